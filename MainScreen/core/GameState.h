@@ -1,0 +1,201 @@
+#pragma once
+// The whole state of a running stage program. The program holds one GameState; logic takes it by reference so
+// that what a routine reads and writes is visible, and a test builds a fresh one per case.
+//
+// SavedState is what a save game keeps, field for field with the stored widths; GameState adds what lives
+// only while the program runs. Every field starts at zero, as when a stage program starts; the new-stage
+// set-up gives the start values.
+
+#include "VbRandom.h"
+#include "VbTypes.h"
+#include "army/ArmyRecords.h"
+#include "rivals/RivalState.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace thornmere {
+
+// Arrays are indexed from 0: element i is slot, plot, village, monument ... number i + 1.
+struct SavedState {
+    // Stage, turn, wars and sieges
+    uint8_t StageNumber = 0; // 1..17; 18 in the tutorial
+    Bool16 PlayerAlive;
+    uint8_t TurnNumber = 0;
+    uint8_t Rival1SiegeTurn = 0; // turn on which the rival's siege of the player's castle begins; 0 none
+    uint8_t Rival2SiegeTurn = 0;
+    uint8_t Season = 0;             // 1 autumn, 2 winter, 3, 4
+    uint8_t Rival1WarCountdown = 0; // 0 no war, a countdown while war approaches, 200 attack under way
+    uint8_t Rival2WarCountdown = 0;
+    uint8_t PlayerSiegeTurns1 = 0;    // the player's siege of rival lord 1's castle; 200 none
+    uint8_t Rival1SiegeCountdown = 0; // rival lord 1's siege of the player's castle; 200 none
+    uint8_t Rival2SiegeCountdown = 0;
+    uint8_t PlayerSiegeTurns2 = 0;
+
+    // The realm
+    int32_t Gold = 0;
+    int32_t Wood = 0;
+    int32_t Stone = 0;
+    int32_t Ore = 0;
+    int32_t Crops = 0;
+    int32_t Cattle = 0;
+    int32_t People = 0;
+    int16_t Happiness = 0;
+    int16_t Health = 0;
+    uint8_t TaxRate = 0;
+    int32_t ChurchTax = 0; // 32-bit while the stage runs; a save keeps only its low 16 bits
+    uint8_t ScienceLevel = 0;
+    uint8_t ResearchTurns = 0; // 200 none
+    uint8_t Guards = 0;
+    uint8_t GuardTraining = 0; // 200 idle
+
+    // Last turn's values, for the realm overview's changes
+    int32_t PrevGold = 0;
+    int32_t PrevWood = 0;
+    int32_t PrevStone = 0;
+    int32_t PrevOre = 0;
+    int32_t PrevCrops = 0;
+    int32_t PrevCattle = 0;
+    int32_t PrevPeople = 0;
+    int16_t PrevHappiness = 0;
+    int16_t PrevHealth = 0;
+
+    // People at work, food and morale
+    int32_t IdlePeople = 0;
+    int16_t CropWorkers = 0;
+    int16_t CattleWorkers = 0;
+    int16_t CropFactor = 0;
+    int16_t CattleFactor = 0;
+    uint8_t Wolves = 0;
+    uint8_t Birds = 0;
+    float Morale = 0;
+    Bool16 MeatRations;
+    Bool16 CropRations;
+    Bool16 TournamentHeld;
+    int16_t TournamentPrize = 0;
+    std::array<uint8_t, 4> GuildIncome{}; // the thieves' guild's gold, wood, stone, ore of the turn
+    uint8_t TradeGood = 0;
+    uint8_t GarrisonArmy = 0; // army camp standing in the castle, 1..3; 0 none
+    uint8_t HiredPlots = 0;
+
+    // Armies on the map
+    uint8_t ArmyWaypoint1 = 0; // 0 no camp, 1 in the castle
+    uint8_t ArmyWaypoint2 = 0;
+    uint8_t ArmyWaypoint3 = 0;
+    uint8_t WalkDirection = 0;
+    uint8_t SelectedArmy = 0; // 1..3; 4 the village militia in a battle
+
+    // Work sites: five slots each, 0 free, 1 worked
+    int16_t WoodWorkers = 0;
+    int16_t WoodSlotsUsed = 0;
+    std::array<uint8_t, 5> WoodSlots{};
+    int16_t StoneWorkers = 0;
+    int16_t StoneSlotsUsed = 0;
+    std::array<uint8_t, 5> StoneSlots{};
+    int16_t OreWorkers = 0;
+    int16_t OreSlotsUsed = 0;
+    std::array<uint8_t, 5> OreSlots{};
+
+    // Armoury and army camps
+    uint8_t WeaponOrder = 0; // blacksmith item in production, 1..11; 0 none
+    thornmere::ArmouryStock ArmouryStock;
+    int16_t ArmySize1 = 0;
+    int16_t ArmySize2 = 0;
+    int16_t ArmySize3 = 0;
+    Bool16 ArmyExists1;
+    Bool16 ArmyExists2;
+    Bool16 ArmyExists3;
+    uint8_t MovesLeft1 = 0;
+    uint8_t MovesLeft2 = 0;
+    uint8_t MovesLeft3 = 0;
+
+    // Covert units
+    uint8_t ScoutState = 0;  // turns until the scout arrives; 200 none out
+    uint8_t ScoutTarget = 0; // 1 dolmen, 2 cross, 3 statue
+    uint8_t AssassinLevel = 0;
+    uint8_t AssassinState = 0;   // turns left; 200 none out
+    uint8_t AssassinMission = 0; // 1 kill the rival lord, 2 lower his army's morale
+    uint8_t AssassinTarget = 0;  // rival lord 1 or 2
+
+    ArmyUnits ArmyUnits1;
+    ArmyUnits ArmyUnits2;
+    ArmyUnits ArmyUnits3;
+
+    // Construction and the map's sites
+    uint8_t ConstructionTurns = 0;       // 200 none
+    uint8_t ConstructionIndex = 0;       // catalogue index 1..10; 6..10 a fortification level
+    std::array<Bool16, 10> BuiltFlags{}; // blacksmith, barracks, stables, market, thieves' guild, keep,
+                                         // bailey, fort, stronghold, castle
+    std::array<uint8_t, 10> MonumentOwner{}; // 0 nobody, 1 the player, 2 rival lord 1, 3 rival lord 2
+    Bool16 RuinsCleared;
+    Bool16 CaveCleared;
+    std::array<uint8_t, 3> VillageState{}; // 200 the player's, 100 not, small values a countdown
+    std::array<uint8_t, 3> WindmillState{};
+    std::array<uint8_t, 2> OutpostState{}; // 100 not the player's, 200 the player's
+    std::array<uint8_t, 3> ChestState{};   // 1 on the map, 2 taken
+    std::array<uint8_t, 10> FieldState{};  // 0 empty, 1 crops, 2 cattle, 3 flooded, 4 hired out
+
+    // Leader and trade
+    int16_t Leadership = 0;
+    int16_t Nobility = 0;
+    int16_t Diplomacy = 0;
+    int16_t Religion = 0;
+    uint8_t TradeSellPercent = 0;
+    uint8_t TradeBuyPercent = 0;
+    uint8_t TradeGoodSold = 0;
+    uint8_t TradeGoodBought = 0;
+    std::array<int32_t, 3> CountyStock{}; // wood, stone, ore offered by the neighbouring counties
+    uint8_t Reserved360 = 0;              // the set-up writes 200; nothing reads it
+    std::array<uint8_t, 10> CountyRelation{};
+    uint8_t Rival1Relation = 0; // the player's envoy: 0 none, 1..99 ambassador, 100 spy
+    uint8_t Rival2Relation = 0;
+
+    // Rival lords and the other forces on the map
+    RivalState<3> Rival1;
+    RivalState<2> Rival2;
+    std::array<Bool16, 3> RebelArmyOn{};
+    std::array<int16_t, 4>
+        RebelArmySize{}; // rebel army 1 as two counts (Paladin, Templar), then armies 2 and 3
+    std::array<Bool16, 3> OutlawArmyOn{};
+    thornmere::NeutralUnits NeutralUnits;
+    Bool16 AlliesWaiting1;
+    Bool16 AlliesWaiting2;
+    RivalArmyUnits AlliedArmyUnits;
+
+    friend bool operator==(const SavedState&, const SavedState&) = default;
+};
+
+// The running stage: the saved state and what is rebuilt or reset at every start and after a load.
+struct GameState : SavedState {
+    uint8_t Difficulty = 0; // 1..3, read from the options file at start
+    VbRandom Random;
+    Bool16 RestrictionsOn = Bool16::True(); // cleared only by the debug access word
+    std::string SaveExtension;              // ".s" and the stage number, filled to four with "_"
+    uint8_t LoadGameFlag = 0;               // the load flag handed over by the main menu
+
+    // Hand-over between the map, the dialogs and the end of turn
+    uint8_t PendingEvent = 0;
+    std::array<uint8_t, 3> PendingMovie{}; // assassination, scouting, death clip flags
+    uint8_t EnemyKind = 0;                 // the enemy of the battle under way
+    thornmere::TempArmy TempArmy;
+    int16_t ArmyStrengthSum = 0;
+    uint8_t LeaderSelector = 0;
+
+    // What the stage's set-up fills for its map
+    uint8_t VillageWaypoint1 = 0;
+    uint8_t VillageWaypoint2 = 0;
+    uint8_t VillageWaypoint3 = 0;
+    uint8_t Rival1SiegeWaypoint = 0;
+    uint8_t Rival2SiegeWaypoint = 0;
+
+    // The map's passing state
+    float ScrollSpeed = 0;
+    uint8_t SplitMode = 0;
+    uint8_t RecruitSite = 0;
+    uint8_t SiegeTarget = 0;
+    uint8_t TradeMode = 0;
+
+};
+
+} // namespace thornmere

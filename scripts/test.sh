@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Builds and runs every test: the unit, window and program tests under AddressSanitizer and
+# UndefinedBehaviorSanitizer, a short run of every fuzz target, and the benchmarks (printed, never asserted).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+jobs=$(nproc)
+
+echo "== tests (sanitized build in build-test/)"
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTHORNMERE_SANITIZE=ON >/dev/null
+cmake --build build-test -j "$jobs"
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp
+export QT_QPA_PLATFORM=offscreen
+ctest --test-dir build-test --output-on-failure -j "$jobs"
+
+echo "== fuzz targets (clang build in build-fuzz/, 10 s each)"
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DTHORNMERE_LOGIC_ONLY=ON -DTHORNMERE_FUZZ=ON >/dev/null
+cmake --build build-fuzz -j "$jobs"
+unset LSAN_OPTIONS
+for target in build-fuzz/fuzz/*; do
+    [ -x "$target" ] || continue
+    echo "-- $(basename "$target")"
+    corpus=$(mktemp -d)
+    "$target" -max_total_time=10 -print_final_stats=0 "$corpus" 2>&1 | tail -n 2
+    rm -rf "$corpus"
+done
+
+echo "== benchmarks (optimised build in build-bench/)"
+cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DTHORNMERE_LOGIC_ONLY=ON \
+    -DTHORNMERE_TESTS=OFF -DTHORNMERE_BENCH=ON >/dev/null
+cmake --build build-bench -j "$jobs"
+for bench in build-bench/bench/*; do
+    [ -x "$bench" ] && "$bench" --benchmark_min_time=0.2
+done
+echo "== all tests passed"

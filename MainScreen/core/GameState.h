@@ -6,9 +6,12 @@
 // only while the program runs. Every field starts at zero, as when a stage program starts; the new-stage
 // set-up gives the start values.
 
+#include "GameOptions.h"
 #include "VbRandom.h"
 #include "VbTypes.h"
 #include "army/ArmyRecords.h"
+#include "core/RulesTable.h"
+#include "dialogs/MessageLog.h"
 #include "rivals/RivalState.h"
 
 #include <array>
@@ -196,6 +199,22 @@ struct GameState : SavedState {
     uint8_t SiegeTarget = 0;
     uint8_t TradeMode = 0;
 
+    // The end of turn: the rules it computes with, the options and switches it reads, the message log it
+    // posts to, and the flags and selections it keeps between turns. All filled or reset at every start.
+    thornmere::RulesTable RulesTable;   // filled by the set-up and after every restore
+    thornmere::GameOptions GameOptions; // the game options record as read at start
+    Bool16 SoundAvailable;
+    thornmere::MessageLog MessageLog;
+    Bool16 LeaderEventShown; // the leader-status dialog was shown and the status has not fallen since
+    Bool16 TradeBreakShown;  // the county trade's stop was reported
+    Bool16 PlagueShown;      // the plague's skulls are on the map
+    uint8_t TradeDiplomacyThreshold = 0; // least Diplomacy at which the county trade runs; set by the set-up
+    uint8_t SelectedVillage = 0;         // village 1..3 or windmill 4..6 the map's plunder acts on
+    uint8_t SelectedField = 0;           // plot 1..10 the field plots act on
+    uint8_t SelectedFieldImg = 0;        // the plot image 1..10 the field plots draw on (the set-up: 1)
+    uint8_t SelectedSmithItem = 0;       // the blacksmith dialog's chosen item, not yet ordered
+    std::array<int16_t, 2> CastlePosition{}; // x, y of the castle picture's centre on the map
+    std::array<int16_t, 2> CastleView{};     // map scroll left, top that shows the castle
 };
 
 } // namespace thornmere

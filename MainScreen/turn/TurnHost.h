@@ -1,0 +1,161 @@
+#pragma once
+// Everything the end of turn does to the windows, in one interface: the map implements it, a test records it
+// and answers its dialogs from a script. The end of turn itself never touches a window; a modal dialog here
+// returns once the player has closed it, and what the player chose there is already in the game state.
+//
+// The stage's own parts of the end of turn, the rival lords' turn and the scout's mission, come through two
+// further small interfaces that each stage's scenario implements.
+
+#include "dialogs/MessageLog.h"
+#include "economy/ClsFields.h"
+#include "economy/WorkSlots.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace thornmere {
+
+struct GameState;
+
+// Images on the map that the end of turn changes.
+enum class MapImage : uint8_t {
+    Camp1StatusImg,
+    Camp2StatusImg,
+    Camp3StatusImg,
+    VillageImg1,
+    VillageImg2,
+    VillageImg3,
+    WindmillImg1,
+    WindmillImg2,
+    WindmillImg3,
+    WarBuilding, // the castle site
+    AssassinStatusImg,
+    RebelionArmyImg1,
+};
+
+// Pictures of the picture host that the end of turn gives to map images.
+enum class MapPicture : uint8_t {
+    CampStatusRes1, // an army camp with moves left
+    VillageRes1,    // an intact village
+    WindMillRes1,   // an intact windmill
+    KeepRes,        // the castle site at the five fortification levels
+    BailyRes,
+    FortRes,
+    BunkerRes,
+    CastleRes,
+};
+
+// Labels of the map's top bar.
+enum class MapLabel : uint8_t {
+    GoldLbl,
+    WoodLbl,
+    StoneLbl,
+    OreLbl,
+    CropsLbl,
+    CattleLbl,
+    PeopleLbl,
+    HappinessLbl,
+    HealthLbl,
+    BlacksmithLbl, // the blacksmith's order
+    ProduceWeaponLbl,
+    BuildLbl,   // the building under construction
+    SeassonLbl, // its turns left
+};
+
+// Label colours are RGB values as the game's label control keeps them (red in the low byte).
+inline constexpr uint32_t kLabelRed = 255;
+inline constexpr uint32_t kLabelBlack = 0;
+
+// The button of the event dialog that the caller hides.
+enum class EventButton : uint8_t { None, OkAniBtn, Noanibtn };
+
+// The two demands the church dialog puts before the player.
+enum class ChurchDemand : uint8_t {
+    Tax,   // pay `ChurchTax`: the dialog shows it, offers its tax buttons and text 95
+    Stake, // allow a burning at the stake: "- 22" happiness, its stake buttons and text 96
+};
+
+class TurnHost : public MessageLogView, public FieldPlotsView {
+  public:
+    // Map images and labels.
+    virtual void SetMapPicture(MapImage image, MapPicture picture) = 0;
+    virtual void SetImageVisible(MapImage image, bool visible) = 0;
+    [[nodiscard]] virtual bool IsImageVisible(MapImage image) = 0;
+    // `WarBuilding` shows the level's picture, visible, centred on the given map point.
+    virtual void PlaceCastlePicture(MapPicture level, int16_t centreX, int16_t centreY) = 0;
+    // `MapSurface` moves to the given left and top.
+    virtual void ScrollMapTo(int16_t left, int16_t top) = 0;
+    // Flashes the image once (the map's one-shot flash timer).
+    virtual void FlashMapImage(MapImage image) = 0;
+    virtual void SetLabelNumber(MapLabel label, int32_t value) = 0;
+    virtual void ClearLabel(MapLabel label) = 0;
+    virtual void SetLabelColour(MapLabel label, uint32_t colour) = 0;
+    // The plague's skull marker on village 1..3's image; RemoveSkulls takes all of them away. Marking a
+    // village already marked, or removing markers that are not there, is harmless.
+    virtual void PlaceSkull(uint8_t village) = 0;
+    virtual void RemoveSkulls() = 0;
+
+    // Sounds besides PlayChannelSound.
+    // The ambience channel `FaunaChanel01` takes the file under the game folder (e.g. "\sounds\fauna01.wav")
+    // and plays it.
+    virtual void PlayFaunaSound(std::string_view file) = 0;
+    // The button click `ClickChanel02`.
+    virtual void PlayClickSound() = 0;
+
+    // Modal dialogs.
+    // The event dialog `MsgFrm` with a text of table 1, acting on `PendingEvent` (use OpenEventDialog).
+    virtual void ShowEventDialog(TableText text, EventButton hidden) = 0;
+    // The church dialog `ReligionFrm`, prepared for the demand.
+    virtual void ShowChurchDemand(ChurchDemand demand) = 0;
+    virtual void ShowTournamentOffer() = 0;
+    // The clip window `MovieFrm`, which plays the clips that `PendingMovie` asks for.
+    virtual void ShowMovieWindow() = 0;
+
+    // Controls and handlers of other windows.
+    // The people dialog's `FromTourLbl`.
+    virtual void SetFromTourLbl(std::string_view caption) = 0;
+    // The blacksmith dialog after its order was dropped: `ResetScrollBox`, `OkAniBtn` shown, text 136 of
+    // table 4 in `Label4`, `Label6` empty.
+    virtual void ResetBlacksmithOrder() = 0;
+    // The site dialog shows the site's state again (`Form_Activate`), shown or not.
+    virtual void RefreshWorkSite(WorkSite site) = 0;
+    // The map's plunder of `SelectedVillage` (`Village2Pic_Click`).
+    virtual void PlunderSelectedVillage() = 0;
+    // The mouse pointer is shown again after the turn.
+    virtual void ShowMousePointer() = 0;
+
+  protected:
+    TurnHost() = default;
+    TurnHost(const TurnHost&) = default;
+    TurnHost& operator=(const TurnHost&) = default;
+};
+
+// The one way to open the event dialog: its code is stored right before the dialog is shown, so no other
+// dialog ever finds a code that was not meant for it.
+void OpenEventDialog(GameState& state, TurnHost& host, uint8_t code, int16_t text, EventButton hidden);
+
+// The rival lords play once per end of turn, after the seasons and before the clamping.
+class RivalLordsTurn {
+  public:
+    virtual ~RivalLordsTurn() = default;
+    virtual void RunRivalLordsTurn(GameState& state, TurnHost& host) = 0;
+
+  protected:
+    RivalLordsTurn() = default;
+    RivalLordsTurn(const RivalLordsTurn&) = default;
+    RivalLordsTurn& operator=(const RivalLordsTurn&) = default;
+};
+
+// The scout's mission: counted down and decided by each stage's own rule, in the realm update.
+class ScoutMission {
+  public:
+    virtual ~ScoutMission() = default;
+    virtual void ResolveScoutMission(GameState& state, TurnHost& host) = 0;
+
+  protected:
+    ScoutMission() = default;
+    ScoutMission(const ScoutMission&) = default;
+    ScoutMission& operator=(const ScoutMission&) = default;
+};
+
+} // namespace thornmere

@@ -6,13 +6,17 @@
 // only while the program runs. Every field starts at zero, as when a stage program starts; the new-stage
 // set-up gives the start values.
 
+#include "DisplaySettings.h"
+#include "GameFolder.h"
 #include "GameOptions.h"
+#include "TextTable.h"
 #include "VbRandom.h"
 #include "VbTypes.h"
 #include "army/ArmyRecords.h"
 #include "core/RulesTable.h"
 #include "dialogs/MessageLog.h"
 #include "rivals/RivalState.h"
+#include "scenario/MapMarker.h"
 
 #include <array>
 #include <cstdint>
@@ -215,6 +219,29 @@ struct GameState : SavedState {
     uint8_t SelectedSmithItem = 0;       // the blacksmith dialog's chosen item, not yet ordered
     std::array<int16_t, 2> CastlePosition{}; // x, y of the castle picture's centre on the map
     std::array<int16_t, 2> CastleView{};     // map scroll left, top that shows the castle
+
+    // The start-up's globals: set once as the program starts, never saved. The stage's set-up adds the save
+    // names' pattern and the places of the rival lords' castles and camps that a restore redraws from.
+    thornmere::GameFolder AppPath{std::filesystem::path()};
+    Bool16 ScaleForms;                          // the screen has 96 pixels per inch: windows grow by 1.25
+    std::string GraphicsFolder;                 // "\graphics\high\" or "\graphics\low\"
+    thornmere::DisplaySettings DisplaySettings; // the display settings as read at start, never written back
+    thornmere::TextTables TextTables;           // read at start; the tutorial adds its own table later
+    std::string SaveListPattern;                // "*" and SaveExtension
+    int16_t TutorialStep = 0;                   // 0 in the stage programs, whose tutorial hooks do nothing
+    std::array<int16_t, 2> Rival1CastlePos{};   // x, y of rival lord 1's castle picture's centre on the map
+    std::array<int16_t, 2> Rival2CastlePos{};
+    uint8_t Rival1CampMarker = 0; // the waypoint whose marker rival lord 1's first army camps beside; 0 none
+    uint8_t Rival2CampMarker = 0;
+
+    // The stage scenario's map: the marker each army camp stands on or walks to (kept in step with
+    // ArmyWaypoint1..3, rebuilt from them after a load), and the waypoints in front of the rival lords'
+    // castles to which a besieging army is put back (their markers are those waypoints' markers).
+    MapMarker ArmyMarker1;
+    MapMarker ArmyMarker2;
+    MapMarker ArmyMarker3;
+    uint8_t FallbackWaypoint1 = 0;
+    uint8_t FallbackWaypoint2 = 0;
 };
 
 } // namespace thornmere

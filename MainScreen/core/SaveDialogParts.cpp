@@ -1,0 +1,116 @@
+#include "core/SaveDialogParts.h"
+
+#include "Blitting.h"
+#include "FormScaling.h"
+#include "GameFonts.h"
+#include "GameWindow.h"
+#include "Pictures.h"
+#include "SoundRoutines.h"
+#include "VarnControls.h"
+#include "core/GameState.h"
+#include "core/ResourceFrm.h"
+#include "core/SaveGameModule.h"
+#include "core/SaveLoadHost.h"
+#include "core/TextWriters.h"
+
+namespace thornmere {
+
+namespace {
+
+constexpr int kSaveNameRole = Qt::UserRole;
+constexpr int kSaveFileRole = Qt::UserRole + 1;
+
+QImage HostPicture(const SaveLoadHost& host, std::string_view name, QSize size) {
+    const ResourceFrm* resources = host.Resources();
+    if (resources != nullptr) return resources->Picture(name);
+    return PlaceholderPicture(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())), size);
+}
+
+QString ToQString(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+} // namespace
+
+WindowControls BuildSaveDialog(GameWindow& window, std::span<const ControlRow> rows, const GameState& state) {
+    const bool scale = state.ScaleForms.isTrue();
+    BuildOptions options;
+    options.unit = DesignUnit::Pixels;
+    options.pixelsPerInch = scale ? 96 : DesignPixelsPerInch;
+    WindowControls controls = BuildControls(window, rows, options);
+    SizeWindow(window, QSizeF(DesignToPixels(kSaveDialogWidth, DesignUnit::Twips, options.pixelsPerInch),
+                              DesignToPixels(kSaveDialogHeight, DesignUnit::Twips, options.pixelsPerInch)));
+    for (const ControlRow& row : rows) {
+        if (row.kind != ControlKind::VarnTextBox) continue;
+        if (auto* box = controls.Get<VarnTextBox>(row.name)) {
+            QFont font = SaveNameFont();
+            if (scale) font.setPointSizeF(ScaledFontSize(font.pointSizeF()));
+            box->setFont(font);
+            box->setMaxLength(20);
+        }
+    }
+    if (scale) {
+        // The list grows beyond the other controls; the name boxes grow with the game's text boxes.
+        if (auto* list = controls.Get<QListWidget>("FileLst")) {
+            const QRectF exact = ExactGeometry(*list);
+            PlaceControl(*list,
+                         QRectF(exact.topLeft(), QSizeF(exact.width() * FormScale, exact.height() * 1.5)));
+        }
+        ScaleForm(window);
+    }
+    return controls;
+}
+
+void DrawSaveDialog(GameWindow& window, const SaveLoadHost& host, int nameBoxes) {
+    DrawingSurface& surface = window.Surface();
+    surface.SetPicture(HostPicture(host, "BoxScrollRes", window.size()));
+    QImage& image = surface.Image();
+    const QImage scrolls = HostPicture(host, "Picture3", QSize(228, 125));
+    for (int box = 0; box < nameBoxes; ++box)
+        TransparentCopy(image, QRect(90, 252 + 77 * box, 228, 48), scrolls, QRect(0, 77, 228, 48));
+    const QImage pictures = HostPicture(host, "Picture5", QSize(537, 776));
+    TransparentCopy(image, QRect(105, 101, 345, 140), pictures, QRect(182, 681, 355, 95));
+    const QRegion shape = MakeWindowRegion(image);
+    if (!shape.isEmpty()) window.setMask(shape);
+    window.update();
+}
+
+void ShowRowTexts(const WindowControls& controls, std::span<const ControlRow> rows, const GameState& state) {
+    for (const ControlRow& row : rows) {
+        if (row.text.table == 0) continue;
+        if (auto* text = dynamic_cast<VarnText*>(controls.Find(row.name)))
+            ShowTableText(state.TextTables, *text, row.text.entry, row.text.table);
+    }
+}
+
+void RefreshSaveList(QListWidget& list, const GameState& state) {
+    list.clear();
+    for (const SaveFileEntry& save : ListSaveGames(state.AppPath, state.SaveExtension)) {
+        auto* row = new QListWidgetItem(ToQString(save.Path.filename().string()), &list);
+        row->setData(kSaveNameRole, ToQString(save.Name));
+        row->setData(kSaveFileRole, ToQString(save.Path.string()));
+    }
+}
+
+QString SaveNameOf(const QListWidgetItem& row) {
+    return row.data(kSaveNameRole).toString();
+}
+
+std::filesystem::path SaveFileOf(const QListWidgetItem& row) {
+    return row.data(kSaveFileRole).toString().toStdString();
+}
+
+void PlayDialogClick(SaveLoadHost& host, const GameState& state, int channel) {
+    SoundChannels* channels = host.Channels();
+    if (channels == nullptr || !state.SoundAvailable.isSet()) return;
+    (channel == 1 ? channels->ClickChanel01 : channels->ClickChanel02).Play();
+}
+
+QFont SaveNameFont() {
+    // The game's calligraphic display font; its installed stand-in of the same measures.
+    QFont font(ResolveFontFamily(QStringLiteral("Z003")));
+    font.setPointSizeF(9);
+    return font;
+}
+
+} // namespace thornmere

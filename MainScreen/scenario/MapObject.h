@@ -1,0 +1,140 @@
+#pragma once
+// The objects of the county map that the stage scenario places, shows and hides, named as the map's controls
+// are. An object is a control and, for the numbered controls and the control arrays, its number: marker
+// `WalkTo65` is {WalkTo, 65}, the player's flag element 2 is {FlagImg, 2}, army camp 3's image is
+// {ArmyCampImg, 3}.
+
+#include "scenario/MapMarker.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace thornmere {
+
+enum class MapControl : uint8_t {
+    MapSurface, // the map picture itself; every other object lies on it
+    MenuTop,
+    MenuBottom,
+    // Waypoint markers and the camps' parking markers
+    WalkTo,      // 1.. the stage's waypoints
+    WalkToEmpty, // 1..3
+    // The player's army camps
+    ArmyCampImg,   // 1..3
+    CampStatusImg, // 1..3, the status icons
+    SelectorImg,   // 0..2, the selector rings of camps 1..3
+    GarisonImg,    // the mark over the castle while a camp stands in it
+    ScoutStatusImg,
+    // Castles
+    WarBuilding,     // the player's castle site
+    WarBuilding2,    // rival lord 1's castle
+    WarBuilding3,    // rival lord 2's castle
+    EnemyGarisonImg, // rival lord 1's garrison mark
+    EnemyCampImg,    // 1..5, the rival lords' army camps
+    // Sites
+    VillageImg,  // 1..3
+    WindmillImg, // 1..3
+    FieldImg,    // 1..10, the farm plots
+    OutpostImg,  // 1..2
+    ChestImg,    // 1..3
+    DolmenImg1,
+    CrossImg1,
+    StatueImg1,
+    HBattlefieldImg1, // the old battlefield
+    GChapelImg1,      // the great chapel
+    // Armies of others and where armies meet
+    OutLawArmyImg,   // 1..3
+    RebelionArmyImg, // 1..3
+    AlliesArmyImg,   // 1..2
+    BattlefieldImg1,
+    SiegeImg,  // a rival lord besieges the player's castle
+    SiegeImg2, // the player besieges rival lord 1's castle
+    SiegeImg3, // the player besieges rival lord 2's castle
+    // Control arrays made at run time; element 0 is the hidden design template
+    FlagImg,   // the player's flags
+    EFlagImg1, // rival lord 1's flags
+    EFlagImg2, // rival lord 2's flags
+    ScullImg,  // the plague's skulls over the villages
+    // The army choice panel and the war warning
+    GoToPic,
+    WarwarningImg,
+    WarLbl,
+};
+
+struct MapObject {
+    MapControl control = MapControl::MapSurface;
+    uint8_t index = 0; // the number of a numbered control or the element of a control array; 0 otherwise
+
+    friend constexpr bool operator==(MapObject, MapObject) = default;
+};
+
+constexpr MapObject Map(MapControl control, uint8_t index = 0) {
+    return MapObject{control, index};
+}
+
+// The marker image a marker reference names.
+constexpr MapObject MarkerObject(MapMarker marker) {
+    return marker.kind == MapMarker::Kind::Waypoint ? Map(MapControl::WalkTo, marker.number)
+                                                    : Map(MapControl::WalkToEmpty, marker.number);
+}
+
+// The control's name on the map form, as the windows name their controls: "WalkTo65", "ArmyCamp2Img",
+// "Camp1StatusImg", "FlagImg(2)", "SelectorImg(0)", "VillageImg1".
+std::string MapObjectName(MapObject object);
+
+// A place on the map in whole map pixels.
+struct MapPoint {
+    int16_t x = 0;
+    int16_t y = 0;
+
+    friend constexpr bool operator==(MapPoint, MapPoint) = default;
+};
+
+struct MapRect {
+    int16_t left = 0;
+    int16_t top = 0;
+    int16_t width = 0;
+    int16_t height = 0;
+
+    friend constexpr bool operator==(MapRect, MapRect) = default;
+};
+
+// Pictures that the scenario gives to map images: the animation window's standing camps and the picture
+// host's castle levels and status icon.
+enum class ScenarioPicture : uint8_t {
+    SoldierRes2, // a camp just placed
+    SoldierRes3, // a camp facing down, as in the castle
+    CampStatusRes1,
+    HutRes, // the castle site without a fortification level
+    KeepRes,
+    BailyRes,
+    FortRes,
+    BunkerRes, // the stronghold
+    CastleRes,
+};
+
+// The picture's control name on the window that holds it.
+std::string_view ScenarioPictureName(ScenarioPicture picture);
+
+// The fortification levels keep, bailey, fort, stronghold and castle in their order.
+inline constexpr ScenarioPicture kFortificationPictures[5] = {
+    ScenarioPicture::KeepRes, ScenarioPicture::BailyRes, ScenarioPicture::FortRes, ScenarioPicture::BunkerRes,
+    ScenarioPicture::CastleRes};
+
+// The map-animation timers of the animation window. Its ring animation is `SelectorTimer` on that window, not
+// to be mixed up with the timer window's one-shot flash of the same name.
+enum class AnimationTimer : uint8_t {
+    CaveTimer,
+    WatterFallTimer,
+    WindMillTimer,
+    GarryTimer,
+    ChapelTimer,
+    GChapelTimer,
+    HutTimer,
+    ChestTimer,
+    FishTimer,
+    BirdTimer,
+    RingSelectorTimer,
+};
+
+} // namespace thornmere

@@ -1,0 +1,111 @@
+#pragma once
+// The stage scenario: every procedure through which the shared code of the stage programs reaches a stage's
+// own rules. The stage-13 versions (Stage13Scenario) are the shared defaults; a stage program derives from
+// them, gives its own tables and overrides what its stage does differently. The shared code never tests the
+// stage number: a stage that does more gets a procedure here.
+//
+// Who calls what:
+// - the loading timer: SetUpNewStage, once;
+// - the map: StartAnimation, StopAnimation, SetMapAnimations (and the battle launch, the battle results and
+//   the options page), ShowReachableWaypoints (right click on a camp), HideMarkers, Graph (walking directions
+//   and marker places), MapData, SetStageGoalValues (the debug "Victory" button);
+// - the recruiting dialog: PlaceArmyCamp (an army raised at the castle stands on MapData's gate); the restore
+//   of a saved game: RestoreArmyPositions 1, later 2;
+// - the end of turn: ResolveScoutMission (realm update), RunRivalLordsTurn, then CheckStageVictory;
+// - the event dialog's OK: LaunchConfirmedBattle.
+
+#include "VbTypes.h"
+#include "dialogs/MessageLog.h"
+#include "scenario/MapMarker.h"
+#include "scenario/ScenarioView.h"
+#include "scenario/StageData.h"
+#include "scenario/WaypointGraph.h"
+#include "turn/TurnHost.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace thornmere {
+
+struct GameState;
+
+class Scenario {
+  public:
+    virtual ~Scenario() = default;
+
+    // ---- A new stage
+    // The start state by difficulty, the map's fixed pictures and places, the rules tables, the first save;
+    // then the load dialog when the load flag is set, the objectives screen and the map's bars.
+    virtual void SetUpNewStage(GameState& state, ScenarioView& view) = 0;
+
+    // ---- Map animations (names compared exactly; an unknown name does nothing)
+    virtual void StartAnimation(ScenarioView& view, std::string_view name) = 0;
+    virtual void StopAnimation(ScenarioView& view, std::string_view name) = 0;
+    virtual void SetMapAnimations(ScenarioView& view, Bool16 on) = 0;
+
+    // ---- Waypoints and army camps
+    // The stage map's markers, links and walking directions, and its places that the rules name (the castle
+    // and its gate, the rival castles' siege and fallback waypoints, the villages', the new armies').
+    [[nodiscard]] virtual const WaypointGraph& Graph() const = 0;
+    [[nodiscard]] virtual const StageMapData& MapData() const = 0;
+    virtual void HideMarkers(ScenarioView& view) = 0;
+    virtual void BringMarkersToFront(ScenarioView& view) = 0;
+    // Exactly the markers a camp standing on `marker` may walk to become visible.
+    virtual void ShowReachableWaypoints(const GameState& state, ScenarioView& view, MapMarker marker) = 0;
+    // A camp (1..3) raised at an outpost (site 1..2) stands on that outpost's waypoint.
+    virtual void PlaceArmyCamp(GameState& state, ScenarioView& view, uint8_t camp, uint8_t site) = 0;
+    // After a load: mode 1 the army camps, mode 2 (once the castle picture has its loaded level and place)
+    // the castle's garrison mark, the ownership flags and the skulls.
+    void RestoreArmyPositions(GameState& state, ScenarioView& view, uint8_t mode);
+
+    // ---- The end of turn
+    virtual void ResolveScoutMission(GameState& state, ScenarioView& view, MessageLogView& log) = 0;
+    virtual void RunRivalLordsTurn(GameState& state, TurnHost& host) = 0;
+    // When the stage's goal is met, the objectives screen opens.
+    virtual void CheckStageVictory(GameState& state, ScenarioView& view) = 0;
+    // The debug "Victory" button: the state the victory test asks for.
+    virtual void SetStageGoalValues(GameState& state) = 0;
+
+    // ---- Battles
+    // The attack the player confirmed (kind 1 a field battle against `EnemyKind`, 2 the siege of rival lord
+    // 1's castle) goes to the battle hand-over; an enemy the stage does not handle starts nothing.
+    virtual void LaunchConfirmedBattle(GameState& state, ScenarioView& view, uint8_t kind) = 0;
+
+  protected:
+    Scenario() = default;
+    Scenario(const Scenario&) = default;
+    Scenario& operator=(const Scenario&) = default;
+
+    // The two halves of RestoreArmyPositions that each stage gives.
+    virtual void RestoreArmyCamps(GameState& state, ScenarioView& view) = 0;
+    virtual void RestoreSiteFlags(GameState& state, ScenarioView& view) = 0;
+};
+
+// The scenario's parts of the end of turn, as the end of turn asks for them.
+class ScenarioTurnHooks final : public RivalLordsTurn, public ScoutMission {
+  public:
+    ScenarioTurnHooks(Scenario& scenario, ScenarioView& view) : scenario_(scenario), view_(view) {}
+
+    void RunRivalLordsTurn(GameState& state, TurnHost& host) override {
+        scenario_.RunRivalLordsTurn(state, host);
+    }
+    void ResolveScoutMission(GameState& state, TurnHost& host) override {
+        scenario_.ResolveScoutMission(state, view_, host);
+    }
+
+  private:
+    Scenario& scenario_;
+    ScenarioView& view_;
+};
+
+// ---- The same in every stage program
+
+// The battle work slot (neutral force 0) takes the unit counts of force 1..5; force 0 empties it. Another
+// force number changes nothing.
+void LoadArmyToWorkSlot(GameState& state, uint8_t force);
+
+// Opens the army choice panel with its list filled; unless quiet, the war warning is shown too (quiet does
+// not hide one already shown).
+void ShowGoToList(ScenarioView& view, Bool16 quiet);
+
+} // namespace thornmere

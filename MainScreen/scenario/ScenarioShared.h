@@ -1,0 +1,45 @@
+#pragma once
+// Small procedures that every stage's scenario uses: the three army camps by number, and the map's placing
+// rules (a camp stands on its marker, a flag over its site, a garrison mark over its castle, a castle picture
+// centred on its site).
+
+#include "VbTypes.h"
+#include "scenario/MapMarker.h"
+#include "scenario/MapObject.h"
+#include "scenario/ScenarioView.h"
+
+#include <cstdint>
+
+namespace thornmere {
+
+struct GameState;
+struct SavedState;
+
+// Army camp 1..3's fields. A camp outside 1..3 is a programming error.
+MapMarker& ArmyMarkerOf(GameState& state, uint8_t camp);
+uint8_t& ArmyWaypointOf(SavedState& state, uint8_t camp);
+uint8_t ArmyWaypointOf(const SavedState& state, uint8_t camp);
+Bool16 ArmyExistsOf(const SavedState& state, uint8_t camp);
+
+// The camp's image stands on the marker: its left on the marker's left, its top 25 pixels above the
+// marker's top.
+void StandOnMarker(ScenarioView& view, uint8_t camp, MapMarker marker);
+
+// A mark over a building (a castle's garrison mark): its bottom on the building's top edge, its left 15
+// pixels left of the building's horizontal centre. The building is taken as it stands now.
+void PlaceMarkOver(ScenarioView& view, MapObject mark, MapObject building);
+
+// The object takes the picture and is centred on the point.
+void CentrePicture(ScenarioView& view, MapObject object, ScenarioPicture picture, MapPoint centre);
+
+// The element of a flag array stands over the site: its left on the site's left, its top 35 pixels above the
+// site's top; created when missing, then shown.
+void RaiseFlag(ScenarioView& view, MapControl flags, uint8_t element, MapObject site);
+
+// The player takes the site's flag place: the rival lords' flags there are removed and the player's raised.
+void ClaimFlagPlace(ScenarioView& view, uint8_t element, MapObject site);
+
+// True when an army camp's saved waypoint is the castle's.
+bool CampInCastle(const SavedState& state, uint8_t castleWaypoint);
+
+} // namespace thornmere

@@ -1,0 +1,85 @@
+#pragma once
+// What the stage scenario asks of the windows: the county map's images, the animation and timer windows'
+// timers, the army choice panel, the modal screens of the start of a stage and the battle hand-over. The
+// windows implement it; a test fakes it and records what was asked. The scenario never touches a window
+// otherwise.
+
+#include "CampaignFiles.h"
+#include "dialogs/MessageLog.h"
+#include "scenario/MapObject.h"
+
+#include <cstdint>
+#include <string>
+
+namespace thornmere {
+
+// The arguments of the battle hand-over's `StartBattle`, in its order.
+struct BattleLaunch {
+    std::string Battlefield;  // the site's name ("field2", "fort1"); the hand-over completes the file's path
+    uint8_t BattleKind = 0;   // 0 a field battle, 1 a siege
+    uint8_t ArmyCount = 0;    // armies in the set-up file
+    uint8_t AllianceMode = 0; // 0: the third and fourth armies stay on teams 2 and 3
+    uint8_t PlayerArmy = 0;   // `SelectedArmy`, 1..3, or 4 for the village militia
+    uint8_t EnemyKind = 0;
+    uint8_t RosterMode = 0; // 1 the short roster of 11 unit counts, 0 the full one of 14
+    float EnemyMorale = 0;
+
+    friend bool operator==(const BattleLaunch&, const BattleLaunch&) = default;
+};
+
+class ScenarioView {
+  public:
+    virtual ~ScenarioView() = default;
+
+    // Map objects. Places are in map pixels on `MapSurface`. The first call of a stage program loads the map
+    // window, whose load reads the game options into the game state.
+    // The object's current place and size (an image takes the size of its picture).
+    [[nodiscard]] virtual MapRect ObjectRect(MapObject object) = 0;
+    virtual void MoveObject(MapObject object, int16_t left, int16_t top) = 0;
+    virtual void SetObjectVisible(MapObject object, bool visible) = 0;
+    virtual void SetObjectPicture(MapObject object, ScenarioPicture picture) = 0;
+    // Puts the object at the front of the map's stacking order.
+    virtual void BringToFront(MapObject object) = 0;
+    // Elements of the control arrays (`FlagImg`, `EFlagImg1`, `EFlagImg2`, `ScullImg`): creating an element
+    // that exists leaves it as it is, removing one that does not exist does nothing. A new element is hidden.
+    virtual void CreateElement(MapObject element) = 0;
+    virtual void RemoveElement(MapObject element) = 0;
+    // `MapSurface` moves to the given left and top: the map's scroll position.
+    virtual void ScrollMapTo(MapPoint leftTop) = 0;
+    // The timer window's one-shot flash: `FlashTarget` := the object, its `SelectorTimer` switched on.
+    virtual void FlashObject(MapObject object) = 0;
+
+    // Timers.
+    virtual void SetAnimationTimer(AnimationTimer timer, bool enabled) = 0;
+    // The loading screen's reseeding timer `RandomizeTimer` is switched off for good.
+    virtual void StopRandomizeTimer() = 0;
+    virtual void StartTooltipsTimer() = 0;
+
+    // The army choice panel `GoToPic`: its list `ArmyLst` emptied, or filled with a text of the tables.
+    virtual void ClearArmyList() = 0;
+    virtual void FillArmyList(TableText text) = 0;
+
+    // Modal screens and the program's end.
+    // The load dialog `LoadGameFrm`; a game loaded there is restored before this returns.
+    virtual void ShowLoadGameDialog() = 0;
+    // The event dialog `MsgFrm` telling a result, its OK button hidden.
+    virtual void ShowResultMessage(TableText text) = 0;
+    // Unloads the loading screen, whose unload applies the stage-unlock gate. False when the gate ended the
+    // program: nothing more may happen then.
+    [[nodiscard]] virtual bool CloseLoadingScreen() = 0;
+    // The objectives screen `TipsFrm`.
+    virtual void ShowObjectives() = 0;
+    // A hand-over file that the stage program needs is missing or holds no number: an error box, then the
+    // program ends.
+    virtual void EndWithHandOverError(HandOverFile file, HandOverState state) = 0;
+
+    // The battle hand-over's `StartBattle`: writes the battle files and starts the battle program.
+    virtual void StartBattle(const BattleLaunch& launch) = 0;
+
+  protected:
+    ScenarioView() = default;
+    ScenarioView(const ScenarioView&) = default;
+    ScenarioView& operator=(const ScenarioView&) = default;
+};
+
+} // namespace thornmere

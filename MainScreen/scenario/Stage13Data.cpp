@@ -1,0 +1,268 @@
+// Stage 13's start values, scout, battles, flags and animations: the shared defaults of every stage program.
+
+#include "scenario/Stage13Data.h"
+
+#include <array>
+
+namespace thornmere {
+
+namespace {
+
+constexpr Bool16 kTrue = Bool16::True();
+constexpr Bool16 kFalse = Bool16::False();
+
+constexpr StartScaling A = StartScaling::AsDrawn;
+constexpr StartScaling D = StartScaling::Doubled;
+constexpr StartScaling H = StartScaling::Halved;
+constexpr StartScaling Q = StartScaling::Quartered;
+
+// The cave's and the ruins' guardians are drawn afresh at every new stage: the cave's three counts, then the
+// ruins'.
+constexpr std::array<NeutralDraw, 6> kNeutralDraws = {{
+    {kCaveGuardians, UnitType::Archer, 300, 100},
+    {kCaveGuardians, UnitType::ClubMan, 300, 100},
+    {kCaveGuardians, UnitType::SwordMan, 300, 100},
+    {kRuinsGuardians, UnitType::Archer, 500, 200},
+    {kRuinsGuardians, UnitType::ClubMan, 500, 200},
+    {kRuinsGuardians, UnitType::SwordMan, 500, 200},
+}};
+
+NeutralUnits Stage13NeutralForces() {
+    NeutralUnits forces;
+    forces.Force[kOutlawBand1] = {.Archer = 200,
+                                  .ClubMan = 100,
+                                  .SwordMan = 253,
+                                  .Helebarder = 100,
+                                  .TwoHand = 452,
+                                  .Cavalry = 1,
+                                  .Enginer = 1};
+    forces.Force[kOutlawBand2] = {.Archer = 150,
+                                  .ClubMan = 123,
+                                  .SwordMan = 432,
+                                  .Helebarder = 102,
+                                  .TwoHand = 120,
+                                  .Cavalry = 1,
+                                  .HCavalry = 10,
+                                  .Enginer = 2};
+    forces.Force[kOutlawBand3] = {.Archer = 320,
+                                  .ClubMan = 275,
+                                  .SwordMan = 100,
+                                  .Helebarder = 146,
+                                  .TwoHand = 187,
+                                  .Cavalry = 1,
+                                  .HCavalry = 10,
+                                  .Enginer = 1};
+    forces.Force[kCaveGuardians] = {.Monk = 1};
+    forces.Force[kRuinsGuardians] = {.Monk = 3};
+    return forces;
+}
+
+constexpr std::array<MonumentFlag, 3> kMonumentFlags = {{
+    {1, 0, Map(MapControl::DolmenImg1)}, // the dolmen, first entry of MonumentOwner
+    {2, 2, Map(MapControl::CrossImg1)},  // the cross, third
+    {3, 7, Map(MapControl::StatueImg1)}, // the statue, eighth
+}};
+
+constexpr std::array<OutpostFlag, 2> kOutpostFlags = {{
+    {4, 0, Map(MapControl::OutpostImg, 1)},
+    {5, 1, Map(MapControl::OutpostImg, 2)},
+}};
+
+constexpr std::array<SkullPlace, 2> kSkulls = {{
+    {1, Map(MapControl::VillageImg, 1)},
+    {2, Map(MapControl::VillageImg, 2)},
+}};
+
+constexpr std::array<AnimationName, 11> kAnimations = {{
+    {"cave", AnimationTimer::CaveTimer},
+    {"watterfall", AnimationTimer::WatterFallTimer},
+    {"windmill", AnimationTimer::WindMillTimer},
+    {"garry", AnimationTimer::GarryTimer},
+    {"chapel", AnimationTimer::ChapelTimer},
+    {"gchapel", AnimationTimer::GChapelTimer},
+    {"hut", AnimationTimer::HutTimer},
+    {"chest", AnimationTimer::ChestTimer},
+    {"fish", AnimationTimer::FishTimer},
+    {"bird", AnimationTimer::BirdTimer},
+    {"selector", AnimationTimer::RingSelectorTimer},
+}};
+
+} // namespace
+
+StageStartValues Stage13StartValues() {
+    StageStartValues s;
+    s.StageNumber = 13;
+    s.ByDifficulty = {{
+        {.Morale = 50,
+         .TaxRate = 10,
+         .Stocks = {.BowStock = 200,
+                    .ClubStock = 100,
+                    .SwordStock = 50,
+                    .CrossStock = 2,
+                    .PlateStock = 50,
+                    .ShieldStock = 60},
+         .Leadership = 25,
+         .Nobility = 1,
+         .Diplomacy = 50,
+         .Religion = 70,
+         .TradeDiplomacyThreshold = 60},
+        {.Morale = 25,
+         .TaxRate = 10,
+         .Stocks = {.BowStock = 145,
+                    .ClubStock = 60,
+                    .SwordStock = 42,
+                    .CrossStock = 1,
+                    .PlateStock = 12,
+                    .ShieldStock = 40},
+         .Leadership = 25,
+         .Nobility = 1,
+         .Diplomacy = 50,
+         .Religion = 55,
+         .TradeDiplomacyThreshold = 80},
+        {.Morale = 10,
+         .TaxRate = 10,
+         .Stocks = {.BowStock = 10,
+                    .ClubStock = 10,
+                    .SwordStock = 10,
+                    .CrossStock = 1,
+                    .PlateStock = 10,
+                    .ShieldStock = 10},
+         .Leadership = 5,
+         .Nobility = 1,
+         .Diplomacy = 25,
+         .Religion = 50,
+         .TradeDiplomacyThreshold = 95},
+    }};
+    s.RandomValues = {{
+        {RealmValue::Gold, 3000, 1000, {D, A, H}},
+        {RealmValue::Wood, 1000, 500, {D, A, H}},
+        {RealmValue::Stone, 500, 100, {D, A, H}},
+        {RealmValue::Ore, 500, 100, {D, A, Q}},
+        {RealmValue::Crops, 5000, 4000, {D, A, A}},
+        {RealmValue::Cattle, 300, 100, {D, A, H}},
+        {RealmValue::People, 3000, 2000, {A, A, H}},
+        {RealmValue::Happiness, 60, 40, {A, A, A}},
+        {RealmValue::Health, 60, 40, {A, A, A}},
+    }};
+
+    s.MeatRations = kTrue;
+    s.CropRations = kTrue;
+    s.ChurchTax = 500;
+    s.ScienceLevel = 1;
+    s.ResearchTurns = 200;
+    s.Guards = 1;
+    s.GuardTraining = 200;
+    s.AssassinLevel = 1;
+    s.AssassinState = 200;
+    s.ScoutState = 200;
+    s.ConstructionTurns = 200;
+    s.TradeGoodSold = 1;
+    s.TradeGoodBought = 1;
+    s.VillageState = {200, 100, 100};
+    s.WindmillState = {200, 100, 100};
+    s.OutpostState = {100, 100};
+    s.ChestState = {1, 0, 0};
+    // Blacksmith, barracks, stables, market; thieves' guild no; the castle stands at the bailey level.
+    s.BuiltFlags = {kTrue, kTrue, kTrue, kTrue, kFalse, kFalse, kTrue, kFalse, kFalse, kFalse};
+    s.PlayerSiegeTurns1 = 200;
+    s.Rival1SiegeCountdown = 200;
+    s.Rival2SiegeCountdown = 200;
+    s.PlayerSiegeTurns2 = 200;
+    s.Reserved360 = 200;
+
+    s.ArmyWaypoint1 = 2; // the castle gate
+    s.MovesLeft1 = 2;
+    s.ArmySize1 = 1014;
+    s.ArmyUnits1 = {.Monk = 3,
+                    .Archer = 200,
+                    .ClubMan = 100,
+                    .SwordMan = 100,
+                    .Helebarder = 100,
+                    .TwoHand = 100,
+                    .Cavalry = 100,
+                    .HCavalry = 100,
+                    .Champion = 100,
+                    .Templar = 50,
+                    .Paladin = 50,
+                    .LongBow = 0,
+                    .Warlord = 1,
+                    .Enginer = 10};
+
+    s.Rival1 = {.RivalAlive = kTrue,
+                .RivalGold = 5000,
+                .RivalTax = 0,
+                .RivalMorale = 50,
+                .RivalHappiness = 60,
+                .RivalPeople = 2000,
+                .RivalLeadership = 30,
+                .RivalNobility = 100,
+                .RivalDiplomacy = 20,
+                .RivalReligion = 20,
+                .RivalAssassins = 1,
+                .RivalGuards = 1,
+                .RivalGuardTraining = 200,
+                .RivalCastleLevel = {kFalse, kFalse, kTrue, kFalse, kFalse}, // the fort
+                .RivalArmyOn = {kTrue, kFalse, kFalse},
+                .RivalArmyState = {kRivalArmyAtCamp, 0, 0},
+                .RivalArmyUnits = {{{.Archer = 420,
+                                     .ClubMan = 723,
+                                     .SwordMan = 400,
+                                     .Helebarder = 450,
+                                     .TwoHand = 650,
+                                     .Cavalry = 1,
+                                     .HCavalry = 15,
+                                     .Champion = 1,
+                                     .Enginer = 5}}}};
+    // Rival lord 2 takes no part in stage 13; his values are set all the same.
+    s.Rival2 = {.RivalAlive = kFalse,
+                .RivalGold = 2000,
+                .RivalTax = 50,
+                .RivalMorale = 60,
+                .RivalHappiness = 74,
+                .RivalPeople = 4100};
+    s.Neutral = Stage13NeutralForces();
+    s.NeutralDraws = kNeutralDraws;
+    s.OutlawArmyOn = {kTrue, kTrue, kTrue};
+    s.AlliesWaiting1 = kTrue;
+    return s;
+}
+
+const StageData& Stage13Data() {
+    static const StageData data = [] {
+        StageData d;
+        d.Start = Stage13StartValues();
+        d.Map = StageMapData{
+            .SaveExtension = ".s13",
+            .CastleWaypoint = 1,
+            .CastleGateWaypoint = 2,
+            .CastleView = {0, -700},
+            .ScrollSpeed = 1.0F,
+            .SiegeWaypoint1 = 65,
+            .FallbackWaypoint1 = 64,
+            .SiegeWaypoint2 = 0,
+            .FallbackWaypoint2 = 0,
+            .VillageWaypoints = {17, 60, 0},
+            .RecruitWaypoints = {26, 56},
+            .Surface = {0, 0, 1680, 1320},
+        };
+        d.Waypoints = Stage13Waypoints();
+        d.Layout = Stage13Layout();
+        d.Encounters = Stage13Encounters();
+        d.MonumentFlags = kMonumentFlags;
+        d.OutpostFlags = kOutpostFlags;
+        d.Skulls = kSkulls;
+        d.SkullHealth = 30;
+        d.Scout = ScoutRules{140,
+                             {{
+                                 {1, kMonumentFlags[0]}, // the dolmen
+                                 {2, kMonumentFlags[1]}, // the cross
+                                 {3, kMonumentFlags[2]}, // the statue
+                             }}};
+        d.Battles = StandardBattleRules(13);
+        d.Animations = kAnimations;
+        return d;
+    }();
+    return data;
+}
+
+} // namespace thornmere

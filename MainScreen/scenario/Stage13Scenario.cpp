@@ -1,0 +1,246 @@
+#include "scenario/Stage13Scenario.h"
+
+#include "core/GameState.h"
+#include "scenario/ScenarioShared.h"
+
+#include <algorithm>
+
+namespace thornmere {
+
+namespace {
+
+const AnimationName* FindAnimation(std::span<const AnimationName> animations, std::string_view name) {
+    for (const AnimationName& animation : animations) {
+        if (animation.name == name) return &animation;
+    }
+    return nullptr;
+}
+
+// The texts of the scout's return, table 1.
+constexpr int16_t kScoutSucceededText = 85;
+constexpr int16_t kScoutFailedText = 86;
+constexpr uint8_t kScoutingClip = 1; // the second entry of PendingMovie
+constexpr uint8_t kNoScout = 200;
+
+} // namespace
+
+Stage13Scenario::Stage13Scenario(const StageData& data, RivalLordsTurn& rivalLords)
+    : data_(data), graph_(data.Waypoints), rivalLords_(rivalLords) {}
+
+// ---- Map animations
+
+void Stage13Scenario::StartAnimation(ScenarioView& view, std::string_view name) {
+    if (const AnimationName* animation = FindAnimation(data_.Animations, name)) {
+        view.SetAnimationTimer(animation->timer, true);
+    }
+}
+
+void Stage13Scenario::StopAnimation(ScenarioView& view, std::string_view name) {
+    if (const AnimationName* animation = FindAnimation(data_.Animations, name)) {
+        view.SetAnimationTimer(animation->timer, false);
+    }
+}
+
+void Stage13Scenario::SetMapAnimations(ScenarioView& view, Bool16 on) {
+    for (const AnimationName& animation : data_.Animations) {
+        if (on.isSet()) {
+            StartAnimation(view, animation.name);
+        } else {
+            StopAnimation(view, animation.name);
+        }
+    }
+}
+
+// ---- Waypoints and army camps
+
+void Stage13Scenario::HideMarkers(ScenarioView& view) {
+    for (const WaypointRow& row : graph_.Rows())
+        view.SetObjectVisible(Map(MapControl::WalkTo, row.waypoint), false);
+}
+
+void Stage13Scenario::BringMarkersToFront(ScenarioView& view) {
+    // In ascending number, so the highest marker ends topmost.
+    for (unsigned waypoint = 1; waypoint <= 255; ++waypoint) {
+        if (graph_.HasWaypoint(static_cast<uint8_t>(waypoint))) {
+            view.BringToFront(Map(MapControl::WalkTo, static_cast<uint8_t>(waypoint)));
+        }
+    }
+}
+
+void Stage13Scenario::ShowReachableWaypoints(const GameState& state, ScenarioView& view, MapMarker marker) {
+    HideMarkers(view);
+    BringMarkersToFront(view);
+    // A camp on its empty marker stands on no waypoint and sees no marker.
+    if (marker.kind != MapMarker::Kind::Waypoint) return;
+    for (const uint8_t next : graph_.Reachable(marker.number, state)) {
+        view.SetObjectVisible(Map(MapControl::WalkTo, next), true);
+    }
+}
+
+void Stage13Scenario::PlaceArmyCamp(GameState& state, ScenarioView& view, uint8_t camp, uint8_t site) {
+    if (camp < 1 || camp > 3 || site < 1 || site > data_.Map.RecruitWaypoints.size()) return;
+    const uint8_t waypoint = data_.Map.RecruitWaypoints[site - 1U];
+    if (!graph_.HasWaypoint(waypoint)) return;
+    ArmyMarkerOf(state, camp) = MapMarker::Waypoint(waypoint);
+    ArmyWaypointOf(state, camp) = waypoint;
+    const MapObject image = Map(MapControl::ArmyCampImg, camp);
+    view.SetObjectPicture(image, ScenarioPicture::SoldierRes2);
+    StandOnMarker(view, camp, ArmyMarkerOf(state, camp));
+    view.SetObjectVisible(image, true);
+}
+
+void Stage13Scenario::RestoreArmyCamps(GameState& state, ScenarioView& view) {
+    for (uint8_t camp = 1; camp <= 3; ++camp) {
+        const uint8_t waypoint = ArmyWaypointOf(state, camp);
+        if (waypoint == 0) {
+            ArmyMarkerOf(state, camp) = MapMarker::EmptyOf(camp);
+        } else if (graph_.HasWaypoint(waypoint)) {
+            ArmyMarkerOf(state, camp) = MapMarker::Waypoint(waypoint);
+        }
+        // Any other number keeps the reference the camp had before the load.
+    }
+    view.SetObjectVisible(Map(MapControl::GarisonImg), false);
+    for (uint8_t camp = 1; camp <= 3; ++camp) {
+        const MapObject image = Map(MapControl::ArmyCampImg, camp);
+        StandOnMarker(view, camp, ArmyMarkerOf(state, camp));
+        view.SetObjectVisible(image, ArmyExistsOf(state, camp).isTrue());
+        if (ArmyWaypointOf(state, camp) == data_.Map.CastleWaypoint) {
+            // GarrisonArmy is set, never cleared, here; the garrison mark follows in mode 2.
+            state.GarrisonArmy = camp;
+            view.SetObjectPicture(image, ScenarioPicture::SoldierRes3);
+        }
+    }
+}
+
+void Stage13Scenario::RestoreSiteFlags(GameState& state, ScenarioView& view) {
+    static constexpr MapControl kOwnerFlags[3] = {MapControl::FlagImg, MapControl::EFlagImg1,
+                                                  MapControl::EFlagImg2};
+    for (const MonumentFlag& place : data_.MonumentFlags) {
+        if (place.monument >= state.MonumentOwner.size()) continue;
+        const uint8_t owner = state.MonumentOwner[place.monument];
+        if (owner > 3) continue;
+        for (uint8_t flagOwner = 1; flagOwner <= 3; ++flagOwner) {
+            if (flagOwner != owner) view.RemoveElement(Map(kOwnerFlags[flagOwner - 1], place.element));
+        }
+        if (owner != 0) RaiseFlag(view, kOwnerFlags[owner - 1], place.element, place.site);
+    }
+    for (const OutpostFlag& place : data_.OutpostFlags) {
+        if (place.outpost >= state.OutpostState.size()) continue;
+        if (state.OutpostState[place.outpost] == 200) {
+            ClaimFlagPlace(view, place.element, place.site);
+        } else {
+            // A rival's flag on an outpost is the rival lords' business.
+            view.RemoveElement(Map(MapControl::FlagImg, place.element));
+        }
+    }
+    for (const SkullPlace& skull : data_.Skulls) {
+        const MapObject element = Map(MapControl::ScullImg, skull.element);
+        if (state.Health > data_.SkullHealth) {
+            view.RemoveElement(element);
+            continue;
+        }
+        view.CreateElement(element);
+        const MapRect village = view.ObjectRect(skull.village);
+        view.MoveObject(element, ToInt16(village.left + village.width / 2.0), village.top);
+        view.SetObjectVisible(element, true);
+        view.BringToFront(element);
+    }
+}
+
+// ---- The end of turn
+
+void Stage13Scenario::ResolveScoutMission(GameState& state, ScenarioView& view, MessageLogView& log) {
+    if (state.ScoutState >= kNoScout) return;
+    if (state.ScoutState > 0) {
+        --state.ScoutState;
+        return;
+    }
+    state.Random.Randomize();
+    const int32_t roll = state.Random.Draw(100, 100);
+    if (roll >= data_.Scout.successRoll) {
+        PostLogMessage(state, log, 2, CampaignText(kScoutSucceededText));
+        for (const ScoutTarget& target : data_.Scout.targets) {
+            if (target.target != state.ScoutTarget || target.flag.monument >= state.MonumentOwner.size())
+                continue;
+            state.MonumentOwner[target.flag.monument] = 1;
+            ClaimFlagPlace(view, target.flag.element, target.flag.site);
+        }
+        state.PendingMovie[kScoutingClip] = 1;
+    } else {
+        PostLogMessage(state, log, 2, CampaignText(kScoutFailedText));
+        state.PendingMovie[kScoutingClip] = 2;
+    }
+    view.SetObjectVisible(Map(MapControl::ScoutStatusImg), false);
+    state.ScoutState = kNoScout;
+    state.ScoutTarget = 0;
+}
+
+void Stage13Scenario::RunRivalLordsTurn(GameState& state, TurnHost& host) {
+    rivalLords_.RunRivalLordsTurn(state, host);
+}
+
+bool Stage13Scenario::StageGoalMet(const GameState& state) const {
+    if (state.Rival1.RivalAlive.isSet()) return false;
+    for (const Bool16 band : state.OutlawArmyOn) {
+        if (band.isSet()) return false;
+    }
+    return true;
+}
+
+void Stage13Scenario::CheckStageVictory(GameState& state, ScenarioView& view) {
+    if (StageGoalMet(state)) view.ShowObjectives();
+}
+
+void Stage13Scenario::SetStageGoalValues(GameState& state) {
+    state.Rival1.RivalAlive = Bool16::False();
+    state.OutlawArmyOn.fill(Bool16::False());
+}
+
+// ---- Battles
+
+void Stage13Scenario::LaunchConfirmedBattle(GameState& state, ScenarioView& view, uint8_t kind) {
+    const BattleRules& rules = data_.Battles;
+    if (kind == 1) {
+        const FieldBattle* battle = nullptr;
+        for (const FieldBattle& row : rules.fieldBattles) {
+            if (row.enemyKind != 0 && row.enemyKind == state.EnemyKind) {
+                battle = &row;
+                break;
+            }
+        }
+        if (battle == nullptr) return;
+        RivalArmyUnits& slot = state.NeutralUnits.Force[kBattleWorkSlot];
+        switch (battle->enemy) {
+        case FieldEnemy::NeutralForce:
+            LoadArmyToWorkSlot(state, battle->index);
+            break;
+        case FieldEnemy::RebelsOfVillage1:
+            LoadArmyToWorkSlot(state, kBattleWorkSlot);
+            slot.Templar = state.RebelArmySize[1];
+            slot.Paladin = state.RebelArmySize[0];
+            break;
+        case FieldEnemy::RebelsOfVillage: {
+            LoadArmyToWorkSlot(state, kBattleWorkSlot);
+            // Villages 2 and 3 keep one count each, after the two of village 1.
+            const int16_t rebels = state.RebelArmySize[std::min<std::size_t>(battle->index, 3)];
+            slot.Templar = ToInt16(rebels / 3.0);
+            slot.Paladin = ToInt16(static_cast<double>(rebels) - slot.Templar);
+            break;
+        }
+        }
+        const auto morale = static_cast<float>(state.Random.Draw(30, 20));
+        view.StartBattle(BattleLaunch{std::string(battle->battlefield), 0, 2, 0, state.SelectedArmy,
+                                      state.EnemyKind, battle->rosterMode, morale});
+    } else if (kind == 2) {
+        const auto& levels = state.Rival1.RivalCastleLevel;
+        for (std::size_t level = 0; level < levels.size(); ++level) {
+            if (!levels[level].isTrue()) continue;
+            view.StartBattle(BattleLaunch{std::string(rules.siegeBattlefields[level]), 1, 2, 0,
+                                          state.SelectedArmy, state.EnemyKind, rules.siegeRosterMode,
+                                          state.Rival1.RivalMorale});
+            return;
+        }
+    }
+}
+
+} // namespace thornmere

@@ -1,0 +1,229 @@
+#pragma once
+// The shape of a stage's own values: what a new stage starts with, where its map's places are, what its scout
+// can take, where its battles are fought and which animations its map has. The stage-13 scenario runs on
+// these tables; every other stage program gives its own tables (most copy stage 13's and change a few rows)
+// and overrides only the procedures that do more.
+
+#include "VbTypes.h"
+#include "army/ArmyRecords.h"
+#include "rivals/RivalState.h"
+#include "scenario/MapObject.h"
+#include "scenario/WaypointGraph.h"
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace thornmere {
+
+// ---- Start values
+// -------------------------------------------------------------------------------------------
+
+// What a difficulty does to a drawn start value: kept, doubled, or halved or quartered and rounded to the
+// nearest whole number with halves to the even neighbour (1001 halves to 500, 1003 to 502).
+enum class StartScaling : uint8_t { AsDrawn, Doubled, Halved, Quartered };
+
+enum class RealmValue : uint8_t { Gold, Wood, Stone, Ore, Crops, Cattle, People, Happiness, Health };
+
+// A start value drawn as Int(r x span + base), then scaled by the difficulty (1..3).
+struct RandomStartValue {
+    RealmValue value = RealmValue::Gold;
+    int32_t span = 0;
+    int32_t base = 0;
+    std::array<StartScaling, 3> scaling{};
+};
+
+// The start values of one difficulty.
+struct DifficultyStart {
+    float Morale = 0;
+    uint8_t TaxRate = 0;
+    ArmouryStock Stocks;
+    int16_t Leadership = 0;
+    int16_t Nobility = 0;
+    int16_t Diplomacy = 0;
+    int16_t Religion = 0;
+    uint8_t TradeDiplomacyThreshold = 0;
+};
+
+// A neutral force's count drawn as Int(r x span + base).
+struct NeutralDraw {
+    uint8_t force = 0;
+    UnitType unit = UnitType::None;
+    int32_t span = 0;
+    int32_t base = 0;
+};
+
+struct StageStartValues {
+    uint8_t StageNumber = 0;
+    std::array<DifficultyStart, 3> ByDifficulty{};
+    std::array<RandomStartValue, 9> RandomValues{}; // drawn in this order
+
+    // The realm
+    Bool16 MeatRations;
+    Bool16 CropRations;
+    int32_t ChurchTax = 0;
+    uint8_t ScienceLevel = 0;
+    uint8_t ResearchTurns = 0;
+    uint8_t Guards = 0;
+    uint8_t GuardTraining = 0;
+    uint8_t AssassinLevel = 0;
+    uint8_t AssassinState = 0;
+    uint8_t ScoutState = 0;
+    uint8_t ConstructionTurns = 0;
+    uint8_t TradeGoodSold = 0;
+    uint8_t TradeGoodBought = 0;
+    std::array<uint8_t, 3> VillageState{};
+    std::array<uint8_t, 3> WindmillState{};
+    std::array<uint8_t, 2> OutpostState{};
+    std::array<uint8_t, 3> ChestState{};
+    std::array<Bool16, 10> BuiltFlags{};
+    uint8_t PlayerSiegeTurns1 = 0;
+    uint8_t Rival1SiegeCountdown = 0;
+    uint8_t Rival2SiegeCountdown = 0;
+    uint8_t PlayerSiegeTurns2 = 0;
+    uint8_t Reserved360 = 0;
+
+    // Army camp 1, the only one at the start
+    uint8_t ArmyWaypoint1 = 0;
+    uint8_t MovesLeft1 = 0;
+    int16_t ArmySize1 = 0;
+    ArmyUnits ArmyUnits1;
+
+    // Rival lords and the forces on the map
+    RivalState<3> Rival1;
+    RivalState<2> Rival2;
+    NeutralUnits Neutral;                      // the fixed counts; the battle work slot stays empty
+    std::span<const NeutralDraw> NeutralDraws; // drawn in this order after the realm's values
+    std::array<Bool16, 3> OutlawArmyOn{};
+    Bool16 AlliesWaiting1;
+};
+
+// ---- The map
+// -----------------------------------------------------------------------------------------------
+
+// The places of the stage map that the rules need. Waypoint 0 means the map has no such place.
+struct StageMapData {
+    std::string_view SaveExtension; // ".s13"
+    uint8_t CastleWaypoint = 0;     // the player's castle
+    uint8_t CastleGateWaypoint = 0; // its gate, where the army button's new armies stand
+    MapPoint CastleView;            // the map's scroll position that shows the castle
+    float ScrollSpeed = 0;
+    uint8_t SiegeWaypoint1 = 0;    // from which the player besieges rival lord 1's castle
+    uint8_t FallbackWaypoint1 = 0; // in front of it: where a besieging army is put back, rival lord 1's camp
+    uint8_t SiegeWaypoint2 = 0;
+    uint8_t FallbackWaypoint2 = 0;
+    std::array<uint8_t, 3> VillageWaypoints{}; // where an army stands to attack villages 1..3
+    std::array<uint8_t, 2> RecruitWaypoints{}; // where armies raised at outposts 1 and 2 are placed
+    MapRect Surface;                           // the map picture's size
+};
+
+// A map image with its design place, beside the waypoint whose event it belongs to (0: none).
+struct MapPlacement {
+    MapObject object;
+    MapRect rect;
+    uint8_t waypoint = 0;
+};
+
+// An army the player meets on the way: clicking the waypoint's marker offers the battle while the enemy is
+// on the map.
+enum class EncounterFlag : uint8_t { OutlawArmyOn, RebelArmyOn };
+
+struct Encounter {
+    uint8_t waypoint = 0;
+    EncounterFlag flag = EncounterFlag::OutlawArmyOn;
+    uint8_t index = 0; // outlaw band or village, 1..3
+    uint8_t enemyKind = 0;
+};
+
+// ---- Flags, skulls and the scout
+// ----------------------------------------------------------------------------
+
+// A monument whose owner's flag the map shows: element `element` of the three flag arrays stands over `site`.
+struct MonumentFlag {
+    uint8_t element = 0;
+    uint8_t monument = 0; // index into `MonumentOwner`
+    MapObject site;
+};
+
+struct OutpostFlag {
+    uint8_t element = 0;
+    uint8_t outpost = 0; // index into `OutpostState`
+    MapObject site;
+};
+
+// Element `element` of `ScullImg` over the village image.
+struct SkullPlace {
+    uint8_t element = 0;
+    MapObject village;
+};
+
+struct ScoutTarget {
+    uint8_t target = 0; // `ScoutTarget` 1..3
+    MonumentFlag flag;
+};
+
+struct ScoutRules {
+    int32_t successRoll = 0; // the least roll of Int(r x 100 + 100) that succeeds
+    std::array<ScoutTarget, 3> targets{};
+};
+
+// The scout of stages 5, 6 and 7: 1 the old battlefield, 2 the cross, 3 the great chapel; seven in ten
+// succeed.
+ScoutRules ScoutRulesOfStages5To7();
+
+// ---- Battles
+// ------------------------------------------------------------------------------------------------
+
+enum class FieldEnemy : uint8_t {
+    NeutralForce,     // the force `index` is copied into the battle work slot
+    RebelsOfVillage1, // two counts: Templar from the second, Paladin from the first
+    RebelsOfVillage,  // one count `RebelArmySize` of village `index`, split a third Templar, the rest Paladin
+};
+
+// A field battle that a confirmed attack starts.
+struct FieldBattle {
+    uint8_t enemyKind = 0;
+    FieldEnemy enemy = FieldEnemy::NeutralForce;
+    uint8_t index = 0;
+    std::string_view battlefield;
+    uint8_t rosterMode = 0;
+};
+
+struct BattleRules {
+    std::array<FieldBattle, 8> fieldBattles{};
+    // Rival lord 1's castle by its first level reached: keep, bailey, fort, stronghold, castle.
+    std::array<std::string_view, 5> siegeBattlefields{};
+    uint8_t siegeRosterMode = 0;
+};
+
+// The battle rules that stages 1 to 17 share with their own outlaw battlefields and roster modes.
+BattleRules StandardBattleRules(uint8_t stage);
+
+// ---- Animations
+// ---------------------------------------------------------------------------------------------
+
+struct AnimationName {
+    std::string_view name; // compared exactly, letter case included
+    AnimationTimer timer;
+};
+
+// ---- Everything of one stage
+// --------------------------------------------------------------------------------
+
+struct StageData {
+    StageStartValues Start;
+    StageMapData Map;
+    std::span<const WaypointRow> Waypoints;
+    std::span<const MapPlacement> Layout;
+    std::span<const Encounter> Encounters;
+    std::span<const MonumentFlag> MonumentFlags;
+    std::span<const OutpostFlag> OutpostFlags;
+    std::span<const SkullPlace> Skulls;
+    int16_t SkullHealth = 0; // after a load the skulls stand at this `Health` or less
+    ScoutRules Scout;
+    BattleRules Battles;
+    std::span<const AnimationName> Animations; // in the order in which all are switched
+};
+
+} // namespace thornmere

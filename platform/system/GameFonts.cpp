@@ -1,0 +1,64 @@
+#include "GameFonts.h"
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QStringList>
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+namespace thornmere {
+
+namespace {
+
+struct FontSubstitute {
+    QLatin1String family;
+    QStringList substitutes;
+};
+
+// "URW Chancery L" is the older name of the same URW font (Debian's gsfonts).
+const std::vector<FontSubstitute>& SubstituteTable() {
+    static const std::vector<FontSubstitute> table = {
+        {QLatin1String("ZapfChan Bd BT"), {QStringLiteral("Z003"), QStringLiteral("URW Chancery L")}},
+    };
+    return table;
+}
+
+// The database names a family held by several foundries "Family [foundry]"; the family is the part before.
+bool Installed(const QString& family) {
+    const QStringList families = QFontDatabase::families();
+    return std::any_of(families.begin(), families.end(), [&](const QString& entry) {
+        const qsizetype foundry = entry.indexOf(QLatin1String(" ["));
+        return QStringView(entry)
+                   .left(foundry < 0 ? entry.size() : foundry)
+                   .compare(family, Qt::CaseInsensitive) == 0;
+    });
+}
+
+std::optional<QString> InstalledFamilyFor(const QString& family) {
+    if (Installed(family)) return family;
+    for (const FontSubstitute& row : SubstituteTable()) {
+        if (family.compare(row.family, Qt::CaseInsensitive) != 0) continue;
+        for (const QString& substitute : row.substitutes)
+            if (Installed(substitute)) return substitute;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+void InstallFontSubstitutes() {
+    for (const FontSubstitute& row : SubstituteTable())
+        QFont::insertSubstitutions(row.family, row.substitutes);
+}
+
+bool FontAvailable(const QString& family) {
+    return InstalledFamilyFor(family).has_value();
+}
+
+QString ResolveFontFamily(const QString& family) {
+    return InstalledFamilyFor(family).value_or(QGuiApplication::font().family());
+}
+
+} // namespace thornmere

@@ -1,0 +1,114 @@
+#include "ControlEvents.h"
+
+#include <QAbstractScrollArea>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QWidget>
+
+namespace thornmere {
+
+namespace {
+constexpr const char* EventsName = "thornmereControlEvents";
+}
+
+int VbButton(Qt::MouseButton button) {
+    switch (button) {
+    case Qt::LeftButton:
+        return 1;
+    case Qt::RightButton:
+        return 2;
+    case Qt::MiddleButton:
+        return 4;
+    default:
+        return 0;
+    }
+}
+
+int VbButtons(Qt::MouseButtons buttons) {
+    return ((buttons & Qt::LeftButton) ? 1 : 0) | ((buttons & Qt::RightButton) ? 2 : 0) |
+           ((buttons & Qt::MiddleButton) ? 4 : 0);
+}
+
+int VbShift(Qt::KeyboardModifiers modifiers) {
+    return ((modifiers & Qt::ShiftModifier) ? 1 : 0) | ((modifiers & Qt::ControlModifier) ? 2 : 0) |
+           ((modifiers & Qt::AltModifier) ? 4 : 0);
+}
+
+ControlEvents* ControlEvents::Of(QWidget* control) {
+    if (auto* existing = control->findChild<ControlEvents*>(EventsName, Qt::FindDirectChildrenOnly))
+        return existing;
+    return new ControlEvents(control);
+}
+
+ControlEvents::ControlEvents(QWidget* control) : QObject(control), control_(control) {
+    setObjectName(EventsName);
+    control->setMouseTracking(true);
+    control->installEventFilter(this);
+    // A list or text area gets its mouse through its viewport.
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(control)) {
+        area->viewport()->setMouseTracking(true);
+        area->viewport()->installEventFilter(this);
+    }
+}
+
+QPoint ControlEvents::InControl(QObject* watched, const QMouseEvent& event) const {
+    const QPoint local = event.position().toPoint();
+    if (watched == control_) return local;
+    return static_cast<QWidget*>(watched)->mapTo(control_, local);
+}
+
+bool ControlEvents::eventFilter(QObject* watched, QEvent* event) {
+    // A handler may unload the control (and these events with it); the event must then go no further.
+    const QPointer<QObject> alive(watched);
+    const QPointer<ControlEvents> self(this);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        const auto& mouse = static_cast<const QMouseEvent&>(*event);
+        const QPoint at = InControl(watched, mouse);
+        if (mouse.button() == Qt::LeftButton) leftPressed_ = true;
+        emit MouseDown(VbButton(mouse.button()), VbShift(mouse.modifiers()), at.x(), at.y());
+        break;
+    }
+    case QEvent::MouseMove: {
+        const auto& mouse = static_cast<const QMouseEvent&>(*event);
+        const QPoint at = InControl(watched, mouse);
+        emit MouseMove(VbButtons(mouse.buttons()), VbShift(mouse.modifiers()), at.x(), at.y());
+        break;
+    }
+    case QEvent::MouseButtonRelease: {
+        const auto& mouse = static_cast<const QMouseEvent&>(*event);
+        const QPoint at = InControl(watched, mouse);
+        // Read before MouseUp: a handler may hide or move the control.
+        const bool click = mouse.button() == Qt::LeftButton && leftPressed_ && control_->rect().contains(at);
+        if (mouse.button() == Qt::LeftButton) leftPressed_ = false;
+        emit MouseUp(VbButton(mouse.button()), VbShift(mouse.modifiers()), at.x(), at.y());
+        if (click && self) emit Click();
+        break;
+    }
+    case QEvent::MouseButtonDblClick:
+        emit DblClick();
+        break;
+    case QEvent::FocusIn:
+        if (watched == control_) emit GotFocus();
+        break;
+    case QEvent::FocusOut:
+        if (watched == control_) emit LostFocus();
+        break;
+    case QEvent::KeyPress: {
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        if (watched == control_) emit KeyDown(key.key(), VbShift(key.modifiers()));
+        break;
+    }
+    case QEvent::KeyRelease: {
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        if (watched == control_ && !key.isAutoRepeat()) emit KeyUp(key.key(), VbShift(key.modifiers()));
+        break;
+    }
+    default:
+        break;
+    }
+    return alive.isNull();
+}
+
+} // namespace thornmere

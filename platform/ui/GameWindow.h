@@ -1,0 +1,46 @@
+#pragma once
+// The base of the game's windows: a dialog that can be shown modal or not, with its own drawing surface, and
+// the activation events as the game knew them.
+//
+// Activated comes when the window is shown and when a game window above it closes or hides, and when the
+// player clicks it after another window of the program; never when the player comes back from another
+// application, so a window's refresh on activation runs once per return from a dialog. Deactivated comes to
+// the window that loses the game's activation.
+
+#include "DrawingSurface.h"
+
+#include <QDialog>
+
+namespace thornmere {
+
+class GameWindow : public QDialog {
+    Q_OBJECT
+  public:
+    explicit GameWindow(QWidget* parent = nullptr);
+    ~GameWindow() override;
+
+    // Sized to the control at every call, so it can be drawn on before the control is first shown.
+    [[nodiscard]] DrawingSurface& Surface();
+
+    // Shows the window modal; returns when it has been closed or hidden. Timers go on ticking meanwhile.
+    int ShowModal();
+
+    // The game window that is active as the game sees it, if any.
+    static GameWindow* ActiveWindow();
+
+  signals:
+    void Activated();
+    void Deactivated();
+
+  protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    // Escape and Enter mean nothing to a game window unless the window says so.
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    DrawingSurface surface_;
+};
+
+} // namespace thornmere

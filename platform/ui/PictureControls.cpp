@@ -1,0 +1,107 @@
+#include "PictureControls.h"
+
+#include "ControlKind.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+namespace thornmere {
+
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
+    SetControlKind(*this, ControlKind::PictureBox);
+}
+
+void PictureBox::SetAutoSize(bool autoSize) {
+    autoSize_ = autoSize;
+    if (autoSize_ && !surface_.Picture().isNull()) resize(surface_.Picture().size());
+}
+
+void PictureBox::SetPicture(const QImage& picture) {
+    surface_.SetPicture(picture);
+    if (autoSize_ && !picture.isNull()) resize(picture.size());
+    update();
+}
+
+DrawingSurface& PictureBox::Surface() {
+    surface_.Resize(size());
+    return surface_;
+}
+
+void PictureBox::Cls() {
+    surface_.Cls();
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    painter.drawImage(0, 0, surface_.Image());
+}
+
+void PictureBox::resizeEvent(QResizeEvent* /*event*/) {
+    surface_.Resize(size());
+}
+
+ImageControl::ImageControl(QWidget* parent) : QWidget(parent) {
+    SetControlKind(*this, ControlKind::Image);
+}
+
+void ImageControl::SetPicture(const QImage& picture) {
+    picture_ = picture;
+    if (!stretch_ && !picture_.isNull()) resize(picture_.size());
+    update();
+}
+
+void ImageControl::SetStretch(bool stretch) {
+    stretch_ = stretch;
+    if (!stretch_ && !picture_.isNull()) resize(picture_.size());
+    update();
+}
+
+void ImageControl::paintEvent(QPaintEvent* /*event*/) {
+    if (picture_.isNull()) return;
+    QPainter painter(this);
+    if (stretch_) {
+        painter.drawImage(rect(), picture_);
+    } else {
+        painter.drawImage(0, 0, picture_);
+    }
+}
+
+ShapeControl::ShapeControl(QWidget* parent) : QWidget(parent) {
+    SetControlKind(*this, ControlKind::Shape);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void ShapeControl::SetForm(Form form) {
+    form_ = form;
+    update();
+}
+
+void ShapeControl::SetBorder(const QColor& color, int width) {
+    border_ = color;
+    borderWidth_ = std::max(width, 0);
+    update();
+}
+
+void ShapeControl::SetFill(const QColor& color) {
+    fill_ = color;
+    update();
+}
+
+void ShapeControl::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing, form_ == Form::Oval);
+    // The border lies inside the control's bounds, as the game's shapes drew it.
+    const qreal half = borderWidth_ / 2.0;
+    const QRectF inner = QRectF(rect()).adjusted(half, half, -half, -half);
+    painter.setPen(borderWidth_ > 0 ? QPen(border_, borderWidth_) : QPen(Qt::NoPen));
+    painter.setBrush(fill_.isValid() ? QBrush(fill_) : QBrush(Qt::NoBrush));
+    if (form_ == Form::Oval) {
+        painter.drawEllipse(inner);
+    } else {
+        painter.drawRect(inner);
+    }
+}
+
+} // namespace thornmere

@@ -1,0 +1,78 @@
+#pragma once
+// The picture-showing controls: the picture box (a container with its own kept drawing), the image (a
+// picture, natural size or stretched) and the shape (a rectangle or oval outline). Their mouse events come
+// from ControlEvents.
+
+#include "DrawingSurface.h"
+
+#include <QImage>
+#include <QWidget>
+
+namespace thornmere {
+
+class PictureBox : public QWidget {
+    Q_OBJECT
+  public:
+    explicit PictureBox(QWidget* parent = nullptr);
+
+    // With auto-size on, the box takes the size of each picture it gets.
+    void SetAutoSize(bool autoSize);
+    void SetPicture(const QImage& picture);
+    [[nodiscard]] const QImage& Picture() const { return surface_.Picture(); }
+
+    // Sized to the control at every call, so it can be drawn on before the control is first shown.
+    [[nodiscard]] DrawingSurface& Surface();
+    // Clears what was drawn and shows it.
+    void Cls();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    DrawingSurface surface_;
+    bool autoSize_ = false;
+};
+
+class ImageControl : public QWidget {
+    Q_OBJECT
+  public:
+    explicit ImageControl(QWidget* parent = nullptr);
+
+    // Without stretching the control takes the picture's size.
+    void SetPicture(const QImage& picture);
+    [[nodiscard]] const QImage& Picture() const { return picture_; }
+    void SetStretch(bool stretch);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    QImage picture_;
+    bool stretch_ = false;
+};
+
+// Shapes take no mouse input; what lies below them gets it.
+class ShapeControl : public QWidget {
+    Q_OBJECT
+  public:
+    enum class Form { Rectangle, Oval };
+
+    explicit ShapeControl(QWidget* parent = nullptr);
+
+    void SetForm(Form form);
+    void SetBorder(const QColor& color, int width);
+    // No fill colour leaves the inside transparent.
+    void SetFill(const QColor& color);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    Form form_ = Form::Rectangle;
+    QColor border_ = Qt::black;
+    int borderWidth_ = 1;
+    QColor fill_;
+};
+
+} // namespace thornmere

@@ -1,0 +1,149 @@
+#include "VarnControls.h"
+
+#include "ControlKind.h"
+#include "VbColor.h"
+
+namespace thornmere {
+
+namespace {
+
+void SetRole(QWidget& widget, QPalette::ColorRole role, uint32_t bgr) {
+    QPalette palette = widget.palette();
+    palette.setColor(role, ColorFromVb(bgr));
+    widget.setPalette(palette);
+}
+
+} // namespace
+
+QFont VarnFont() {
+    QFont font(QStringLiteral("Serif"));
+    font.setStyleHint(QFont::Serif);
+    font.setBold(true);
+    font.setPointSizeF(9);
+    return font;
+}
+
+QStringList VarnLines(const QString& text) {
+    QStringList lines;
+    QString line;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == QChar(13) || c == QChar(10)) {
+            lines.append(line);
+            line.clear();
+            if (c == QChar(13) && i + 1 < text.size() && text[i + 1] == QChar(10)) ++i;
+        } else {
+            line.append(c);
+        }
+    }
+    // A break at the very end starts no new line.
+    if (!line.isEmpty()) lines.append(line);
+    return lines;
+}
+
+VarnLabel::VarnLabel(QWidget* parent) : QLabel(parent) {
+    SetControlKind(*this, ControlKind::VarnLabel);
+    setTextFormat(Qt::PlainText);
+    setWordWrap(true);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setFont(VarnFont());
+    // A label takes the focus when clicked; some windows act on that.
+    setFocusPolicy(Qt::ClickFocus);
+    SetForeColor(VbRgb(255, 255, 255));
+}
+
+void VarnLabel::Clear() {
+    SetCaption(QString());
+}
+
+void VarnLabel::AppendCode(uint16_t code) {
+    SetCaption(caption_ + QChar(code));
+}
+
+void VarnLabel::SetCaption(const QString& caption) {
+    caption_ = caption;
+    setText(VarnLines(caption_).join(QChar(10)));
+}
+
+void VarnLabel::SetForeColor(uint32_t bgr) {
+    SetRole(*this, QPalette::WindowText, bgr);
+}
+
+uint32_t VarnLabel::ForeColor() const {
+    return VbFromColor(palette().color(QPalette::WindowText));
+}
+
+VarnListBox::VarnListBox(QWidget* parent) : QListWidget(parent) {
+    SetControlKind(*this, ControlKind::VarnListBox);
+    setFont(VarnFont());
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (!rebuilding_ && row >= 0) emit Click();
+    });
+}
+
+void VarnListBox::Clear() {
+    text_.clear();
+    SyncRows();
+}
+
+void VarnListBox::AppendCode(uint16_t code) {
+    text_.append(QChar(code));
+    SyncRows();
+}
+
+QString VarnListBox::List(int row) const {
+    const QListWidgetItem* row_item = item(row);
+    return row_item ? row_item->text() : QString();
+}
+
+void VarnListBox::SetListIndex(int row) {
+    if (row < -1 || row >= count()) return;
+    setCurrentRow(row);
+}
+
+void VarnListBox::SyncRows() {
+    const QStringList lines = VarnLines(text_);
+    rebuilding_ = true;
+    // Appending changes only the last rows, so the list is brought up to date rather than rebuilt.
+    while (count() > lines.size()) delete takeItem(count() - 1);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i < count()) {
+            if (item(static_cast<int>(i))->text() != lines[i]) item(static_cast<int>(i))->setText(lines[i]);
+        } else {
+            addItem(lines[i]);
+        }
+    }
+    rebuilding_ = false;
+}
+
+void VarnListBox::SetForeColor(uint32_t bgr) {
+    SetRole(*this, QPalette::Text, bgr);
+}
+
+void VarnListBox::SetBackColor(uint32_t bgr) {
+    SetRole(*this, QPalette::Base, bgr);
+}
+
+VarnTextBox::VarnTextBox(QWidget* parent) : QLineEdit(parent) {
+    SetControlKind(*this, ControlKind::VarnTextBox);
+    setFont(VarnFont());
+}
+
+void VarnTextBox::Clear() {
+    clear();
+}
+
+void VarnTextBox::AppendCode(uint16_t code) {
+    setText(text() + QChar(code));
+}
+
+void VarnTextBox::SetForeColor(uint32_t bgr) {
+    SetRole(*this, QPalette::Text, bgr);
+}
+
+void VarnTextBox::SetBackColor(uint32_t bgr) {
+    SetRole(*this, QPalette::Base, bgr);
+}
+
+} // namespace thornmere

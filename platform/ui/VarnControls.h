@@ -1,0 +1,86 @@
+#pragma once
+// The game's own label, list box and text box. Their text is written the game's way: cleared, then appended
+// one 16-bit code at a time. The codes are UTF-16; code 13, code 10 or the pair 13 10 break the line. A list
+// box makes one row of each line.
+
+#include "VarnText.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include <cstdint>
+
+namespace thornmere {
+
+// The game's look for these controls.
+QFont VarnFont();
+
+class VarnLabel : public QLabel, public VarnText {
+    Q_OBJECT
+  public:
+    explicit VarnLabel(QWidget* parent = nullptr);
+
+    void Clear() override;
+    void AppendCode(uint16_t code) override;
+    void SetCaption(const QString& caption);
+    // The codes as appended, line breaks included.
+    [[nodiscard]] const QString& Caption() const { return caption_; }
+
+    void SetForeColor(uint32_t bgr);
+    [[nodiscard]] uint32_t ForeColor() const;
+
+  private:
+    QString caption_;
+};
+
+class VarnListBox : public QListWidget, public VarnText {
+    Q_OBJECT
+  public:
+    explicit VarnListBox(QWidget* parent = nullptr);
+
+    void Clear() override;
+    void AppendCode(uint16_t code) override;
+    [[nodiscard]] const QString& Text() const { return text_; }
+
+    [[nodiscard]] int ListCount() const { return count(); }
+    [[nodiscard]] QString List(int row) const;
+
+    // The selected row, -1 for none.
+    [[nodiscard]] int ListIndex() const { return currentRow(); }
+    // Selects a row; a row outside the list changes nothing.
+    void SetListIndex(int row);
+
+    void SetForeColor(uint32_t bgr);
+    void SetBackColor(uint32_t bgr);
+
+  signals:
+    // The selected row changed to a row, by the player or the program; setting the row already selected
+    // reports nothing, so a click handler that sets the row does not call itself again.
+    void Click();
+
+  private:
+    void SyncRows();
+
+    QString text_;
+    bool rebuilding_ = false;
+};
+
+class VarnTextBox : public QLineEdit, public VarnText {
+    Q_OBJECT
+  public:
+    explicit VarnTextBox(QWidget* parent = nullptr);
+
+    void Clear() override;
+    void AppendCode(uint16_t code) override;
+    [[nodiscard]] QString Text() const { return text(); }
+    void SetText(const QString& value) { setText(value); }
+
+    void SetForeColor(uint32_t bgr);
+    void SetBackColor(uint32_t bgr);
+};
+
+// The lines of a text written with codes.
+QStringList VarnLines(const QString& text);
+
+} // namespace thornmere

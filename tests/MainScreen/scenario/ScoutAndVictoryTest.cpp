@@ -1,0 +1,205 @@
+// The scout's mission at the end of a turn and the stage's victory test.
+
+#include "scenario/FakeScenarioView.h"
+
+#include "core/GameState.h"
+#include "scenario/Stage13Data.h"
+#include "scenario/Stage13Scenario.h"
+
+#include <gtest/gtest.h>
+
+namespace thornmere {
+namespace {
+
+using test::FakeObject;
+using test::FakeScenarioView;
+
+constexpr Bool16 T = Bool16::True();
+constexpr Bool16 F = Bool16::False();
+
+class NoRivalLords : public RivalLordsTurn {
+  public:
+    void RunRivalLordsTurn(GameState&, TurnHost&) override {}
+};
+
+class QuietLog : public MessageLogView {
+  public:
+    void ShowHelperText(TableText) override {}
+    void PlayChannelSound(int, std::string_view) override {}
+};
+
+constexpr double kClock = 43200.0;
+
+// A seed from which the scout's roll, drawn right after the reseed from the clock, is the given one.
+uint32_t SeedRolling(int32_t roll) {
+    for (uint32_t seed = 0; seed < (1U << 24); ++seed) {
+        VbRandom random;
+        random.SetClock([] { return kClock; });
+        random.Seed(seed);
+        random.Randomize();
+        if (random.Draw(100, 100) == roll) return seed;
+    }
+    ADD_FAILURE() << "no seed rolls " << roll;
+    return 0;
+}
+
+struct Mission {
+    GameState state;
+    FakeScenarioView view;
+    QuietLog log;
+    NoRivalLords rivals;
+    Stage13Scenario scenario;
+
+    explicit Mission(const StageData& data = Stage13Data()) : view(data), scenario(data, rivals) {
+        state.Random.SetClock([] { return kClock; });
+        view.SetObjectVisible(Map(MapControl::ScoutStatusImg), true);
+    }
+    void SendOut(uint8_t target, uint8_t turns, int32_t roll) {
+        state.ScoutTarget = target;
+        state.ScoutState = turns;
+        state.Random.Seed(SeedRolling(roll));
+    }
+    void EndTurn() { scenario.ResolveScoutMission(state, view, log); }
+};
+
+TEST(ResolveScoutMission, CountsDownAndLeavesNoScoutAlone) {
+    struct Case {
+        uint8_t before, after;
+    };
+    for (const Case c : {Case{1, 0}, Case{2, 1}, Case{4, 3}, Case{199, 198}, Case{200, 200}, Case{201, 201},
+                         Case{255, 255}}) {
+        Mission m;
+        m.state.ScoutState = c.before;
+        m.state.ScoutTarget = 2;
+        m.EndTurn();
+        EXPECT_EQ(m.state.ScoutState, c.after) << int{c.before};
+        EXPECT_EQ(m.state.ScoutTarget, 2) << int{c.before};
+        EXPECT_EQ(m.state.MessageLog.MessageCount2, 0) << int{c.before};
+        EXPECT_TRUE(m.view.IsShown(Map(MapControl::ScoutStatusImg))) << int{c.before};
+    }
+}
+
+TEST(ResolveScoutMission, AScoutIsResolvedOneTurnAfterHisCountReachesZero) {
+    Mission m;
+    m.SendOut(3, 4, 150);
+    for (int turn = 1; turn <= 4; ++turn) {
+        m.EndTurn();
+        EXPECT_EQ(m.state.MonumentOwner[7], 0) << "turn " << turn;
+    }
+    m.EndTurn();
+    EXPECT_EQ(m.state.MonumentOwner[7], 1) << "the statue at the fifth end of turn";
+    EXPECT_EQ(m.state.ScoutState, 200);
+}
+
+struct Roll {
+    const char* name;
+    bool stagesFiveToSeven;
+    int32_t roll;
+    bool succeeds;
+};
+
+void PrintTo(const Roll& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ScoutRoll : public ::testing::TestWithParam<Roll> {};
+
+TEST_P(ScoutRoll, SucceedsFromTheStagesLeastRoll) {
+    const Roll& c = GetParam();
+    StageData stage = Stage13Data();
+    if (c.stagesFiveToSeven) stage.Scout = ScoutRulesOfStages5To7();
+    Mission m(stage);
+    m.SendOut(2, 0, c.roll);
+    m.EndTurn();
+
+    ASSERT_EQ(m.state.MessageLog.MessageCount2, 1);
+    EXPECT_EQ(m.state.MessageLog.MsgLbl2[0], CampaignText(c.succeeds ? 85 : 86));
+    EXPECT_EQ(m.state.PendingMovie[1], c.succeeds ? 1 : 2);
+    EXPECT_EQ(m.state.MonumentOwner[2], c.succeeds ? 1 : 0) << "the cross";
+    EXPECT_EQ(m.view.IsShown(Map(MapControl::FlagImg, 2)), c.succeeds);
+    EXPECT_FALSE(m.view.IsShown(Map(MapControl::ScoutStatusImg)));
+    EXPECT_EQ(m.state.ScoutState, 200);
+    EXPECT_EQ(m.state.ScoutTarget, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boundaries, ScoutRoll,
+                         ::testing::Values(Roll{"Stage13Roll139Fails", false, 139, false},
+                                           Roll{"Stage13Roll140Succeeds", false, 140, true},
+                                           Roll{"Stage13Roll199Succeeds", false, 199, true},
+                                           Roll{"Stage13Roll100Fails", false, 100, false},
+                                           Roll{"Stages5To7Roll129Fails", true, 129, false},
+                                           Roll{"Stages5To7Roll130Succeeds", true, 130, true}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST(ResolveScoutMission, TakingTheCrossFromRivalLordOneReplacesHisFlag) {
+    Mission m;
+    m.state.MonumentOwner[2] = 2;
+    m.view.CreateElement(Map(MapControl::EFlagImg1, 2));
+    m.view.SetObjectVisible(Map(MapControl::EFlagImg1, 2), true);
+    m.SendOut(2, 0, 140);
+    m.EndTurn();
+    EXPECT_EQ(m.state.MonumentOwner[2], 1);
+    EXPECT_FALSE(m.view.IsShown(Map(MapControl::EFlagImg1, 2)));
+    const FakeObject& flag = m.view.Object(Map(MapControl::FlagImg, 2));
+    EXPECT_TRUE(flag.exists && flag.visible);
+    EXPECT_EQ(flag.rect.left, 200) << "the cross's left";
+    EXPECT_EQ(flag.rect.top, 110 - 35) << "35 pixels above the cross";
+    EXPECT_FALSE(m.view.IsShown(Map(MapControl::FlagImg, 1)));
+    EXPECT_FALSE(m.view.IsShown(Map(MapControl::FlagImg, 3)));
+}
+
+TEST(ResolveScoutMission, AFullMilitaryListDropsTheLineButTheMonumentChangesHands) {
+    Mission m;
+    m.state.MessageLog.MessageCount2 = 8;
+    m.SendOut(1, 0, 180);
+    m.EndTurn();
+    EXPECT_EQ(m.state.MessageLog.MessageCount2, 8);
+    EXPECT_EQ(m.state.MessageLog.MsgLbl2[7], TableText{});
+    EXPECT_EQ(m.state.MonumentOwner[0], 1) << "the dolmen";
+    EXPECT_TRUE(m.view.IsShown(Map(MapControl::FlagImg, 1)));
+}
+
+TEST(ResolveScoutMission, ATargetOutsideOneToThreeChangesNoMonumentButEndsTheMission) {
+    for (const uint8_t target : {0, 4}) {
+        Mission m;
+        m.SendOut(target, 0, 190);
+        const auto owners = m.state.MonumentOwner;
+        m.EndTurn();
+        EXPECT_EQ(m.state.MonumentOwner, owners) << int{target};
+        EXPECT_EQ(m.state.PendingMovie[1], 1) << int{target};
+        EXPECT_EQ(m.state.ScoutState, 200) << int{target};
+        for (uint8_t element = 1; element <= 5; ++element) {
+            EXPECT_FALSE(m.view.IsShown(Map(MapControl::FlagImg, element))) << int{target};
+        }
+    }
+}
+
+// ---- Victory
+
+TEST(CheckStageVictory, OpensTheObjectivesOnceRivalLordOneAndEveryOutlawBandAreGone) {
+    struct Case {
+        Bool16 rivalAlive;
+        std::array<Bool16, 3> outlaws;
+        bool won;
+    };
+    for (const Case& c : {Case{T, {F, F, F}, false}, Case{F, {F, T, F}, false}, Case{F, {T, T, T}, false},
+                          Case{F, {F, F, T}, false}, Case{F, {F, F, F}, true}}) {
+        Mission m;
+        m.state.Rival1.RivalAlive = c.rivalAlive;
+        m.state.OutlawArmyOn = c.outlaws;
+        m.scenario.CheckStageVictory(m.state, m.view);
+        EXPECT_EQ(m.view.Called("ShowObjectives"), c.won);
+    }
+}
+
+TEST(CheckStageVictory, TheDebugVictorySetsWhatTheTestAsksFor) {
+    Mission m;
+    m.state.Rival1.RivalAlive = T;
+    m.state.OutlawArmyOn = {T, T, T};
+    m.scenario.SetStageGoalValues(m.state);
+    m.scenario.CheckStageVictory(m.state, m.view);
+    EXPECT_TRUE(m.view.Called("ShowObjectives"));
+}
+
+} // namespace
+} // namespace thornmere

@@ -1,0 +1,301 @@
+#include "AniPushButton.h"
+#include "CheckControls.h"
+#include "ControlArray.h"
+#include "ControlEvents.h"
+#include "GameCursor.h"
+#include "GameFolder.h"
+#include "PictureClip.h"
+#include "PictureControls.h"
+#include "VarnControls.h"
+#include "VbColor.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string_view>
+
+namespace thornmere {
+namespace {
+
+TEST(CheckControls, ClickRunsWhenTheValueChangesWhoeverChangesIt) {
+    struct Row {
+        bool initial;
+        bool set;
+        int clicks;
+    };
+    for (const Row row :
+         {Row{false, true, 1}, Row{true, false, 1}, Row{true, true, 0}, Row{false, false, 0}}) {
+        SCOPED_TRACE(testing::Message() << row.initial << " -> " << row.set);
+        GameCheckBox box;
+        box.SetValue(row.initial);
+        QSignalSpy clicks(&box, &GameCheckBox::Click);
+        box.SetValue(row.set);
+        EXPECT_EQ(clicks.count(), row.clicks);
+        EXPECT_EQ(box.Value(), row.set);
+    }
+
+    GameCheckBox box;
+    box.resize(120, 24);
+    box.show();
+    QSignalSpy clicks(&box, &GameCheckBox::Click);
+    QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(6, 12));
+    EXPECT_EQ(clicks.count(), 1);
+    EXPECT_TRUE(box.Value());
+}
+
+TEST(CheckControls, OnlyTheOptionButtonThatBecomesSelectedClicks) {
+    QWidget frame;
+    auto* first = new GameOptionButton(&frame);
+    auto* second = new GameOptionButton(&frame);
+    first->SetValue(true);
+    QSignalSpy firstClicks(first, &GameOptionButton::Click);
+    QSignalSpy secondClicks(second, &GameOptionButton::Click);
+    second->SetValue(true);
+    second->SetValue(true);
+    EXPECT_FALSE(first->Value());
+    EXPECT_EQ(firstClicks.count(), 0);
+    EXPECT_EQ(secondClicks.count(), 1);
+}
+
+TEST(ControlArray, LoadingAndUnloadingTwiceGoesOnWithoutError) {
+    QWidget map;
+    auto* first = new ImageControl(&map);
+    QImage flag(8, 6, QImage::Format_RGB32);
+    flag.fill(Qt::red);
+    first->SetPicture(flag);
+    first->move(40, 50);
+    ControlArray<ImageControl> flags(first);
+
+    ImageControl* one = flags.Load(1);
+    ASSERT_NE(one, nullptr);
+    EXPECT_EQ(flags.Load(1), one);
+    EXPECT_EQ(one->parentWidget(), &map);
+    EXPECT_EQ(one->geometry(), first->geometry());
+    EXPECT_EQ(one->Picture(), flag);
+    EXPECT_FALSE(one->isVisibleTo(&map));
+
+    flags.Unload(1);
+    flags.Unload(1);
+    flags.Unload(0);
+    flags.Unload(7);
+    EXPECT_FALSE(flags.Loaded(1));
+    EXPECT_TRUE(flags.Loaded(0));
+    EXPECT_NE(flags.Load(1), nullptr);
+    EXPECT_EQ(flags.Indices(), (std::vector<int>{0, 1}));
+    EXPECT_EQ(flags.Load(-1), nullptr);
+}
+
+TEST(PictureClip, CellsAreNumberedAlongTheRows) {
+    QImage strip(30, 20, QImage::Format_RGB32);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 30; ++x) strip.setPixel(x, y, qRgb(x / 10, y / 10, 0));
+    const PictureClip clip(strip, 2, 3);
+    EXPECT_EQ(clip.CellCount(), 6);
+    EXPECT_EQ(clip.CellSize(), QSize(10, 10));
+    EXPECT_EQ(clip.Cell(4).pixel(0, 0), qRgb(1, 1, 0));
+    EXPECT_EQ(clip.Cell(2).pixel(9, 9), qRgb(2, 0, 0));
+    EXPECT_TRUE(clip.Cell(6).isNull());
+    EXPECT_TRUE(clip.Cell(-1).isNull());
+    EXPECT_TRUE(PictureClip().Cell(0).isNull());
+
+    SpriteControl sprite;
+    sprite.Play(clip, {1, 2, 0}, 20);
+    EXPECT_EQ(sprite.Picture(), clip.Cell(1));
+    QElapsedTimer clock;
+    clock.start();
+    while (sprite.Picture() == clip.Cell(1) && clock.elapsed() < 2000) QTest::qWait(5);
+    EXPECT_EQ(sprite.Picture(), clip.Cell(2));
+    sprite.Stop();
+    EXPECT_FALSE(sprite.Playing());
+}
+
+TEST(DrawingSurface, KeepsWhatWasDrawnUntilCleared) {
+    PictureBox box;
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    box.SetPicture(picture);
+    box.resize(6, 4);
+    box.Surface().Image().setPixel(1, 1, qRgb(255, 255, 255));
+    box.resize(8, 4);
+    EXPECT_EQ(box.Surface().Image().pixel(1, 1), qRgb(255, 255, 255));
+    EXPECT_EQ(box.Surface().Image().pixel(7, 0), qRgb(0, 0, 0)); // the back colour beyond the picture
+    box.Cls();
+    EXPECT_EQ(box.Surface().Image().pixel(1, 1), qRgb(0, 0, 255));
+}
+
+TEST(VbColor, NumbersHoldRedInTheLowestByte) {
+    struct Row {
+        uint32_t bgr = 0;
+        QColor colour;
+    };
+    for (const Row& row : {Row{255, QColor(255, 0, 0)}, Row{0x8000, QColor(0, 128, 0)},
+                           Row{0x6FB7CF, QColor(207, 183, 111)}, Row{VbMagenta, QColor(255, 0, 255)}}) {
+        EXPECT_EQ(ColorFromVb(row.bgr), row.colour) << row.bgr;
+        EXPECT_EQ(VbFromColor(row.colour), row.bgr);
+    }
+    EXPECT_EQ(VbRgb(207, 183, 111), 0x6FB7CFu);
+}
+
+QString FromCodes(std::initializer_list<uint16_t> codes) {
+    QString text;
+    for (uint16_t code : codes) text.append(QChar(code));
+    return text;
+}
+
+TEST(VarnControls, AppendedCodesMakeTheTextAndItsLines) {
+    // "Ab", CR LF, "Ä", LF, a letter outside the basic plane as two codes, CR, "z", and a final CR LF.
+    const std::initializer_list<uint16_t> codes = {'A',    'b',    13, 10,  0xC4, 10,
+                                                   0xD835, 0xDC9C, 13, 'z', 13,   10};
+    VarnLabel label;
+    label.SetCaption(QStringLiteral("old"));
+    label.Clear();
+    for (uint16_t code : codes) label.AppendCode(code);
+    EXPECT_EQ(label.Caption(), FromCodes(codes));
+    EXPECT_EQ(label.text(),
+              QStringLiteral("Ab\n\u00C4\n") + FromCodes({0xD835, 0xDC9C}) + QStringLiteral("\nz"));
+
+    VarnListBox list;
+    for (uint16_t code : codes) list.AppendCode(code);
+    ASSERT_EQ(list.ListCount(), 4);
+    EXPECT_EQ(list.List(0), QStringLiteral("Ab"));
+    EXPECT_EQ(list.List(1), QStringLiteral("\u00C4"));
+    EXPECT_EQ(list.List(3), QStringLiteral("z"));
+
+    VarnTextBox box;
+    box.SetText(QStringLiteral("x"));
+    box.Clear();
+    for (uint16_t code : {uint16_t{'Q'}, uint16_t{0xE9}}) box.AppendCode(code);
+    EXPECT_EQ(box.Text(), QStringLiteral("Q\u00E9"));
+}
+
+TEST(VarnControls, SettingTheSelectedRowClicksOnlyWhenItChanges) {
+    VarnListBox list;
+    for (uint16_t code : std::u16string_view(u"a\r\nb\r\nc")) list.AppendCode(code);
+    QSignalSpy clicks(&list, &VarnListBox::Click);
+    struct Row {
+        int set;
+        int index;
+        int clicks;
+    };
+    for (const Row row :
+         {Row{1, 1, 1}, Row{1, 1, 1}, Row{2, 2, 2}, Row{5, 2, 2}, Row{-2, 2, 2}, Row{0, 0, 3}}) {
+        list.SetListIndex(row.set);
+        EXPECT_EQ(list.ListIndex(), row.index) << row.set;
+        EXPECT_EQ(clicks.count(), row.clicks) << row.set;
+    }
+    // Emptying and refilling the list is no click of the player's.
+    list.Clear();
+    for (uint16_t code : std::u16string_view(u"x\r\ny")) list.AppendCode(code);
+    EXPECT_EQ(clicks.count(), 3);
+    EXPECT_EQ(list.ListIndex(), -1);
+}
+
+TEST(VarnControls, ALabelTakesTheFocusWhenClicked) {
+    QWidget window;
+    auto* label = new VarnLabel(&window);
+    label->setGeometry(0, 0, 80, 20);
+    window.show();
+    // Without a window manager (a bare X server) nobody else activates the window.
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QSignalSpy focus(ControlEvents::Of(label), &ControlEvents::GotFocus);
+    QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(focus.count(), 1);
+}
+
+TEST(AniPushButton, ReportsDownUpAndAClickOnlyForALeftPressReleasedOverIt) {
+    QImage strip(20, 10, QImage::Format_RGB32);
+    strip.fill(Qt::blue);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 10; x < 20; ++x) strip.setPixel(x, y, qRgb(255, 255, 0));
+    QWidget dialog;
+    auto* button = new AniPushButton(&dialog);
+    button->SetFrames(strip, 2);
+    button->setGeometry(10, 10, 10, 10);
+    dialog.resize(60, 60);
+    dialog.show();
+
+    QSignalSpy downs(button, &AniPushButton::MouseDown);
+    QSignalSpy ups(button, &AniPushButton::MouseUp);
+    QSignalSpy clicks(button, &AniPushButton::Click);
+
+    QTest::mousePress(button, Qt::LeftButton, Qt::ShiftModifier, QPoint(3, 4));
+    EXPECT_EQ(button->Frame(), 1);
+    EXPECT_EQ(button->grab().toImage().pixel(5, 5), qRgb(255, 255, 0));
+    QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(3, 4));
+    EXPECT_EQ(button->Frame(), 0);
+    ASSERT_EQ(downs.count(), 1);
+    EXPECT_EQ(downs[0], (QList<QVariant>{1, 1, 3, 4}));
+    EXPECT_EQ(ups.count(), 1);
+    EXPECT_EQ(clicks.count(), 1);
+
+    // Pressed, then released away from the button: no click.
+    QTest::mousePress(button, Qt::LeftButton, {}, QPoint(3, 4));
+    QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(30, 30));
+    EXPECT_EQ(clicks.count(), 1);
+    // The right button: down and up, no click.
+    QTest::mouseClick(button, Qt::RightButton, {}, QPoint(3, 4));
+    EXPECT_EQ(downs.count(), 3);
+    EXPECT_EQ(downs[2].at(0).toInt(), 2);
+    EXPECT_EQ(clicks.count(), 1);
+}
+
+class GameCursorTest : public testing::Test {
+  protected:
+    void TearDown() override { EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr); }
+    QTemporaryDir folder_;
+};
+
+TEST_F(GameCursorTest, HidingIsASwitchNotACounter) {
+    GameCursor cursor;
+    cursor.Configure(GameFolder(folder_.path().toStdString()), true);
+    cursor.SetVisible(false);
+    cursor.SetVisible(false);
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::BlankCursor);
+    cursor.SetVisible(true);
+    EXPECT_TRUE(cursor.Visible());
+    // The system's normal pointer: nothing of ours is left on the application.
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+    cursor.SetShape(GameCursor::Shape::Busy);
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    cursor.SetShape(GameCursor::Shape::Normal);
+}
+
+TEST_F(GameCursorTest, TheGamesPointersComeFromThePointersFolderUnlessTheSystemsAreWanted) {
+    const std::filesystem::path pointers = std::filesystem::path(folder_.path().toStdString()) / "pointers";
+    std::filesystem::create_directories(pointers);
+    QImage icon(32, 32, QImage::Format_ARGB32);
+    icon.fill(Qt::green);
+    ASSERT_TRUE(icon.save(QString::fromStdString((pointers / "normal01.ico").string()), "ICO"));
+    // No busy pointer file: the system's hourglass stands in.
+    struct Row {
+        bool system = false;
+        GameCursor::Shape shape = GameCursor::Shape::Normal;
+        std::optional<Qt::CursorShape> expected;
+    };
+    for (const Row& row : {Row{false, GameCursor::Shape::Normal, Qt::BitmapCursor},
+                           Row{false, GameCursor::Shape::Busy, Qt::WaitCursor},
+                           Row{true, GameCursor::Shape::Normal, std::nullopt},
+                           Row{true, GameCursor::Shape::Busy, Qt::WaitCursor}}) {
+        GameCursor cursor;
+        cursor.Configure(GameFolder(folder_.path().toStdString()), row.system);
+        cursor.SetShape(row.shape);
+        const auto effective = cursor.Effective();
+        ASSERT_EQ(effective.has_value(), row.expected.has_value());
+        if (effective) {
+            EXPECT_EQ(effective->shape(), *row.expected);
+        }
+    }
+}
+
+} // namespace
+} // namespace thornmere

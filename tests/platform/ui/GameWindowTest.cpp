@@ -1,0 +1,132 @@
+#include "GameWindow.h"
+#include "GameTimer.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace thornmere {
+namespace {
+
+// What happens to the windows A, B and C of one program.
+enum class Step { Show, Hide, Delete, PlayerClicks, PlayerReturnsFromElsewhere };
+
+struct Action {
+    Step step;
+    int window; // 0 A, 1 B, 2 C
+};
+
+struct Scenario {
+    const char* name;
+    std::vector<Action> actions;
+    std::vector<std::string> log; // "A+" activated, "A-" deactivated
+};
+
+void Settle() {
+    // Lets the window system's queued activations and the program's own decisions through.
+    for (int i = 0; i < 3; ++i) QTest::qWait(5);
+}
+
+TEST(GameWindow, ActivationComesOnlyFromWithinTheProgram) {
+    constexpr Step Show = Step::Show, Hide = Step::Hide, Delete = Step::Delete, Click = Step::PlayerClicks,
+                   Return = Step::PlayerReturnsFromElsewhere;
+    const std::vector<Scenario> scenarios = {
+        {"shown", {{Show, 0}}, {"A+"}},
+        {"second window shown", {{Show, 0}, {Show, 1}}, {"A+", "A-", "B+"}},
+        {"window above closes", {{Show, 0}, {Show, 1}, {Hide, 1}}, {"A+", "A-", "B+", "B-", "A+"}},
+        {"window below closes", {{Show, 0}, {Show, 1}, {Hide, 0}}, {"A+", "A-", "B+"}},
+        {"player returns from another application", {{Show, 0}, {Return, 0}}, {"A+"}},
+        {"player clicks the window below",
+         {{Show, 0}, {Show, 1}, {Click, 0}},
+         {"A+", "A-", "B+", "B-", "A+"}},
+        {"player clicks the active window", {{Show, 0}, {Show, 1}, {Click, 1}}, {"A+", "A-", "B+"}},
+        {"three closed from the top",
+         {{Show, 0}, {Show, 1}, {Show, 2}, {Hide, 2}, {Hide, 1}},
+         {"A+", "A-", "B+", "B-", "C+", "C-", "B+", "B-", "A+"}},
+        {"active window destroyed", {{Show, 0}, {Show, 1}, {Delete, 1}}, {"A+", "A-", "B+", "A+"}},
+        {"shown again after hiding", {{Show, 0}, {Hide, 0}, {Show, 0}}, {"A+", "A-", "A+"}},
+    };
+    for (const Scenario& scenario : scenarios) {
+        SCOPED_TRACE(scenario.name);
+        std::vector<std::string> log;
+        std::array<std::unique_ptr<GameWindow>, 3> windows;
+        for (int i = 0; i < 3; ++i) {
+            windows[i] = std::make_unique<GameWindow>();
+            windows[i]->resize(100, 80);
+            const std::string name(1, static_cast<char>('A' + i));
+            QObject::connect(windows[i].get(), &GameWindow::Activated,
+                             [&log, name] { log.push_back(name + "+"); });
+            QObject::connect(windows[i].get(), &GameWindow::Deactivated,
+                             [&log, name] { log.push_back(name + "-"); });
+        }
+        QWidget elsewhere; // a window the game knows nothing of
+        elsewhere.resize(50, 50);
+        for (const Action& action : scenario.actions) {
+            GameWindow& window = *windows[action.window];
+            switch (action.step) {
+            case Step::Show:
+                window.show();
+                break;
+            case Step::Hide:
+                window.hide();
+                break;
+            case Step::Delete:
+                windows[action.window].reset();
+                break;
+            case Step::PlayerClicks:
+                window.activateWindow();
+                break;
+            case Step::PlayerReturnsFromElsewhere:
+                elsewhere.show();
+                elsewhere.activateWindow();
+                Settle();
+                window.activateWindow();
+                break;
+            }
+            Settle();
+        }
+        EXPECT_EQ(log, scenario.log);
+        for (auto& window : windows) {
+            if (window) window->hide();
+        }
+    }
+}
+
+TEST(GameWindow, AModalWindowKeepsTimersTickingAndActivatesTheWindowBelowWhenItCloses) {
+    std::vector<std::string> log;
+    GameWindow map;
+    map.resize(200, 150);
+    QObject::connect(&map, &GameWindow::Activated, [&log] { log.emplace_back("map+"); });
+    QObject::connect(&map, &GameWindow::Deactivated, [&log] { log.emplace_back("map-"); });
+    map.show();
+    Settle();
+
+    GameWindow dialog(&map);
+    QObject::connect(&dialog, &GameWindow::Activated, [&log] { log.emplace_back("dialog+"); });
+    int ticks = 0;
+    GameTimer timer(20, true);
+    QObject::connect(&timer, &GameTimer::Tick, [&] {
+        if (++ticks == 5) dialog.accept();
+    });
+    dialog.ShowModal();
+    EXPECT_EQ(ticks, 5);
+    Settle();
+    EXPECT_EQ(log, (std::vector<std::string>{"map+", "map-", "dialog+", "map+"}));
+    EXPECT_EQ(GameWindow::ActiveWindow(), &map);
+}
+
+TEST(GameWindow, EscapeDoesNotCloseAGameWindow) {
+    GameWindow window;
+    window.show();
+    Settle();
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_TRUE(window.isVisible());
+}
+
+} // namespace
+} // namespace thornmere

@@ -1,0 +1,216 @@
+#include "DemoFolder.h"
+
+#include "GameFolder.h"
+#include "Pictures.h"
+#include "TextTable.h"
+#include "platform/system/QtTestApp.h"
+
+#include <QFile>
+#include <QImageReader>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace thornmere::demo {
+namespace {
+
+namespace fs = std::filesystem;
+
+QString QPath(const fs::path& path) {
+    return QFile::decodeName(path.c_str());
+}
+
+QImage ReadImage(const fs::path& file) {
+    QImageReader reader(QPath(file));
+    reader.setDecideFormatFromContent(true);
+    return reader.read();
+}
+
+std::u16string EntryText(const TextTable& table, int entry) {
+    const auto codes = table.Entry(entry);
+    std::u16string text;
+    for (const int16_t code : codes) text.push_back(static_cast<char16_t>(code));
+    return text;
+}
+
+uint32_t Le32(const std::vector<uint8_t>& bytes, std::size_t at) {
+    return bytes[at] | (bytes[at + 1] << 8U) | (bytes[at + 2] << 16U) |
+           (static_cast<uint32_t>(bytes[at + 3]) << 24U);
+}
+
+// One folder for the whole suite: making it draws every picture.
+class DemoFolderTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        dir_ = new QTemporaryDir;
+        problems_ = new std::vector<std::string>(MakeDemoFolder(Root()));
+    }
+    static void TearDownTestSuite() {
+        delete problems_;
+        delete dir_;
+    }
+    static fs::path Root() { return QFile::encodeName(dir_->path()).toStdString(); }
+    static GameFolder Folder() { return GameFolder(Root()); }
+
+    static inline QTemporaryDir* dir_ = nullptr;
+    static inline std::vector<std::string>* problems_ = nullptr;
+};
+
+TEST_F(DemoFolderTest, IsWrittenWithoutProblems) {
+    EXPECT_TRUE(problems_->empty()) << problems_->front();
+    EXPECT_TRUE(fs::is_directory(Folder().Path("\\Save Game")));
+}
+
+// Every table holds the entries its programs read, each with a text: the known ones say what they mean.
+TEST_F(DemoFolderTest, TextTablesReadBackWithTheirEntryCounts) {
+    for (const TextTableRow& row : DemoTextTables()) {
+        SCOPED_TRACE(std::string(row.file));
+        const auto bytes = ReadWholeFile(Folder().Path(row.file));
+        ASSERT_TRUE(bytes && bytes->size() >= 2);
+        EXPECT_EQ((*bytes)[0] | ((*bytes)[1] << 8), row.entries);
+        // One entry more than the file holds shows that nothing is read beyond the count.
+        const TextTable table = TextTable::Load(Folder().Path(row.file), row.entries + 1);
+        for (int n = 0; n < row.entries; ++n) EXPECT_GT(table.Length(n), 0) << "entry " << n;
+        EXPECT_EQ(table.Length(row.entries), 0);
+    }
+
+    TextTables tables;
+    tables.LoadStageTables(Folder());
+    tables.Load(Folder(), 6);
+    for (int kind = 1; kind <= 6; ++kind)
+        EXPECT_FALSE(tables.Text(kind, TextTableCapacity(kind) - 1).empty()) << "kind " << kind;
+    EXPECT_EQ(EntryText(tables.Table(1), 126), u"The game was saved.");
+    EXPECT_EQ(EntryText(tables.Table(1), 132), u"This name is reserved.");
+    EXPECT_EQ(EntryText(tables.Table(5), 150), u"County of stage 13");
+    EXPECT_EQ(EntryText(tables.Table(2), 7), u"table 2, entry 7");
+    const TextTable menu = TextTable::Load(Folder().Path("\\localizations\\menu.loc"), 56);
+    EXPECT_EQ(EntryText(menu, 9), u"New game");
+    EXPECT_EQ(EntryText(menu, 55), u"table menu, entry 55");
+}
+
+TEST_F(DemoFolderTest, SettingsAndHandOverFilesDecode) {
+    const auto optim = ReadWholeFile(Folder().Path(DisplaySettingsFileName));
+    ASSERT_TRUE(optim);
+    EXPECT_EQ(optim->size(), DisplaySettingsSize);
+    EXPECT_EQ(ReadDisplaySettings(Folder()), DemoDisplaySettings());
+    EXPECT_EQ(ReadDisplaySettings(Folder()).ColorBits, 16);
+
+    const auto advanced = ReadWholeFile(Folder().Path(GameOptionsFileName));
+    ASSERT_TRUE(advanced);
+    EXPECT_EQ(advanced->size(), GameOptionsSize);
+    EXPECT_EQ(ReadGameOptions(Folder()), DemoGameOptions());
+
+    for (const HandOverRow& row : DemoHandOvers()) {
+        const HandOverNumber number = ReadHandOverFile(Folder(), row.file);
+        ASSERT_TRUE(number.ok()) << HandOverFileName(row.file);
+        EXPECT_EQ(number.value, row.value) << HandOverFileName(row.file);
+    }
+    for (const HandOverFile file :
+         {HandOverFile::LGame, HandOverFile::Options, HandOverFile::levelinfo, HandOverFile::camp})
+        EXPECT_TRUE(ReadHandOverFile(Folder(), file).ok())
+            << "no reader has a default: " << HandOverFileName(file);
+}
+
+// Both sets hold every picture, readable by content whatever the extension, at the size the windows expect.
+TEST_F(DemoFolderTest, PicturesLoadAtTheirSizesInBothSets) {
+    for (const uint8_t colorBits : {uint8_t{16}, uint8_t{8}}) {
+        const std::string set(PictureSetFolder(colorBits));
+        for (const PictureRow& row : DemoPictures()) {
+            const QImage image = ReadImage(Folder().Path(set + std::string(row.file)));
+            EXPECT_EQ(image.size(), QSize(row.width, row.height)) << set << row.file;
+        }
+        for (const StageMapRow& map : DemoStageMaps()) {
+            const QImage image =
+                ReadImage(PicturePack::ForStageMap(Folder(), map.stage).FileOf(colorBits, "mapres"));
+            EXPECT_EQ(image.size(), QSize(map.width, map.height)) << set << "stage " << map.stage;
+        }
+    }
+    for (const PointerRow& row : DemoPointers())
+        EXPECT_EQ(ReadImage(Folder().Path(row.file)).size(), QSize(row.size, row.size)) << row.file;
+}
+
+TEST_F(DemoFolderTest, StageThirteensMapHoldsAllItsMarkers) {
+    const QImage map = ReadImage(PicturePack::ForStageMap(Folder(), 13).FileOf(16, "mapres"));
+    EXPECT_GE(map.width(), 1670);
+    EXPECT_GE(map.height(), 1310);
+}
+
+// The header of each sound agrees with the file and with the length of its row.
+TEST_F(DemoFolderTest, SoundsAreWholePcmWaveFiles) {
+    for (const SoundRow& row : DemoSounds()) {
+        SCOPED_TRACE(std::string(row.name));
+        const auto bytes = ReadWholeFile(Folder().Path("\\sounds\\" + std::string(row.name)));
+        ASSERT_TRUE(bytes && bytes->size() >= 44);
+        EXPECT_EQ(std::memcmp(bytes->data(), "RIFF", 4), 0);
+        EXPECT_EQ(std::memcmp(bytes->data() + 8, "WAVE", 4), 0);
+        EXPECT_EQ(Le32(*bytes, 4), bytes->size() - 8);
+        EXPECT_EQ(std::memcmp(bytes->data() + 36, "data", 4), 0);
+        const uint32_t dataSize = Le32(*bytes, 40);
+        EXPECT_EQ(dataSize, bytes->size() - 44);
+        const uint32_t bytesPerSecond = Le32(*bytes, 28);
+        EXPECT_NEAR(1000.0 * dataSize / bytesPerSecond, row.milliseconds, 1.0);
+    }
+}
+
+// A player's settings and progress survive a new run of the maker; the demo data is written anew.
+TEST(DemoFolder, KeepsSettingsAndProgressThatAreThere) {
+    QTemporaryDir dir;
+    const GameFolder folder(QFile::encodeName(dir.path()).toStdString());
+    DisplaySettings mine;
+    mine.ColorBits = 8;
+    mine.Resolution = 3;
+    ASSERT_TRUE(WriteDisplaySettings(folder, mine));
+    ASSERT_TRUE(WriteHandOverFile(folder, HandOverFile::camp, 9));
+    const fs::path table = folder.Path("\\localizations\\missions.loc");
+    fs::create_directories(table.parent_path());
+    ASSERT_TRUE(ReplaceWholeFile(table, std::vector<uint8_t>{1, 0}));
+
+    EXPECT_TRUE(MakeDemoFolder(folder.Root()).empty());
+
+    EXPECT_EQ(ReadDisplaySettings(folder), mine);
+    EXPECT_EQ(ReadHandOverFile(folder, HandOverFile::camp).value, 9);
+    EXPECT_EQ(ReadGameOptions(folder), DemoGameOptions()); // missing, so written
+    EXPECT_GT(TextTable::Load(table, 68).Length(67), 0);
+}
+
+TEST(DemoFolder, ReportsAFolderItCannotWriteInto) {
+    QTemporaryDir dir;
+    const fs::path blocked = fs::path(QFile::encodeName(dir.path()).toStdString()) / "file";
+    ASSERT_TRUE(ReplaceWholeFile(blocked, std::vector<uint8_t>{1}));
+    EXPECT_FALSE(MakeDemoFolder(blocked / "game").empty());
+}
+
+TEST(DemoTextEntries, RefusesAKnownTextBeyondTheTable) {
+    const TextTableRow table{"\\localizations\\x.loc", "x", 3};
+    const KnownTextRow inside[] = {{"\\localizations\\x.loc", 2, "last"},
+                                   {"\\localizations\\y.loc", 9, "other"}};
+    const auto entries = DemoTextEntries(table, inside);
+    ASSERT_TRUE(entries);
+    EXPECT_EQ(*entries, (std::vector<std::u16string>{u"table x, entry 0", u"table x, entry 1", u"last"}));
+    const KnownTextRow beyond[] = {{"\\localizations\\x.loc", 3, "too far"}};
+    EXPECT_FALSE(DemoTextEntries(table, beyond));
+}
+
+// Texts beyond ASCII keep their UTF-16 codes through the file.
+TEST(EncodeTextTableFile, ReadsBackThroughTheTableReader) {
+    const std::vector<std::u16string> entries = {u"Gr\u00fc\u00dfe \u263A", u"", u"x"};
+    const auto bytes = EncodeTextTableFile(entries);
+    ASSERT_TRUE(bytes);
+    const TextTable table = TextTable::Parse(*bytes, 3);
+    EXPECT_EQ(EntryText(table, 0), entries[0]);
+    EXPECT_EQ(table.Length(1), 0);
+    EXPECT_EQ(EntryText(table, 2), u"x");
+    EXPECT_FALSE(EncodeTextTableFile(std::vector<std::u16string>(40000)));
+}
+
+TEST(DemoMapPicture, DrawsItsSites) {
+    const MapSite sites[] = {{"castle", 300, 200}};
+    const QImage map = DemoMapPicture({13, 400, 300, sites}, "map");
+    EXPECT_EQ(map.size(), QSize(400, 300));
+    EXPECT_EQ(map.pixelColor(300, 200), QColor(230, 210, 150));
+    EXPECT_NE(map.pixelColor(50, 250), QColor(230, 210, 150));
+}
+
+} // namespace
+} // namespace thornmere::demo

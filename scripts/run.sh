@@ -5,7 +5,4 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTHORNMERE_TESTS=OFF >/dev/null
 cmake --build build -j "$(nproc)"
-if [ -x build/game/lobbypack.vx ]; then
-    cd build/game && exec ./lobbypack.vx
-fi
-echo "Built into build/game/. The launcher lobbypack is not written yet, so there is nothing to start."
+cd build/game && exec ./lobbypack.vx

@@ -9,6 +9,7 @@
 #include "core/RulesTable.h"
 #include "core/SaveGameModule.h"
 #include "scenario/ScenarioShared.h"
+#include "turn/EndTurnModule.h"
 
 namespace thornmere {
 
@@ -84,15 +85,7 @@ void SetDifficultyValues(GameState& state, const StageStartValues& start) {
 void SetFixedRealmValues(GameState& state, const StageStartValues& start) {
     state.MeatRations = start.MeatRations;
     state.CropRations = start.CropRations;
-    state.PrevGold = state.Gold;
-    state.PrevWood = state.Wood;
-    state.PrevStone = state.Stone;
-    state.PrevOre = state.Ore;
-    state.PrevCrops = state.Crops;
-    state.PrevCattle = state.Cattle;
-    state.PrevPeople = state.People;
-    state.PrevHappiness = state.Happiness;
-    state.PrevHealth = state.Health;
+    CopyLastTurnValues(state);
     state.IdlePeople = state.People; // nobody works yet
     state.ChurchTax = start.ChurchTax;
     state.ScienceLevel = start.ScienceLevel;

@@ -1,0 +1,79 @@
+#include "ResourceFrm.h"
+
+#include "Pictures.h"
+
+#include <QFile>
+
+namespace thornmere::lobby {
+
+namespace {
+
+constexpr int kPanelWidth = 404;
+constexpr int kPanelHeight = 290;
+
+constexpr DesignPictureFile DesignPictures[] = {
+    {"Picture3", "menuknightres", kKnightSize* kKnightFrames, kKnightSize},
+    {"Picture4", "menutorch1res", kTorchWidth* kTorchFrames, kTorchHeight},
+    {"Picture5", "menutorch2res", kTorchWidth* kTorchFrames, kTorchHeight},
+    // Six items side by side; the highlight pictures in the upper row, the pressed ones below.
+    {"MainItems", "menuitemsres", kMainItemWidth * 6, kMainItemHeight * 2},
+    {"NewGameFrm1", "menupanel1res", kPanelWidth, kPanelHeight},
+    {"NewGameFrm2", "menupanel2res", kPanelWidth, kPanelHeight},
+    {"CommandSelectorImg", "menuselectorres", 200, 24},
+    {"BackBtn", "menubackres", 32, 28},
+    {"VolumeCtrl", "menuvolumeres", 300, 12},
+    {"OkAniBtn", "menuokres", 96, 30},
+    {"Noanibtn", "menunores", 96, 30},
+    {"OptionsFrmImage5", "menudecores", 100, 150},
+};
+
+// Item pictures by the host's image number: the column of the item in the strip and the row.
+struct ItemPicture {
+    std::string_view Name;
+    int Column;
+    int Row;
+};
+constexpr ItemPicture ItemPictures[] = {
+    {"Image1", 0, 0}, {"Image2", 1, 0},  {"Image3", 2, 0},  {"Image4", 3, 0},
+    {"Image5", 5, 0}, {"Image15", 4, 0}, {"Image6", 0, 1},  {"Image7", 1, 1},
+    {"Image8", 2, 1}, {"Image9", 3, 1},  {"Image10", 5, 1}, {"Image14", 4, 1},
+};
+
+} // namespace
+
+std::span<const DesignPictureFile> LauncherDesignPictures() {
+    return DesignPictures;
+}
+
+QImage LoadDesignPicture(const LauncherState& state, std::string_view name) {
+    for (const DesignPictureFile& picture : DesignPictures) {
+        if (picture.Name != name) continue;
+        return PicturePack(state.AppPath)
+            .Load(state.Settings.ColorBits, picture.File, QSize(picture.Width, picture.Height));
+    }
+    return PlaceholderPicture(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+}
+
+void ResourceFrm::Load() {
+    loaded_ = true;
+    const std::string title = state_.GraphicsFolder + "graphic_caption2.vx";
+    pictures_["Picture1"] = LoadPicture(QFile::decodeName(state_.AppPath.Path(title).c_str()),
+                                        "graphic_caption2", kTitlePictureSize);
+    for (std::string_view name : {"Picture3", "Picture4", "Picture5"})
+        pictures_[std::string(name)] = LoadDesignPicture(state_, name);
+    const QImage items = LoadDesignPicture(state_, "MainItems");
+    for (const ItemPicture& item : ItemPictures)
+        pictures_[std::string(item.Name)] = items.copy(
+            item.Column * kMainItemWidth, item.Row * kMainItemHeight, kMainItemWidth, kMainItemHeight);
+}
+
+const QImage& ResourceFrm::Picture(std::string_view name) {
+    if (!loaded_) Load();
+    const auto found = pictures_.find(name);
+    if (found != pictures_.end()) return found->second;
+    auto& placeholder = pictures_[std::string(name)];
+    placeholder = PlaceholderPicture(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    return placeholder;
+}
+
+} // namespace thornmere::lobby

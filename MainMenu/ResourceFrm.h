@@ -1,0 +1,62 @@
+#pragma once
+// lobbypack's hidden picture host: the title picture, the knight and torch strips and the highlight and
+// pressed pictures of the six main items. It is loaded on first use and never shown.
+//
+// Not the stage programs' picture host of the same name: this one lives in lobbypack alone.
+//
+// The pictures that the window design would hold are read from the graphics set of the game folder under
+// fixed names (DesignPictureFile); a missing one becomes a visible placeholder of its expected size.
+
+#include "LauncherRules.h"
+
+#include <QImage>
+#include <QSize>
+
+#include <map>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace thornmere::lobby {
+
+// The size of a main item of the item strip, and of its highlight and pressed pictures.
+inline constexpr int kMainItemWidth = 160;
+inline constexpr int kMainItemHeight = 18;
+inline constexpr int kKnightSize = 117;
+inline constexpr int kTorchWidth = 78;
+inline constexpr int kTorchHeight = 117;
+inline constexpr int kTorchFrames = 13;
+inline constexpr int kKnightFrames = 18;
+inline constexpr QSize kTitlePictureSize{316, 114};
+
+// A picture of the window designs: its file in the graphics set and its size.
+struct DesignPictureFile {
+    std::string_view Name; // as the program asks for it
+    std::string_view File; // in the graphics set, without ".vx"
+    int Width;
+    int Height;
+};
+// The design pictures lobbypack reads, for the demo folder and the tests.
+std::span<const DesignPictureFile> LauncherDesignPictures();
+
+// A design picture of the graphics set that colorBits selects, or its placeholder.
+QImage LoadDesignPicture(const LauncherState& state, std::string_view name);
+
+class ResourceFrm {
+  public:
+    explicit ResourceFrm(const LauncherState& state) : state_(state) {}
+
+    // "Picture1" (title), "Picture3" (knight), "Picture4" and "Picture5" (torches), "Image1" to "Image15"
+    // (the items' pictures: 1 to 5 and 15 highlight, 6 to 10 and 14 pressed); a placeholder for another name.
+    [[nodiscard]] const QImage& Picture(std::string_view name);
+    [[nodiscard]] bool Loaded() const { return loaded_; }
+
+  private:
+    void Load();
+
+    const LauncherState& state_;
+    bool loaded_ = false;
+    std::map<std::string, QImage, std::less<>> pictures_;
+};
+
+} // namespace thornmere::lobby

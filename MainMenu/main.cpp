@@ -1,0 +1,26 @@
+// lobbypack: the program the player starts. Its main window's start-up decides whether it runs at all.
+
+#include "GameFonts.h"
+#include "LauncherMachine.h"
+#include "MainMenu.h"
+#include "TimerFrm.h"
+
+#include <QApplication>
+#include <QFileInfo>
+
+int main(int argc, char** argv) {
+    using namespace thornmere;
+    using namespace thornmere::lobby;
+    QApplication application(argc, argv);
+    InstallFontSubstitutes();
+
+    const QString programFile = QCoreApplication::applicationFilePath();
+    LauncherState state;
+    state.AppPath = GameFolder::OfRunningProgram();
+    LauncherMachine machine(programFile, state.AppPath);
+    TimerFrm timers;
+    MainMenu menu(state, timers, machine);
+    if (!menu.Form_Load(machine.Probes(), QFileInfo(programFile).completeBaseName().toStdString())) return 0;
+    menu.show();
+    return QApplication::exec();
+}

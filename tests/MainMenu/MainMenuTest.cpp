@@ -1,0 +1,259 @@
+// lobbypack's windows on a demo game folder, with a recording system in place of the machine.
+
+#include "MainMenu.h"
+#include "CheckControls.h"
+#include "DemoFolder.h"
+#include "MainMenuExit.h"
+#include "OptionsFrm.h"
+#include "PictureControls.h"
+#include "RecordingSystem.h"
+#include "TimerFrm.h"
+#include "VarnControls.h"
+#include "VbColor.h"
+#include "platform/system/QtTestApp.h"
+
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace thornmere::lobby {
+namespace {
+
+using test::RecordingSystem;
+using thornmere::test::WaitUntil;
+
+LauncherProbes GoodProbes(int ppi = 120) {
+    return {[] { return false; }, [ppi] { return ppi; }, [] { return 0; }, [] { return true; },
+            [] { return true; }};
+}
+
+class MainMenuTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        root_ = std::filesystem::temp_directory_path() /
+                ("lobby_menu_" + std::to_string(::getpid()) + "_" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(root_);
+        ASSERT_TRUE(demo::MakeDemoFolder(root_).empty());
+        state_.AppPath = GameFolder(root_);
+    }
+    void TearDown() override {
+        menu_.reset();
+        std::filesystem::remove_all(root_);
+    }
+
+    // Starts the menu at a campaign progress; with fades off the menu is usable after 2 s.
+    void Start(uint8_t progress, bool fadesOff = true) {
+        ASSERT_TRUE(WriteHandOverFile(state_.AppPath, HandOverFile::camp, progress));
+        DisplaySettings settings = ReadDisplaySettings(state_.AppPath);
+        settings.FadesOff = Bool16::From(fadesOff);
+        ASSERT_TRUE(WriteDisplaySettings(state_.AppPath, settings));
+        menu_ = std::make_unique<MainMenu>(state_, timers_, system_);
+        ASSERT_TRUE(menu_->Form_Load(GoodProbes(), "lobbypack"));
+        menu_->show();
+        ASSERT_TRUE(WaitUntil([this] { return Find("Picture1")->isEnabled(); }, 9000));
+    }
+    QWidget* Find(std::string_view name) const { return menu_->Controls().Find(name); }
+    void Click(std::string_view name) const {
+        QWidget* control = Find(name);
+        ASSERT_NE(control, nullptr) << name;
+        QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(4, 4));
+    }
+    int Read(HandOverFile file) const {
+        const HandOverNumber number = ReadHandOverFile(state_.AppPath, file);
+        return number.ok() ? number.value : -1;
+    }
+    QString Caption(std::string_view name) const { return qobject_cast<VarnLabel*>(Find(name))->Caption(); }
+    void Snapshot(const char* name) const {
+        if (const char* folder = std::getenv("THORNMERE_SCREENSHOT_DIR"))
+            menu_->grab().save(QString(folder) + "/" + name + ".png");
+    }
+
+    std::filesystem::path root_;
+    LauncherState state_;
+    TimerFrm timers_;
+    RecordingSystem system_;
+    std::unique_ptr<MainMenu> menu_;
+};
+
+TEST_F(MainMenuTest, RefusalEndsBeforeTheWindowIsBuilt) {
+    menu_ = std::make_unique<MainMenu>(state_, timers_, system_);
+    EXPECT_FALSE(menu_->Form_Load(GoodProbes(144), "lobbypack"));
+    EXPECT_EQ(system_.calls, (std::vector<std::string>{"message Error ID: 001", "end"}));
+    EXPECT_EQ(menu_->Controls().Count(), 0u);
+}
+
+TEST_F(MainMenuTest, TitleFadesInThenTheItemsAndCaptionsShow) {
+    Start(10, false);
+    Snapshot("lobbypack_title");
+    EXPECT_EQ(Caption("VARN_Label1"), "New game");
+    EXPECT_EQ(Caption("VARN_Label5"), "Exit");
+    EXPECT_TRUE(Find("VARN_Label4a")->isVisible());
+    EXPECT_EQ(Caption("VARN_Label38"), "Stage 7");
+    EXPECT_EQ(Caption("VARN_Label39"), "Stage 1");
+    EXPECT_EQ(Caption("VARN_Label48"), "Stage 4");
+    // The display mode was asked for, 16 then 32 bits.
+    EXPECT_NE(std::find(system_.calls.begin(), system_.calls.end(), "mode 800x600x16"), system_.calls.end());
+
+    Click("NewGameLbl");
+    Click("CampLbl");
+    EXPECT_TRUE(Find("NewGameFrm1")->isVisible());
+    EXPECT_TRUE(Find("NewGameFrm2")->isVisible());
+    Snapshot("lobbypack_chapters");
+    // Progress 10 offers chapters 1 to 4 and stages 1 to 10.
+    EXPECT_TRUE(Find("CampLbl4")->isVisible());
+    EXPECT_FALSE(Find("CampLbl5")->isVisible());
+    Click("LoadGameLbl");
+    EXPECT_FALSE(Find("NewGameFrm1")->isVisible());
+    EXPECT_FALSE(Find("NewGameFrm2")->isVisible());
+    EXPECT_TRUE(Find("LevelLbl10")->isVisible());
+    EXPECT_FALSE(Find("LevelLbl11")->isVisible());
+    Snapshot("lobbypack_load");
+}
+
+TEST_F(MainMenuTest, ChapterAndDifficultyHandTheChapterOver) {
+    Start(10);
+    Click("NewGameLbl");
+    Click("CampLbl");
+    QTimer::singleShot(100, [this] {
+        OptionsFrm* dialog = menu_->ChapterDialog();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->ChosenDifficulty(), 2);
+        QTest::mouseClick(dialog->Controls().Find("Label2"), Qt::LeftButton, {}, QPoint(4, 4));
+        QTest::mouseClick(dialog->Controls().Find("Label3"), Qt::LeftButton, {}, QPoint(4, 4));
+        EXPECT_EQ(qobject_cast<VarnLabel*>(dialog->Controls().Find("Label5"))->Caption(), "Easy");
+        EXPECT_EQ(qobject_cast<VarnLabel*>(dialog->Controls().Find("VARN_Label2"))->ForeColor(),
+                  VbRgb(0, 0, 150));
+        if (const char* folder = std::getenv("THORNMERE_SCREENSHOT_DIR"))
+            dialog->grab().save(QString(folder) + "/lobbypack_difficulty.png");
+        QTest::mouseClick(dialog->Controls().Find("OkAniBtn"), Qt::LeftButton, {}, QPoint(4, 4));
+    });
+    Click("CampLbl4");
+    EXPECT_EQ(Read(HandOverFile::levelinfo), 8);
+    EXPECT_EQ(Read(HandOverFile::Options), 1);
+    EXPECT_EQ(Read(HandOverFile::LGame), 0);
+    EXPECT_EQ(Read(HandOverFile::camp), 10);
+    const std::vector<std::string> handOver = {"display back", "start \\splash.vx", "start \\openingpack.vx",
+                                               "end"};
+    ASSERT_GE(system_.calls.size(), handOver.size());
+    EXPECT_TRUE(std::equal(handOver.begin(), handOver.end(), system_.calls.end() - 4));
+}
+
+TEST_F(MainMenuTest, NoWritesNothingAndEnterStartsTheChapter) {
+    Start(1);
+    Click("NewGameLbl");
+    Click("CampLbl");
+    QTimer::singleShot(100, [this] {
+        QTest::mouseClick(menu_->ChapterDialog()->Controls().Find("Noanibtn"), Qt::LeftButton, {},
+                          QPoint(4, 4));
+    });
+    Click("CampLbl1");
+    EXPECT_EQ(Read(HandOverFile::levelinfo), 13); // the demo folder's
+    EXPECT_FALSE(system_.ended);
+    QTimer::singleShot(100, [this] { QTest::keyClick(menu_->ChapterDialog(), Qt::Key_Return); });
+    Click("CampLbl1");
+    EXPECT_EQ(Read(HandOverFile::levelinfo), 1);
+    EXPECT_EQ(Read(HandOverFile::Options), 2);
+    EXPECT_TRUE(system_.ended);
+}
+
+TEST_F(MainMenuTest, SavedStageLaunchWritesTheLoadFlag) {
+    Start(13);
+    Click("LoadGameLbl");
+    Click("LevelLbl13");
+    EXPECT_EQ(Read(HandOverFile::LGame), 1);
+    EXPECT_EQ(Read(HandOverFile::levelinfo), 13);
+    const std::vector<std::string> tail = {"display back", "start \\splash.vx", "start \\stage13pack.vx",
+                                           "end"};
+    EXPECT_TRUE(std::equal(tail.begin(), tail.end(), system_.calls.end() - 4));
+}
+
+TEST_F(MainMenuTest, HiddenPanelOpensEveryChapterAndSaves) {
+    Start(1);
+    EXPECT_TRUE(Find("CampLbl6")->isHidden());
+    QTest::keyClick(menu_.get(), Qt::Key_Insert);
+    EXPECT_TRUE(Find("Text1")->isVisible());
+    EXPECT_TRUE(Find("Command2")->isVisible());
+    QTest::keyClicks(Find("Text1"), "Vorte");
+    EXPECT_FALSE(Find("Image1")->isVisible());
+    qobject_cast<QLineEdit*>(Find("Text1"))->clear();
+    QTest::keyClicks(Find("Text1"), "vorte");
+    EXPECT_TRUE(Find("Image1")->isVisible());
+    QTest::mouseClick(Find("Command2"), Qt::LeftButton);
+    EXPECT_EQ(Read(HandOverFile::camp), 17);
+    EXPECT_EQ(Read(HandOverFile::levelinfo), 17);
+    EXPECT_FALSE(Find("CampLbl6")->isHidden());
+    EXPECT_FALSE(Find("LevelLbl17")->isHidden());
+    QTest::mouseClick(Find("Command1"), Qt::LeftButton);
+    EXPECT_EQ(Read(HandOverFile::camp), 1);
+    EXPECT_FALSE(Find("CampLbl6")->isHidden()); // shown items stay until the next start
+    // Insert pressed in the box still toggles the panel (the box's own key handling then finds the access
+    // word and shows the buttons again, as the window's key comes first).
+    QTest::keyClick(Find("Text1"), Qt::Key_Insert);
+    EXPECT_FALSE(Find("Text1")->isVisible());
+    EXPECT_TRUE(Find("Image1")->isVisible());
+    QTest::keyClick(menu_.get(), Qt::Key_Insert);
+    EXPECT_TRUE(Find("Text1")->isVisible());
+}
+
+TEST_F(MainMenuTest, EscapeAsksAndNoReturns) {
+    Start(1);
+    QTimer::singleShot(100, [this] {
+        MainMenuExit* exit = menu_->QuitDialog();
+        ASSERT_NE(exit, nullptr);
+        exit->Noanibtn_Click();
+    });
+    QTest::keyClick(menu_.get(), Qt::Key_Escape);
+    EXPECT_FALSE(system_.ended);
+    QTimer::singleShot(100, [this] { menu_->QuitDialog()->OkAniBtn_Click(); });
+    QTest::keyClick(menu_.get(), Qt::Key_Escape);
+    EXPECT_TRUE(system_.ended);
+    EXPECT_EQ(system_.calls.back(), "end");
+}
+
+TEST_F(MainMenuTest, HoverShowsHintsHighlightsAndTheSelectorBar) {
+    Start(17);
+    QTest::mouseMove(Find("LoadGameLbl"), QPoint(5, 5));
+    EXPECT_EQ(Caption("Helper2"), "Continue a saved stage");
+    EXPECT_FALSE(qobject_cast<ImageControl*>(Find("LoadGameLbl"))->Picture().isNull());
+    QTest::mouseMove(Find("NewGameLbl"), QPoint(5, 5));
+    EXPECT_TRUE(qobject_cast<ImageControl*>(Find("LoadGameLbl"))->Picture().isNull());
+    Click("LoadGameLbl");
+    QTest::mouseMove(Find("LevelLbl17"), QPoint(5, 5));
+    QWidget* bar = Find("CommandSelectorImg2");
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(bar->geometry().topLeft(), Find("LevelLbl17")->geometry().topLeft() - QPoint(0, 2));
+    EXPECT_EQ(Caption("Helper"), "table 2, entry 16");
+    // The panel's own background hides the bar and keeps the description.
+    QTest::mouseMove(Find("LoadGameFrm"), QPoint(390, 10));
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_EQ(Caption("Helper"), "table 2, entry 16");
+    // The title screen empties both hints.
+    QTest::mouseMove(Find("Picture1"), QPoint(700, 150));
+    EXPECT_TRUE(Caption("Helper").isEmpty());
+    EXPECT_TRUE(Caption("Helper2").isEmpty());
+}
+
+TEST_F(MainMenuTest, OptionsPanelWritesTheOptionsOnBack) {
+    Start(1);
+    const GameOptions before = ReadGameOptions(state_.AppPath);
+    Click("OptionsLbl");
+    EXPECT_TRUE(Find("OptionsFrm1")->isVisible());
+    Snapshot("lobbypack_options");
+    qobject_cast<GameCheckBox*>(Find("AutoSaveOption"))->SetValue(false);
+    Click("BackBtn7");
+    EXPECT_FALSE(Find("OptionsFrm1")->isVisible());
+    const GameOptions after = ReadGameOptions(state_.AppPath);
+    EXPECT_EQ(after.AutoSaveOn, Bool16::False());
+    // Without sound the back button stores full volume.
+    EXPECT_EQ(after.MusicLevel, 10);
+    EXPECT_EQ(after.MapAnimations, before.MapAnimations);
+}
+
+} // namespace
+} // namespace thornmere::lobby

@@ -242,6 +242,32 @@ struct GameState : SavedState {
     MapMarker ArmyMarker3;
     uint8_t FallbackWaypoint1 = 0;
     uint8_t FallbackWaypoint2 = 0;
+
+    // The dialogs' state for the program's run. The objectives screen's marks: a line found met stays met
+    // until a load or a replay puts another state in place (ClearObjectiveMarks). The end of turn runs inside
+    // an EndTurnScope, and a replay chosen meanwhile waits for it to return (RunPendingReplay).
+    std::array<uint8_t, 5> ObjectiveMet{}; // lines 1..5: 1 once found met
+    Bool16 AllObjectivesMet;
+    bool EndTurnRunning = false;
+    bool ReplayRequested = false;
+
+    // The county map's live state: its scrolling, tooltip, fades and battle wait, and the message viewer's
+    // own switch that the end of turn reads.
+    uint8_t ScrollDirection = 0; // 0 none, 1 up, 2 down, 3 left, 4 right
+    uint8_t LargeTooltip = 0;    // 1 while the pointer rests on a player army camp
+    uint8_t FadeMode = 0;        // 1 the end of turn's fade, 2 the battle launch's; 0 none under way
+    uint8_t DialogAnimCell = 0;  // the cell of the fire and candle animations
+    uint8_t BattleStatus = 0;    // the battle status file's value as last read
+    Bool16 ShowMessagesEachTurn; // the message viewer opens after every end of turn
+    Bool16 TutorialPanelOpen;    // the tutorial's step panel is pinned open; never in the stage programs
+
+    // The rival lords' turn. Each rival lord's standing is announced once while it stays at 50 or more
+    // (StatusEventFlag1, StatusEventFlag2). Whether each rival army camp `EnemyCamp1Img`..`EnemyCamp5Img` is
+    // on the map is kept here, and the map mirrors it: the rival lords decide by it whether to raise an army
+    // again.
+    Bool16 StatusEventFlag1;
+    Bool16 StatusEventFlag2;
+    std::array<Bool16, 5> EnemyCampShown{};
 };
 
 } // namespace thornmere

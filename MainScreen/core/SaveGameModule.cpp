@@ -1,5 +1,7 @@
 #include "core/SaveGameModule.h"
 
+#include "dialogs/Objectives.h"
+
 #include "core/GameState.h"
 #include "core/RestoreGame.h"
 #include "core/SaveRecord.h"
@@ -114,6 +116,8 @@ LoadResult LoadSaveGame(GameState& state, std::string_view name, RestoreView& vi
     // of this stage.
     switch (ReadSaveFile(SaveFilePath(state.AppPath, name, state.SaveExtension), state)) {
     case SaveReadResult::Ok:
+        // Goals met before the load say nothing about the loaded game; the victory test marks them again.
+        ClearObjectiveMarks(state);
         RedrawRestoredState(state, view);
         return LoadResult::Loaded;
     case SaveReadResult::OtherStage:

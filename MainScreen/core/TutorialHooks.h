@@ -38,6 +38,13 @@ class TutorialHooks {
     // "GuardFrm.Image3".
     [[nodiscard]] virtual bool IsWithheld(std::string_view item) const = 0;
 
+    // The tutorial's additions to the map window: its load (the tutorial table, the pinned panel, the
+    // introduction), its activation (the finish label's caption, the text's font on the smallest screen)
+    // and the hover reset of the map's background (the panel collapses unless pinned). Nothing by default.
+    virtual void MapLoaded() {}
+    virtual void MapActivated() {}
+    virtual void MapHoverReset() {}
+
     // A step gate: advances when the tutorial stands at the step.
     void AdvanceAt(int16_t step) {
         if (AtStep(step)) NextBtn_Click();

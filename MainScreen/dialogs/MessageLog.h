@@ -35,6 +35,10 @@ struct MessageLog {
     uint8_t MessageCount2 = 0;
     std::array<TableText, kMessageListRows> MsgLbl{};
     std::array<TableText, kMessageListRows> MsgLbl2{};
+    // The message viewer: the message of each list on display (1..8; 0 until the viewer first opened).
+    // Emptying the lists keeps them.
+    uint8_t ListPosition1 = 0;
+    uint8_t ListPosition2 = 0;
 };
 
 // What posting shows and plays on the map; the map implements it, a test records it.
@@ -60,5 +64,21 @@ void PostLogMessage(GameState& state, MessageLogView& view, uint8_t list, TableT
 // The start of every end of turn: the hint line is emptied and, when the player asked for it, both lists are
 // emptied too. Without that option a full list stays full.
 void EmptyMessageLog(GameState& state, MessageLogView& view);
+
+// ---- The message viewer's stepping through a list (1 county, 2 military; another number does nothing)
+
+// The viewer opens on the first message of each list.
+void OpenMessageViewer(MessageLog& log);
+// The upper arrow: the next message, while there is one. True when the position moved.
+bool ShowNextMessage(MessageLog& log, uint8_t list);
+// The lower arrow: the previous message, while the position is above 1 and not beyond the count.
+bool ShowPreviousMessage(MessageLog& log, uint8_t list);
+// The row a position shows: positions 0 and 1 row 0, 2..8 the row before; -1 (nothing) from 9 on. A list
+// without messages therefore shows its empty row 0.
+int ShownMessageRow(uint8_t position);
+// The list's count, position and rows.
+uint8_t MessageCount(const MessageLog& log, uint8_t list);
+uint8_t ListPosition(const MessageLog& log, uint8_t list);
+const std::array<TableText, kMessageListRows>& MessageRows(const MessageLog& log, uint8_t list);
 
 } // namespace thornmere

@@ -42,6 +42,8 @@ ControlName NameOf(MapControl control) {
         return {"WarBuilding3", {}, Naming::Plain};
     case MapControl::EnemyGarisonImg:
         return {"EnemyGarisonImg", {}, Naming::Plain};
+    case MapControl::EnemyGarisonImg2:
+        return {"EnemyGarisonImg2", {}, Naming::Plain};
     case MapControl::EnemyCampImg:
         return {"EnemyCamp", "Img", Naming::NumberInside};
     case MapControl::VillageImg:
@@ -64,6 +66,8 @@ ControlName NameOf(MapControl control) {
         return {"HBattlefieldImg1", {}, Naming::Plain};
     case MapControl::GChapelImg1:
         return {"GChapelImg1", {}, Naming::Plain};
+    case MapControl::ObeliskImg1:
+        return {"ObeliskImg1", {}, Naming::Plain};
     case MapControl::OutLawArmyImg:
         return {"OutLawArmyImg", {}, Naming::NumberAfter};
     case MapControl::RebelionArmyImg:
@@ -72,6 +76,8 @@ ControlName NameOf(MapControl control) {
         return {"AlliesArmyImg", {}, Naming::NumberAfter};
     case MapControl::BattlefieldImg1:
         return {"BattlefieldImg1", {}, Naming::Plain};
+    case MapControl::BattleFieldImg:
+        return {"BattleFieldImg", {}, Naming::Plain};
     case MapControl::SiegeImg:
         return {"SiegeImg", {}, Naming::Plain};
     case MapControl::SiegeImg2:

@@ -26,11 +26,12 @@ enum class MapControl : uint8_t {
     GarisonImg,    // the mark over the castle while a camp stands in it
     ScoutStatusImg,
     // Castles
-    WarBuilding,     // the player's castle site
-    WarBuilding2,    // rival lord 1's castle
-    WarBuilding3,    // rival lord 2's castle
-    EnemyGarisonImg, // rival lord 1's garrison mark
-    EnemyCampImg,    // 1..5, the rival lords' army camps
+    WarBuilding,      // the player's castle site
+    WarBuilding2,     // rival lord 1's castle
+    WarBuilding3,     // rival lord 2's castle
+    EnemyGarisonImg,  // rival lord 1's garrison mark
+    EnemyGarisonImg2, // rival lord 2's garrison mark
+    EnemyCampImg,     // 1..5, the rival lords' army camps
     // Sites
     VillageImg,  // 1..3
     WindmillImg, // 1..3
@@ -42,14 +43,16 @@ enum class MapControl : uint8_t {
     StatueImg1,
     HBattlefieldImg1, // the old battlefield
     GChapelImg1,      // the great chapel
+    ObeliskImg1,
     // Armies of others and where armies meet
     OutLawArmyImg,   // 1..3
     RebelionArmyImg, // 1..3
     AlliesArmyImg,   // 1..2
     BattlefieldImg1,
-    SiegeImg,  // a rival lord besieges the player's castle
-    SiegeImg2, // the player besieges rival lord 1's castle
-    SiegeImg3, // the player besieges rival lord 2's castle
+    BattleFieldImg, // the invisible anchor beside which rival armies stand before they attack the village
+    SiegeImg,       // a rival lord besieges the player's castle
+    SiegeImg2,      // the player besieges rival lord 1's castle
+    SiegeImg3,      // the player besieges rival lord 2's castle
     // Control arrays made at run time; element 0 is the hidden design template
     FlagImg,   // the player's flags
     EFlagImg1, // rival lord 1's flags

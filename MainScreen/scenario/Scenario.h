@@ -28,6 +28,8 @@
 namespace thornmere {
 
 struct GameState;
+class MapCommands;
+class TutorialHooks;
 
 class Scenario {
   public:
@@ -70,6 +72,16 @@ class Scenario {
     // The attack the player confirmed (kind 1 a field battle against `EnemyKind`, 2 the siege of rival lord
     // 1's castle) goes to the battle hand-over; an enemy the stage does not handle starts nothing.
     virtual void LaunchConfirmedBattle(GameState& state, ScenarioView& view, uint8_t kind) = 0;
+
+    // ---- The map window's handlers that some stage replaces; the shared versions by default
+    // The map's key-up (the key table of the stage programs).
+    virtual void MapForm_KeyUp(GameState& state, MapCommands& map, TutorialHooks& tutorial, int keyCode,
+                               int shift);
+    // The end-turn button's click, also Ctrl+Enter.
+    virtual void EndTurnBtn_Click(GameState& state, MapCommands& map, TutorialHooks& tutorial);
+    // What a stage adds to the map window's load and activation, after the shared steps.
+    virtual void MapForm_Load(GameState& state, TutorialHooks& tutorial);
+    virtual void MapForm_Activate(GameState& state, TutorialHooks& tutorial);
 
   protected:
     Scenario() = default;

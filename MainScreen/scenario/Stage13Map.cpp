@@ -134,7 +134,7 @@ constexpr MapPlacement Site(MapControl control, MapRect rect, uint8_t waypoint) 
 // middle, the dolmen at the right edge. Each site stands beside the waypoint whose event it belongs to; the
 // farm plots lie west of the castle. The castles' design left and top are the points their level pictures are
 // centred on.
-constexpr std::array<MapPlacement, 38> kLayout = {
+constexpr std::array<MapPlacement, 39> kLayout = {
     Site(MapControl::MapSurface, {0, 0, 1680, 1320}, 0),
     // The camps' parking markers, never shown
     Site(MapControl::WalkToEmpty, 1, {5, 5, 32, 32}, 0),
@@ -160,6 +160,7 @@ constexpr std::array<MapPlacement, 38> kLayout = {
     Site(MapControl::RebelionArmyImg, 1, {300, 820, 48, 48}, 17),
     Site(MapControl::WindmillImg, 1, {60, 700, 60, 80}, 19),
     Site(MapControl::BattlefieldImg1, {420, 720, 70, 50}, 0),
+    Site(MapControl::BattleFieldImg, {500, 730, 48, 48}, 0), // rival armies camp here before the attack
     Site(MapControl::OutLawArmyImg, 3, {300, 545, 60, 50}, 25),
     Site(MapControl::OutpostImg, 1, {190, 420, 80, 60}, 26),
     Site(MapControl::AlliesArmyImg, 1, {390, 150, 60, 50}, 33),

@@ -1,6 +1,7 @@
 #include "scenario/Stage13Scenario.h"
 
 #include "core/GameState.h"
+#include "rivals/RivalLordsTurn.h"
 #include "scenario/ScenarioShared.h"
 
 #include <algorithm>
@@ -26,6 +27,10 @@ constexpr uint8_t kNoScout = 200;
 
 Stage13Scenario::Stage13Scenario(const StageData& data, RivalLordsTurn& rivalLords)
     : data_(data), graph_(data.Waypoints), rivalLords_(rivalLords) {}
+
+Stage13Scenario::Stage13Scenario(const StageData& data)
+    : data_(data), graph_(data.Waypoints), ownRivalLords_(std::make_unique<RivalLords>(Stage13RivalRules())),
+      rivalLords_(*ownRivalLords_) {}
 
 // ---- Map animations
 

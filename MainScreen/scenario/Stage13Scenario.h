@@ -7,6 +7,8 @@
 #include "scenario/StageData.h"
 #include "scenario/WaypointGraph.h"
 
+#include <memory>
+
 namespace thornmere {
 
 class Stage13Scenario : public Scenario {
@@ -14,6 +16,8 @@ class Stage13Scenario : public Scenario {
     // The stage's tables (they outlive the scenario) and its rival lords' play, which the rival lords'
     // procedures give.
     Stage13Scenario(const StageData& data, RivalLordsTurn& rivalLords);
+    // The same, with the rival lords playing the shared rival lords' turn on stage 13's rules.
+    explicit Stage13Scenario(const StageData& data);
 
     void SetUpNewStage(GameState& state, ScenarioView& view) override;
 
@@ -66,6 +70,7 @@ class Stage13Scenario : public Scenario {
 
     const StageData& data_;
     WaypointGraph graph_;
+    std::unique_ptr<RivalLordsTurn> ownRivalLords_; // when no other play was given
     RivalLordsTurn& rivalLords_;
 };
 

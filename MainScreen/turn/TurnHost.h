@@ -16,6 +16,7 @@
 namespace thornmere {
 
 struct GameState;
+class ScenarioView;
 
 // Images on the map that the end of turn changes.
 enum class MapImage : uint8_t {
@@ -123,6 +124,17 @@ class TurnHost : public MessageLogView, public FieldPlotsView {
     virtual void PlunderSelectedVillage() = 0;
     // The mouse pointer is shown again after the turn.
     virtual void ShowMousePointer() = 0;
+
+    // ---- The rival lords' turn
+    // What the rival lords need beyond the rest of the turn. The defaults suit a host whose map has no rival
+    // lords (a test of the player's own turn): the rival lords then play on the game state alone.
+    // The map as the stage scenario reaches it (its objects, the army choice panel, the battle hand-over).
+    // The map window is both hosts and returns itself.
+    [[nodiscard]] virtual ScenarioView* RivalLordsMap() { return nullptr; }
+    // The war warning's countdown label `WarLbl` shows the number.
+    virtual void ShowWarCountdown(uint8_t /*turns*/) {}
+    // Village 1..3's image shows the plundered village (`VillageRes2` of the picture host).
+    virtual void ShowVillagePlundered(uint8_t /*village*/) {}
 
   protected:
     TurnHost() = default;

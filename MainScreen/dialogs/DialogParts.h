@@ -1,0 +1,39 @@
+#pragma once
+// What the event dialog, the message viewer and the objectives screen share: building a window from its rows
+// at the screen's density, the picture host's pictures with a placeholder, the button click and the texts of
+// the rows.
+
+#include "ControlRows.h"
+
+#include <QImage>
+#include <QSizeF>
+
+#include <span>
+#include <string_view>
+
+namespace thornmere {
+
+class DialogHost;
+class GameWindow;
+class VarnLabel;
+struct GameState;
+
+// Builds the window's controls from rows in twips and sizes the window (a size of 0 leaves it); with
+// ScaleForms set the window and its controls grow by 1.25 as it loads.
+WindowControls BuildDialog(GameWindow& window, std::span<const ControlRow> rows, const GameState& state,
+                           QSizeF designTwips);
+
+// The picture host's picture, or a placeholder of the given size.
+QImage DialogPicture(const DialogHost& host, std::string_view name, QSize size);
+
+// The button click on ClickChanel02, while the program has sound.
+void PlayButtonClick(DialogHost& host, const GameState& state);
+
+// Writes an entry of the tables into a label (kind 0 empties it).
+void ShowText(const GameState& state, VarnLabel& label, uint8_t kind, int16_t entry);
+
+// Writes the texts of every row that names an entry.
+void ShowDialogRowTexts(const WindowControls& controls, std::span<const ControlRow> rows,
+                        const GameState& state);
+
+} // namespace thornmere

@@ -1,0 +1,159 @@
+// The map window: its load, and its activation with the status bar.
+
+#include "map/Camp1Frm.h"
+
+#include "Blitting.h"
+#include "FormScaling.h"
+#include "GameCursor.h"
+#include "PictureControls.h"
+#include "Pictures.h"
+#include "SoundRoutines.h"
+#include "VarnControls.h"
+#include "core/GameState.h"
+#include "core/ResourceFrm.h"
+#include "core/TextWriters.h"
+#include "core/TutorialHooks.h"
+#include "map/AnimFrm.h"
+#include "map/MapStatus.h"
+#include "map/MapViews.h"
+#include "scenario/Scenario.h"
+#include "turn/EndTurnFrm.h"
+
+#include <QCoreApplication>
+#include <QPainter>
+
+namespace thornmere {
+
+Camp1Frm::Camp1Frm(GameState& state, Scenario& scenario, TutorialHooks& tutorial, MapDialogs& dialogs,
+                   TimerFrm& timers, const ResourceFrm* resources, QWidget* parent)
+    : GameWindow(parent), state_(state), scenario_(scenario), tutorial_(tutorial), dialogs_(dialogs),
+      timers_(timers), resources_(resources), exitProgram_([] { QCoreApplication::quit(); }) {
+    setWindowTitle(QStringLiteral("Thornmere"));
+    setWindowFlag(Qt::FramelessWindowHint);
+    Surface().SetBackColor(Qt::black);
+    setFocusPolicy(Qt::StrongFocus);
+    BuildWindow();
+    views_ = std::make_unique<MapViews>(*this);
+    anim_ = std::make_unique<AnimFrm>(
+        state_,
+        [this](std::string_view name, const QImage& frame) {
+            if (ImageControl* image = views_->Object(std::string(name), false)) image->SetPicture(frame);
+        },
+        [this](std::string_view name) {
+            ImageControl* image = views_->Object(std::string(name), false);
+            return image ? image->geometry() : QRect();
+        },
+        [this](std::string_view name, QPoint at) {
+            if (ImageControl* image = views_->Object(std::string(name), false)) image->move(at);
+        },
+        [this] { return Box("MapSurface").size(); });
+    endTurnFrm_ = std::make_unique<EndTurnFrm>(state_, *this, timers_.BattleFadeTimer);
+    timers_.SetHost(this);
+    connect(&timers_.MapTimer, &GameTimer::Tick, this, &Camp1Frm::MapTimer_Timer);
+    connect(&timers_.CheatTimer, &GameTimer::Tick, this, &Camp1Frm::CheatTimer_Timer);
+    connect(this, &GameWindow::Activated, this, &Camp1Frm::Form_Activate);
+    connect(this, &GameWindow::Deactivated, this, [this] { state_.ScrollDirection = 0; });
+    WireBars();
+    WireScrolling();
+}
+
+Camp1Frm::~Camp1Frm() {
+    timers_.SetHost(nullptr);
+    GameCursor::Program().SetVisible(true);
+}
+
+PictureBox& Camp1Frm::Box(const char* name) const {
+    return *controls_.Get<PictureBox>(name);
+}
+
+VarnLabel& Camp1Frm::Label(const char* name) const {
+    return *controls_.Get<VarnLabel>(name);
+}
+
+void Camp1Frm::SetTableText(VarnLabel& label, uint8_t kind, int16_t entry) {
+    ShowTableText(state_.TextTables, label, entry, kind);
+}
+
+void Camp1Frm::PlaySound(int channel, std::string_view file) {
+    if (SoundChannel* c = timers_.Channels.EnvChanel(channel))
+        thornmere::PlayChannelSound(*c, channel, file, state_.AppPath, state_.SoundAvailable.isSet());
+}
+
+void Camp1Frm::ReadOptions() {
+    const GameOptions options = ReadGameOptions(state_.AppPath);
+    state_.GameOptions = options;
+}
+
+void Camp1Frm::Form_Load() {
+    if (state_.ScaleForms.isSet()) ScaleForm(*this);
+    GameCursor::Program().Configure(state_.AppPath, state_.DisplaySettings.SystemCursor.isSet());
+    ReadOptions();
+
+    const uint8_t colorBits = state_.DisplaySettings.ColorBits;
+    const PicturePack bars(state_.AppPath);
+    Box("MenuTop").SetAutoSize(true);
+    Box("MenuTop").SetPicture(resources_
+                                  ? resources_->DataControl3().Load(colorBits, "menutopres", {1280, 128})
+                                  : bars.Load(colorBits, "menutopres", {1280, 128}));
+    Box("MenuBottom").SetAutoSize(true);
+    Box("MenuBottom")
+        .SetPicture(resources_ ? resources_->DataControl3().Load(colorBits, "menubottomres", {1280, 32})
+                               : bars.Load(colorBits, "menubottomres", {1280, 32}));
+    Box("MapSurface").SetAutoSize(true);
+    Box("MapSurface")
+        .SetPicture(PicturePack::ForStageMap(state_.AppPath, state_.StageNumber)
+                        .Load(colorBits, "mapres", {1680, 1320}));
+    SwitchMusic(timers_.Channels, state_.GameOptions.MusicOn.isTrue(), state_.GameOptions.MusicVolume,
+                state_.GameOptions.SoundVolume, state_.SoundAvailable.isSet());
+
+    const ScreenSize screen = ScreenSizeFor(state_.DisplaySettings.Resolution);
+    resize(screen.Width, screen.Height);
+    show();
+    setFocus();
+
+    PictureBox& goTo = Box("GoToPic");
+    QImage panel =
+        resources_ ? resources_->Picture("BoxSmallRes") : PlaceholderPicture("BoxSmallRes", {250, 119});
+    if (resources_)
+        TransparentCopy(panel, QRect(16, 42, 182, 67), resources_->Picture("Picture5"),
+                        QRect(0, 681, 182, 67));
+    goTo.SetPicture(panel);
+    goTo.move(515, 800);
+    ApplyLayout();
+    // The bars' shapes follow their pictures' opaque parts.
+    for (const char* bar : {"MenuBottom", "MenuTop"}) {
+        const QRegion region = MakeWindowRegion(Box(bar).Picture());
+        if (!region.isEmpty()) Box(bar).setMask(region);
+    }
+    loaded_ = true;
+    scenario_.MapForm_Load(state_, tutorial_);
+}
+
+void Camp1Frm::Form_Activate() {
+    if (!loaded_) return;
+    if (state_.StageNumber >= 1 && state_.StageNumber <= 17)
+        SetTableText(Label("CountyNameLbl"), 5, static_cast<int16_t>(137 + state_.StageNumber));
+    SetTableText(Label("VARN_Label1"), 3, 16);
+
+    const StatusBarRefresh status = RefreshStatusBar(state_);
+    for (int i = 0; i < kStatusLabelCount; ++i)
+        Label(StatusLabelName(static_cast<StatusLabel>(i)))
+            .SetCaption(QString::fromStdString(status.Captions[static_cast<size_t>(i)]));
+    if (status.ClearBuild) {
+        Label("BuildLbl").SetCaption({});
+        Label("SeassonLbl").SetCaption({});
+    } else if (status.BuildName) {
+        SetTableText(Label("BuildLbl"), status.BuildName->Kind, status.BuildName->Entry);
+        Label("SeassonLbl").SetCaption(QString::fromStdString(*status.TurnsLeft));
+    }
+    if (status.ClearBlacksmith) {
+        Label("BlacksmithLbl").SetCaption({});
+        Label("ProduceWeaponLbl").SetCaption({});
+    }
+    if (state_.GameOptions.MapAnimations.isTrue()) scenario_.SetMapAnimations(*views_, Bool16::True());
+    if (!state_.GameOptions.ShowTooltips.isTrue()) Box("TooltipFrame").hide();
+    scenario_.MapForm_Activate(state_, tutorial_);
+    update();
+}
+
+} // namespace thornmere

@@ -1,0 +1,147 @@
+#pragma once
+// The county map, the main window of every stage program: the scrollable map with its objects, the top bar
+// with the realm's values and the menu buttons, the bottom bar with the hint line and the status icons. The
+// window's load and activation, its keys and its end-turn button go through the stage's Scenario, so a stage
+// that needs its own versions replaces them there; the tutorial adds its steps through TutorialHooks.
+//
+// "Disabled" here means the map takes no click and no key, except the release of the arrow key whose
+// key-down disabled it: the window itself stays enabled so that this release still arrives.
+
+#include "ControlRows.h"
+#include "GameWindow.h"
+#include "VbTypes.h"
+#include "map/MapCommands.h"
+#include "map/TimerFrm.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QKeyEvent;
+
+namespace thornmere {
+
+struct GameState;
+class Scenario;
+class TutorialHooks;
+class MapDialogs;
+class ResourceFrm;
+class AnimFrm;
+class EndTurnFrm;
+class MapViews;
+class PictureBox;
+class VarnLabel;
+
+class Camp1Frm : public GameWindow, public MapCommands, public TimerFrmHost {
+    Q_OBJECT
+  public:
+    Camp1Frm(GameState& state, Scenario& scenario, TutorialHooks& tutorial, MapDialogs& dialogs,
+             TimerFrm& timers, const ResourceFrm* resources, QWidget* parent = nullptr);
+    ~Camp1Frm() override;
+
+    // The load: options, pictures, the window shown, the layout for the screen mode.
+    void Form_Load();
+    // Every activation: the status bar from the game state.
+    void Form_Activate();
+
+    // Public operations other windows call.
+    void ResetMouseOver();
+    void SetContainer(Bool16 onMap);
+    void TopMargin_MouseMove();
+    void BottomMargin_MouseMove();
+    void LeftMargin_MouseMove();
+    void RightMargin_MouseMove();
+    void NextBtn_Click();
+    void PeopleBtn_Click();
+    void SpecialBtn_Click();
+    void EndTurnBtn_Click();
+    void MapTimer_Timer();
+    void CheatTimer_Timer();
+
+    // The game's key code of a key event (0 for keys the game does not know) and its shift state.
+    static int GameKeyCode(const QKeyEvent& event);
+    static int GameShift(const QKeyEvent& event);
+
+    [[nodiscard]] const WindowControls& Controls() const { return controls_; }
+    [[nodiscard]] AnimFrm& Anim() { return *anim_; }
+    [[nodiscard]] MapViews& Views() { return *views_; }
+    [[nodiscard]] bool MapEnabled() const { return mapEnabled_; }
+    // What ends the program when `ExitBtn` takes the focus (the program's quit by default).
+    void SetExitProgram(std::function<void()> exitProgram) { exitProgram_ = std::move(exitProgram); }
+
+    // MapCommands
+    void ClickButton(MapButton button) override;
+    void ShowDialog(MapDialog dialog) override;
+    void ShowHint(int16_t entry) override;
+    void ClearHint() override;
+    void StopKeyboardScroll() override;
+    void ShowCastleView() override;
+    [[nodiscard]] bool ArmyWalking() const override;
+    void ShowResultMessage(int16_t entry) override;
+    RestoreView& MapRestoreView() override;
+    void ClearTopBarDrawing() override;
+    void PlayTurnSound() override;
+    void RunEndTurn() override;
+    void CheckStageVictory() override;
+    void FadeAroundTurn(const std::function<void()>& afterFade) override;
+    void SetMapEnabled(bool enabled) override;
+    void StartEndTurnAnimation() override;
+    void RefreshDeveloperWindows() override;
+
+    // TimerFrmHost
+    void SetClockCaption(const QString& caption) override;
+    [[nodiscard]] QString HintText() const override;
+    void ShowTooltip(QPoint screenAt, QSize size) override;
+    void HideTooltip() override;
+    void PaintEndTurnFrame(int stripX) override;
+    void EndTurnAnimationOver() override;
+    void BattleOver() override;
+    void CloseBattleFade() override;
+    void BlendMenuTitle(int level) override;
+    void MenuTitleShown() override;
+    void FlashTarget() override;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+  private:
+    friend class MapViews;
+    void BuildWindow();
+    void ApplyLayout();
+    void WireBars();
+    void WireScrolling();
+    void ReadOptions();
+    void StartScroll(uint8_t direction, const char* margin);
+    void ButtonHover(MapButton button);
+    void EndTurnBtn_MouseMove();
+    void Glow(const QWidget& button, bool wide);
+    bool Refused(MapButton button);
+    void ShowDebugButtons();
+    void EndScroll();
+    [[nodiscard]] PictureBox& Box(const char* name) const;
+    [[nodiscard]] VarnLabel& Label(const char* name) const;
+    void SetTableText(VarnLabel& label, uint8_t kind, int16_t entry);
+    void PlaySound(int channel, std::string_view file);
+
+    GameState& state_;
+    Scenario& scenario_;
+    TutorialHooks& tutorial_;
+    MapDialogs& dialogs_;
+    TimerFrm& timers_;
+    const ResourceFrm* resources_;
+    WindowControls controls_;
+    std::unique_ptr<AnimFrm> anim_;
+    std::unique_ptr<MapViews> views_;
+    std::unique_ptr<EndTurnFrm> endTurnFrm_;
+    std::function<void()> exitProgram_;
+    bool mapEnabled_ = true;
+    bool arrowHoldsMap_ = false; // an arrow's key-down disabled the map; its release enables it
+    bool spriteParked_ = false;
+    bool loaded_ = false;
+};
+
+} // namespace thornmere

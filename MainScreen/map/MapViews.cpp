@@ -1,0 +1,373 @@
+#include "map/MapViews.h"
+
+#include "GameCursor.h"
+#include "PictureControls.h"
+#include "Pictures.h"
+#include "VarnControls.h"
+#include "core/GameState.h"
+#include "core/ResourceFrm.h"
+#include "core/TextWriters.h"
+#include "map/AnimFrm.h"
+#include "map/Camp1Frm.h"
+#include "map/MapDialogs.h"
+#include "scenario/Scenario.h"
+
+#include <array>
+
+namespace thornmere {
+
+namespace {
+
+constexpr std::array<std::string_view, 12> kMapImageNames{
+    "Camp1StatusImg", "Camp2StatusImg", "Camp3StatusImg",    "VillageImg1",
+    "VillageImg2",    "VillageImg3",    "WindmillImg1",      "WindmillImg2",
+    "WindmillImg3",   "WarBuilding",    "AssassinStatusImg", "RebelionArmyImg1"};
+constexpr std::array<std::string_view, 8> kMapPictureNames{"CampStatusRes1", "VillageRes1", "WindMillRes1",
+                                                           "KeepRes",        "BailyRes",    "FortRes",
+                                                           "BunkerRes",      "CastleRes"};
+constexpr std::array<std::string_view, 13> kMapLabelNames{
+    "GoldLbl",      "WoodLbl",   "StoneLbl",      "OreLbl",           "CropsLbl", "CattleLbl", "PeopleLbl",
+    "HappinessLbl", "HealthLbl", "BlacksmithLbl", "ProduceWeaponLbl", "BuildLbl", "SeassonLbl"};
+constexpr std::array<std::string_view, 8> kFieldPictureNames{
+    "EmptyRes", "CropsRes1", "CropsRes2", "CropsRes3", "CropsRes4", "CattleRes", "FloodRes", "HireRes"};
+
+template <class E, size_t N> std::string_view NameOf(const std::array<std::string_view, N>& names, E value) {
+    return names.at(static_cast<size_t>(value));
+}
+
+// Markers and control-array elements start hidden; the map's other objects are visible as designed.
+bool StartsHidden(const std::string& name) {
+    return name.starts_with("WalkTo") || name.find('(') != std::string::npos;
+}
+
+QSize DefaultObjectSize(const std::string& name) {
+    if (name.starts_with("WalkTo")) return {10, 10};
+    return {24, 24};
+}
+
+} // namespace
+
+MapViews::MapViews(Camp1Frm& map) : map_(map) {}
+
+QWidget* MapViews::Control(std::string_view name) const {
+    if (QWidget* control = map_.controls_.Find(name)) return control;
+    const auto it = objects_.find(name);
+    return it != objects_.end() ? it->second.data() : nullptr;
+}
+
+QImage MapViews::NamedPicture(std::string_view name, QSize size) const {
+    const QImage frame = map_.anim_ ? map_.anim_->Picture(name) : QImage();
+    if (!frame.isNull()) return frame;
+    if (map_.resources_) return map_.resources_->Picture(name);
+    return PlaceholderPicture(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())), size);
+}
+
+ImageControl* MapViews::Object(const std::string& name, bool make) {
+    if (auto* existing = qobject_cast<ImageControl*>(map_.controls_.Find(name))) return existing;
+    const auto it = objects_.find(name);
+    if (it != objects_.end() && it->second) return it->second.data();
+    if (!make) return nullptr;
+    auto* image = new ImageControl(&map_.Box("MapSurface"));
+    image->setObjectName(QString::fromStdString(name));
+    image->SetStretch(true);
+    const QSize size = DefaultObjectSize(name);
+    image->SetPicture(PlaceholderPicture(QString::fromStdString(name), size));
+    image->resize(size);
+    image->setVisible(!StartsHidden(name));
+    objects_[name] = image;
+    return image;
+}
+
+void MapViews::PlaceDesign(const StageData& data) {
+    const auto place = [this](MapObject object, MapRect rect, bool visible) {
+        const std::string name = MapObjectName(object);
+        ImageControl* image = Object(name);
+        image->SetPicture(PlaceholderPicture(QString::fromStdString(name), QSize(rect.width, rect.height)));
+        image->setGeometry(rect.left, rect.top, rect.width, rect.height);
+        image->setVisible(visible);
+    };
+    for (const MapPlacement& site : data.Layout) {
+        if (site.object.control == MapControl::MapSurface) continue;
+        place(site.object, site.rect, !StartsHidden(MapObjectName(site.object)));
+    }
+    for (const WaypointRow& row : data.Waypoints)
+        place(Map(MapControl::WalkTo, row.waypoint),
+              MapRect{row.marker.x, row.marker.y, kMarkerWidth, kMarkerHeight}, false);
+    for (uint8_t camp = 1; camp <= 3; ++camp)
+        place(Map(MapControl::ArmyCampImg, camp), MapRect{0, 0, 40, 40}, false);
+}
+
+// ---- ScenarioView
+
+MapRect MapViews::ObjectRect(MapObject object) {
+    if (object.control == MapControl::MapSurface) {
+        const QRect r = map_.Box("MapSurface").geometry();
+        return {static_cast<int16_t>(r.left()), static_cast<int16_t>(r.top()),
+                static_cast<int16_t>(r.width()), static_cast<int16_t>(r.height())};
+    }
+    const QRect r = Object(MapObjectName(object))->geometry();
+    return {static_cast<int16_t>(r.left()), static_cast<int16_t>(r.top()), static_cast<int16_t>(r.width()),
+            static_cast<int16_t>(r.height())};
+}
+
+void MapViews::MoveObject(MapObject object, int16_t left, int16_t top) {
+    if (object.control == MapControl::MapSurface) return ScrollMapTo(MapPoint{left, top});
+    Object(MapObjectName(object))->move(left, top);
+}
+
+void MapViews::SetObjectVisible(MapObject object, bool visible) {
+    if (object.control == MapControl::MapSurface || object.control == MapControl::MenuTop ||
+        object.control == MapControl::MenuBottom || object.control == MapControl::GoToPic) {
+        const char* name = object.control == MapControl::MapSurface   ? "MapSurface"
+                           : object.control == MapControl::MenuTop    ? "MenuTop"
+                           : object.control == MapControl::MenuBottom ? "MenuBottom"
+                                                                      : "GoToPic";
+        map_.Box(name).setVisible(visible);
+        return;
+    }
+    Object(MapObjectName(object))->setVisible(visible);
+}
+
+void MapViews::SetObjectPicture(MapObject object, ScenarioPicture picture) {
+    const std::string name = MapObjectName(object);
+    ImageControl* image = Object(name);
+    const QImage p = NamedPicture(ScenarioPictureName(picture), image->size());
+    image->SetPicture(p);
+    // A map image takes its picture's size; the bars' icons keep theirs.
+    if (map_.controls_.Find(name) == nullptr) image->resize(p.size());
+}
+
+void MapViews::BringToFront(MapObject object) {
+    Object(MapObjectName(object))->raise();
+}
+
+void MapViews::CreateElement(MapObject element) {
+    Object(MapObjectName(element))->setVisible(false);
+}
+
+void MapViews::RemoveElement(MapObject element) {
+    const auto it = objects_.find(MapObjectName(element));
+    if (it == objects_.end()) return;
+    delete it->second.data();
+    objects_.erase(it);
+}
+
+void MapViews::ScrollMapTo(MapPoint leftTop) {
+    map_.Box("MapSurface").move(leftTop.x, leftTop.y);
+}
+
+void MapViews::FlashObject(MapObject object) {
+    flashTarget_ = MapObjectName(object);
+    map_.timers_.FlashSelectorTimer.SetEnabled(true);
+}
+
+void MapViews::SetAnimationTimer(AnimationTimer timer, bool enabled) {
+    map_.anim_->SetTimer(timer, enabled);
+}
+
+void MapViews::StopRandomizeTimer() {
+    map_.timers_.RandomizeTimer.SetEnabled(false);
+}
+
+void MapViews::StartTooltipsTimer() {
+    map_.timers_.TooltipsTimer.SetEnabled(true);
+}
+
+void MapViews::ClearArmyList() {
+    if (auto* list = map_.controls_.Get<VarnListBox>("ArmyLst")) list->Clear();
+}
+
+void MapViews::FillArmyList(TableText text) {
+    if (auto* list = map_.controls_.Get<VarnListBox>("ArmyLst"))
+        FillTableTextBox(map_.state_.TextTables, *list, text.Entry, text.Kind);
+}
+
+void MapViews::ShowLoadGameDialog() {
+    if (ShowLoadGameDialogHook) ShowLoadGameDialogHook();
+}
+
+void MapViews::ShowResultMessage(TableText text) {
+    map_.dialogs_.ShowMessage(text, EventButton::OkAniBtn);
+}
+
+bool MapViews::CloseLoadingScreen() {
+    return CloseLoadingScreenHook ? CloseLoadingScreenHook() : true;
+}
+
+void MapViews::ShowObjectives() {
+    map_.dialogs_.ShowObjectives();
+}
+
+void MapViews::EndWithHandOverError(HandOverFile file, HandOverState state) {
+    if (HandOverErrorHook) HandOverErrorHook(file, state);
+}
+
+void MapViews::StartBattle(const BattleLaunch& launch) {
+    if (StartBattleHook) StartBattleHook(launch);
+}
+
+// ---- TurnHost
+
+void MapViews::ShowHelperText(TableText text) {
+    map_.SetTableText(map_.Label("Helper"), text.Kind, text.Entry);
+}
+
+void MapViews::PlayChannelSound(int channel, std::string_view file) {
+    map_.PlaySound(channel, file);
+}
+
+void MapViews::ShowPlotPicture(uint8_t plotImage, FieldPicture picture) {
+    ImageControl* plot = Object("FieldImg" + std::to_string(plotImage));
+    plot->SetPicture(NamedPicture(NameOf(kFieldPictureNames, picture), plot->size()));
+}
+
+void MapViews::ShowPlotLegend(int hired, int crops, int cattle, int empty) {
+    map_.Label("CHireLbl").SetCaption(QString::number(hired));
+    map_.Label("CCropsLbl").SetCaption(QString::number(crops));
+    map_.Label("CCattleLbl").SetCaption(QString::number(cattle));
+    map_.Label("CEmptyLbl").SetCaption(QString::number(empty));
+}
+
+void MapViews::SetMapPicture(MapImage image, MapPicture picture) {
+    SetPicture(NameOf(kMapImageNames, image), NameOf(kMapPictureNames, picture));
+}
+
+void MapViews::SetImageVisible(MapImage image, bool visible) {
+    SetVisible(NameOf(kMapImageNames, image), visible);
+}
+
+bool MapViews::IsImageVisible(MapImage image) {
+    const QWidget* control = Control(NameOf(kMapImageNames, image));
+    return control && !control->isHidden();
+}
+
+void MapViews::PlaceCastlePicture(MapPicture level, int16_t centreX, int16_t centreY) {
+    ImageControl* castle = Object("WarBuilding");
+    const QImage p = NamedPicture(NameOf(kMapPictureNames, level), QSize(40, 40));
+    castle->SetStretch(false);
+    castle->SetPicture(p);
+    castle->resize(p.size());
+    castle->move(centreX - p.width() / 2, centreY - p.height() / 2);
+    castle->setVisible(true);
+}
+
+void MapViews::ScrollMapTo(int16_t left, int16_t top) {
+    ScrollMapTo(MapPoint{left, top});
+}
+
+void MapViews::FlashMapImage(MapImage image) {
+    flashTarget_ = std::string(NameOf(kMapImageNames, image));
+    map_.timers_.FlashSelectorTimer.SetEnabled(true);
+}
+
+void MapViews::SetLabelNumber(MapLabel label, int32_t value) {
+    SetCaption(NameOf(kMapLabelNames, label), std::to_string(value));
+}
+
+void MapViews::ClearLabel(MapLabel label) {
+    SetCaption(NameOf(kMapLabelNames, label), "");
+}
+
+void MapViews::SetLabelColour(MapLabel label, uint32_t colour) {
+    if (auto* l = map_.controls_.Get<VarnLabel>(NameOf(kMapLabelNames, label))) l->SetForeColor(colour);
+}
+
+void MapViews::PlaceSkull(uint8_t village) {
+    const std::string name = "ScullImg(" + std::to_string(village) + ")";
+    ImageControl* skull = Object(name);
+    const QRect at = Object("VillageImg" + std::to_string(village))->geometry();
+    skull->move(at.left(), at.top());
+    skull->setVisible(true);
+    skull->raise();
+}
+
+void MapViews::RemoveSkulls() {
+    for (int v = 1; v <= 3; ++v) RemoveElement(Map(MapControl::ScullImg, static_cast<uint8_t>(v)));
+}
+
+void MapViews::PlayFaunaSound(std::string_view file) {
+    SoundChannel& fauna = map_.timers_.Channels.FaunaChanel01;
+    fauna.SetFileName(QString::fromStdString(map_.state_.AppPath.Path(file).string()));
+    if (map_.state_.SoundAvailable.isSet()) fauna.Play();
+}
+
+void MapViews::PlayClickSound() {
+    if (map_.state_.SoundAvailable.isSet()) map_.timers_.Channels.ClickChanel02.Play();
+}
+
+void MapViews::ShowEventDialog(TableText text, EventButton hidden) {
+    map_.dialogs_.ShowMessage(text, hidden);
+}
+
+void MapViews::ShowChurchDemand(ChurchDemand) {
+    map_.dialogs_.ShowDialog("ReligionFrm");
+}
+
+void MapViews::ShowTournamentOffer() {
+    map_.dialogs_.ShowDialog("TournamentFrm");
+}
+
+void MapViews::ShowMovieWindow() {
+    map_.dialogs_.ShowDialog("MovieFrm");
+}
+
+void MapViews::SetFromTourLbl(std::string_view) {}
+
+void MapViews::ResetBlacksmithOrder() {}
+
+void MapViews::RefreshWorkSite(WorkSite) {}
+
+void MapViews::PlunderSelectedVillage() {
+    map_.dialogs_.ShowDialog("Village2Pic_Click");
+}
+
+void MapViews::ShowMousePointer() {
+    GameCursor::Program().SetVisible(true);
+}
+
+// ---- RestoreView
+
+void MapViews::SetPicture(std::string_view control, std::string_view picture) {
+    if (control.find('.') != std::string_view::npos) return; // another window's control
+    ImageControl* image = Object(std::string(control));
+    image->SetPicture(NamedPicture(picture, image->size()));
+}
+
+void MapViews::SetVisible(std::string_view control, bool visible) {
+    if (control.find('.') != std::string_view::npos) return;
+    if (QWidget* c = map_.controls_.Find(control)) return c->setVisible(visible);
+    Object(std::string(control))->setVisible(visible);
+}
+
+void MapViews::Move(std::string_view control, double left, double top) {
+    if (control.find('.') != std::string_view::npos) return;
+    QWidget* c = map_.controls_.Find(control);
+    if (!c) c = Object(std::string(control));
+    c->move(static_cast<int>(left), static_cast<int>(top));
+}
+
+ControlPlace MapViews::Place(std::string_view control) const {
+    const QWidget* c = Control(control);
+    if (!c) return {};
+    const QRect r = c->geometry();
+    return {static_cast<double>(r.left()), static_cast<double>(r.top()), static_cast<double>(r.width()),
+            static_cast<double>(r.height())};
+}
+
+void MapViews::SetCaption(std::string_view control, std::string_view caption) {
+    if (auto* label = map_.controls_.Get<VarnLabel>(control))
+        label->SetCaption(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+}
+
+void MapViews::ShowTableText(std::string_view control, TableText text) {
+    if (auto* label = map_.controls_.Get<VarnLabel>(control))
+        map_.SetTableText(*label, text.Kind, text.Entry);
+}
+
+void MapViews::RestoreArmyPositions(uint8_t mode) {
+    map_.scenario_.RestoreArmyPositions(map_.state_, *this, mode);
+}
+
+void MapViews::ResetScrollBox() {}
+
+} // namespace thornmere

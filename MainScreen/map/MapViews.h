@@ -1,0 +1,112 @@
+#pragma once
+// The county map as the logic sees it: the stage scenario's view, the end of turn's host and a restore's
+// view, over the map window's controls. Map objects are images on `MapSurface` named as the map's controls
+// are
+// ("WalkTo65", "ArmyCamp2Img", "FlagImg(2)"); an object is made the first time the logic names it.
+
+#include "core/RestoreGame.h"
+#include "scenario/ScenarioView.h"
+#include "scenario/StageData.h"
+#include "turn/TurnHost.h"
+
+#include <QImage>
+#include <QPointer>
+
+#include <functional>
+#include <map>
+#include <string>
+
+namespace thornmere {
+
+class Camp1Frm;
+class ImageControl;
+
+class MapViews final : public ScenarioView, public TurnHost, public RestoreView {
+  public:
+    explicit MapViews(Camp1Frm& map);
+
+    // What the stage program adds: the loading screen, the load dialog, the hand-over errors, the battles.
+    std::function<bool()> CloseLoadingScreenHook;
+    std::function<void()> ShowLoadGameDialogHook;
+    std::function<void(HandOverFile, HandOverState)> HandOverErrorHook;
+    std::function<void(const BattleLaunch&)> StartBattleHook;
+
+    // The stage's map images at their design places: the sites, the waypoint markers (hidden) and the army
+    // camps (hidden until the set-up places them).
+    void PlaceDesign(const StageData& data);
+
+    // An image of the map by its name, made (hidden) when missing; nothing for the map surface itself.
+    ImageControl* Object(const std::string& name, bool make = true);
+    [[nodiscard]] QWidget* Control(std::string_view name) const;
+
+    // ScenarioView
+    [[nodiscard]] MapRect ObjectRect(MapObject object) override;
+    void MoveObject(MapObject object, int16_t left, int16_t top) override;
+    void SetObjectVisible(MapObject object, bool visible) override;
+    void SetObjectPicture(MapObject object, ScenarioPicture picture) override;
+    void BringToFront(MapObject object) override;
+    void CreateElement(MapObject element) override;
+    void RemoveElement(MapObject element) override;
+    void ScrollMapTo(MapPoint leftTop) override;
+    void FlashObject(MapObject object) override;
+    void SetAnimationTimer(AnimationTimer timer, bool enabled) override;
+    void StopRandomizeTimer() override;
+    void StartTooltipsTimer() override;
+    void ClearArmyList() override;
+    void FillArmyList(TableText text) override;
+    void ShowLoadGameDialog() override;
+    void ShowResultMessage(TableText text) override;
+    [[nodiscard]] bool CloseLoadingScreen() override;
+    void ShowObjectives() override;
+    void EndWithHandOverError(HandOverFile file, HandOverState state) override;
+    void StartBattle(const BattleLaunch& launch) override;
+
+    // TurnHost
+    void ShowHelperText(TableText text) override;
+    void PlayChannelSound(int channel, std::string_view file) override;
+    void ShowPlotPicture(uint8_t plotImage, FieldPicture picture) override;
+    void ShowPlotLegend(int hired, int crops, int cattle, int empty) override;
+    void SetMapPicture(MapImage image, MapPicture picture) override;
+    void SetImageVisible(MapImage image, bool visible) override;
+    [[nodiscard]] bool IsImageVisible(MapImage image) override;
+    void PlaceCastlePicture(MapPicture level, int16_t centreX, int16_t centreY) override;
+    void ScrollMapTo(int16_t left, int16_t top) override;
+    void FlashMapImage(MapImage image) override;
+    void SetLabelNumber(MapLabel label, int32_t value) override;
+    void ClearLabel(MapLabel label) override;
+    void SetLabelColour(MapLabel label, uint32_t colour) override;
+    void PlaceSkull(uint8_t village) override;
+    void RemoveSkulls() override;
+    void PlayFaunaSound(std::string_view file) override;
+    void PlayClickSound() override;
+    void ShowEventDialog(TableText text, EventButton hidden) override;
+    void ShowChurchDemand(ChurchDemand demand) override;
+    void ShowTournamentOffer() override;
+    void ShowMovieWindow() override;
+    void SetFromTourLbl(std::string_view caption) override;
+    void ResetBlacksmithOrder() override;
+    void RefreshWorkSite(WorkSite site) override;
+    void PlunderSelectedVillage() override;
+    void ShowMousePointer() override;
+
+    // RestoreView
+    void SetPicture(std::string_view control, std::string_view picture) override;
+    void SetVisible(std::string_view control, bool visible) override;
+    void Move(std::string_view control, double left, double top) override;
+    [[nodiscard]] ControlPlace Place(std::string_view control) const override;
+    void SetCaption(std::string_view control, std::string_view caption) override;
+    void ShowTableText(std::string_view control, TableText text) override;
+    void RestoreArmyPositions(uint8_t mode) override;
+    void ResetScrollBox() override;
+
+    // The map object the timer window's flash goes round.
+    [[nodiscard]] const std::string& FlashTargetName() const { return flashTarget_; }
+
+  private:
+    [[nodiscard]] QImage NamedPicture(std::string_view name, QSize size) const;
+    Camp1Frm& map_;
+    std::map<std::string, QPointer<ImageControl>, std::less<>> objects_;
+    std::string flashTarget_;
+};
+
+} // namespace thornmere

@@ -1,0 +1,26 @@
+// The shared versions of the map handlers that a stage's scenario may replace.
+
+#include "core/TutorialHooks.h"
+#include "map/MapCommands.h"
+#include "scenario/Scenario.h"
+
+namespace thornmere {
+
+void Scenario::MapForm_KeyUp(GameState& state, MapCommands& map, TutorialHooks& tutorial, int keyCode,
+                             int shift) {
+    MapKeyUp(state, map, tutorial, keyCode, shift);
+}
+
+void Scenario::EndTurnBtn_Click(GameState& state, MapCommands& map, TutorialHooks& tutorial) {
+    EndTurnBtnClick(state, map, tutorial);
+}
+
+void Scenario::MapForm_Load(GameState&, TutorialHooks& tutorial) {
+    tutorial.MapLoaded();
+}
+
+void Scenario::MapForm_Activate(GameState&, TutorialHooks& tutorial) {
+    tutorial.MapActivated();
+}
+
+} // namespace thornmere

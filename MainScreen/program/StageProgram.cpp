@@ -1,0 +1,80 @@
+#include "program/StageProgram.h"
+
+#include "GameTimer.h"
+#include "core/ResourceFrm.h"
+#include "core/TutorialHooks.h"
+#include "map/Camp1Frm.h"
+#include "map/MapDialogs.h"
+#include "map/MapViews.h"
+#include "map/TimerFrm.h"
+#include "scenario/Scenario.h"
+#include "scenario/StageData.h"
+
+#include <QApplication>
+
+namespace thornmere {
+
+StageProgram::StageProgram(const QString& programFile, Scenario& scenario, const StageData& data,
+                           TutorialHooks& tutorial, MapDialogs& dialogs)
+    : MachineLoadingHost(programFile), programFile_(programFile), scenario_(scenario), data_(data),
+      tutorial_(tutorial), dialogs_(dialogs) {}
+
+StageProgram::~StageProgram() {
+    map_.reset();
+    resources_.reset();
+    loading_.reset();
+    timers_.reset();
+}
+
+bool StageProgram::Start() {
+    loading_ = std::make_unique<LoadingFrm>(state_, *this, programFile_.toStdString());
+    if (!loading_->Form_Load()) return false;
+    loading_->show();
+    return true;
+}
+
+// The timer window is made when the start-up first touches it, once the display settings are read.
+TimerFrm& StageProgram::Timers() {
+    if (!timers_) timers_ = std::make_unique<TimerFrm>(state_);
+    return *timers_;
+}
+
+SoundChannels* StageProgram::Channels() {
+    return &Timers().Channels;
+}
+
+GameTimer& StageProgram::LoadingTimer() {
+    return Timers().LoadingTimer;
+}
+
+GameTimer& StageProgram::RandomizeTimer() {
+    return Timers().RandomizeTimer;
+}
+
+void StageProgram::SetUpNewStage() {
+    resources_ =
+        std::make_unique<ResourceFrm>(state_.AppPath, state_.GraphicsFolder, state_.DisplaySettings.ColorBits,
+                                      [this](int pixels) { loading_->WidenLoadingBar(pixels); });
+    // The map loads its stage's picture: the program knows its stage before the set-up's start values.
+    state_.StageNumber = data_.Start.StageNumber;
+    map_ = std::make_unique<Camp1Frm>(state_, scenario_, tutorial_, dialogs_, Timers(), resources_.get());
+    MapViews& views = map_->Views();
+    views.CloseLoadingScreenHook = [this] { return loading_->Unload(); };
+    map_->Form_Load();
+    views.PlaceDesign(data_);
+    scenario_.SetUpNewStage(state_, views);
+    map_->raise();
+    map_->activateWindow();
+    map_->Form_Activate();
+}
+
+int RunStageProgram(int argc, char** argv, Scenario& scenario, const StageData& data) {
+    QApplication app(argc, argv);
+    StageTutorialHooks tutorial;
+    StandInMapDialogs dialogs;
+    StageProgram program(QApplication::applicationFilePath(), scenario, data, tutorial, dialogs);
+    if (!program.Start()) return 0;
+    return QApplication::exec();
+}
+
+} // namespace thornmere

@@ -1,0 +1,62 @@
+#pragma once
+// A stage program from its start to its map: the loading screen runs the start-up, its timer hands over to
+// the set-up, which makes the picture host and the map, sets up the stage through the Scenario, closes the
+// loading screen (the stage-unlock gate) and leaves the map to the player.
+//
+//     Stage13Scenario scenario(Stage13Data(), rivals);
+//     return RunStageProgram(argc, argv, scenario, Stage13Data());
+
+#include "core/GameState.h"
+#include "core/LoadingFrm.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace thornmere {
+
+class Scenario;
+struct StageData;
+class TutorialHooks;
+class MapDialogs;
+class TimerFrm;
+class ResourceFrm;
+class Camp1Frm;
+
+class StageProgram final : public MachineLoadingHost {
+  public:
+    StageProgram(const QString& programFile, Scenario& scenario, const StageData& data,
+                 TutorialHooks& tutorial, MapDialogs& dialogs);
+    ~StageProgram() override;
+
+    // The loading screen's load; false when the program ends there.
+    bool Start();
+    [[nodiscard]] GameState& State() { return state_; }
+    // The map, once the set-up has made it.
+    [[nodiscard]] Camp1Frm* Map() { return map_.get(); }
+
+    // LoadingHost
+    SoundChannels* Channels() override;
+    GameTimer& LoadingTimer() override;
+    GameTimer& RandomizeTimer() override;
+    void SetUpNewStage() override;
+
+  private:
+    TimerFrm& Timers();
+
+    QString programFile_;
+    Scenario& scenario_;
+    const StageData& data_;
+    TutorialHooks& tutorial_;
+    MapDialogs& dialogs_;
+    GameState state_;
+    std::unique_ptr<TimerFrm> timers_;
+    std::unique_ptr<LoadingFrm> loading_;
+    std::unique_ptr<ResourceFrm> resources_;
+    std::unique_ptr<Camp1Frm> map_;
+};
+
+// Runs a stage program with the stand-in dialogs and no tutorial: the application, the start, the event loop.
+int RunStageProgram(int argc, char** argv, Scenario& scenario, const StageData& data);
+
+} // namespace thornmere

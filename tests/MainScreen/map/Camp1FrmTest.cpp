@@ -1,0 +1,311 @@
+// The map window on Qt's offscreen platform: its layout per screen mode, the status bar, the keys with a
+// disabled map, scrolling, the end of turn with the fade, the cheat box, the battle wait and the refusals.
+
+#include "map/Camp1Frm.h"
+#include "../../platform/system/QtTestApp.h"
+#include "PictureControls.h"
+#include "RecordingMap.h"
+#include "VarnControls.h"
+#include "core/GameState.h"
+#include "core/TutorialHooks.h"
+#include "map/AnimFrm.h"
+#include "map/MapDialogs.h"
+#include "map/TimerFrm.h"
+#include "scenario/Stage13Data.h"
+#include "scenario/Stage13Scenario.h"
+
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QtTest/QTest>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+namespace thornmere {
+namespace {
+
+class NoRivalLords final : public RivalLordsTurn {
+  public:
+    void RunRivalLordsTurn(GameState&, TurnHost&) override {}
+};
+
+class RecordingDialogs final : public MapDialogs {
+  public:
+    std::vector<std::string> Shown;
+    std::string CheatText;
+    int CheatBoxClosed = 0;
+    void ShowMessage(TableText text, EventButton) override {
+        Shown.push_back("MsgFrm " + std::to_string(text.Entry));
+    }
+    void ShowMessages() override { Shown.emplace_back("MessagesFrm"); }
+    void ShowObjectives() override { Shown.emplace_back("TipsFrm"); }
+    void ShowDialog(std::string_view window) override { Shown.emplace_back(window); }
+    [[nodiscard]] std::string CheatBoxText() override { return CheatText; }
+    void CloseCheatBox() override { ++CheatBoxClosed; }
+};
+
+// A map window over a game folder of its own (empty: every picture is a placeholder).
+class MapHarness {
+  public:
+    explicit MapHarness(int resolution, bool fadesOff = true) {
+        // One folder per test and process: ctest runs the tests side by side.
+        root_ = std::filesystem::temp_directory_path() /
+                ("thornmere_camp1_" + std::to_string(QCoreApplication::applicationPid()) + "_" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+                 std::to_string(resolution));
+        std::filesystem::remove_all(root_);
+        std::filesystem::create_directories(root_);
+        state.AppPath = GameFolder(root_);
+        state.StageNumber = 13;
+        state.SaveExtension = ".s13";
+        state.ScrollSpeed = 1.0F;
+        state.DisplaySettings.Resolution = static_cast<uint8_t>(resolution);
+        state.DisplaySettings.FadesOff = Bool16::From(fadesOff);
+        timers = std::make_unique<TimerFrm>(state);
+        map = std::make_unique<Camp1Frm>(state, scenario, tutorial, dialogs, *timers, nullptr);
+        map->SetExitProgram([this] { ++exits; });
+        map->Form_Load();
+        for (const char* part : {"MapSurface", "MenuTop", "MenuBottom"}) Widget(part).show();
+    }
+    ~MapHarness() {
+        map.reset();
+        timers.reset();
+        std::filesystem::remove_all(root_);
+    }
+    MapHarness(const MapHarness&) = delete;
+    MapHarness& operator=(const MapHarness&) = delete;
+
+    QWidget& Widget(const char* name) { return *map->Controls().Find(name); }
+    QString Caption(const char* name) { return map->Controls().Get<VarnLabel>(name)->text(); }
+    void Key(QEvent::Type type, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+             bool repeat = false) {
+        QKeyEvent event(type, key, modifiers, QString(), repeat);
+        QCoreApplication::sendEvent(map.get(), &event);
+    }
+
+    GameState state;
+    NoRivalLords rivals;
+    Stage13Scenario scenario{Stage13Data(), rivals};
+    test::RecordingTutorial tutorial; // at step 0: no gate acts
+    RecordingDialogs dialogs;
+    std::unique_ptr<TimerFrm> timers;
+    std::unique_ptr<Camp1Frm> map;
+    int exits = 0;
+
+  private:
+    std::filesystem::path root_;
+};
+
+TEST(Camp1Frm, OpensAtEachScreenModeWithItsLayout) {
+    struct Row {
+        int resolution;
+        QSize size;
+        int menuTopLeft, menuBottomLeft, menuBottomTop, topMarginLeft, helperLeft;
+    };
+    // Design places: MenuTop (0, -2), MenuBottom (-1, 931), TopMargin 0, Helper 37.
+    for (const Row& row :
+         {Row{0, {800, 600}, -240, -481, 571, 240, 517}, Row{1, {1024, 768}, -128, -257, 739, 128, 293},
+          Row{2, {1280, 960}, 0, -1, 931, 0, 37}, Row{3, {1280, 1024}, 0, -1, 995, 0, 37}}) {
+        MapHarness h(row.resolution);
+        EXPECT_EQ(h.map->size(), row.size) << row.resolution;
+        EXPECT_EQ(h.Widget("MenuTop").x(), row.menuTopLeft) << row.resolution;
+        EXPECT_EQ(h.Widget("MenuBottom").pos(), QPoint(row.menuBottomLeft, row.menuBottomTop))
+            << row.resolution;
+        EXPECT_EQ(h.Widget("TopMargin").x(), row.topMarginLeft) << row.resolution;
+        EXPECT_EQ(h.Widget("Helper").x(), row.helperLeft) << row.resolution;
+        EXPECT_EQ(h.Widget("RightMargin").geometry().right(), row.size.width() - 1) << row.resolution;
+        EXPECT_EQ(h.Widget("LeftMargin").height(), row.size.height()) << row.resolution;
+    }
+}
+
+TEST(Camp1Frm, ActivationShowsTheStatusBarAndClampsTheStore) {
+    MapHarness h(2);
+    h.state.Happiness = 105;
+    h.state.Gold = -40;
+    h.state.TaxRate = 15;
+    h.map->Form_Activate();
+    EXPECT_EQ(h.Caption("HappinessLbl"), "105");
+    EXPECT_EQ(h.Caption("GoldLbl"), "0");
+    EXPECT_EQ(h.Caption("TaxLbl"), "15 %");
+    EXPECT_EQ(h.state.Happiness, 100);
+    h.map->Form_Activate();
+    EXPECT_EQ(h.Caption("HappinessLbl"), "100");
+}
+
+TEST(Camp1Frm, ArrowScrollHoldsTheMapUntilItsRelease) {
+    MapHarness h(1);
+    h.Key(QEvent::KeyPress, Qt::Key_Up);
+    EXPECT_FALSE(h.map->MapEnabled());
+    EXPECT_EQ(h.state.ScrollDirection, 1);
+    EXPECT_TRUE(h.timers->MapTimer.Enabled());
+    // The key's repeated releases are not the release; other keys do nothing meanwhile.
+    h.Key(QEvent::KeyRelease, Qt::Key_Up, Qt::NoModifier, true);
+    h.Key(QEvent::KeyRelease, Qt::Key_P);
+    EXPECT_FALSE(h.map->MapEnabled());
+    EXPECT_EQ(h.state.ScrollDirection, 1);
+    EXPECT_TRUE(h.dialogs.Shown.empty());
+    h.Key(QEvent::KeyRelease, Qt::Key_Up);
+    EXPECT_TRUE(h.map->MapEnabled());
+    EXPECT_EQ(h.state.ScrollDirection, 0);
+    // With no direction left the scroll timer stops at its next tick.
+    h.map->MapTimer_Timer();
+    EXPECT_FALSE(h.timers->MapTimer.Enabled());
+    h.Key(QEvent::KeyRelease, Qt::Key_P);
+    EXPECT_EQ(h.dialogs.Shown, (std::vector<std::string>{"PeopleFrm"}));
+}
+
+TEST(Camp1Frm, AnArrowsReleaseEnablesOnlyTheMapItDisabled) {
+    MapHarness h(2);
+    // Far past the top edge the margin starts nothing, yet the key-down disabled the map.
+    h.Widget("MapSurface").move(0, 450);
+    h.Key(QEvent::KeyPress, Qt::Key_Up);
+    EXPECT_FALSE(h.map->MapEnabled());
+    EXPECT_EQ(h.state.ScrollDirection, 0);
+    h.Key(QEvent::KeyRelease, Qt::Key_Up);
+    EXPECT_TRUE(h.map->MapEnabled());
+    // A map disabled by something else (a walk) stays disabled.
+    h.map->SetMapEnabled(false);
+    h.Key(QEvent::KeyPress, Qt::Key_Down);
+    h.Key(QEvent::KeyRelease, Qt::Key_Down);
+    EXPECT_FALSE(h.map->MapEnabled());
+}
+
+TEST(Camp1Frm, HeldKeysRepeatNothing) {
+    MapHarness h(2);
+    h.Key(QEvent::KeyRelease, Qt::Key_F6, Qt::NoModifier, true);
+    h.Key(QEvent::KeyRelease, Qt::Key_F6, Qt::NoModifier, true);
+    EXPECT_TRUE(h.dialogs.Shown.empty());
+    h.Key(QEvent::KeyRelease, Qt::Key_F6);
+    EXPECT_EQ(h.dialogs.Shown, (std::vector<std::string>{"MsgFrm 126"}));
+}
+
+TEST(Camp1Frm, TutorialHooksOfTheLoadActivationAndHoverReset) {
+    MapHarness h(2);
+    EXPECT_EQ(h.tutorial.Calls, (std::vector<std::string>{"MapLoaded"}));
+    h.tutorial.Calls.clear();
+    h.map->Form_Activate();
+    h.map->ResetMouseOver();
+    EXPECT_EQ(h.tutorial.Calls, (std::vector<std::string>{"MapActivated", "MapHoverReset"}));
+}
+
+TEST(Camp1Frm, MarginScrollStopsAtTheLimitAndDisablesItsMargin) {
+    MapHarness h(2);
+    h.map->TopMargin_MouseMove();
+    ASSERT_TRUE(h.timers->MapTimer.Enabled());
+    for (int i = 0; i < 100 && h.timers->MapTimer.Enabled(); ++i) h.map->MapTimer_Timer();
+    EXPECT_FALSE(h.timers->MapTimer.Enabled());
+    EXPECT_GE(h.Widget("MapSurface").y(), 150);
+    EXPECT_LT(h.Widget("MapSurface").y(), 160);
+    EXPECT_FALSE(h.Widget("TopMargin").isEnabled());
+    // A key-down on that arrow does nothing now; a step the other way enables it again.
+    h.Key(QEvent::KeyPress, Qt::Key_Up);
+    EXPECT_TRUE(h.map->MapEnabled());
+    h.state.ScrollDirection = 0;
+    h.map->BottomMargin_MouseMove();
+    h.map->MapTimer_Timer();
+    EXPECT_TRUE(h.Widget("TopMargin").isEnabled());
+}
+
+TEST(Camp1Frm, KeysTellTheKeypadFromTheMainKeyboard) {
+    const auto code = [](int key, Qt::KeyboardModifiers m) {
+        return Camp1Frm::GameKeyCode(QKeyEvent(QEvent::KeyRelease, key, m));
+    };
+    EXPECT_EQ(code(Qt::Key_1, Qt::NoModifier), 49);
+    EXPECT_EQ(code(Qt::Key_1, Qt::KeypadModifier), 97);
+    EXPECT_EQ(code(Qt::Key_Plus, Qt::KeypadModifier), 107);
+    EXPECT_EQ(code(Qt::Key_Plus, Qt::ShiftModifier), 187);
+    EXPECT_EQ(code(Qt::Key_Slash, Qt::KeypadModifier), 111);
+    EXPECT_EQ(code(Qt::Key_Enter, Qt::KeypadModifier), 13);
+    EXPECT_EQ(code(Qt::Key_F7, Qt::NoModifier), 118);
+}
+
+TEST(Camp1Frm, ExitLabelTakesTheFocusOnlyFromAClick) {
+    MapHarness h(2);
+    EXPECT_EQ(h.Widget("ExitBtn").focusPolicy(), Qt::NoFocus);
+    EXPECT_NE(QApplication::focusWidget(), &h.Widget("ExitBtn"));
+    QTest::keyClick(h.map.get(), Qt::Key_Tab);
+    QTest::keyClick(h.map.get(), Qt::Key_Tab);
+    EXPECT_EQ(h.exits, 0);
+    QTest::mouseClick(&h.Widget("ExitBtn"), Qt::LeftButton);
+    EXPECT_EQ(h.exits, 1);
+}
+
+TEST(Camp1Frm, EndTurnWithTheFadeRunsToItsEndBeforeTheClickReturns) {
+    MapHarness h(2, false);
+    h.state.ShowMessagesEachTurn = Bool16::True();
+    const uint8_t turn = h.state.TurnNumber;
+    QElapsedTimer clock;
+    clock.start();
+    h.map->EndTurnBtn_Click();
+    const qint64 took = clock.elapsed();
+    EXPECT_GE(took, 900);
+    EXPECT_LT(took, 3000);
+    EXPECT_NE(h.state.TurnNumber, turn);
+    // The viewer after the turn's own dialogs, the objectives screen of the victory test last.
+    const auto& shown = h.dialogs.Shown;
+    const auto viewer = std::find(shown.begin(), shown.end(), "MessagesFrm");
+    ASSERT_NE(viewer, shown.end());
+    EXPECT_EQ(std::find(viewer + 1, shown.end(), "MessagesFrm"), shown.end());
+    EXPECT_EQ(shown.back(), "TipsFrm");
+    EXPECT_EQ(h.state.FadeMode, 0);
+    EXPECT_FALSE(h.map->MapEnabled());
+    // A second click while the button's animation plays does nothing.
+    const uint8_t after = h.state.TurnNumber;
+    h.map->EndTurnBtn_Click();
+    EXPECT_EQ(h.state.TurnNumber, after);
+    for (int i = 0; i < 4; ++i) h.timers->EndTurnTimer_Timer();
+    EXPECT_FALSE(h.timers->EndTurnTimer.Enabled());
+    EXPECT_TRUE(h.map->MapEnabled());
+}
+
+TEST(Camp1Frm, CheatBoxCodesAndTheDebugWord) {
+    MapHarness h(2);
+    h.dialogs.CheatText = "vorte ";
+    h.map->CheatTimer_Timer();
+    EXPECT_EQ(h.dialogs.CheatBoxClosed, 0);
+    h.dialogs.CheatText = "vorte";
+    h.map->CheatTimer_Timer();
+    EXPECT_EQ(h.dialogs.CheatBoxClosed, 1);
+    for (const char* button : {"Command1", "Command5", "Command8"})
+        EXPECT_TRUE(h.Widget(button).isVisibleTo(h.map.get()));
+    // Without restrictions the army button opens without barracks.
+    h.map->ClickButton(MapButton::ArmyBtn);
+    EXPECT_EQ(h.dialogs.Shown, (std::vector<std::string>{"ArmyFrm"}));
+}
+
+TEST(Camp1Frm, RefusedButtonsOpenNothing) {
+    MapHarness h(2);
+    h.map->ClickButton(MapButton::ArmyBtn);
+    h.map->ClickButton(MapButton::BlacksmithBtn);
+    EXPECT_TRUE(h.dialogs.Shown.empty());
+    h.state.BuiltFlags[1] = Bool16::True(); // the barracks
+    h.map->ClickButton(MapButton::ArmyBtn);
+    EXPECT_EQ(h.dialogs.Shown, (std::vector<std::string>{"ArmyFrm"}));
+}
+
+TEST(Camp1Frm, BattleWaitEndsOnceOnATwo) {
+    MapHarness h(2);
+    const auto status = h.state.AppPath.Path("\\fight_status.vx");
+    h.map->SetMapEnabled(false);
+    h.timers->BattleTimer.SetEnabled(true);
+    std::ofstream(status, std::ios::binary) << "1\r\n";
+    h.timers->BattleTimer_Timer();
+    EXPECT_TRUE(h.timers->BattleTimer.Enabled());
+    std::ofstream(status, std::ios::binary) << "2\r\n";
+    h.timers->BattleTimer_Timer();
+    EXPECT_FALSE(h.timers->BattleTimer.Enabled());
+    EXPECT_TRUE(h.map->MapEnabled());
+    EXPECT_EQ(h.dialogs.Shown, (std::vector<std::string>{"ResultsFrm"}));
+}
+
+TEST(Camp1Frm, RingAnimationStopsWithoutArmies) {
+    MapHarness h(2);
+    AnimFrm& anim = h.map->Anim();
+    anim.SetTimer(AnimationTimer::RingSelectorTimer, true);
+    emit anim.Timer(AnimationTimer::RingSelectorTimer).Tick();
+    EXPECT_FALSE(anim.Timer(AnimationTimer::RingSelectorTimer).Enabled());
+}
+
+} // namespace
+} // namespace thornmere

@@ -1,0 +1,146 @@
+// A seeded stage-13 game of 46 turns through the recording host, with a player who trains guards, keeps an
+// army camp in the castle and wins the siege: the war, the village attack, the siege and its battle come on
+// their turns, and rival lord 1's record follows the reviewed trace turn by turn.
+
+#include "rivals/RivalTestHost.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace thornmere::testing {
+namespace {
+
+int Units(const RivalArmyUnits& army) {
+    int sum = 0;
+    ForEachUnit(army, [&](UnitType, auto count) { sum += count; });
+    return sum;
+}
+
+template <class T, std::size_t N> std::string List(const std::array<T, N>& values) {
+    std::string out;
+    for (const T& value : values) {
+        if (!out.empty()) out += ',';
+        if constexpr (std::is_same_v<T, Bool16>) {
+            out += std::to_string(value.raw);
+        } else {
+            out += std::to_string(value);
+        }
+    }
+    return out;
+}
+
+// Rival lord 1's record and war state after a turn, one line of named fields.
+std::string TraceLine(const GameState& s) {
+    const RivalState<3>& r = s.Rival1;
+    std::ostringstream line;
+    line << "turn=" << int{s.TurnNumber} << " gold=" << r.RivalGold << " tax=" << int{r.RivalTax}
+         << " morale=" << r.RivalMorale << " happiness=" << r.RivalHappiness << " people=" << r.RivalPeople
+         << " leadership=" << r.RivalLeadership << " nobility=" << r.RivalNobility
+         << " diplomacy=" << r.RivalDiplomacy << " religion=" << r.RivalReligion
+         << " assassins=" << int{r.RivalAssassins} << " guards=" << int{r.RivalGuards}
+         << " training=" << int{r.RivalGuardTraining} << " castle=" << List(r.RivalCastleLevel)
+         << " on=" << List(r.RivalArmyOn) << " place=" << List(r.RivalArmyState)
+         << " a1=" << Units(r.RivalArmyUnits[0]) << " a2=" << Units(r.RivalArmyUnits[1])
+         << " a3=" << Units(r.RivalArmyUnits[2]) << " war=" << int{s.Rival1WarCountdown}
+         << " siegeTurn=" << int{s.Rival1SiegeTurn} << " siege=" << int{s.Rival1SiegeCountdown};
+    return line.str();
+}
+
+// The name of the first field in which two trace lines differ.
+std::string FirstDifference(const std::string& expected, const std::string& actual) {
+    std::istringstream e(expected);
+    std::istringstream a(actual);
+    std::string ef;
+    std::string af;
+    while (e >> ef) {
+        if (!(a >> af) || ef != af)
+            return ef.substr(0, ef.find('=')) + " (expected " + ef + ", got " + af + ")";
+    }
+    return "the line's end";
+}
+
+std::filesystem::path TracePath() {
+    return std::filesystem::path(__FILE__).parent_path() / "Stage13Rival1Trace.txt";
+}
+
+struct SeededRun {
+    GameState state;
+    RivalTestHost host{state};
+    RivalLords rivals;
+    std::vector<std::string> trace;
+    std::vector<std::pair<uint8_t, uint8_t>> events; // turn, event code
+    std::vector<float> moraleAtBattle;
+
+    SeededRun() {
+        StartStage13(state);
+        // The player: enough guards against the assassins, an army camp in the castle.
+        state.Guards = 8;
+        state.ArmyWaypoint1 = 1;
+        state.ArmyMarker1 = MapMarker::Waypoint(1);
+        host.OnEventDialog = [this](GameState& s, uint8_t code) { events.emplace_back(s.TurnNumber, code); };
+        // The village militia holds and kills 300 of the attackers; the siege is won and army 2 destroyed.
+        host.map.Outcome = [this](GameState& s, const BattleLaunch& launch) {
+            moraleAtBattle.push_back(s.Rival1.RivalMorale);
+            RivalState<3>& r = s.Rival1;
+            if (launch.BattleKind == 0) {
+                r.RivalArmyUnits[1].Archer = static_cast<int16_t>(r.RivalArmyUnits[1].Archer - 100);
+                r.RivalArmyUnits[1].ClubMan = static_cast<int16_t>(r.RivalArmyUnits[1].ClubMan - 200);
+            } else {
+                r.RivalArmyOn[1] = Bool16::False();
+                r.RivalArmyState[1] = kRivalArmyOffMap;
+                r.RivalArmyUnits[1] = RivalArmyUnits{};
+                s.Rival1SiegeCountdown = 200;
+            }
+        };
+        for (int turn = 1; turn <= 46; ++turn) {
+            EmptyMessageLog(state, host);
+            state.TurnNumber = static_cast<uint8_t>(turn);
+            rivals.RunRivalLordsTurn(state, host);
+            trace.push_back(TraceLine(state));
+        }
+    }
+};
+
+TEST(Stage13RivalRun, WarVillageAttackAndSiegeComeOnTheirTurns) {
+    SeededRun run;
+    const std::vector<std::pair<uint8_t, uint8_t>> wars = {{33, 24}, {40, 23}};
+    std::vector<std::pair<uint8_t, uint8_t>> warEvents;
+    for (const auto& event : run.events)
+        if (event.second == 24 || event.second == 23 || event.second == 22) warEvents.push_back(event);
+    EXPECT_EQ(warEvents, wars);
+    EXPECT_TRUE(run.state.PlayerAlive.isTrue());
+
+    ASSERT_EQ(run.host.map.battles.size(), 2U);
+    EXPECT_EQ(run.host.map.battleTurns, (std::vector<uint8_t>{37, 44}));
+    const float villageMorale = std::floor(run.moraleAtBattle[0]);
+    EXPECT_EQ(run.host.map.battles[0], (BattleLaunch{"village1", 0, 2, 0, 4, 8, 5, villageMorale}));
+    EXPECT_EQ(run.host.map.battles[1], (BattleLaunch{"bailey1", 2, 2, 0, 1, 8, 1, run.moraleAtBattle[1]}));
+    // The militia of 1000 people.
+    EXPECT_EQ(run.state.NeutralUnits.Force[kBattleWorkSlot].Templar, 70);
+    EXPECT_EQ(run.state.NeutralUnits.Force[kBattleWorkSlot].Paladin, 150);
+}
+
+TEST(Stage13RivalRun, RivalLordOneFollowsTheReviewedTrace) {
+    SeededRun run;
+    if (std::getenv("THORNMERE_WRITE_RIVAL_TRACE") != nullptr) {
+        std::ofstream out(TracePath());
+        for (const std::string& line : run.trace) out << line << '\n';
+        GTEST_SKIP() << "trace written to " << TracePath();
+    }
+    std::ifstream in(TracePath());
+    ASSERT_TRUE(in) << "missing " << TracePath();
+    std::string expected;
+    for (std::size_t turn = 0; turn < run.trace.size(); ++turn) {
+        ASSERT_TRUE(std::getline(in, expected)) << "the trace ends before turn " << turn + 1;
+        ASSERT_EQ(expected, run.trace[turn])
+            << "turn " << turn + 1 << " first differs in " << FirstDifference(expected, run.trace[turn]);
+    }
+}
+
+} // namespace
+} // namespace thornmere::testing

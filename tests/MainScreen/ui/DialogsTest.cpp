@@ -1,0 +1,407 @@
+#include "dialogs/MessagesFrm.h"
+#include "dialogs/MsgFrm.h"
+#include "dialogs/TipsFrm.h"
+
+#include "AniPushButton.h"
+#include "CheckControls.h"
+#include "ControlEvents.h"
+#include "MainScreen/core/RecordingRestoreView.h"
+#include "PictureControls.h"
+#include "VarnControls.h"
+#include "core/GameState.h"
+#include "core/SaveGameModule.h"
+#include "core/TutorialHooks.h"
+#include "dialogs/DialogHost.h"
+#include "platform/system/QtTestApp.h"
+
+#include <QPainter>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace thornmere {
+namespace {
+
+namespace fs = std::filesystem;
+using Strings = std::vector<std::string>;
+
+// The tutorial standing at a step (never, in a stage program).
+class TutorialAt final : public TutorialHooks {
+  public:
+    int16_t Step = -1;
+    [[nodiscard]] bool AtStep(int16_t step) const override { return step == Step; }
+    void NextBtn_Click() override {}
+    void ShowNextButton() override {}
+    void PointTutorialArrow(std::string_view, uint8_t, std::string_view) override {}
+    void SetTutorialText(int16_t) override {}
+    void HideTutorialText() override {}
+    [[nodiscard]] bool IsWithheld(std::string_view) const override { return false; }
+};
+
+// A map, battle hand-over and launcher that record, and an event strip whose tiles each have a colour of
+// their own.
+class FakeDialogHost : public DialogHost {
+  public:
+    Strings Trace;
+    TutorialAt Tutorial_;
+    test::RecordingRestoreView Map;
+    bool Walking = false;
+
+    void ShowHelperText(TableText t) override { Trace.push_back("hint " + std::to_string(t.Entry)); }
+    void PlayChannelSound(int channel, std::string_view file) override {
+        Trace.push_back("sound " + std::to_string(channel) + " " + std::string(file));
+    }
+    void ShowPlotPicture(uint8_t, FieldPicture) override {}
+    void ShowPlotLegend(int, int, int, int) override {}
+    void SetMapObjectVisible(MapObject object, bool visible) override {
+        Trace.push_back((visible ? "show " : "hide ") + MapObjectName(object));
+    }
+    void SetMapObjectPicture(MapObject object, std::string_view picture) override {
+        Trace.push_back("picture " + MapObjectName(object) + " " + std::string(picture));
+    }
+    void HideMarkers() override { Trace.emplace_back("hide markers"); }
+    void LaunchConfirmedBattle(uint8_t kind) override { Trace.push_back("battle " + std::to_string(kind)); }
+    void StartBattle(const BattleLaunch& launch) override { Trace.push_back("start " + launch.Battlefield); }
+    void ShowDonationDialog() override { Trace.emplace_back("donation"); }
+    void ShowObjectives() override { Trace.emplace_back("objectives"); }
+    void HandDisplayBack() override { Trace.emplace_back("display back"); }
+    bool StartProgram(std::string_view file) override {
+        Trace.push_back("program " + std::string(file));
+        return true;
+    }
+    void ShowHandOverError(HandOverFile file) override {
+        Trace.push_back("error " + std::string(HandOverFileName(file)));
+    }
+    void ShowProgramError(std::string_view file) override {
+        Trace.push_back("program error " + std::string(file));
+    }
+    void EndProgram() override { Trace.emplace_back("end"); }
+    [[nodiscard]] bool ArmyWalking() const override { return Walking; }
+    RestoreView& MapView() override { return Map; }
+    void ShowMessage(TableText t) override { Trace.push_back("message " + std::to_string(t.Entry)); }
+    [[nodiscard]] QImage HostPicture(std::string_view name) const override {
+        if (name == "Picture5") return Strip();
+        return {};
+    }
+    SoundChannels* Channels() override { return nullptr; }
+    void StartMusicTimer() override { Trace.emplace_back("music timer"); }
+    [[nodiscard]] const TutorialHooks& Tutorial() const override { return Tutorial_; }
+
+    // Tile (x, y) of the strip filled with a colour made of its place.
+    static QRgb TileColour(int x, int y) { return qRgb(x / 4 % 256, y / 4 % 256, 100); }
+    static QImage Strip() {
+        QImage strip(1805, 1135, QImage::Format_RGB32);
+        QPainter painter(&strip);
+        for (const int x : {773, 1117, 1461})
+            for (const int y : {0, 227, 454, 681, 908})
+                painter.fillRect(x, y, 344, 227, QColor(TileColour(x, y)));
+        return strip;
+    }
+};
+
+// Text tables in which entry N of kind K reads "K/N".
+void WriteNumberedTables(const fs::path& root) {
+    fs::create_directories(root / "localizations");
+    for (int kind = 1; kind <= 5; ++kind) {
+        std::vector<uint8_t> bytes;
+        const auto put16 = [&](int value) {
+            bytes.push_back(static_cast<uint8_t>(value & 0xFF));
+            bytes.push_back(static_cast<uint8_t>((value >> 8) & 0xFF));
+        };
+        const int count = TextTableCapacity(kind);
+        put16(count);
+        for (int entry = 0; entry < count; ++entry) {
+            const std::string text = std::to_string(kind) + "/" + std::to_string(entry);
+            put16(static_cast<int>(text.size()));
+            for (const char c : text) put16(c);
+        }
+        std::string name(TextTableFileName(kind));
+        name = name.substr(name.rfind('\\') + 1);
+        std::ofstream(root / "localizations" / name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+}
+
+class DialogsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        root_ = fs::temp_directory_path() /
+                (std::string("thornmere-ingame-dialogs-") + info->name() + "-" + std::to_string(::getpid()));
+        fs::remove_all(root_);
+        fs::create_directories(root_);
+        WriteNumberedTables(root_);
+        state_.AppPath = GameFolder(root_);
+        state_.TextTables.LoadStageTables(state_.AppPath);
+        state_.StageNumber = 13;
+        state_.SaveExtension = SaveExtensionFor(13);
+        state_.PlayerAlive = Bool16::True();
+        state_.Rival1.RivalAlive = Bool16::True();
+        state_.Gold = 5000;
+    }
+    void TearDown() override { fs::remove_all(root_); }
+
+    static void Click(QWidget& window, const char* name) {
+        QWidget* control = window.findChild<QWidget*>(name);
+        ASSERT_NE(control, nullptr) << name;
+        QTest::mouseClick(control, Qt::LeftButton);
+    }
+    static QString Caption(QWidget& window, const char* name) {
+        return window.findChild<VarnLabel*>(name)->Caption();
+    }
+    static bool Visible(QWidget& window, const char* name) {
+        return !window.findChild<QWidget*>(name)->isHidden();
+    }
+    // Clicks a control of the modal window that will be active once the caller's ShowModal runs.
+    static void ClickInModal(const char* window, const char* name) {
+        QTimer::singleShot(0, [window, name] {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                if (top->objectName() == window && top->isVisible()) Click(*top, name);
+            }
+        });
+    }
+
+    fs::path root_;
+    GameState state_;
+    FakeDialogHost host_;
+};
+
+// Saves what the window shows, when THORNMERE_SNAPSHOTS names a folder.
+void Snap(QWidget& window, const char* name) {
+    if (const char* folder = std::getenv("THORNMERE_SNAPSHOTS"))
+        window.grab().save(QString::fromUtf8(folder) + "/" + name + ".png");
+}
+
+QRgb TilePixel(MsgFrm& dialog) {
+    return dialog.Surface().Image().pixel(75 + 10, 60 + 10) & 0xFFFFFF;
+}
+
+TEST_F(DialogsTest, APlainMessageShowsNoTileAndItsButtonOnlyCloses) {
+    state_.PendingEvent = 4; // a code that must not turn the message into a penalty
+    MsgFrm dialog(state_, host_, 0);
+    dialog.SetMessage(CampaignText(126));
+    dialog.HideButton(EventButton::OkAniBtn);
+    dialog.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(TilePixel(dialog), FakeDialogHost::TileColour(773, 0) & 0xFFFFFF);
+    EXPECT_EQ(Caption(dialog, "MsgLbl"), "1/126");
+    EXPECT_EQ(Caption(dialog, "FrmTitleLbl"), "3/56");
+    EXPECT_FALSE(Visible(dialog, "OkAniBtn"));
+    const SavedState before = state_;
+    Click(dialog, "Noanibtn");
+    EXPECT_TRUE(static_cast<const SavedState&>(state_) == before);
+    EXPECT_EQ(state_.PendingEvent, 0);
+    EXPECT_EQ(host_.Trace, (Strings{"hide markers"}));
+}
+
+TEST_F(DialogsTest, AnEventShowsItsTileAndItsAnswerActs) {
+    MsgFrm dialog(state_, host_, 4);
+    dialog.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(TilePixel(dialog), FakeDialogHost::TileColour(1461, 454) & 0xFFFFFF);
+    Snap(dialog, "MsgFrm");
+    Click(dialog, "OkAniBtn");
+    EXPECT_EQ(state_.Gold, 1500);
+    EXPECT_EQ(state_.PendingEvent, 0);
+}
+
+TEST_F(DialogsTest, ShowEventStoresTheCodeAndReturnsOnceAnswered) {
+    state_.SoundAvailable = Bool16::True();
+    ClickInModal("MsgFrm", "Noanibtn");
+    MsgFrm::ShowEvent(state_, host_, 22, CampaignText(94), EventButton::OkAniBtn);
+    // The defeat sounds as the dialog opens; the music comes back by the timer.
+    EXPECT_EQ(host_.Trace, (Strings{"music timer", "objectives", "hide markers"}));
+    EXPECT_EQ(state_.PendingEvent, 0);
+
+    ClickInModal("MsgFrm", "Noanibtn");
+    MsgFrm::ShowMessage(state_, host_, CampaignText(130));
+    EXPECT_EQ(host_.Trace.back(), "hide markers");
+    for (QWidget* top : QApplication::topLevelWidgets()) EXPECT_NE(top->objectName(), "MsgFrm");
+}
+
+TEST_F(DialogsTest, TheViewerStepsThroughItsListsAndKeepsTheSwitch) {
+    for (int16_t entry = 1; entry <= 3; ++entry) PostLogMessage(state_, host_, 1, CampaignText(entry));
+    MessagesFrm viewer(state_, host_);
+    viewer.show();
+    QCoreApplication::processEvents();
+    const auto shownRow = [&viewer](const char* box) -> QString {
+        for (auto* slot : viewer.findChild<QWidget*>(box)->findChildren<VarnLabel*>())
+            if (!slot->isHidden()) return slot->Caption();
+        return "none";
+    };
+    Snap(viewer, "MessagesFrm");
+    EXPECT_EQ(Caption(viewer, "VARN_Label2"), "( 3 )");
+    EXPECT_EQ(Caption(viewer, "VARN_Label3"), "( 0 )");
+    EXPECT_EQ(Caption(viewer, "Label1"), "4/148");
+    EXPECT_EQ(shownRow("Picture3"), "1/1");
+    EXPECT_EQ(shownRow("Picture2"), ""); // the empty first row
+    Click(viewer, "CUpAniBtn");
+    Click(viewer, "CUpAniBtn");
+    Click(viewer, "CUpAniBtn");
+    EXPECT_EQ(shownRow("Picture3"), "1/3");
+    Click(viewer, "CDownAniBtn");
+    EXPECT_EQ(shownRow("Picture3"), "1/2");
+    Click(viewer, "CUpAniBtn2");
+    EXPECT_EQ(shownRow("Picture2"), "");
+
+    viewer.findChild<GameCheckBox*>("MsgOption")->SetValue(true);
+    EXPECT_TRUE(state_.ShowMessagesEachTurn.isTrue());
+    Click(viewer, "OkAniBtn");
+    EXPECT_TRUE(viewer.isHidden());
+
+    // Opened again: the first message, and the switch as the player left it.
+    viewer.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shownRow("Picture3"), "1/1");
+    EXPECT_TRUE(viewer.findChild<GameCheckBox*>("MsgOption")->Value());
+}
+
+TEST_F(DialogsTest, ObjectivesViewsByState) {
+    struct Row {
+        const char* name;
+        std::function<void(GameState&)> set;
+        TipsFrm::Opening opening;
+        Strings shown;
+        Strings hidden;
+    };
+    const std::vector<Row> rows = {
+        {"open",
+         {},
+         TipsFrm::Opening::Caller,
+         {"Image1", "CloseLbl", "Label1"},
+         {"NextLbl", "ContinueLbl", "Image3", "Image4", "ReplayLbl", "MenuLbl"}},
+        {"won",
+         [](GameState& s) { s.Rival1.RivalAlive = {}; },
+         TipsFrm::Opening::Caller,
+         {"NextLbl", "ContinueLbl"},
+         {"Image1", "CloseLbl", "Label1", "Image3"}},
+        {"won from the button",
+         [](GameState& s) { s.Rival1.RivalAlive = {}; },
+         TipsFrm::Opening::ObjectivesButton,
+         {"NextLbl", "Label1"},
+         {"Image1"}},
+        {"defeat",
+         [](GameState& s) { s.PlayerAlive = {}; },
+         TipsFrm::Opening::Caller,
+         {"Image3", "Image4", "ReplayLbl", "MenuLbl", "Label1"},
+         {"Image1", "CloseLbl", "NextLbl"}},
+        {"defeat and won",
+         [](GameState& s) {
+             s.PlayerAlive = {};
+             s.Rival1.RivalAlive = {};
+         },
+         TipsFrm::Opening::Caller,
+         {"Image3", "Image4", "NextLbl"},
+         {"Image1"}},
+        {"tutorial",
+         [](GameState& s) { s.StageNumber = 18; },
+         TipsFrm::Opening::Caller,
+         {"Image1"},
+         {"Label1", "NextLbl"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        GameState state = state_;
+        if (row.set) row.set(state);
+        TipsFrm screen(state, host_, row.opening);
+        screen.show();
+        QCoreApplication::processEvents();
+        for (const std::string& name : row.shown) EXPECT_TRUE(Visible(screen, name.c_str())) << name;
+        for (const std::string& name : row.hidden) EXPECT_FALSE(Visible(screen, name.c_str())) << name;
+    }
+}
+
+TEST_F(DialogsTest, ObjectiveLinesTheirMarksAndTheDefeatLine) {
+    state_.StageNumber = 1;
+    state_.Wood = 6000;
+    state_.Stone = 4000;
+    {
+        TipsFrm screen(state_, host_, TipsFrm::Opening::Caller);
+        screen.show();
+        QCoreApplication::processEvents();
+        Snap(screen, "TipsFrm");
+        EXPECT_EQ(Caption(screen, "TitleLbl"), "3/84");
+        EXPECT_EQ(Caption(screen, "TipLbl1"), "5/36");
+        EXPECT_EQ(Caption(screen, "TipLbl6"), "5/41");
+        EXPECT_EQ(screen.findChild<VarnLabel*>("TipLbl2")->ForeColor(), 0x329600U);
+        EXPECT_EQ(screen.findChild<VarnLabel*>("TipLbl1")->ForeColor(), 0xFFFFFFU);
+    }
+    // Spent since: the line stays green in the same game.
+    state_.Wood = 10;
+    state_.PlayerAlive = {};
+    TipsFrm screen(state_, host_, TipsFrm::Opening::Caller);
+    screen.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Caption(screen, "TipLbl1"), "4/137");
+    EXPECT_EQ(screen.findChild<VarnLabel*>("TipLbl1")->ForeColor(), 0x0000FFU);
+    EXPECT_EQ(Caption(screen, "TipLbl2"), "");
+    EXPECT_EQ(state_.ObjectiveMet[1], 1);
+}
+
+TEST_F(DialogsTest, TheTutorialsGoalIsItsStep30) {
+    state_.StageNumber = 18;
+    host_.Tutorial_.Step = 30;
+    TipsFrm screen(state_, host_, TipsFrm::Opening::ObjectivesButton);
+    screen.show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Visible(screen, "NextLbl"));
+    EXPECT_EQ(Caption(screen, "TipLbl1"), "5/137");
+    Click(screen, "NextLbl");
+    EXPECT_EQ(host_.Trace, (Strings{"error \\camp.vx", "end"})); // this folder has no progress files
+}
+
+TEST_F(DialogsTest, TheIntroLabelShowsTheStagesIntro) {
+    TipsFrm screen(state_, host_, TipsFrm::Opening::Caller);
+    screen.show();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(Visible(screen, "IntroTextLbl"));
+    screen.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&screen));
+    EXPECT_FALSE(Visible(screen, "IntroTextLbl")); // the label never has the focus as the screen opens
+    QTest::mouseClick(screen.findChild<QWidget*>("Label1"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Visible(screen, "IntroTextLbl"));
+    EXPECT_TRUE(Visible(screen, "Image5"));
+    EXPECT_FALSE(Visible(screen, "TipLbl1"));
+    EXPECT_FALSE(Visible(screen, "Label1"));
+    Snap(screen, "TipsFrmIntro");
+    EXPECT_EQ(Caption(screen, "ChapterLbl"), "2/18");
+    EXPECT_EQ(Caption(screen, "IntroTextLbl"), "2/32");
+    const QWidget* intro = screen.findChild<QWidget*>("IntroTextLbl");
+    EXPECT_EQ(screen.findChild<QWidget*>("ChapterLbl")->y(), intro->y() - 50);
+}
+
+TEST_F(DialogsTest, ReplayAndExitFromTheDefeat) {
+    ASSERT_EQ(WriteSaveGame(state_, kFirstSaveName), SaveResult::Saved);
+    state_.Gold = 12;
+    state_.PlayerAlive = {};
+    {
+        host_.Walking = true;
+        TipsFrm screen(state_, host_, TipsFrm::Opening::Caller);
+        screen.show();
+        QCoreApplication::processEvents();
+        Click(screen, "Image3");
+        EXPECT_TRUE(screen.isVisible()); // an army walks: nothing happens
+        EXPECT_EQ(state_.Gold, 12);
+        host_.Walking = false;
+        Click(screen, "Image3");
+        EXPECT_FALSE(screen.isVisible());
+        EXPECT_EQ(state_.Gold, 5000);
+        EXPECT_TRUE(state_.PlayerAlive.isTrue());
+    }
+    state_.PlayerAlive = {};
+    TipsFrm screen(state_, host_, TipsFrm::Opening::Caller);
+    screen.show();
+    QCoreApplication::processEvents();
+    host_.Trace.clear();
+    Click(screen, "Image4");
+    EXPECT_EQ(host_.Trace, (Strings{"display back", "program \\splash.vx", "program \\lobbypack.vx", "end"}));
+}
+
+} // namespace
+} // namespace thornmere

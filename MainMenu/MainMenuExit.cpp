@@ -42,19 +42,7 @@ MainMenuExit::MainMenuExit(LauncherState& state, TimerFrm& timers, LauncherSyste
     : GameWindow(parent), state_(state), timers_(timers), system_(system) {
     setObjectName("MainMenuExit");
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    const bool scale = state_.ScaleForms.isTrue();
-    BuildOptions options;
-    options.unit = DesignUnit::Pixels;
-    options.pixelsPerInch = scale ? 96 : DesignPixelsPerInch;
-    options.picture = [this](std::string_view name) { return LoadDesignPicture(state_, name); };
-    controls_ = BuildControls(*this, Rows, options);
-    SizeWindow(*this,
-               QSizeF(DesignToPixels(kWindowSize.width(), DesignUnit::Pixels, options.pixelsPerInch),
-                      DesignToPixels(kWindowSize.height(), DesignUnit::Pixels, options.pixelsPerInch)));
-    if (scale) ScaleForm(*this);
-    const std::string background = state_.GraphicsFolder + "graphic_smallbox.vx";
-    Surface().SetPicture(LoadPicture(QFile::decodeName(state_.AppPath.Path(background).c_str()),
-                                     "graphic_smallbox", kWindowSize));
+    controls_ = BuildBoxDialog(*this, state_, Rows, kWindowSize, "graphic_smallbox");
     if (auto* label = controls_.Get<VarnLabel>("Label1")) label->setWordWrap(true);
 
     auto click = [this] {

@@ -110,19 +110,7 @@ OptionsFrm::OptionsFrm(LauncherState& state, TimerFrm& timers, LauncherSystem& s
     : GameWindow(parent), state_(state), timers_(timers), system_(system) {
     setObjectName("OptionsFrm");
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    const bool scale = state_.ScaleForms.isTrue();
-    BuildOptions options;
-    options.unit = DesignUnit::Pixels;
-    options.pixelsPerInch = scale ? 96 : DesignPixelsPerInch;
-    options.picture = [this](std::string_view name) { return LoadDesignPicture(state_, name); };
-    controls_ = BuildControls(*this, Rows, options);
-    SizeWindow(*this,
-               QSizeF(DesignToPixels(kWindowSize.width(), DesignUnit::Pixels, options.pixelsPerInch),
-                      DesignToPixels(kWindowSize.height(), DesignUnit::Pixels, options.pixelsPerInch)));
-    if (scale) ScaleForm(*this);
-    const std::string background = state_.GraphicsFolder + "graphic_normalbox.vx";
-    Surface().SetPicture(LoadPicture(QFile::decodeName(state_.AppPath.Path(background).c_str()),
-                                     "graphic_normalbox", kWindowSize));
+    controls_ = BuildBoxDialog(*this, state_, Rows, kWindowSize, "graphic_normalbox");
     if (auto* helper = controls_.Get<VarnLabel>("Helper")) helper->setWordWrap(true);
 
     auto click = [this] {

@@ -1,5 +1,6 @@
 #include "ResourceFrm.h"
 
+#include "FormScaling.h"
 #include "Pictures.h"
 
 #include <QFile>
@@ -52,6 +53,26 @@ QImage LoadDesignPicture(const LauncherState& state, std::string_view name) {
             .Load(state.Settings.ColorBits, picture.File, QSize(picture.Width, picture.Height));
     }
     return PlaceholderPicture(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+}
+
+WindowControls BuildBoxDialog(GameWindow& window, const LauncherState& state,
+                              std::span<const ControlRow> rows, QSize designSize,
+                              std::string_view boxPicture) {
+    const bool scale = state.ScaleForms.isTrue();
+    BuildOptions options;
+    options.unit = DesignUnit::Pixels;
+    options.pixelsPerInch = scale ? 96 : DesignPixelsPerInch;
+    options.picture = [&state](std::string_view name) { return LoadDesignPicture(state, name); };
+    WindowControls controls = BuildControls(window, rows, options);
+    SizeWindow(window,
+               QSizeF(DesignToPixels(designSize.width(), DesignUnit::Pixels, options.pixelsPerInch),
+                      DesignToPixels(designSize.height(), DesignUnit::Pixels, options.pixelsPerInch)));
+    if (scale) ScaleForm(window);
+    const std::string file = state.GraphicsFolder + std::string(boxPicture) + ".vx";
+    window.Surface().SetPicture(LoadPicture(
+        QFile::decodeName(state.AppPath.Path(file).c_str()),
+        QString::fromUtf8(boxPicture.data(), static_cast<qsizetype>(boxPicture.size())), designSize));
+    return controls;
 }
 
 void ResourceFrm::Load() {

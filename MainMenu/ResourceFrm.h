@@ -7,6 +7,8 @@
 // The pictures that the window design would hold are read from the graphics set of the game folder under
 // fixed names (DesignPictureFile); a missing one becomes a visible placeholder of its expected size.
 
+#include "ControlRows.h"
+#include "GameWindow.h"
 #include "LauncherRules.h"
 
 #include <QImage>
@@ -41,6 +43,13 @@ std::span<const DesignPictureFile> LauncherDesignPictures();
 
 // A design picture of the graphics set that colorBits selects, or its placeholder.
 QImage LoadDesignPicture(const LauncherState& state, std::string_view name);
+
+// Builds one of the launcher's box dialogs: its controls from their rows at the design's pixels, its size,
+// both scaled as the start-up decided, and the box picture of the graphics set ("graphic_smallbox",
+// "graphic_normalbox") as its background.
+WindowControls BuildBoxDialog(GameWindow& window, const LauncherState& state,
+                              std::span<const ControlRow> rows, QSize designSize,
+                              std::string_view boxPicture);
 
 class ResourceFrm {
   public:

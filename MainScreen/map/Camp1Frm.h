@@ -88,6 +88,7 @@ class Camp1Frm : public GameWindow, public MapCommands, public TimerFrmHost {
     void SetMapEnabled(bool enabled) override;
     void StartEndTurnAnimation() override;
     void RefreshDeveloperWindows() override;
+    StageEndHost* StageEnd() override;
 
     // TimerFrmHost
     void SetClockCaption(const QString& caption) override;

@@ -158,6 +158,10 @@ void Camp1Frm::StartEndTurnAnimation() {
 
 void Camp1Frm::RefreshDeveloperWindows() {}
 
+StageEndHost* Camp1Frm::StageEnd() {
+    return dialogs_.StageEnd();
+}
+
 void Camp1Frm::EndTurnBtn_Click() {
     if (!mapEnabled_) return;
     scenario_.EndTurnBtn_Click(state_, *this, tutorial_);

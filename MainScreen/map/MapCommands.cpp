@@ -3,6 +3,7 @@
 #include "core/GameState.h"
 #include "core/SaveGameModule.h"
 #include "core/TutorialHooks.h"
+#include "dialogs/StageEnd.h"
 #include "map/MapScroll.h"
 
 #include <array>
@@ -47,7 +48,13 @@ void ShowLeader(GameState& state, MapCommands& map, uint8_t leader) {
 
 // The end of turn's three steps, the same with and without the fade.
 void RunTurnSteps(GameState& state, MapCommands& map) {
-    map.RunEndTurn();
+    {
+        EndTurnScope scope(state);
+        map.RunEndTurn();
+    }
+    // A replay chosen during the turn restored the stage's start: no viewer, no victory test on it.
+    if (StageEndHost* stageEnd = map.StageEnd(); stageEnd != nullptr && RunPendingReplay(state, *stageEnd))
+        return;
     if (state.ShowMessagesEachTurn.isTrue()) map.ShowDialog(MapDialog::MessagesFrm);
     map.CheckStageVictory();
 }

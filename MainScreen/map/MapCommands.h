@@ -47,6 +47,8 @@ enum class MapDialog : uint8_t {
 };
 std::string_view MapDialogName(MapDialog dialog);
 
+class StageEndHost;
+
 class MapCommands {
   public:
     virtual ~MapCommands() = default;
@@ -80,6 +82,9 @@ class MapCommands {
     virtual void StartEndTurnAnimation() = 0;
     // The rival lords' developer windows read their values again (they stay hidden).
     virtual void RefreshDeveloperWindows() = 0;
+    // Where a replay chosen during the end of turn runs once the turn has returned; nothing when the map has
+    // no objectives screen to choose one.
+    virtual StageEndHost* StageEnd() { return nullptr; }
 
   protected:
     MapCommands() = default;

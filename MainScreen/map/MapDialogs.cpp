@@ -1,6 +1,33 @@
 #include "map/MapDialogs.h"
 
+#include "CampaignFiles.h"
+#include "Programs.h"
+#include "core/GameState.h"
+#include "core/LoadGameFrm.h"
+#include "core/ResourceFrm.h"
+#include "core/TutorialHooks.h"
+#include "dialogs/MessagesFrm.h"
+#include "dialogs/MsgFrm.h"
+#include "dialogs/TipsFrm.h"
+#include "economy/BuildFrm.h"
+#include "economy/BuildingFrm.h"
+#include "economy/CastleFrm.h"
+#include "economy/GarryFrm.h"
+#include "economy/PeopleFrm.h"
+#include "economy/ReligionFrm.h"
+#include "economy/ScienceFrm.h"
+#include "economy/TaxFrm.h"
+#include "economy/WeatherFrm.h"
+#include "map/Camp1Frm.h"
+#include "map/MapViews.h"
+#include "map/TimerFrm.h"
+#include "scenario/MapObject.h"
+#include "scenario/Scenario.h"
+
 #include <QDebug>
+#include <QMessageBox>
+
+#include <array>
 
 namespace thornmere {
 
@@ -18,6 +45,243 @@ void StandInMapDialogs::ShowObjectives() {
 
 void StandInMapDialogs::ShowDialog(std::string_view window) {
     qInfo("%.*s", static_cast<int>(window.size()), window.data());
+}
+
+// ---- MapDialogWindows
+
+namespace {
+
+StageTutorialHooks noTutorial;
+
+void LogWindow(std::string_view window) {
+    qInfo("%.*s", static_cast<int>(window.size()), window.data());
+}
+
+} // namespace
+
+MapDialogWindows::MapDialogWindows() = default;
+MapDialogWindows::~MapDialogWindows() = default;
+
+void MapDialogWindows::Attach(GameState& state, Scenario& scenario, TutorialHooks& tutorial, TimerFrm& timers,
+                              const ResourceFrm* resources, Camp1Frm& map, uint8_t gateWaypoint) {
+    gateWaypoint_ = gateWaypoint;
+    state_ = &state;
+    scenario_ = &scenario;
+    tutorial_ = &tutorial;
+    timers_ = &timers;
+    resources_ = resources;
+    map_ = &map;
+    messages_.reset();
+}
+
+void MapDialogWindows::ShowMessage(TableText text, EventButton hidden) {
+    if (state_ == nullptr) return StandInMapDialogs().ShowMessage(text, hidden);
+    // A plain message answers as code 0 whatever may be pending, so it never applies an event.
+    MsgFrm::ShowMessage(*state_, *this, text);
+}
+
+void MapDialogWindows::ShowEvent(uint8_t code, TableText text, EventButton hidden) {
+    if (state_ == nullptr) return StandInMapDialogs().ShowMessage(text, hidden);
+    MsgFrm::ShowEvent(*state_, *this, code, text, hidden);
+}
+
+void MapDialogWindows::ShowMessages() {
+    if (state_ == nullptr) return LogWindow("MessagesFrm");
+    // Made once and only hidden when closed, so the viewer keeps its place between showings.
+    if (!messages_) messages_ = std::make_unique<MessagesFrm>(*state_, *this);
+    messages_->ShowModal();
+}
+
+void MapDialogWindows::ShowObjectives() {
+    if (state_ == nullptr) return LogWindow("TipsFrm");
+    TipsFrm::ShowObjectives(*state_, *this);
+}
+
+void MapDialogWindows::ShowDialog(std::string_view window) {
+    if (window == "MessagesFrm") return ShowMessages();
+    if (window == "TipsFrm") return ShowObjectives();
+    if (state_ != nullptr) {
+        if (window == "PeopleFrm") return static_cast<void>(PeopleFrm(*state_, *this).ShowModal());
+        if (window == "BuildFrm") return static_cast<void>(BuildFrm(*state_, *this).ShowModal());
+        if (window == "BuildingFrm") return static_cast<void>(BuildingFrm(*state_, *this).ShowModal());
+        if (window == "CastleFrm") return ShowCastleInfo();
+        if (window == "TaxFrm") return static_cast<void>(TaxFrm(*state_, *this).ShowModal());
+        if (window == "ScienceFrm") return static_cast<void>(ScienceFrm(*state_, *this).ShowModal());
+        if (window == "ReligionFrm") return static_cast<void>(ReligionFrm(*state_, *this).ShowModal());
+        if (window == "WeatherFrm") return static_cast<void>(WeatherFrm(*state_, *this).ShowModal());
+        if (window == "GarryFrm")
+            return static_cast<void>(
+                GarryFrm(*state_, *this, timers_->TradeUpTimer, timers_->TradeDownTimer).ShowModal());
+    }
+    LogWindow(window);
+}
+
+void MapDialogWindows::ShowHelperText(TableText text) {
+    if (map_ != nullptr) map_->Views().ShowHelperText(text);
+}
+
+void MapDialogWindows::PlayChannelSound(int channel, std::string_view file) {
+    if (map_ != nullptr) map_->Views().PlayChannelSound(channel, file);
+}
+
+void MapDialogWindows::ShowPlotPicture(uint8_t plotImage, FieldPicture picture) {
+    if (map_ != nullptr) map_->Views().ShowPlotPicture(plotImage, picture);
+}
+
+void MapDialogWindows::ShowPlotLegend(int hired, int crops, int cattle, int empty) {
+    if (map_ != nullptr) map_->Views().ShowPlotLegend(hired, crops, cattle, empty);
+}
+
+void MapDialogWindows::SetMapObjectVisible(MapObject object, bool visible) {
+    if (map_ != nullptr) map_->Views().SetObjectVisible(object, visible);
+}
+
+void MapDialogWindows::SetMapObjectPicture(MapObject object, std::string_view picture) {
+    if (map_ != nullptr) map_->Views().SetPicture(MapObjectName(object), picture);
+}
+
+void MapDialogWindows::HideMarkers() {
+    if (map_ != nullptr) scenario_->HideMarkers(map_->Views());
+}
+
+void MapDialogWindows::LaunchConfirmedBattle(uint8_t kind) {
+    if (map_ != nullptr) scenario_->LaunchConfirmedBattle(*state_, map_->Views(), kind);
+}
+
+void MapDialogWindows::StartBattle(const BattleLaunch& launch) {
+    if (map_ != nullptr) map_->Views().StartBattle(launch);
+}
+
+void MapDialogWindows::ShowDonationDialog() {
+    // The answer has set `TradeMode` 3: the trading post opens in its donation mode.
+    ShowDialog("GarryFrm");
+}
+
+// The game never changes the desktop's mode on this platform, so there is nothing to give back.
+void MapDialogWindows::HandDisplayBack() {}
+
+bool MapDialogWindows::StartProgram(std::string_view fileName) {
+    return state_ != nullptr && StartGameProgram(state_->AppPath, fileName).has_value();
+}
+
+void MapDialogWindows::ShowHandOverError(HandOverFile file) {
+    const std::string_view name = HandOverFileName(file);
+    QMessageBox::critical(nullptr, QString(),
+                          QStringLiteral("Could not read or write %1.")
+                              .arg(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))));
+}
+
+void MapDialogWindows::ShowProgramError(std::string_view fileName) {
+    QMessageBox::critical(
+        nullptr, QString(),
+        QStringLiteral("Could not start %1.")
+            .arg(QString::fromUtf8(fileName.data(), static_cast<qsizetype>(fileName.size()))));
+}
+
+void MapDialogWindows::EndProgram() {
+    EndProgramNow();
+}
+
+bool MapDialogWindows::ArmyWalking() const {
+    return map_ != nullptr && map_->ArmyWalking();
+}
+
+RestoreView& MapDialogWindows::MapView() {
+    return map_->Views();
+}
+
+void MapDialogWindows::ShowMessage(TableText text) {
+    ShowMessage(text, EventButton::OkAniBtn);
+}
+
+QImage MapDialogWindows::HostPicture(std::string_view name) const {
+    return resources_ != nullptr ? resources_->Picture(name) : QImage();
+}
+
+SoundChannels* MapDialogWindows::Channels() {
+    return timers_ != nullptr ? &timers_->Channels : nullptr;
+}
+
+void MapDialogWindows::StartMusicTimer() {
+    if (timers_ != nullptr) timers_->MusicTimer.SetEnabled(true);
+}
+
+const TutorialHooks& MapDialogWindows::Tutorial() const {
+    if (tutorial_ != nullptr) return *tutorial_;
+    return noTutorial;
+}
+
+void MapDialogWindows::PlayClickSound() {
+    if (map_ != nullptr) map_->Views().PlayClickSound();
+}
+
+void MapDialogWindows::StopChannelSound(int channel) {
+    if (timers_ == nullptr) return;
+    if (SoundChannel* c = timers_->Channels.EnvChanel(channel)) c->Stop();
+}
+
+// The people dialog is made afresh from the state each time it opens, so there is no open line to write.
+void MapDialogWindows::SetFromRelLbl(std::string_view) {}
+
+TutorialHooks& MapDialogWindows::Tutorial() {
+    if (tutorial_ != nullptr) return *tutorial_;
+    return noTutorial;
+}
+
+void MapDialogWindows::ShowChurchDemand(ChurchDemand demand) {
+    if (state_ == nullptr) return LogWindow("ReligionFrm");
+    ReligionFrm::ShowDemand(*state_, *this, demand);
+}
+
+namespace {
+
+constexpr std::array<std::string_view, 7> kCastleSitePictures{"HutRes",  "BuildRes",  "KeepRes",  "BailyRes",
+                                                              "FortRes", "BunkerRes", "CastleRes"};
+
+} // namespace
+
+void MapDialogWindows::PlaceCastleSite(CastleSitePicture picture, int16_t x, int16_t y, bool centred,
+                                       bool show) {
+    if (map_ == nullptr) return;
+    map_->Views().PlaceCastleSite(kCastleSitePictures.at(static_cast<size_t>(picture)), x, y, centred, show);
+}
+
+void MapDialogWindows::ScrollMapTo(int16_t left, int16_t top) {
+    if (map_ != nullptr) map_->Views().ScrollMapTo(left, top);
+}
+
+void MapDialogWindows::FlashCastleSite() {
+    if (map_ != nullptr) map_->Views().FlashMapImage(MapImage::WarBuilding);
+}
+
+void MapDialogWindows::HideGarrisonMark() {
+    if (map_ != nullptr) map_->Views().SetVisible("GarisonImg", false);
+}
+
+// Army camps walk only through the army dialogs, which the map does not open yet.
+void MapDialogWindows::WalkArmyCamp(uint8_t camp, uint8_t waypoint) {
+    qInfo("WalkArmyCamp %d to %d", camp, waypoint);
+}
+
+void MapDialogWindows::ShowCastleInfo() {
+    if (state_ == nullptr) return LogWindow("CastleFrm");
+    CastleFrm::ShowCastleInfo(*state_, *this, gateWaypoint_);
+}
+
+void MapDialogWindows::ShowMessage(int16_t entry) {
+    ShowMessage(CampaignText(entry), EventButton::OkAniBtn);
+}
+
+// The load dialog opens here straight over the map, never from the in-game menu.
+void MapDialogWindows::HideMenu() {}
+
+void MapDialogWindows::ShowMainScreenExit() {
+    LogWindow("MainScreenExit");
+}
+
+void MapDialogWindows::ShowLoadGame() {
+    if (state_ == nullptr) return LogWindow("LoadGameFrm");
+    LoadGameFrm(*state_, *this).ShowModal();
 }
 
 } // namespace thornmere

@@ -1,11 +1,17 @@
 #pragma once
 // The in-game dialogs the map opens (the message dialog, the message viewer, the objectives screen and the
 // management dialogs), through one narrow interface, so that the map does not depend on how they are built.
-// StandInMapDialogs tells on the program's log what would open and returns at once.
+// StandInMapDialogs tells on the program's log what would open and returns at once; MapDialogWindows opens
+// the real windows over the map.
 
+#include "core/SaveLoadHost.h"
+#include "dialogs/DialogHost.h"
 #include "dialogs/MessageLog.h"
+#include "economy/EconomyHost.h"
+#include "economy/RealmDialogHost.h"
 #include "turn/TurnHost.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -16,15 +22,23 @@ class MapDialogs {
     virtual ~MapDialogs() = default;
     // `MsgFrm` with a text of the tables, the named button hidden; modal.
     virtual void ShowMessage(TableText text, EventButton hidden) = 0;
+    // `MsgFrm` for an event whose code the caller has just stored; its buttons act by the code.
+    virtual void ShowEvent(uint8_t /*code*/, TableText text, EventButton hidden) {
+        ShowMessage(text, hidden);
+    }
     // `MessagesFrm`, the message viewer.
     virtual void ShowMessages() = 0;
     // `TipsFrm`, the objectives screen.
     virtual void ShowObjectives() = 0;
     // Any other modal dialog by its window's name ("PeopleFrm", "LeaderFrm", "MainScreenExit", "CheatFrm").
     virtual void ShowDialog(std::string_view window) = 0;
+    // The church dialog `ReligionFrm`, prepared for the end of turn's demand.
+    virtual void ShowChurchDemand(ChurchDemand /*demand*/) { ShowDialog("ReligionFrm"); }
     // The cheat box's text, and closing the box once a code took effect.
     [[nodiscard]] virtual std::string CheatBoxText() = 0;
     virtual void CloseCheatBox() = 0;
+    // What leaves or restarts the stage from the objectives screen, when these dialogs have one.
+    virtual StageEndHost* StageEnd() { return nullptr; }
 
   protected:
     MapDialogs() = default;
@@ -40,6 +54,100 @@ class StandInMapDialogs final : public MapDialogs {
     void ShowDialog(std::string_view window) override;
     [[nodiscard]] std::string CheatBoxText() override { return {}; }
     void CloseCheatBox() override {}
+};
+
+struct GameState;
+class Scenario;
+class Camp1Frm;
+class TimerFrm;
+class ResourceFrm;
+class MessagesFrm;
+
+// The in-game dialogs over the map: the message dialog, the message viewer, the objectives screen and the
+// realm's dialogs (tax, science, church, weather, trading post), with the map as their host. Until the map is
+// attached (the set-up makes it after the dialogs) messages only go to the program's log.
+class MapDialogWindows final : public MapDialogs,
+                               public DialogHost,
+                               public RealmDialogHost,
+                               public EconomyHost,
+                               public SaveLoadHost {
+  public:
+    MapDialogWindows();
+    ~MapDialogWindows() override;
+    MapDialogWindows(const MapDialogWindows&) = delete;
+    MapDialogWindows& operator=(const MapDialogWindows&) = delete;
+
+    // gateWaypoint: the stage's castle gate, where the castle screen's new soldiers stand.
+    void Attach(GameState& state, Scenario& scenario, TutorialHooks& tutorial, TimerFrm& timers,
+                const ResourceFrm* resources, Camp1Frm& map, uint8_t gateWaypoint = 0);
+
+    // MapDialogs
+    void ShowMessage(TableText text, EventButton hidden) override;
+    void ShowEvent(uint8_t code, TableText text, EventButton hidden) override;
+    void ShowMessages() override;
+    void ShowObjectives() override; // also EventEffectsHost's
+    void ShowDialog(std::string_view window) override;
+    [[nodiscard]] std::string CheatBoxText() override { return {}; }
+    void CloseCheatBox() override {}
+    StageEndHost* StageEnd() override { return this; }
+
+    // MessageLogView, FieldPlotsView
+    void ShowHelperText(TableText text) override;
+    void PlayChannelSound(int channel, std::string_view file) override;
+    void ShowPlotPicture(uint8_t plotImage, FieldPicture picture) override;
+    void ShowPlotLegend(int hired, int crops, int cattle, int empty) override;
+    // EventEffectsHost
+    void SetMapObjectVisible(MapObject object, bool visible) override;
+    void SetMapObjectPicture(MapObject object, std::string_view picture) override;
+    void HideMarkers() override;
+    void LaunchConfirmedBattle(uint8_t kind) override;
+    void StartBattle(const BattleLaunch& launch) override;
+    void ShowDonationDialog() override;
+    // StageEndHost
+    void HandDisplayBack() override;
+    bool StartProgram(std::string_view fileName) override;
+    void ShowHandOverError(HandOverFile file) override;
+    void ShowProgramError(std::string_view fileName) override;
+    void EndProgram() override;
+    [[nodiscard]] bool ArmyWalking() const override;
+    RestoreView& MapView() override;
+    void ShowMessage(TableText text) override;
+    // DialogHost
+    [[nodiscard]] QImage HostPicture(std::string_view name) const override;
+    SoundChannels* Channels() override;
+    void StartMusicTimer() override;
+    [[nodiscard]] const TutorialHooks& Tutorial() const override;
+    // RealmDialogHost
+    void PlayClickSound() override;
+    void StopChannelSound(int channel) override;
+    void SetFromRelLbl(std::string_view caption) override;
+    TutorialHooks& Tutorial() override;
+    void ShowChurchDemand(ChurchDemand demand) override;
+    // SaveLoadHost
+    void ShowMessage(int16_t entry) override;
+    void HideMenu() override;
+    void ShowMainScreenExit() override;
+    [[nodiscard]] const ResourceFrm* Resources() const override { return resources_; }
+    // The load dialog `LoadGameFrm`, modal; a game loaded there is restored on the map before it returns.
+    void ShowLoadGame();
+
+    // EconomyHost
+    void PlaceCastleSite(CastleSitePicture picture, int16_t x, int16_t y, bool centred, bool show) override;
+    void ScrollMapTo(int16_t left, int16_t top) override;
+    void FlashCastleSite() override;
+    void HideGarrisonMark() override;
+    void WalkArmyCamp(uint8_t camp, uint8_t waypoint) override;
+    void ShowCastleInfo() override;
+
+  private:
+    GameState* state_ = nullptr;
+    Scenario* scenario_ = nullptr;
+    TutorialHooks* tutorial_ = nullptr;
+    TimerFrm* timers_ = nullptr;
+    const ResourceFrm* resources_ = nullptr;
+    Camp1Frm* map_ = nullptr;
+    std::unique_ptr<MessagesFrm> messages_;
+    uint8_t gateWaypoint_ = 0;
 };
 
 } // namespace thornmere

@@ -251,6 +251,19 @@ void MapViews::PlaceCastlePicture(MapPicture level, int16_t centreX, int16_t cen
     castle->setVisible(true);
 }
 
+void MapViews::PlaceCastleSite(std::string_view picture, int16_t x, int16_t y, bool centred, bool show) {
+    ImageControl* castle = Object("WarBuilding");
+    const QImage p = NamedPicture(picture, QSize(40, 40));
+    castle->SetStretch(false);
+    castle->SetPicture(p);
+    castle->resize(p.size());
+    if (centred)
+        castle->move(x - p.width() / 2, y - p.height() / 2);
+    else
+        castle->move(x, y);
+    if (show) castle->setVisible(true);
+}
+
 void MapViews::ScrollMapTo(int16_t left, int16_t top) {
     ScrollMapTo(MapPoint{left, top});
 }
@@ -296,11 +309,25 @@ void MapViews::PlayClickSound() {
 }
 
 void MapViews::ShowEventDialog(TableText text, EventButton hidden) {
-    map_.dialogs_.ShowMessage(text, hidden);
+    // OpenEventDialog stored the code right before: the dialog acts by it.
+    map_.dialogs_.ShowEvent(map_.state_.PendingEvent, text, hidden);
 }
 
-void MapViews::ShowChurchDemand(ChurchDemand) {
-    map_.dialogs_.ShowDialog("ReligionFrm");
+ScenarioView* MapViews::RivalLordsMap() {
+    return this;
+}
+
+void MapViews::ShowWarCountdown(uint8_t turns) {
+    SetCaption("WarLbl", std::to_string(turns));
+}
+
+void MapViews::ShowVillagePlundered(uint8_t village) {
+    if (village < 1 || village > 3) return;
+    SetPicture("VillageImg" + std::to_string(village), "VillageRes2");
+}
+
+void MapViews::ShowChurchDemand(ChurchDemand demand) {
+    map_.dialogs_.ShowChurchDemand(demand);
 }
 
 void MapViews::ShowTournamentOffer() {

@@ -88,6 +88,9 @@ class MapViews final : public ScenarioView, public TurnHost, public RestoreView 
     void RefreshWorkSite(WorkSite site) override;
     void PlunderSelectedVillage() override;
     void ShowMousePointer() override;
+    [[nodiscard]] ScenarioView* RivalLordsMap() override;
+    void ShowWarCountdown(uint8_t turns) override;
+    void ShowVillagePlundered(uint8_t village) override;
 
     // RestoreView
     void SetPicture(std::string_view control, std::string_view picture) override;
@@ -98,6 +101,10 @@ class MapViews final : public ScenarioView, public TurnHost, public RestoreView 
     void ShowTableText(std::string_view control, TableText text) override;
     void RestoreArmyPositions(uint8_t mode) override;
     void ResetScrollBox() override;
+
+    // The castle site `WarBuilding` with a picture of the picture host, centred on (x, y) or with its
+    // top-left corner there; shown when `show`, else its visibility stays.
+    void PlaceCastleSite(std::string_view picture, int16_t x, int16_t y, bool centred, bool show);
 
     // The map object the timer window's flash goes round.
     [[nodiscard]] const std::string& FlashTargetName() const { return flashTarget_; }

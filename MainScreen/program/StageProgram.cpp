@@ -58,7 +58,14 @@ void StageProgram::SetUpNewStage() {
     // The map loads its stage's picture: the program knows its stage before the set-up's start values.
     state_.StageNumber = data_.Start.StageNumber;
     map_ = std::make_unique<Camp1Frm>(state_, scenario_, tutorial_, dialogs_, Timers(), resources_.get());
+    // The real dialogs take the map as their host once it exists.
+    if (auto* windows = dynamic_cast<MapDialogWindows*>(&dialogs_))
+        windows->Attach(state_, scenario_, tutorial_, Timers(), resources_.get(), *map_,
+                        data_.Map.CastleGateWaypoint);
     MapViews& views = map_->Views();
+    // A game chosen in the launcher's load menu (LGame.vx set) is offered in the load dialog.
+    if (auto* windows = dynamic_cast<MapDialogWindows*>(&dialogs_))
+        views.ShowLoadGameDialogHook = [windows] { windows->ShowLoadGame(); };
     views.CloseLoadingScreenHook = [this] { return loading_->Unload(); };
     map_->Form_Load();
     views.PlaceDesign(data_);
@@ -71,7 +78,7 @@ void StageProgram::SetUpNewStage() {
 int RunStageProgram(int argc, char** argv, Scenario& scenario, const StageData& data) {
     QApplication app(argc, argv);
     StageTutorialHooks tutorial;
-    StandInMapDialogs dialogs;
+    MapDialogWindows dialogs;
     StageProgram program(QApplication::applicationFilePath(), scenario, data, tutorial, dialogs);
     if (!program.Start()) return 0;
     return QApplication::exec();

@@ -56,7 +56,7 @@ class StageProgram final : public MachineLoadingHost {
     std::unique_ptr<Camp1Frm> map_;
 };
 
-// Runs a stage program with the stand-in dialogs and no tutorial: the application, the start, the event loop.
+// Runs a stage program with the map's dialogs and no tutorial: the application, the start, the event loop.
 int RunStageProgram(int argc, char** argv, Scenario& scenario, const StageData& data);
 
 } // namespace thornmere

@@ -8,19 +8,25 @@
 #include "VarnControls.h"
 #include "core/GameState.h"
 #include "core/TutorialHooks.h"
+#include "dialogs/MessageLog.h"
 #include "map/AnimFrm.h"
 #include "map/MapDialogs.h"
+#include "map/MapViews.h"
 #include "map/TimerFrm.h"
 #include "scenario/Stage13Data.h"
 #include "scenario/Stage13Scenario.h"
+#include "turn/TurnHost.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QTimer>
 #include <QtTest/QTest>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 namespace thornmere {
 namespace {
@@ -37,6 +43,9 @@ class RecordingDialogs final : public MapDialogs {
     int CheatBoxClosed = 0;
     void ShowMessage(TableText text, EventButton) override {
         Shown.push_back("MsgFrm " + std::to_string(text.Entry));
+    }
+    void ShowEvent(uint8_t code, TableText text, EventButton) override {
+        Shown.push_back("Event " + std::to_string(code) + " " + std::to_string(text.Entry));
     }
     void ShowMessages() override { Shown.emplace_back("MessagesFrm"); }
     void ShowObjectives() override { Shown.emplace_back("TipsFrm"); }
@@ -308,4 +317,56 @@ TEST(Camp1Frm, RingAnimationStopsWithoutArmies) {
 }
 
 } // namespace
+// The end of turn's event reaches the event dialog with the code it stored; the rival lords play on the map.
+TEST(Camp1Frm, TurnEventsOpenTheEventDialogWithTheirCode) {
+    MapHarness h(2);
+    OpenEventDialog(h.state, h.map->Views(), 11, 117, EventButton::None);
+    EXPECT_EQ(h.dialogs.Shown, (std::vector<std::string>{"Event 11 117"}));
+    TurnHost& host = h.map->Views();
+    EXPECT_EQ(host.RivalLordsMap(), static_cast<ScenarioView*>(&h.map->Views()));
+    for (uint8_t village : {0, 2, 4}) host.ShowVillagePlundered(village); // out of range: nothing
+    EXPECT_NE(h.map->Views().Object("VillageImg2", false), nullptr);
+}
+
+// The real dialogs over the map: each opens modal with the map as its host and returns once closed.
+TEST(Camp1Frm, MapDialogWindowsOpenEachDialogModalOverTheMap) {
+    MapHarness h(2);
+    MapDialogWindows windows;
+    windows.Attach(h.state, h.scenario, h.tutorial, *h.timers, nullptr, *h.map);
+    struct Row {
+        const char* window;
+        std::function<void()> open;
+    };
+    const Row rows[] = {
+        {"MessagesFrm", [&] { windows.ShowMessages(); }},
+        {"TipsFrm", [&] { windows.ShowObjectives(); }},
+        {"MsgFrm", [&] { windows.ShowMessage(CampaignText(126), EventButton::OkAniBtn); }},
+        {"TaxFrm", [&] { windows.ShowDialog("TaxFrm"); }},
+        {"ScienceFrm", [&] { windows.ShowDialog("ScienceFrm"); }},
+        {"ReligionFrm", [&] { windows.ShowDialog("ReligionFrm"); }},
+        {"WeatherFrm", [&] { windows.ShowDialog("WeatherFrm"); }},
+        {"GarryFrm", [&] { windows.ShowDialog("GarryFrm"); }},
+        {"PeopleFrm", [&] { windows.ShowDialog("PeopleFrm"); }},
+        {"BuildFrm", [&] { windows.ShowDialog("BuildFrm"); }},
+        {"BuildingFrm", [&] { windows.ShowDialog("BuildingFrm"); }},
+        {"LoadGameFrm", [&] { windows.ShowLoadGame(); }},
+    };
+    for (const Row& row : rows) {
+        QString seen;
+        QTimer closer;
+        closer.setInterval(20);
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                seen = QString::fromUtf8(modal->metaObject()->className());
+                modal->close();
+            }
+        });
+        closer.start();
+        row.open();
+        closer.stop();
+        EXPECT_TRUE(seen.endsWith(row.window)) << row.window << " " << seen.toStdString();
+    }
+    EXPECT_EQ(h.state.PendingEvent, 0);
+}
+
 } // namespace thornmere

@@ -4,6 +4,7 @@
 #include "RecordingMap.h"
 #include "core/GameState.h"
 #include "core/SaveGameModule.h"
+#include "dialogs/StageEnd.h"
 #include "map/AnimationSequences.h"
 #include "map/CheatCodes.h"
 #include "map/MapCommands.h"
@@ -13,8 +14,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include <unistd.h>
 
@@ -302,6 +305,50 @@ TEST_F(SaveFolder, AutoSaveHoldsTheStateFromBeforeTheTurn) {
     test::NullRestoreView view;
     ASSERT_EQ(LoadSaveGame(state_, kAutoSaveName, view), LoadResult::Loaded);
     EXPECT_EQ(state_.Gold, 777);
+}
+
+// A replay chosen on the objectives screen during the turn (the rival lords' defeat) waits until the turn
+// has returned, then runs instead of the viewer and the victory test.
+class ReplayHost final : public StageEndHost {
+  public:
+    std::vector<std::string> Calls;
+    void HandDisplayBack() override {}
+    bool StartProgram(std::string_view) override { return false; }
+    void ShowHandOverError(HandOverFile) override {}
+    void ShowProgramError(std::string_view) override {}
+    void EndProgram() override {}
+    [[nodiscard]] bool ArmyWalking() const override { return false; }
+    RestoreView& MapView() override { return view_; }
+    void ShowMessage(TableText text) override { Calls.push_back("Message " + std::to_string(text.Entry)); }
+
+  private:
+    test::NullRestoreView view_;
+};
+
+TEST_F(SaveFolder, AReplayChosenDuringTheTurnRunsAfterItInsteadOfTheLaterSteps) {
+    for (bool chosen : {false, true}) {
+        RecordingMap map;
+        ReplayHost host;
+        StageTutorialHooks tutorial;
+        map.StageEndTo = &host;
+        state_.ShowMessagesEachTurn = Bool16::True();
+        state_.DisplaySettings.FadesOff = Bool16::True();
+        std::optional<ReplayOutcome> outcome;
+        map.DuringEndTurn = [&] {
+            EXPECT_TRUE(state_.EndTurnRunning);
+            if (chosen) outcome = ChooseReplay(state_, host);
+        };
+        EndTurnBtnClick(state_, map, tutorial);
+        EXPECT_FALSE(state_.EndTurnRunning);
+        EXPECT_FALSE(state_.ReplayRequested);
+        const bool laterSteps = std::ranges::find(map.Calls, "Victory") != map.Calls.end();
+        EXPECT_EQ(laterSteps, !chosen) << chosen;
+        if (chosen) {
+            EXPECT_EQ(outcome, ReplayOutcome::Deferred);
+            // No first save in the folder: the replay is refused and told, after the turn.
+            EXPECT_EQ(host.Calls, (Calls{"Message " + std::to_string(kReplayFailedText)}));
+        }
+    }
 }
 
 // ---- The tutorial's gates

@@ -5,6 +5,7 @@
 #include "core/TutorialHooks.h"
 #include "map/MapCommands.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,7 +43,10 @@ class RecordingMap final : public MapCommands {
     RestoreView& MapRestoreView() override { return view_; }
     void ClearTopBarDrawing() override { Calls.emplace_back("ClearTopBar"); }
     void PlayTurnSound() override { Calls.emplace_back("TurnSound"); }
-    void RunEndTurn() override { Calls.emplace_back("EndTurn"); }
+    void RunEndTurn() override {
+        Calls.emplace_back("EndTurn");
+        if (DuringEndTurn) DuringEndTurn();
+    }
     void CheckStageVictory() override { Calls.emplace_back("Victory"); }
     void FadeAroundTurn(const std::function<void()>& afterFade) override {
         Calls.emplace_back("Fade");
@@ -51,6 +55,11 @@ class RecordingMap final : public MapCommands {
     void SetMapEnabled(bool enabled) override { Calls.push_back(enabled ? "Enable" : "Disable"); }
     void StartEndTurnAnimation() override { Calls.emplace_back("Animation"); }
     void RefreshDeveloperWindows() override { Calls.emplace_back("Tools"); }
+    StageEndHost* StageEnd() override { return StageEndTo; }
+
+    // What the end of turn does besides being recorded (a dialog answered during the turn).
+    std::function<void()> DuringEndTurn;
+    StageEndHost* StageEndTo = nullptr;
 
   private:
     NullRestoreView view_;

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
@@ -503,6 +504,31 @@ TEST_F(Economy2DialogsTest, EachSeasonShowsItsFigureAndPictureAndClipsOffLoadNoC
         Click(dialog, "OkAniBtn");
         EXPECT_FALSE(dialog.isVisible());
     }
+}
+
+// Saves what the dialogs show, when THORNMERE_SNAPSHOTS names a folder.
+TEST_F(Economy2DialogsTest, Snapshots) {
+    const char* folder = std::getenv("THORNMERE_SNAPSHOTS");
+    if (folder == nullptr) GTEST_SKIP() << "THORNMERE_SNAPSHOTS names no folder";
+    const auto snap = [folder](QWidget& window, const char* name) {
+        window.show();
+        QCoreApplication::processEvents();
+        window.grab().save(QString::fromUtf8(folder) + "/" + name + ".png");
+    };
+    state_.BuiltFlags[3] = Bool16::True();
+    GarryFrm garry(state_, host_, up_, down_);
+    garry.show();
+    Click(garry, "Label3");
+    snap(garry, "GarryFrm");
+    TaxFrm tax(state_, host_);
+    snap(tax, "TaxFrm");
+    ScienceFrm science(state_, host_);
+    snap(science, "ScienceFrm");
+    ReligionFrm church(state_, host_);
+    church.PrepareDemand(ChurchDemand::Tax);
+    snap(church, "ReligionFrm");
+    WeatherFrm weather(state_, host_);
+    snap(weather, "WeatherFrm");
 }
 
 } // namespace

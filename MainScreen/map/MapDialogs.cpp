@@ -101,6 +101,7 @@ void MapDialogWindows::ShowDialog(std::string_view window) {
     if (window == "MessagesFrm") return ShowMessages();
     if (window == "TipsFrm") return ShowObjectives();
     if (state_ != nullptr) {
+        // Dialog families kept in files of their own answer here whether they know the window.
         if (window == "PeopleFrm") return static_cast<void>(PeopleFrm(*state_, *this).ShowModal());
         if (window == "BuildFrm") return static_cast<void>(BuildFrm(*state_, *this).ShowModal());
         if (window == "BuildingFrm") return static_cast<void>(BuildingFrm(*state_, *this).ShowModal());
@@ -179,6 +180,7 @@ void MapDialogWindows::ShowProgramError(std::string_view fileName) {
 }
 
 void MapDialogWindows::EndProgram() {
+    if (endProgram_) return endProgram_();
     EndProgramNow();
 }
 

@@ -11,6 +11,7 @@
 #include "economy/RealmDialogHost.h"
 #include "turn/TurnHost.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -131,6 +132,16 @@ class MapDialogWindows final : public MapDialogs,
     // The load dialog `LoadGameFrm`, modal; a game loaded there is restored on the map before it returns.
     void ShowLoadGame();
 
+    // What the other dialog families (each in a file of its own beside this one) open their windows with;
+    // null until attached.
+    [[nodiscard]] GameState* State() const { return state_; }
+    [[nodiscard]] Scenario* StageScenario() const { return scenario_; }
+    [[nodiscard]] TutorialHooks* StageTutorial() const { return tutorial_; }
+    [[nodiscard]] TimerFrm* Timers() const { return timers_; }
+    [[nodiscard]] Camp1Frm* Map() const { return map_; }
+    // What ends the program once a stage end has started the next one (the program's immediate end by default).
+    void SetEndProgram(std::function<void()> endProgram) { endProgram_ = std::move(endProgram); }
+
     // EconomyHost
     void PlaceCastleSite(CastleSitePicture picture, int16_t x, int16_t y, bool centred, bool show) override;
     void ScrollMapTo(int16_t left, int16_t top) override;
@@ -148,6 +159,7 @@ class MapDialogWindows final : public MapDialogs,
     Camp1Frm* map_ = nullptr;
     std::unique_ptr<MessagesFrm> messages_;
     uint8_t gateWaypoint_ = 0;
+    std::function<void()> endProgram_;
 };
 
 } // namespace thornmere

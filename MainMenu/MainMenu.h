@@ -46,6 +46,10 @@ class MainMenu : public GameWindow {
     [[nodiscard]] ResourceFrm& Resources() { return resources_; }
     [[nodiscard]] OptionsFrm* ChapterDialog() const { return optionsFrm_.get(); }
     [[nodiscard]] MainMenuExit* QuitDialog() const { return exitFrm_.get(); }
+    // For the panels' items that are wired outside this window: the button click (channel 1 or 2) and the
+    // selector bar moved onto an item of a panel.
+    void PlayClick(int channel);
+    void MoveSelector(std::string_view selector, std::string_view panel, QWidget& item);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -59,10 +63,8 @@ class MainMenu : public GameWindow {
     void Form_Activate();
     void Form_KeyUp(int key);
     void ShowUnlockedChapters();
-    void PlayClick(int channel);
     void ShowPanels(std::initializer_list<std::string_view> shown,
                     std::initializer_list<std::string_view> hidden, bool hideBattleDialog);
-    void MoveSelector(std::string_view selector, std::string_view panel, QWidget& item);
 
     void WireMainItems();
     void WirePanels();

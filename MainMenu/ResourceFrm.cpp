@@ -26,6 +26,14 @@ constexpr DesignPictureFile DesignPictures[] = {
     {"OkAniBtn", "menuokres", 96, 30},
     {"Noanibtn", "menunores", 96, 30},
     {"OptionsFrmImage5", "menudecores", 100, 150},
+    // The custom battle window: the kinds of battlefield beside the list, the frames of the list and of its
+    // scroll bar, and the sprite.
+    {"Image11", "menufieldres", 36, 38},
+    {"Image12", "menuvillageres", 36, 38},
+    {"Image13", "menucastleres", 36, 38},
+    {"BattleListFrame", "menulistframeres", 212, 140},
+    {"BattleScrollFrame", "menuscrollframeres", 31, 131},
+    {"BattleSprite", "menuspriteres", 32, 29},
 };
 
 // Item pictures by the host's image number: the column of the item in the strip and the row.
@@ -80,7 +88,7 @@ void ResourceFrm::Load() {
     const std::string title = state_.GraphicsFolder + "graphic_caption2.vx";
     pictures_["Picture1"] = LoadPicture(QFile::decodeName(state_.AppPath.Path(title).c_str()),
                                         "graphic_caption2", kTitlePictureSize);
-    for (std::string_view name : {"Picture3", "Picture4", "Picture5"})
+    for (std::string_view name : {"Picture3", "Picture4", "Picture5", "Image11", "Image12", "Image13"})
         pictures_[std::string(name)] = LoadDesignPicture(state_, name);
     const QImage items = LoadDesignPicture(state_, "MainItems");
     for (const ItemPicture& item : ItemPictures)

@@ -1,9 +1,12 @@
 // lobbypack: the program the player starts. Its main window's start-up decides whether it runs at all.
 
+#include "BattleHandOver.h"
+#include "CustomBattleFrm.h"
 #include "GameFonts.h"
 #include "LauncherMachine.h"
 #include "MainMenu.h"
 #include "TimerFrm.h"
+#include "TutorialPanel.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -21,6 +24,9 @@ int main(int argc, char** argv) {
     TimerFrm timers;
     MainMenu menu(state, timers, machine);
     if (!menu.Form_Load(machine.Probes(), QFileInfo(programFile).completeBaseName().toStdString())) return 0;
+    BattleHandOver battles(state, timers, machine);
+    BattlePanel battlePanel(menu, state, timers, battles);
+    TutorialPanel tutorials(menu, state, machine, battles);
     menu.show();
     return QApplication::exec();
 }

@@ -14,6 +14,8 @@
 #include "core/TextWriters.h"
 #include "core/TutorialHooks.h"
 #include "map/AnimFrm.h"
+#include "map/ArmyMoves.h"
+#include "map/MapSitesWiring.h"
 #include "map/MapStatus.h"
 #include "map/MapViews.h"
 #include "scenario/Scenario.h"
@@ -55,6 +57,8 @@ Camp1Frm::Camp1Frm(GameState& state, Scenario& scenario, TutorialHooks& tutorial
     connect(this, &GameWindow::Deactivated, this, [this] { state_.ScrollDirection = 0; });
     WireBars();
     WireScrolling();
+    sites_ = new MapSiteHandlers(*this, state_, scenario_, tutorial_, dialogs_, timers_);
+    moves_ = new ArmyMoves(*this, state_, scenario_, tutorial_, dialogs_, timers_);
 }
 
 Camp1Frm::~Camp1Frm() {

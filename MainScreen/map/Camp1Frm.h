@@ -30,6 +30,8 @@ class ResourceFrm;
 class AnimFrm;
 class EndTurnFrm;
 class MapViews;
+class MapSiteHandlers;
+class ArmyMoves;
 class PictureBox;
 class VarnLabel;
 
@@ -66,6 +68,10 @@ class Camp1Frm : public GameWindow, public MapCommands, public TimerFrmHost {
     [[nodiscard]] const WindowControls& Controls() const { return controls_; }
     [[nodiscard]] AnimFrm& Anim() { return *anim_; }
     [[nodiscard]] MapViews& Views() { return *views_; }
+    // The sites' handlers and their public operations (`WoodCutterImg1_Click`, `Village2Pic_Click` ...).
+    [[nodiscard]] MapSiteHandlers& Sites() { return *sites_; }
+    // The army camps' presses and walks, and the waypoint markers' clicks.
+    [[nodiscard]] ArmyMoves& Moves() { return *moves_; }
     [[nodiscard]] bool MapEnabled() const { return mapEnabled_; }
     // What ends the program when `ExitBtn` takes the focus (the program's quit by default).
     void SetExitProgram(std::function<void()> exitProgram) { exitProgram_ = std::move(exitProgram); }
@@ -137,6 +143,8 @@ class Camp1Frm : public GameWindow, public MapCommands, public TimerFrmHost {
     WindowControls controls_;
     std::unique_ptr<AnimFrm> anim_;
     std::unique_ptr<MapViews> views_;
+    MapSiteHandlers* sites_ = nullptr; // a child of the window
+    ArmyMoves* moves_ = nullptr;       // a child of the window
     std::unique_ptr<EndTurnFrm> endTurnFrm_;
     std::function<void()> exitProgram_;
     bool mapEnabled_ = true;

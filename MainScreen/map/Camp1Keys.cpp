@@ -7,6 +7,7 @@
 #include "VarnControls.h"
 #include "core/GameState.h"
 #include "map/MapDialogs.h"
+#include "map/MapDialogsCovert.h"
 #include "map/MapViews.h"
 #include "scenario/Scenario.h"
 #include "turn/EndTurnFrm.h"
@@ -156,7 +157,9 @@ void Camp1Frm::StartEndTurnAnimation() {
     timers_.EndTurnTimer.SetEnabled(true);
 }
 
-void Camp1Frm::RefreshDeveloperWindows() {}
+void Camp1Frm::RefreshDeveloperWindows() {
+    RefreshRivalToolsWindows(*this);
+}
 
 StageEndHost* Camp1Frm::StageEnd() {
     return dialogs_.StageEnd();

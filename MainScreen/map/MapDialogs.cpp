@@ -18,7 +18,14 @@
 #include "economy/ScienceFrm.h"
 #include "economy/TaxFrm.h"
 #include "economy/WeatherFrm.h"
+#include "map/ArmyMoves.h"
 #include "map/Camp1Frm.h"
+#include "map/MapDialogsArmy.h"
+#include "map/MapDialogsBattle.h"
+#include "map/MapDialogsCovert.h"
+#include "map/MapDialogsMenu.h"
+#include "map/MapDialogsRealm.h"
+#include "map/MapSitesDialogs.h"
 #include "map/MapViews.h"
 #include "map/TimerFrm.h"
 #include "scenario/MapObject.h"
@@ -72,6 +79,7 @@ void MapDialogWindows::Attach(GameState& state, Scenario& scenario, TutorialHook
     resources_ = resources;
     map_ = &map;
     messages_.reset();
+    menuDialogs_.reset();
 }
 
 void MapDialogWindows::ShowMessage(TableText text, EventButton hidden) {
@@ -102,6 +110,12 @@ void MapDialogWindows::ShowDialog(std::string_view window) {
     if (window == "TipsFrm") return ShowObjectives();
     if (state_ != nullptr) {
         // Dialog families kept in files of their own answer here whether they know the window.
+        if (ShowMenuDialog(*this, window)) return;
+        if (ShowRealmDialog(*this, window)) return;
+        if (ShowSiteDialog(*this, window)) return;
+        if (ShowCovertDialog(*this, window)) return;
+        if (ShowArmyDialog(*this, window)) return;
+        if (ShowBattleDialog(*this, window)) return;
         if (window == "PeopleFrm") return static_cast<void>(PeopleFrm(*state_, *this).ShowModal());
         if (window == "BuildFrm") return static_cast<void>(BuildFrm(*state_, *this).ShowModal());
         if (window == "BuildingFrm") return static_cast<void>(BuildingFrm(*state_, *this).ShowModal());
@@ -262,7 +276,7 @@ void MapDialogWindows::HideGarrisonMark() {
 
 // Army camps walk only through the army dialogs, which the map does not open yet.
 void MapDialogWindows::WalkArmyCamp(uint8_t camp, uint8_t waypoint) {
-    qInfo("WalkArmyCamp %d to %d", camp, waypoint);
+    if (map_ != nullptr) map_->Moves().WalkArmyCamp(camp, waypoint);
 }
 
 void MapDialogWindows::ShowCastleInfo() {
@@ -274,11 +288,27 @@ void MapDialogWindows::ShowMessage(int16_t entry) {
     ShowMessage(CampaignText(entry), EventButton::OkAniBtn);
 }
 
-// The load dialog opens here straight over the map, never from the in-game menu.
-void MapDialogWindows::HideMenu() {}
+// The save and load dialogs' OK takes the player from the in-game menu back to the map.
+void MapDialogWindows::HideMenu() {
+    if (menuDialogs_) menuDialogs_->HideMenu();
+}
 
 void MapDialogWindows::ShowMainScreenExit() {
-    LogWindow("MainScreenExit");
+    if (state_ == nullptr) return LogWindow("MainScreenExit");
+    MenuDialogs().ShowMainScreenExit();
+}
+
+MapMenuDialogs& MapDialogWindows::MenuDialogs() {
+    if (!menuDialogs_) menuDialogs_ = std::make_unique<MapMenuDialogs>(*this);
+    return *menuDialogs_;
+}
+
+std::string MapDialogWindows::CheatBoxText() {
+    return menuDialogs_ ? menuDialogs_->CheatBoxText() : std::string();
+}
+
+void MapDialogWindows::CloseCheatBox() {
+    if (menuDialogs_) menuDialogs_->CloseCheatBox();
 }
 
 void MapDialogWindows::ShowLoadGame() {

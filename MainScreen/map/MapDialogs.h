@@ -63,6 +63,7 @@ class Camp1Frm;
 class TimerFrm;
 class ResourceFrm;
 class MessagesFrm;
+class MapMenuDialogs;
 
 // The in-game dialogs over the map: the message dialog, the message viewer, the objectives screen and the
 // realm's dialogs (tax, science, church, weather, trading post), with the map as their host. Until the map is
@@ -88,8 +89,8 @@ class MapDialogWindows final : public MapDialogs,
     void ShowMessages() override;
     void ShowObjectives() override; // also EventEffectsHost's
     void ShowDialog(std::string_view window) override;
-    [[nodiscard]] std::string CheatBoxText() override { return {}; }
-    void CloseCheatBox() override {}
+    [[nodiscard]] std::string CheatBoxText() override;
+    void CloseCheatBox() override;
     StageEndHost* StageEnd() override { return this; }
 
     // MessageLogView, FieldPlotsView
@@ -131,6 +132,8 @@ class MapDialogWindows final : public MapDialogs,
     [[nodiscard]] const ResourceFrm* Resources() const override { return resources_; }
     // The load dialog `LoadGameFrm`, modal; a game loaded there is restored on the map before it returns.
     void ShowLoadGame();
+    // The in-game menu's family of dialogs (map/MapDialogsMenu), made on first use.
+    MapMenuDialogs& MenuDialogs();
 
     // What the other dialog families (each in a file of its own beside this one) open their windows with;
     // null until attached.
@@ -139,7 +142,8 @@ class MapDialogWindows final : public MapDialogs,
     [[nodiscard]] TutorialHooks* StageTutorial() const { return tutorial_; }
     [[nodiscard]] TimerFrm* Timers() const { return timers_; }
     [[nodiscard]] Camp1Frm* Map() const { return map_; }
-    // What ends the program once a stage end has started the next one (the program's immediate end by default).
+    // What ends the program once a stage end has started the next one (the program's immediate end by
+    // default).
     void SetEndProgram(std::function<void()> endProgram) { endProgram_ = std::move(endProgram); }
 
     // EconomyHost
@@ -158,6 +162,7 @@ class MapDialogWindows final : public MapDialogs,
     const ResourceFrm* resources_ = nullptr;
     Camp1Frm* map_ = nullptr;
     std::unique_ptr<MessagesFrm> messages_;
+    std::unique_ptr<MapMenuDialogs> menuDialogs_;
     uint8_t gateWaypoint_ = 0;
     std::function<void()> endProgram_;
 };

@@ -10,6 +10,8 @@
 #include "map/AnimFrm.h"
 #include "map/Camp1Frm.h"
 #include "map/MapDialogs.h"
+#include "map/MapDialogsArmy.h"
+#include "map/MapSitesWiring.h"
 #include "scenario/Scenario.h"
 
 #include <array>
@@ -340,12 +342,14 @@ void MapViews::ShowMovieWindow() {
 
 void MapViews::SetFromTourLbl(std::string_view) {}
 
-void MapViews::ResetBlacksmithOrder() {}
+void MapViews::ResetBlacksmithOrder() {
+    if (auto* windows = dynamic_cast<MapDialogWindows*>(&map_.dialogs_)) ResetBlacksmithDialog(*windows);
+}
 
 void MapViews::RefreshWorkSite(WorkSite) {}
 
 void MapViews::PlunderSelectedVillage() {
-    map_.dialogs_.ShowDialog("Village2Pic_Click");
+    map_.Sites().Village2Pic_Click();
 }
 
 void MapViews::ShowMousePointer() {

@@ -5,6 +5,7 @@
 #include "core/TutorialHooks.h"
 #include "map/Camp1Frm.h"
 #include "map/MapDialogs.h"
+#include "map/MapDialogsBattle.h"
 #include "map/MapViews.h"
 #include "map/TimerFrm.h"
 #include "scenario/Scenario.h"
@@ -20,6 +21,7 @@ StageProgram::StageProgram(const QString& programFile, Scenario& scenario, const
       tutorial_(tutorial), dialogs_(dialogs) {}
 
 StageProgram::~StageProgram() {
+    battles_.reset();
     map_.reset();
     resources_.reset();
     loading_.reset();
@@ -67,6 +69,14 @@ void StageProgram::SetUpNewStage() {
     if (auto* windows = dynamic_cast<MapDialogWindows*>(&dialogs_))
         views.ShowLoadGameDialogHook = [windows] { windows->ShowLoadGame(); };
     views.CloseLoadingScreenHook = [this] { return loading_->Unload(); };
+    // Every battle of the stage goes through the one hand-over.
+    if (auto* windows = dynamic_cast<MapDialogWindows*>(&dialogs_)) {
+        battles_ = std::make_unique<MapBattleHost>(state_, *windows, *map_, Timers(), scenario_, tutorial_,
+                                                   data_.Map);
+        views.StartBattleHook = [this](const BattleLaunch& launch) {
+            battles_->HandOver().StartBattle(launch);
+        };
+    }
     map_->Form_Load();
     views.PlaceDesign(data_);
     scenario_.SetUpNewStage(state_, views);

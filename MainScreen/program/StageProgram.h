@@ -22,6 +22,7 @@ class MapDialogs;
 class TimerFrm;
 class ResourceFrm;
 class Camp1Frm;
+class MapBattleHost;
 
 class StageProgram final : public MachineLoadingHost {
   public:
@@ -54,6 +55,7 @@ class StageProgram final : public MachineLoadingHost {
     std::unique_ptr<LoadingFrm> loading_;
     std::unique_ptr<ResourceFrm> resources_;
     std::unique_ptr<Camp1Frm> map_;
+    std::unique_ptr<MapBattleHost> battles_; // the battle hand-over over the map
 };
 
 // Runs a stage program with the map's dialogs and no tutorial: the application, the start, the event loop.

@@ -19,6 +19,7 @@
 #include "scenario/MapMarker.h"
 #include "scenario/ScenarioView.h"
 #include "scenario/StageData.h"
+#include "scenario/WaypointEvents.h"
 #include "scenario/WaypointGraph.h"
 #include "turn/TurnHost.h"
 
@@ -54,6 +55,8 @@ class Scenario {
     virtual void BringMarkersToFront(ScenarioView& view) = 0;
     // Exactly the markers a camp standing on `marker` may walk to become visible.
     virtual void ShowReachableWaypoints(const GameState& state, ScenarioView& view, MapMarker marker) = 0;
+    // The events of the map's waypoints and the walks that end on the marker itself (none by default).
+    [[nodiscard]] virtual WaypointEventTable MarkerEvents() const { return {}; }
     // A camp (1..3) raised at an outpost (site 1..2) stands on that outpost's waypoint.
     virtual void PlaceArmyCamp(GameState& state, ScenarioView& view, uint8_t camp, uint8_t site) = 0;
     // After a load: mode 1 the army camps, mode 2 (once the castle picture has its loaded level and place)

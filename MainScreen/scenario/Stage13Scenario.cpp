@@ -82,6 +82,10 @@ void Stage13Scenario::ShowReachableWaypoints(const GameState& state, ScenarioVie
     }
 }
 
+WaypointEventTable Stage13Scenario::MarkerEvents() const {
+    return WaypointEventTable{data_.Encounters, Stage13WaypointEvents(), {}, {}};
+}
+
 void Stage13Scenario::PlaceArmyCamp(GameState& state, ScenarioView& view, uint8_t camp, uint8_t site) {
     if (camp < 1 || camp > 3 || site < 1 || site > data_.Map.RecruitWaypoints.size()) return;
     const uint8_t waypoint = data_.Map.RecruitWaypoints[site - 1U];

@@ -31,6 +31,7 @@ class Stage13Scenario : public Scenario {
     void BringMarkersToFront(ScenarioView& view) override;
     void ShowReachableWaypoints(const GameState& state, ScenarioView& view, MapMarker marker) override;
     void PlaceArmyCamp(GameState& state, ScenarioView& view, uint8_t camp, uint8_t site) override;
+    [[nodiscard]] WaypointEventTable MarkerEvents() const override;
 
     void ResolveScoutMission(GameState& state, ScenarioView& view, MessageLogView& log) override;
     void RunRivalLordsTurn(GameState& state, TurnHost& host) override;

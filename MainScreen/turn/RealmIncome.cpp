@@ -1,5 +1,6 @@
 #include "turn/RealmIncome.h"
 
+#include "realm/TradeAgreements.h"
 #include "turn/TurnMath.h"
 
 namespace thornmere {
@@ -114,29 +115,7 @@ void TradeWithCounties(GameState& state, TurnHost& host) {
         return;
     }
     Lower(state.TradeBreakShown);
-
-    struct Good {
-        int32_t& Stock;
-        int64_t SaleDivisor;
-        int64_t PurchaseDivisor;
-    };
-    const std::array<Good, 3> goods = {
-        {{state.Wood, 235, 120}, {state.Stone, 185, 90}, {state.Ore, 125, 70}}};
-
-    const int64_t sold = state.TradeSellPercent;
-    if (state.TradeGoodSold >= 1 && state.TradeGoodSold <= 3) {
-        const Good& good = goods[state.TradeGoodSold - 1U];
-        const int64_t stock = good.Stock;
-        Add(state.Gold, FloorDiv(sold * stock, good.SaleDivisor));
-        Add(good.Stock, -Pct(stock, sold));
-    }
-    const int64_t bought = state.TradeBuyPercent;
-    if (state.TradeGoodBought >= 1 && state.TradeGoodBought <= 3) {
-        const Good& good = goods[state.TradeGoodBought - 1U];
-        const int64_t offered = state.CountyStock[state.TradeGoodBought - 1U];
-        Add(state.Gold, -FloorDiv(bought * offered, good.PurchaseDivisor));
-        Add(good.Stock, Pct(offered, bought));
-    }
+    CarryOutTradeAgreement(state);
 }
 
 } // namespace thornmere

@@ -57,6 +57,20 @@ struct ControlRow {
     double fontSize = 0;
 };
 
+// A row whose place is given in design pixels, stored in twips (12 to a pixel at the 120 design density).
+constexpr ControlRow PixelRow(std::string_view name, ControlKind kind, int x, int y, int w, int h,
+                              std::string_view container = {}, bool visible = true) {
+    constexpr int twips = 12;
+    return {.name = name,
+            .kind = kind,
+            .left = double(x * twips),
+            .top = double(y * twips),
+            .width = double(w * twips),
+            .height = double(h * twips),
+            .container = container,
+            .visible = visible};
+}
+
 enum class DesignUnit { Twips, Pixels };
 
 struct BuildOptions {

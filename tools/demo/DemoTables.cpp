@@ -105,6 +105,15 @@ constexpr PictureRow Pictures[] = {
     {"menuokres.vx", 96, 30},
     {"menunores.vx", 96, 30},
     {"menudecores.vx", 100, 150},
+    // lobbypack's custom battle window: the open field, village and castle pictures, the list's and the
+    // scroll
+    // bar's frames and the sprite.
+    {"menufieldres.vx", 36, 38},
+    {"menuvillageres.vx", 36, 38},
+    {"menucastleres.vx", 36, 38},
+    {"menulistframeres.vx", 212, 140},
+    {"menuscrollframeres.vx", 31, 131},
+    {"menuspriteres.vx", 32, 29},
 };
 
 // Stage 13's 84 waypoint markers need a map of at least 1670 x 1310 pixels. Its sites are images that the
@@ -171,6 +180,8 @@ constexpr KnownTextRow KnownTexts[] = {
     {Campaign, 130, "The game was loaded."},
     {Campaign, 131, "Loading the game failed."},
     {Campaign, 132, "This name is reserved."},
+    // The battle hand-over: the battle program gave no outcome, so nothing changed.
+    {Campaign, 133, "The battle could not be fought. Nothing has changed."},
     // The captions table.
     {Captions, 16, "Choose an army"},
     {Captions, 56, "Messages"},
@@ -250,6 +261,23 @@ constexpr KnownTextRow KnownTexts[] = {
     {Campaign1, 137, "You have been defeated."},
     {Campaign1, 138, "yes"},
     {Campaign1, 139, "no"},
+    // The map's sites: hovers, the plot menu, the enemy armies' lines.
+    {Campaign, 59, "An outlaw band roams the county."},
+    {Campaign, 60, "A rival lord's army in the field."},
+    {Campaign, 61, "Rebels have risen."},
+    {Campaign1, 83, "Your castle"},
+    {Campaign1, 84, "A rival lord's castle"},
+    {Campaign1, 86, "Put cattle on the plot"},
+    {Campaign1, 87, "Sow crops"},
+    {Campaign1, 88, "Clear the plot"},
+    {Campaign1, 89, "Hire the plot out"},
+    {Campaign1, 90, "A farm plot: right-click to change its use"},
+    {Campaign1, 109, "Wood-cutter"},
+    {Campaign1, 110, "Ore mine"},
+    {Campaign1, 111, "Stone quarry"},
+    {Campaign1, 122, "Attack"},
+    {Campaign1, 123, "Plunder"},
+    {Campaign1, 135, "Its strength is unknown."},
     {Campaign1, 148, "County"},
     {Campaign1, 149, "Military"},
     // The levels table: stage 13's objective lines, and the county names of stages 1 to 17.
@@ -277,6 +305,20 @@ constexpr KnownTextRow KnownTexts[] = {
     // The tutorial table: entry n is the text of step n.
     {Tutorial, 0, "Welcome to the tutorial."},
     // lobbypack's menu table.
+    // The custom battle window: its captions and its forty battlefields.
+    {Menu, 0, "Single player battlefields"},
+    {Menu, 1, "Select the battlefield:"},
+    {Menu, 2, "Battlefield options:"},
+    {Menu, 3, "Attacker"},
+    {Menu, 4, "Defender"},
+    {Menu, 5, "Rain"},
+    {Menu, 6, "Snow"},
+    {Menu, 7, "Fine weather"},
+    {Menu, 8,
+     "Meadow|Riverbank|Hillside|Crossroads|Moor|Orchard|Forest edge|Ford|Marsh|Heath|Valley|Ridge|Farmland|"
+     "Lakeshore|Clearing|Old road|Pasture|Brook|Dunes|Glen|Highland|Old ruins|Abbey ruins|Tower ruins|"
+     "Hamlet|Mill village|Market village|Fishing village|Hill village|Forest village|Bridge village|"
+     "Church village|Farm village|Border village|Outpost|Keep|Bailey|Fort|Stronghold|Castle|"},
     {Menu, 9, "New game"},
     {Menu, 10, "Load game"},
     {Menu, 11, "Tutorials"},
@@ -320,6 +362,22 @@ constexpr KnownTextRow KnownTexts[] = {
     {Menu, 48, "Leave the game"},
     {Captions, 53, "Auto-save / Music / Animated clips"},
     {Captions, 54, "Music and sound volume"},
+    // The in-game menu, the quit confirmation and the information boxes.
+    {Captions, 0, "About the game"},
+    {Captions, 1, "A game of lords, counties and long winters."},
+    {Captions, 2, "About this map"},
+    {Captions, 3, "Size, scroll speed, screen, colours, difficulty"},
+    {Captions, 43, "Leave the stage?"},
+    {Captions, 44, "Menu"},
+    {Captions, 45, "Options"},
+    {Captions, 46, "More"},
+    {Captions, 47, "Save game"},
+    {Captions, 48, "Load game"},
+    {Captions, 49, "Exit"},
+    {Captions, 50, "Exit to title"},
+    {Captions, 51, "Save and exit"},
+    {Captions, 52, "About"},
+    {Captions, 55, "Animations / Delete messages / Message sound / Rings / Icons / Tooltips / Calculated"},
     // tunerpanel's table.
     {Other, 7, "Processor"},
     {Other, 8, "Graphic level of detail"},

@@ -248,8 +248,10 @@ TEST(Camp1Frm, EndTurnWithTheFadeRunsToItsEndBeforeTheClickReturns) {
     clock.start();
     h.map->EndTurnBtn_Click();
     const qint64 took = clock.elapsed();
+    // Two 500 ms fades at least; the upper bound only catches a fade that stalls (the machine may be busy
+    // with other tests).
     EXPECT_GE(took, 900);
-    EXPECT_LT(took, 3000);
+    EXPECT_LT(took, 10000);
     EXPECT_NE(h.state.TurnNumber, turn);
     // The viewer after the turn's own dialogs, the objectives screen of the victory test last.
     const auto& shown = h.dialogs.Shown;

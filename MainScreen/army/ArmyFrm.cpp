@@ -1,0 +1,493 @@
+#include "army/ArmyFrm.h"
+
+#include "AniPushButton.h"
+#include "Blitting.h"
+#include "ControlEvents.h"
+#include "GameTimer.h"
+#include "HoverFlag.h"
+#include "PictureControls.h"
+#include "Pictures.h"
+#include "VarnControls.h"
+#include "army/ArmyDialogHost.h"
+#include "army/ArmyDialogParts.h"
+#include "core/GameState.h"
+#include "core/TutorialHooks.h"
+#include "dialogs/DialogParts.h"
+#include "economy/EconomyParts.h"
+#include "economy/RealmDialogParts.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+
+#include <array>
+#include <string>
+
+namespace thornmere {
+
+namespace {
+
+constexpr double T = 12; // twips to a pixel of the design
+
+using K = ControlKind;
+
+constexpr QSizeF kDesign(810 * T, 610 * T);
+
+// The unit buttons in Picture1, in rows of three; then LongBow and Warlord.
+constexpr int kButtonX[] = {8, 63, 118};
+constexpr int ButtonLeft(int index) {
+    return kButtonX[index % 3];
+}
+constexpr int ButtonTop(int index) {
+    return 8 + index / 3 * 76;
+}
+// The screen's order of the buttons: Monk, Archer, ClubMan; SwordMan, Helebarder, TwoHand; Cavalry, HCavalry,
+// Champion; Templar, Paladin, Enginer; LongBow, Warlord.
+constexpr UnitType kButtonOrder[] = {
+    UnitType::Monk,    UnitType::Archer,  UnitType::ClubMan,  UnitType::SwordMan, UnitType::Helebarder,
+    UnitType::TwoHand, UnitType::Cavalry, UnitType::HCavalry, UnitType::Champion, UnitType::Templar,
+    UnitType::Paladin, UnitType::Enginer, UnitType::LongBow,  UnitType::Warlord};
+
+constexpr ControlRow UnitButton(int index, std::string_view name) {
+    return {.name = name,
+            .kind = K::Image,
+            .left = ButtonLeft(index) * T,
+            .top = ButtonTop(index) * T,
+            .width = 47 * T,
+            .height = 68 * T,
+            .container = "Picture1"};
+}
+
+constexpr ControlRow Label(std::string_view name, int x, int y, int w, int h,
+                           std::string_view caption = "0") {
+    return {.name = name,
+            .kind = K::VarnLabel,
+            .left = x * T,
+            .top = y * T,
+            .width = w * T,
+            .height = h * T,
+            .caption = caption};
+}
+
+// The four equipment columns of the needed and stock rows.
+constexpr int kColumnX[] = {548, 598, 648, 698};
+constexpr std::string_view kNeededLabels[] = {"WeaponNeededLbl", "ShieldNeededLbl", "chainMailNeededLbl",
+                                              "PlateNeededLbl"};
+constexpr std::string_view kStockLabels[] = {"WeaponLbl", "ShieldLbl", "ChainMailLbl", "PlateLbl"};
+
+constexpr ControlRow Rows[] = {
+    {.name = "FrmTitleLbl",
+     .kind = K::VarnLabel,
+     .left = 250 * T,
+     .top = 15 * T,
+     .width = 300 * T,
+     .height = 30 * T,
+     .text = {3, 4}},
+    {.name = "Picture1",
+     .kind = K::PictureBox,
+     .left = 30 * T,
+     .top = 70 * T,
+     .width = 180 * T,
+     .height = 400 * T},
+    UnitButton(0, "MonkBtn"),
+    UnitButton(1, "ArcherBtn"),
+    UnitButton(2, "MacemanBtn"),
+    UnitButton(3, "SwordsmenBtn"),
+    UnitButton(4, "HelebarderBtn"),
+    UnitButton(5, "TwoHandBtn"),
+    UnitButton(6, "CavalryBtn"),
+    UnitButton(7, "HCavalryBtn"),
+    UnitButton(8, "ChampionBtn"),
+    UnitButton(9, "TemplarBtn"),
+    UnitButton(10, "PaladinBtn"),
+    UnitButton(11, "EnginerBtn"),
+    UnitButton(12, "LongBowBtn"),
+    UnitButton(13, "WarlordBtn"),
+    {.name = "SoldierPortrait",
+     .kind = K::Image,
+     .left = 230 * T,
+     .top = 70 * T,
+     .width = 120 * T,
+     .height = 150 * T},
+    Label("SoldierNameLbl", 360, 70, 200, 30, ""),
+    {.name = "Picture3",
+     .kind = K::PictureBox,
+     .left = 360 * T,
+     .top = 105 * T,
+     .width = 400 * T,
+     .height = 90 * T},
+    {.name = "TextControl1",
+     .kind = K::VarnLabel,
+     .left = 5 * T,
+     .top = 5 * T,
+     .width = 390 * T,
+     .height = 600 * T,
+     .container = "Picture3"},
+    {.name = "CUpAniBtn",
+     .kind = K::AniPushButton,
+     .left = 765 * T,
+     .top = 105 * T,
+     .width = 18 * T,
+     .height = 18 * T},
+    {.name = "CDownAniBtn",
+     .kind = K::AniPushButton,
+     .left = 765 * T,
+     .top = 175 * T,
+     .width = 18 * T,
+     .height = 18 * T},
+    Label("AttackLbl", 240, 235, 60, 20),
+    Label("DefenceLbl", 300, 235, 60, 20),
+    Label("SpeedLbl", 360, 235, 60, 20),
+    {.name = "WeaponImg",
+     .kind = K::Image,
+     .left = 490 * T,
+     .top = 213 * T,
+     .width = 48 * T,
+     .height = 48 * T},
+    Label("WeaponNeededLbl", 548, 230, 48, 20),
+    Label("ShieldNeededLbl", 598, 230, 48, 20),
+    Label("chainMailNeededLbl", 648, 230, 48, 20),
+    Label("PlateNeededLbl", 698, 230, 48, 20),
+    {.name = "WeaponImg2",
+     .kind = K::Image,
+     .left = 490 * T,
+     .top = 282 * T,
+     .width = 48 * T,
+     .height = 48 * T},
+    Label("WeaponLbl", 548, 300, 48, 20),
+    Label("ShieldLbl", 598, 300, 48, 20),
+    Label("ChainMailLbl", 648, 300, 48, 20),
+    Label("PlateLbl", 698, 300, 48, 20),
+    Label("ArmyNameLbl", 240, 370, 240, 30, ""),
+    Label("RaisedLbl", 240, 410, 80, 24),
+    Label("TotalLbl", 340, 410, 80, 24),
+    {.name = "UpAniBtn",
+     .kind = K::AniPushButton,
+     .left = 440 * T,
+     .top = 410 * T,
+     .width = 23 * T,
+     .height = 23 * T},
+    {.name = "DownAniBtn",
+     .kind = K::AniPushButton,
+     .left = 466 * T,
+     .top = 410 * T,
+     .width = 23 * T,
+     .height = 23 * T},
+    {.name = "StatusBar",
+     .kind = K::Image,
+     .left = 240 * T,
+     .top = 445 * T,
+     .width = 100 * T,
+     .height = 12 * T},
+    {.name = "ReadyLbl",
+     .kind = K::VarnLabel,
+     .left = 350 * T,
+     .top = 440 * T,
+     .width = 150 * T,
+     .height = 24 * T,
+     .text = {3, 7},
+     .visible = false},
+    Label("Helper", 240, 480, 400, 40, ""),
+    {.name = "ArmouryBtn",
+     .kind = K::Image,
+     .left = 30 * T,
+     .top = 480 * T,
+     .width = 40 * T,
+     .height = 40 * T},
+    {.name = "OkAniBtn",
+     .kind = K::AniPushButton,
+     .left = 700 * T,
+     .top = 500 * T,
+     .width = 23 * T,
+     .height = 23 * T},
+    {.name = "NoAniBtn",
+     .kind = K::AniPushButton,
+     .left = 730 * T,
+     .top = 500 * T,
+     .width = 23 * T,
+     .height = 23 * T},
+    {.name = "CandleAnimSprite",
+     .kind = K::Image,
+     .left = 620 * T,
+     .top = 400 * T,
+     .width = 40 * T,
+     .height = 80 * T},
+    // Invisible hover areas over the statistics, the needed row and the stock row.
+    {.name = "Image2", .kind = K::Image, .left = 240 * T, .top = 230 * T, .width = 180 * T, .height = 30 * T},
+    {.name = "Image3", .kind = K::Image, .left = 490 * T, .top = 213 * T, .width = 256 * T, .height = 60 * T},
+    {.name = "Image4", .kind = K::Image, .left = 490 * T, .top = 282 * T, .width = 256 * T, .height = 69 * T},
+    {.name = "tutLbl",
+     .kind = K::VarnLabel,
+     .left = 240 * T,
+     .top = 520 * T,
+     .width = 400 * T,
+     .height = 30 * T,
+     .visible = false},
+    {.name = "TutArrow",
+     .kind = K::PictureBox,
+     .left = 0,
+     .top = 0,
+     .width = 40 * T,
+     .height = 40 * T,
+     .visible = false},
+};
+
+std::string_view ButtonOf(UnitType type) {
+    return CatalogueRow(type).Button;
+}
+
+QImage Patch(const RealmDialogHost& host, int y) {
+    QImage strip = host.HostPicture("AlphaSelectors");
+    return strip.isNull() ? PlaceholderPicture("AlphaSelectors", QSize(30, y + 30)) : strip;
+}
+
+// The dialog's pixels for a design length (the dialog grows by 1.25 as it loads when ScaleForms is set).
+int Scaled(const GameState& state, int pixels) {
+    return state.ScaleForms.isTrue() ? pixels * 5 / 4 : pixels;
+}
+
+} // namespace
+
+ArmyFrm::ArmyFrm(GameState& state, ArmyDialogHost& host, GameTimer& upTimer, GameTimer& downTimer,
+                 WithheldItems withheld, QWidget* parent)
+    : GameWindow(parent), state_(state), host_(host), upTimer_(upTimer), downTimer_(downTimer),
+      withheld_(std::move(withheld)) {
+    setObjectName("ArmyFrm");
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    Form_Load();
+    connect(this, &GameWindow::Activated, this, &ArmyFrm::Form_Activate);
+    // A counter whose button's release never arrives (the player left the window meanwhile) stops anyway.
+    connect(this, &GameWindow::Deactivated, this, &ArmyFrm::StopCounters);
+
+    for (UnitType type : kButtonOrder) {
+        const std::string_view button = ButtonOf(type);
+        OnEvent(*this, controls_, button, ControlEvent::Press, [this] { PlayDialogClick(host_, state_); });
+        OnEvent(*this, controls_, button, ControlEvent::Click, [this, type] { UnitBtn_Click(type); });
+        OnEvent(*this, controls_, button, ControlEvent::Hover, [this, type] { UnitBtn_MouseMove(type); });
+    }
+    for (const char* pressed : {"ArmouryBtn", "OkAniBtn", "NoAniBtn"})
+        OnEvent(*this, controls_, pressed, ControlEvent::Press, [this] { PlayDialogClick(host_, state_); });
+    OnEvent(*this, controls_, "UpAniBtn", ControlEvent::Press, [this] {
+        upTimer_.SetEnabled(true);
+        PlayDialogClick(host_, state_);
+    });
+    OnEvent(*this, controls_, "UpAniBtn", ControlEvent::Release, [this] { UpAniBtn_MouseUp(); });
+    OnEvent(*this, controls_, "DownAniBtn", ControlEvent::Press, [this] {
+        downTimer_.SetEnabled(true);
+        PlayDialogClick(host_, state_);
+    });
+    OnEvent(*this, controls_, "DownAniBtn", ControlEvent::Release, [this] { downTimer_.SetEnabled(false); });
+    connect(&upTimer_, &GameTimer::Tick, this, [this] {
+        RecruitUp(state_, model_);
+        ShowCounts();
+    });
+    connect(&downTimer_, &GameTimer::Tick, this, [this] {
+        RecruitDown(state_, model_);
+        ShowCounts();
+    });
+    OnEvent(*this, controls_, "CUpAniBtn", ControlEvent::Click, [this] {
+        QWidget* text = controls_.Find("TextControl1");
+        if (text->y() < 5) text->move(text->x(), text->y() + 10);
+    });
+    OnEvent(*this, controls_, "CDownAniBtn", ControlEvent::Click, [this] {
+        QWidget* text = controls_.Find("TextControl1");
+        if (text->y() > -600) text->move(text->x(), text->y() - 10);
+    });
+    OnEvent(*this, controls_, "ArmouryBtn", ControlEvent::Click, [this] { ArmouryBtn_Click(); });
+    OnEvent(*this, controls_, "ArmouryBtn", ControlEvent::Hover, [this] {
+        model_.Hint = 14;
+        ShowHint();
+    });
+    for (const auto& [area, hint] :
+         {std::pair{"Image2", 155}, std::pair{"Image3", 156}, std::pair{"Image4", 157}})
+        OnEvent(*this, controls_, area, ControlEvent::Hover, [this, hint] {
+            model_.Hint = static_cast<int16_t>(hint);
+            ShowHint();
+        });
+    OnEvent(*this, controls_, "Picture1", ControlEvent::Hover, [this] {
+        if (!HighlightShown.isTrue()) return;
+        HighlightShown = Bool16::False();
+        controls_.Get<PictureBox>("Picture1")->Surface().Cls();
+        Surface().Cls();
+        update();
+    });
+    OnEvent(*this, controls_, "OkAniBtn", ControlEvent::Click, [this] { OkAniBtn_Click(); });
+    OnEvent(*this, controls_, "NoAniBtn", ControlEvent::Click, [this] { NoAniBtn_Click(); });
+}
+
+ArmyFrm::~ArmyFrm() {
+    // The timers belong to the timer window and outlive the dialog.
+    StopCounters();
+}
+
+void ArmyFrm::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow()) StopCounters();
+    GameWindow::changeEvent(event);
+}
+
+void ArmyFrm::mouseMoveEvent(QMouseEvent* event) {
+    Background_MouseMove();
+    GameWindow::mouseMoveEvent(event);
+}
+
+void ArmyFrm::Form_Load() {
+    controls_ = BuildDialog(*this, Rows, state_, kDesign);
+    Surface().SetPicture(GraphicsPicture(state_, "graphic_army.vx", size()));
+    auto* panel = controls_.Get<PictureBox>("Picture1");
+    QImage units = host_.PackPicture("soldierlstres");
+    panel->Surface().SetPicture(units.isNull() ? PlaceholderPicture("soldierlstres", panel->size()) : units);
+    setMouseTracking(true);
+    for (UnitType type : kButtonOrder) {
+        // A disabled unit button takes no clicks and shows no hover.
+        const bool offered = !withheld_.Withholds("ArmyFrm", ButtonOf(type), host_.Tutorial());
+        SetEnabled(controls_, ButtonOf(type), offered);
+    }
+}
+
+void ArmyFrm::Form_Activate() {
+    ShowDialogRowTexts(controls_, Rows, state_);
+    update();
+    if (armouryShown_) {
+        // Back from the armoury list: everything stays as it was.
+        armouryShown_ = false;
+        return;
+    }
+    SetEnabled(controls_, "OkAniBtn", !AllArmiesExist(state_));
+    const int16_t name = state_.ArmySize1 == 0 ? 112 : state_.ArmySize2 == 0 ? 113 : 114;
+    ShowEntry(state_, controls_, "ArmyNameLbl", 4, name);
+    OpenRecruiting(state_, model_);
+    if (auto* portrait = controls_.Get<ImageControl>("SoldierPortrait")) portrait->SetPicture(QImage());
+    if (auto* text = controls_.Get<VarnLabel>("TextControl1")) text->SetCaption(QString());
+    for (std::string_view label : {"RaisedLbl", "TotalLbl", "AttackLbl", "DefenceLbl", "SpeedLbl"})
+        SetNumber(controls_, label, 0);
+    for (std::size_t i = 0; i < 4; ++i) {
+        SetNumber(controls_, kNeededLabels[i], 0);
+        SetNumber(controls_, kStockLabels[i], 0);
+    }
+    ShowCounts();
+    if (host_.Tutorial().AtStep(54)) {
+        host_.Tutorial().NextBtn_Click();
+        ShowTutorialStepText(state_, controls_);
+        PointDialogArrow(host_, controls_, "ArcherBtn", true);
+    }
+}
+
+void ArmyFrm::UnitBtn_Click(UnitType type) {
+    const UnitChoice choice = ChooseUnitType(state_, model_, type);
+    if (choice != UnitChoice::Chosen) {
+        ShowHint();
+        return;
+    }
+    const UnitCatalogueRow& row = CatalogueRow(type);
+    SetCaption(controls_, "AttackLbl", row.Attack);
+    SetCaption(controls_, "DefenceLbl", row.Defence);
+    SetCaption(controls_, "SpeedLbl", row.Speed);
+    for (std::size_t i = 0; i < 4; ++i) SetCaption(controls_, kNeededLabels[i], row.Needed[i]);
+    const QImage icon = host_.HostPicture("WeaponIcon" + std::to_string(row.WeaponIcon));
+    for (const char* image : {"WeaponImg", "WeaponImg2"})
+        if (auto* control = controls_.Get<ImageControl>(image)) control->SetPicture(icon);
+    const int index = static_cast<int>(type);
+    if (auto* portrait = controls_.Get<ImageControl>("SoldierPortrait"))
+        portrait->SetPicture(host_.PackPicture("sold" + std::to_string(index) + "res"));
+    ShowEntry(state_, controls_, "SoldierNameLbl", 4, static_cast<int16_t>(59 + index));
+    ShowEntry(state_, controls_, "TextControl1", 1, static_cast<int16_t>(19 + index));
+    if (QWidget* text = controls_.Find("TextControl1")) text->move(text->x(), Scaled(state_, 5));
+    ShowCounts();
+    HighlightEquipment();
+    if (type == UnitType::Archer && host_.Tutorial().AtStep(55))
+        PointDialogArrow(host_, controls_, "UpAniBtn", false);
+}
+
+void ArmyFrm::UnitBtn_MouseMove(UnitType type) {
+    if (HighlightShown.isTrue()) return;
+    HighlightShown = Bool16::True();
+    const int patch = HoverPatch(state_, type);
+    if (patch == 0) return;
+    auto* panel = controls_.Get<PictureBox>("Picture1");
+    QWidget* button = controls_.Find(ButtonOf(type));
+    AlphaBlend(panel->Surface().Image(), QRect(button->pos(), QSize(47, 68)), Patch(host_, patch),
+               QRect(0, patch, 30, 30), 50);
+    panel->update();
+}
+
+void ArmyFrm::Background_MouseMove() {
+    if (HighlightShown.isTrue()) {
+        HighlightShown = Bool16::False();
+        controls_.Get<PictureBox>("Picture1")->Surface().Cls();
+        Surface().Cls();
+        update();
+    }
+    model_.Hint = AllArmiesExist(state_) ? 28 : 0;
+    ShowHint();
+}
+
+void ArmyFrm::HighlightEquipment() {
+    Surface().Cls();
+    const std::array<bool, 4> marks = EquipmentMarks(state_);
+    const QImage patch = Patch(host_, 137);
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+        if (!marks[i]) continue;
+        AlphaBlend(Surface().Image(), QRect(kColumnX[i], 282, 48, 69), patch, QRect(0, 137, 30, 30), 100);
+    }
+    update();
+}
+
+void ArmyFrm::ShowCounts() {
+    SetNumber(controls_, "RaisedLbl", RaisedCount(state_));
+    SetNumber(controls_, "TotalLbl", state_.TempArmy.RecruitTotal);
+    if (state_.TempArmy.RecruitType != UnitType::None) {
+        const std::array<int32_t, 4> stocks = EquipmentStocks(state_);
+        for (std::size_t i = 0; i < stocks.size(); ++i) SetNumber(controls_, kStockLabels[i], stocks[i]);
+    }
+    if (QWidget* bar = controls_.Find("StatusBar"))
+        bar->resize(Scaled(state_, model_.BarWidth), bar->height());
+    SetShown(controls_, "ReadyLbl", model_.Ready);
+    ShowHint();
+}
+
+void ArmyFrm::ShowHint() {
+    if (model_.Hint == 0) {
+        SetCaption(controls_, "Helper", std::string_view());
+        return;
+    }
+    ShowEntry(state_, controls_, "Helper", 4, model_.Hint);
+    SetShown(controls_, "Helper", true);
+}
+
+void ArmyFrm::StopCounters() {
+    upTimer_.SetEnabled(false);
+    downTimer_.SetEnabled(false);
+}
+
+void ArmyFrm::UpAniBtn_MouseUp() {
+    if (host_.Tutorial().AtStep(55) && RaisedCount(state_) >= 150) {
+        host_.Tutorial().NextBtn_Click();
+        ShowTutorialStepText(state_, controls_);
+        PointDialogArrow(host_, controls_, "OkAniBtn", true);
+    }
+    upTimer_.SetEnabled(false);
+}
+
+void ArmyFrm::ArmouryBtn_Click() {
+    host_.PlayChannelSound(4, "armoury01.wav");
+    armouryShown_ = true;
+    host_.ShowArmyDialog("ArmouryFrm");
+}
+
+void ArmyFrm::OkAniBtn_Click() {
+    StopCounters();
+    const uint8_t camp = RaiseArmy(state_, model_, host_.ArmyScenario(), host_.ArmyMap());
+    ShowHint();
+    if (camp != 0) done(0);
+    if (host_.Tutorial().AtStep(56)) {
+        host_.Tutorial().NextBtn_Click();
+        SetShown(controls_, "tutLbl", true);
+    }
+}
+
+void ArmyFrm::NoAniBtn_Click() {
+    StopCounters();
+    CancelRecruiting(state_, model_);
+    done(0);
+}
+
+} // namespace thornmere

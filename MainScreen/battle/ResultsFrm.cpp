@@ -1,0 +1,175 @@
+#include "battle/ResultsFrm.h"
+
+#include "AniPushButton.h"
+#include "SoundRoutines.h"
+#include "VarnControls.h"
+#include "battle/BattleDialogHost.h"
+#include "core/GameState.h"
+#include "dialogs/DialogParts.h"
+#include "economy/RealmDialogHost.h"
+#include "economy/RealmDialogParts.h"
+
+#include <array>
+
+namespace thornmere {
+
+namespace {
+
+constexpr int T = 12; // twips to a pixel of the design
+
+using K = ControlKind;
+
+constexpr ControlRow Label(std::string_view name, double x, double y, double w, double h,
+                           TextEntry text = {}) {
+    return ControlRow{.name = name,
+                      .kind = K::VarnLabel,
+                      .left = x * T,
+                      .top = y * T,
+                      .width = w * T,
+                      .height = h * T,
+                      .text = text};
+}
+
+// The 6000 x 6000 twips dialog; positions in design pixels (x T). The army panel stands in the frames beside
+// the portrait, the unit counts over the strip of unit pictures, the plunder in the band below it and the two
+// losses in the two small frames at the foot.
+constexpr ControlRow Rows[] = {
+    Label("FrmTitleLbl", 80, 15, 340, 30, {3, 74}),
+    Label("ArmyNameLbl", 146, 70, 208, 24),
+    Label("RegrutedLbl", 176, 116, 72, 18),
+    Label("MoralLbl", 176, 146, 72, 18),
+    Label("WalkLbl", 176, 176, 72, 18),
+    {.name = "Image1", .kind = K::Image, .left = 39 * T, .top = 216 * T, .width = 421 * T, .height = 80 * T},
+    Label("EnginerLbl", 41, 298, 28, 16),
+    Label("MonkLbl", 71, 298, 28, 16),
+    Label("ArcherLbl", 101, 298, 28, 16),
+    Label("ClubManLbl", 131, 298, 28, 16),
+    Label("SwordManLbl", 161, 298, 28, 16),
+    Label("HelebarderLbl", 191, 298, 28, 16),
+    Label("TwoHandLbl", 221, 298, 28, 16),
+    Label("CavalryLbl", 251, 298, 28, 16),
+    Label("HCavalryLbl", 281, 298, 28, 16),
+    Label("ChampionLbl", 311, 298, 28, 16),
+    Label("TemplarLbl", 341, 298, 28, 16),
+    Label("PaladinLbl", 371, 298, 28, 16),
+    Label("LongBowLbl", 401, 298, 28, 16),
+    Label("WarlordLbl", 431, 298, 28, 16),
+    Label("PlunderLbl1", 50, 350, 60, 18),
+    Label("PlunderLbl2", 135, 350, 60, 18),
+    Label("PlunderLbl3", 220, 350, 60, 18),
+    Label("PlunderLbl4", 305, 350, 60, 18),
+    Label("PlunderLbl5", 390, 350, 60, 18),
+    Label("VARN_Label2", 40, 405, 220, 22, {3, 76}),
+    Label("WeDeathLbl", 275, 395, 56, 18),
+    Label("EnemyDeathLbl", 275, 432, 56, 18),
+    {.name = "OkAniBtn",
+     .kind = K::AniPushButton,
+     .left = 440 * T,
+     .top = 455 * T,
+     .width = 23 * T,
+     .height = 23 * T},
+};
+
+constexpr QSizeF kDesign{6000, 6000};
+
+constexpr DrawnPiece kPieces[] = {
+    {"Picture1", 0, 55, 421, 104, 39, 216},  {"Picture1", 0, 0, 448, 55, 23, 330},
+    {"Picture3", 0, 77, 228, 48, 136, 58},   {"Picture4", 0, 120, 115, 30, 136, 110},
+    {"Picture4", 0, 360, 115, 30, 136, 140}, {"Picture4", 0, 450, 115, 30, 136, 170},
+    {"Picture5", 0, 0, 85, 85, 47, 62},      {"Picture3", 0, 0, 71, 29, 267, 390},
+    {"Picture3", 0, 0, 71, 29, 267, 427},
+};
+
+constexpr std::array<std::string_view, 14> kUnitLabels = {
+    "EnginerLbl", "MonkLbl",     "ArcherLbl",   "ClubManLbl", "SwordManLbl", "HelebarderLbl", "TwoHandLbl",
+    "CavalryLbl", "HCavalryLbl", "ChampionLbl", "TemplarLbl", "PaladinLbl",  "LongBowLbl",    "WarlordLbl"};
+
+QString Number(int64_t value) {
+    return QString::number(value);
+}
+
+} // namespace
+
+ResultsFrm::ResultsFrm(GameState& state, RealmDialogHost& dialogs, BattleDialogHost& battleHost,
+                       const HandedBattle& battle, const BattleResultFile& outcome, QWidget* parent)
+    : GameWindow(parent), state_(state), dialogs_(dialogs), battleHost_(battleHost), battle_(battle),
+      outcome_(outcome) {
+    setObjectName("ResultsFrm");
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    Form_Load();
+    connect(this, &GameWindow::Activated, this, &ResultsFrm::Form_Activate);
+    auto* ok = controls_.Get<AniPushButton>("OkAniBtn");
+    connect(ok, &AniPushButton::MouseDown, this, [this] { PlayDialogClick(dialogs_, state_); });
+    connect(ok, &AniPushButton::Click, this, &ResultsFrm::OkAniBtn_Click);
+}
+
+void ResultsFrm::Form_Load() {
+    controls_ = BuildDialog(*this, Rows, state_, kDesign);
+    SetDialogBackground(*this, dialogs_, "BoxLargeRes");
+    DrawPieces(*this, dialogs_, kPieces);
+
+    ReadBattleResult(state_, outcome_, battle_);
+
+    const bool won = outcome_.PlayerWon != 0;
+    if (state_.SoundAvailable.isTrue()) {
+        if (SoundChannels* channels = battleHost_.Channels()) {
+            for (int n = 1; n <= 4; ++n) {
+                if (SoundChannel* channel = channels->EnvChanel(n))
+                    channel->SetVolume(state_.GameOptions.SoundVolume);
+            }
+        }
+        battleHost_.StartMusicTimer();
+        dialogs_.PlayChannelSound(2, won ? "victory.wav" : "defeat.wav");
+    }
+
+    ShowArmyPanel();
+    SetCaption(controls_, "WeDeathLbl", Number(outcome_.PlayerLosses));
+    SetCaption(controls_, "EnemyDeathLbl", Number(outcome_.EnemyLosses));
+
+    plunder_ = DrawPlunder(state_, outcome_.PlayerWon);
+    if (plunder_.Drawn) {
+        SetCaption(controls_, "PlunderLbl1", Number(plunder_.Wood));
+        SetCaption(controls_, "PlunderLbl2", Number(plunder_.Stone));
+        SetCaption(controls_, "PlunderLbl3", Number(plunder_.Ore));
+        SetCaption(controls_, "PlunderLbl4", Number(plunder_.Crops));
+        SetCaption(controls_, "PlunderLbl5", Number(plunder_.Cattle));
+    }
+
+    if (state_.Rival1WarCountdown == 0 || state_.Rival2WarCountdown == 0) battleHost_.HideWarWarning();
+    battleHost_.RestartMapAnimations();
+}
+
+void ResultsFrm::ShowArmyPanel() {
+    const ResultsPanel panel = TakeBattleMove(state_);
+    if (!panel.Shown) return;
+    auto* name = controls_.Get<VarnLabel>("ArmyNameLbl");
+    if (name != nullptr) ShowText(state_, *name, 4, panel.ArmyNameEntry);
+    SetCaption(controls_, "RegrutedLbl", Number(panel.Men));
+    SetCaption(controls_, "MoralLbl", Number(panel.Morale));
+    if (panel.WalkCaption) {
+        if (auto* walk = controls_.Get<VarnLabel>("WalkLbl")) ShowText(state_, *walk, 4, 139);
+    }
+    if (panel.WalkCaption && panel.NoMovesLeft && state_.GameOptions.ShowStatusIcons.isTrue())
+        battleHost_.ShowNoMovesIcon(state_.SelectedArmy);
+    for (std::size_t i = 0; i < kUnitLabels.size(); ++i)
+        SetCaption(controls_, kUnitLabels[i], Number(panel.Units[i]));
+}
+
+void ResultsFrm::Form_Activate() {
+    ShowDialogRowTexts(controls_, Rows, state_);
+    update();
+}
+
+void ResultsFrm::OkAniBtn_Click() {
+    // Applied once: the dialog closes with it, and so it does when the realm fell, so that a second press
+    // can never take the losses twice.
+    if (applied_) return;
+    applied_ = true;
+    const BattleLosses losses{outcome_.PlayerWon, outcome_.PlayerLosses, outcome_.EnemyLosses};
+    realmFell_ = ApplyBattleConsequences(state_, battleHost_.World(), battle_, losses,
+                                         battleHost_.Sieges()) == ConsequencesEnd::RealmFell;
+    plunder_ = Plunder{};
+    done(0);
+}
+
+} // namespace thornmere

@@ -1,0 +1,67 @@
+#include "dialogs/AboutFrm.h"
+
+#include "AniPushButton.h"
+#include "Blitting.h"
+#include "core/GameState.h"
+#include "dialogs/DialogHost.h"
+#include "dialogs/DialogParts.h"
+
+namespace thornmere {
+
+namespace {
+
+constexpr ControlRow Rows[] = {
+    {.name = "FrmTitleLbl",
+     .kind = ControlKind::VarnLabel,
+     .left = 1020,
+     .top = 600,
+     .width = 2700,
+     .height = 360,
+     .text = {3, 0}},
+    {.name = "VARN_Label1",
+     .kind = ControlKind::VarnLabel,
+     .left = 1020,
+     .top = 1200,
+     .width = 2700,
+     .height = 3000,
+     .text = {3, 1}},
+    {.name = "OkAniBtn",
+     .kind = ControlKind::AniPushButton,
+     .left = 5400,
+     .top = 4260,
+     .width = 276,
+     .height = 276},
+};
+
+constexpr QSizeF kDesign{6612, 5136};
+constexpr QPoint kDrawingAt{315, 67};
+
+} // namespace
+
+void PaintInfoBox(GameWindow& box, const DialogHost& host, const QRect& drawing) {
+    DrawingSurface& surface = box.Surface();
+    surface.SetPicture(DialogPicture(host, "BoxScrollRes", box.size()));
+    const QImage drawings = DialogPicture(host, "Picture2", QSize(drawing.right() + 1, drawing.bottom() + 1));
+    TransparentCopy(surface.Image(), QRect(kDrawingAt, drawing.size()), drawings, drawing);
+    const QRegion shape = MakeWindowRegion(surface.Image());
+    if (!shape.isEmpty()) box.setMask(shape);
+}
+
+AboutFrm::AboutFrm(const GameState& state, DialogHost& host, QWidget* parent)
+    : GameWindow(parent), state_(state), host_(host) {
+    setObjectName("AboutFrm");
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    controls_ = BuildDialog(*this, Rows, state_, kDesign);
+    PaintInfoBox(*this, host_, QRect(0, 0, 153, 263));
+    connect(this, &GameWindow::Activated, this, &AboutFrm::Form_Activate);
+    auto* ok = controls_.Get<AniPushButton>("OkAniBtn");
+    connect(ok, &AniPushButton::MouseDown, this, [this] { PlayButtonClick(host_, state_); });
+    connect(ok, &AniPushButton::Click, this, [this] { accept(); });
+}
+
+void AboutFrm::Form_Activate() {
+    ShowDialogRowTexts(controls_, Rows, state_);
+    update();
+}
+
+} // namespace thornmere

@@ -1,0 +1,143 @@
+#include "map/MapDialogsBattle.h"
+
+#include "GameTimer.h"
+#include "Programs.h"
+#include "SoundRoutines.h"
+#include "battle/ResultsFrm.h"
+#include "battle/SiegeFrm.h"
+#include "core/GameState.h"
+#include "core/TutorialHooks.h"
+#include "map/Camp1Frm.h"
+#include "map/MapDialogs.h"
+#include "map/MapViews.h"
+#include "map/TimerFrm.h"
+#include "scenario/Scenario.h"
+#include "scenario/StageData.h"
+
+#include <map>
+
+namespace thornmere {
+
+namespace {
+
+// The battle host of each dialog host, for the dialogs the map opens by name.
+std::map<const MapDialogWindows*, MapBattleHost*>& Hosts() {
+    static std::map<const MapDialogWindows*, MapBattleHost*> hosts;
+    return hosts;
+}
+
+constexpr int kSilent = -10000;
+
+} // namespace
+
+MapBattleHost::MapBattleHost(GameState& state, MapDialogWindows& dialogs, Camp1Frm& map, TimerFrm& timers,
+                             Scenario& scenario, TutorialHooks& tutorial, const StageMapData& stageMap)
+    : state_(state), dialogs_(dialogs), map_(map), timers_(timers), scenario_(scenario), tutorial_(tutorial),
+      sieges_(SiegePositionsOf(stageMap)), handOver_(state, *this) {
+    // The hand-over watches the battle program itself: the timer's own status poll would open the results
+    // without the battle they belong to.
+    QObject::disconnect(&timers_.BattleTimer, &GameTimer::Tick, &timers_, &TimerFrm::BattleTimer_Timer);
+    QObject::connect(&timers_.BattleTimer, &GameTimer::Tick, &map_,
+                     [this] { handOver_.BattleTimer_Timer(); });
+    Hosts()[&dialogs_] = this;
+}
+
+MapBattleHost::~MapBattleHost() {
+    timers_.BattleTimer.SetEnabled(false);
+    QObject::disconnect(&timers_.BattleTimer, &GameTimer::Tick, &map_, nullptr);
+    Hosts().erase(&dialogs_);
+}
+
+void MapBattleHost::SilenceMap() {
+    map_.SetMapEnabled(false);
+    if (state_.GameOptions.MapAnimations.isTrue()) scenario_.SetMapAnimations(map_.Views(), Bool16::False());
+    if (state_.GameOptions.ShowTooltips.isTrue()) timers_.TooltipsTimer.SetEnabled(false);
+    if (!state_.SoundAvailable.isTrue()) return;
+    timers_.Channels.MusicChanel01.Stop();
+    timers_.Channels.FaunaChanel01.Stop();
+    for (int n = 1; n <= 4; ++n) {
+        if (SoundChannel* channel = timers_.Channels.EnvChanel(n)) channel->SetVolume(kSilent);
+    }
+}
+
+void MapBattleHost::RestoreMap() {
+    map_.SetMapEnabled(true);
+    if (state_.SoundAvailable.isTrue()) {
+        for (int n = 1; n <= 4; ++n) {
+            if (SoundChannel* channel = timers_.Channels.EnvChanel(n))
+                channel->SetVolume(state_.GameOptions.SoundVolume);
+        }
+        timers_.MusicTimer.SetEnabled(true);
+    }
+    RestartMapAnimations();
+}
+
+void MapBattleHost::FadeOutForBattle(const std::function<void()>& launch) {
+    map_.FadeAroundTurn(launch);
+}
+
+BattleWatch::ProgramEnded MapBattleHost::StartBattleProgram() {
+    const auto started = StartGameProgram(state_.AppPath, battleProgram_);
+    if (!started) return {};
+    return [program = *started] { return program.HasEnded(); };
+}
+
+void MapBattleHost::SetBattleTimer(bool enabled) {
+    timers_.BattleTimer.SetEnabled(enabled);
+}
+
+bool MapBattleHost::ShowResults(const HandedBattle& battle, const BattleResultFile& outcome) {
+    map_.SetMapEnabled(true);
+    ResultsFrm results(state_, dialogs_, *this, battle, outcome);
+    results.ShowModal();
+    return !results.RealmFell();
+}
+
+void MapBattleHost::ShowBattleFailed(TableText text) {
+    dialogs_.ShowMessage(text, EventButton::Noanibtn);
+}
+
+BattleWorld MapBattleHost::World() {
+    return BattleWorld{map_.Views(), map_.Views(), scenario_, tutorial_};
+}
+
+SoundChannels* MapBattleHost::Channels() {
+    return &timers_.Channels;
+}
+
+void MapBattleHost::StartMusicTimer() {
+    timers_.MusicTimer.SetEnabled(true);
+}
+
+void MapBattleHost::RestartMapAnimations() {
+    if (state_.GameOptions.MapAnimations.isTrue()) scenario_.SetMapAnimations(map_.Views(), Bool16::True());
+    if (state_.GameOptions.ShowTooltips.isTrue()) timers_.TooltipsTimer.SetEnabled(true);
+}
+
+void MapBattleHost::ShowNoMovesIcon(uint8_t camp) {
+    if (camp < 1 || camp > 3) return;
+    map_.Views().SetPicture("Camp" + std::to_string(camp) + "StatusImg", "CampStatusRes2");
+}
+
+void MapBattleHost::HideWarWarning() {
+    map_.Views().SetObjectVisible(Map(MapControl::WarwarningImg), false);
+    map_.Views().SetObjectVisible(Map(MapControl::WarLbl), false);
+}
+
+void MapBattleHost::ShowArmyCampOverview() {
+    dialogs_.ShowDialog("ArmyCampFrm");
+}
+
+void MapBattleHost::ShowSiegeDialog() {
+    SiegeFrm siege(state_, dialogs_, *this);
+    siege.ShowModal();
+}
+
+bool ShowBattleDialog(MapDialogWindows& host, std::string_view window) {
+    if (window != "SiegeFrm" && window != "ResultsFrm") return false;
+    const auto found = Hosts().find(&host);
+    if (window == "SiegeFrm" && found != Hosts().end()) found->second->ShowSiegeDialog();
+    return true;
+}
+
+} // namespace thornmere

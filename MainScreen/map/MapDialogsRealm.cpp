@@ -1,0 +1,100 @@
+#include "map/MapDialogsRealm.h"
+
+#include "map/MapDialogsCovert.h"
+
+#include "SoundRoutines.h"
+#include "VarnControls.h"
+#include "core/GameState.h"
+#include "economy/CropsFrm.h"
+#include "map/AnimFrm.h"
+#include "map/Camp1Frm.h"
+#include "map/MapDialogs.h"
+#include "map/MapSitesWiring.h"
+#include "map/TimerFrm.h"
+#include "realm/DiploFrm.h"
+#include "realm/RealmFrm.h"
+#include "realm/RealmOverviewHost.h"
+
+namespace thornmere {
+
+namespace {
+
+// The map's side of both dialogs; made for one showing.
+class MapRealmHost final : public RealmOverviewHost {
+  public:
+    explicit MapRealmHost(MapDialogWindows& host) : host_(host), state_(*host.State()) {}
+
+    [[nodiscard]] QImage HostPicture(std::string_view name) const override { return host_.HostPicture(name); }
+    void PlayClickSound() override { host_.PlayClickSound(); }
+    void PlayListClick() override {
+        if (SoundChannels* channels = host_.Channels()) channels->ClickChanel01.Play();
+    }
+    void ShowEvent(uint8_t code, TableText text, EventButton hidden) override {
+        host_.ShowEvent(code, text, hidden);
+    }
+    void SetCandleTimer(int timer, bool enabled) override {
+        Camp1Frm* map = host_.Map();
+        if (map == nullptr) return;
+        AnimFrm& anim = map->Anim();
+        GameTimer* timers[] = {&anim.CandleTimer, &anim.CandleTimer2, &anim.CandleTimer3};
+        if (timer >= 1 && timer <= 3) timers[timer - 1]->SetEnabled(enabled);
+    }
+    void ShowHelperText(TableText text) override { host_.ShowHelperText(text); }
+    void PlayChannelSound(int channel, std::string_view file) override {
+        host_.PlayChannelSound(channel, file);
+    }
+
+    // The map's own site handlers: the site's sound, then its dialog under the handler's rules.
+    void SiteClick(WorkSite site) override {
+        Camp1Frm* map = host_.Map();
+        if (map == nullptr) return;
+        MapSiteHandlers& sites = map->Sites();
+        switch (site) {
+        case WorkSite::Wood:
+            return sites.WoodCutterImg1_Click();
+        case WorkSite::Stone:
+            return sites.StoneCutterImg1_Click();
+        case WorkSite::Ore:
+            return sites.OreCutterImg1_Click();
+        }
+    }
+    void ShowDialog(std::string_view window) override {
+        if (window == "CattleFrm")
+            return static_cast<void>(FieldReportFrm(state_, host_, FieldReportKind::Cattle).ShowModal());
+        if (window == "CropsFrm")
+            return static_cast<void>(FieldReportFrm(state_, host_, FieldReportKind::Crops).ShowModal());
+        host_.ShowDialog(window);
+    }
+    // The covert units dialog locked on one page, as the covert family opens it.
+    void ShowCovertPage(CovertPage page) override { ShowLockedCovertPage(host_, page); }
+    void HideMarkers() override { host_.HideMarkers(); }
+    [[nodiscard]] std::array<std::string, 3> FieldCounters() const override {
+        std::array<std::string, 3> counters;
+        Camp1Frm* map = host_.Map();
+        if (map == nullptr) return counters;
+        const char* names[] = {"CEmptyLbl", "CCattleLbl", "CCropsLbl"};
+        for (size_t i = 0; i < counters.size(); ++i)
+            if (auto* label = map->Controls().Get<VarnLabel>(names[i]))
+                counters[i] = label->Caption().toStdString();
+        return counters;
+    }
+
+  private:
+    MapDialogWindows& host_;
+    GameState& state_;
+};
+
+} // namespace
+
+bool ShowRealmDialog(MapDialogWindows& host, std::string_view window) {
+    if (window != "RealmFrm" && window != "DiploFrm") return false;
+    if (host.State() == nullptr) return false;
+    MapRealmHost realmHost(host);
+    if (window == "RealmFrm")
+        RealmFrm(*host.State(), realmHost).ShowModal();
+    else
+        DiploFrm(*host.State(), realmHost).ShowModal();
+    return true;
+}
+
+} // namespace thornmere

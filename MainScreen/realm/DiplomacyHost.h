@@ -1,0 +1,35 @@
+#pragma once
+// What the diplomacy dialog and the realm overview need of the program's other windows: the picture host's
+// pictures, the click channels and the environment sounds, the event dialog, and the animation window's
+// candle timers. The stage program implements it over the map; a test fakes it.
+
+#include "dialogs/MessageLog.h"
+#include "turn/TurnHost.h"
+
+#include <QImage>
+
+#include <cstdint>
+#include <string_view>
+
+namespace thornmere {
+
+class DiplomacyHost : public MessageLogView {
+  public:
+    // A picture of the picture host by its control name ("AlphaSelectors", "BoxScrollRes"); a null image when
+    // the host has none.
+    [[nodiscard]] virtual QImage HostPicture(std::string_view name) const = 0;
+    // `ClickChanel02`, the buttons' click, and `ClickChanel01`, the lists' click (called only with sound).
+    virtual void PlayClickSound() = 0;
+    virtual void PlayListClick() = 0;
+    // The event dialog for a code just stored (0 a plain message); returns when it has closed.
+    virtual void ShowEvent(uint8_t code, TableText text, EventButton hidden) = 0;
+    // The animation window's candle timer 1..3 (`CandleTimer`, `CandleTimer2`, `CandleTimer3`).
+    virtual void SetCandleTimer(int timer, bool enabled) = 0;
+
+  protected:
+    DiplomacyHost() = default;
+    DiplomacyHost(const DiplomacyHost&) = default;
+    DiplomacyHost& operator=(const DiplomacyHost&) = default;
+};
+
+} // namespace thornmere

@@ -1,0 +1,338 @@
+#include "scenario/WaypointEvents.h"
+
+#include "core/GameState.h"
+#include "core/TutorialHooks.h"
+#include "dialogs/EventEffects.h"
+#include "scenario/Scenario.h"
+#include "scenario/ScenarioShared.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+
+namespace thornmere {
+
+namespace {
+
+constexpr uint8_t kNoSiege = 200;
+constexpr uint8_t kNoScout = 200;
+constexpr uint8_t kNotThePlayers = 100;
+constexpr uint8_t kThePlayers = 200;
+constexpr uint8_t kAttackEvent = 11;
+constexpr uint8_t kSiegeEvent = 12;
+constexpr int16_t kAttackText = 117;        // table 1
+constexpr int16_t kCastleTooSmallText = 26; // table 4
+constexpr int16_t kCastleBesiegedText = 27; // table 4
+constexpr uint8_t kSiegeStarted = 50;       // siege turns below this: the siege was laid
+constexpr std::size_t kFirstLevelFlag = 5;  // keep, bailey, fort, stronghold, castle follow
+
+constexpr TableText Campaign1Text(int16_t entry) {
+    return TableText{4, entry};
+}
+
+using K = WaypointEventKind;
+
+constexpr WaypointEvent Event(uint8_t waypoint, K kind, uint8_t index = 0, MapObject image = {}) {
+    return WaypointEvent{waypoint, kind, index, image, 0, 0, {}, {}, false};
+}
+constexpr WaypointEvent Claim(uint8_t waypoint, K kind, uint8_t index, MapObject image, uint8_t site,
+                              uint8_t scoutTarget = 0) {
+    return WaypointEvent{waypoint, kind, index, image, site, scoutTarget, {}, {}, false};
+}
+constexpr WaypointEvent Gate(uint8_t waypoint, bool then, int16_t step, GateAction action,
+                             uint8_t direction = 0, MapObject target = {}) {
+    return WaypointEvent{waypoint, K::TutorialGate, 0, {}, 0, 0, {}, {step, action, direction, target}, then};
+}
+
+constexpr std::array<WaypointEvent, 14> kStage13Events = {{
+    Event(1, K::CastleEntry),
+    Event(33, K::AlliesJoin, 0, Map(MapControl::AlliesArmyImg, 1)),
+    Event(65, K::Siege),
+    Event(17, K::Highlight, 0, Map(MapControl::VillageImg, 1)),
+    Event(19, K::Highlight, 0, Map(MapControl::WindmillImg, 1)),
+    Claim(26, K::OutpostClaim, 0, Map(MapControl::OutpostImg, 1), 4),
+    Claim(34, K::MonumentClaim, 2, Map(MapControl::CrossImg1), 2, 2),
+    Event(45, K::Chest, 0, Map(MapControl::ChestImg, 1)),
+    Claim(56, K::OutpostClaim, 1, Map(MapControl::OutpostImg, 2), 5),
+    WaypointEvent{
+        60, K::VillageGift, 1, Map(MapControl::VillageImg, 2), 0, 0, {150, 230, 100, 300}, {}, false},
+    Event(67, K::WindmillClaim, 2, Map(MapControl::WindmillImg, 3)),
+    Event(78, K::WindmillClaim, 1, Map(MapControl::WindmillImg, 2)),
+    Claim(82, K::MonumentClaim, 7, Map(MapControl::StatueImg1), 3, 3),
+    Claim(84, K::MonumentClaim, 0, Map(MapControl::DolmenImg1), 1, 1),
+}};
+
+constexpr std::array<WaypointEvent, 7> kTutorialGates = {{
+    Gate(1, true, 57, GateAction::Advance),
+    Gate(3, true, 38, GateAction::Advance),
+    Gate(4, true, 39, GateAction::AdvanceAndShow),
+    Gate(6, true, 46, GateAction::Advance),
+    Gate(7, true, 48, GateAction::PointArrow, 1, Map(MapControl::OutLawArmyImg, 1)),
+    Gate(8, false, 48, GateAction::Advance),
+    Gate(10, true, 50, GateAction::AdvanceAndShow),
+}};
+
+constexpr std::array<CampGate, 2> kTutorialCampGates = {{
+    {1, {37, GateAction::Advance, 0, {}}},
+    {2, {57, GateAction::PointArrow, 1, Map(MapControl::WalkTo, 1)}},
+}};
+
+bool IsFirst(const WaypointEvent& event) {
+    switch (event.kind) {
+    case K::CastleEntry:
+    case K::AlliesJoin:
+    case K::Siege:
+        return true;
+    case K::TutorialGate:
+        return !event.then;
+    default:
+        return false;
+    }
+}
+
+bool ValidCamp(uint8_t camp) {
+    return camp >= 1 && camp <= 3;
+}
+
+// The highlight step: one flash round the image when the option is on.
+void Highlight(const WaypointEventContext& c, MapObject image) {
+    if (c.state.GameOptions.ShowSelectors.isTrue()) c.view.MapView().FlashObject(image);
+}
+
+void RunGate(TutorialHooks& tutorial, const TutorialGate& gate) {
+    if (!tutorial.AtStep(gate.step)) return;
+    switch (gate.action) {
+    case GateAction::Advance:
+        tutorial.NextBtn_Click();
+        break;
+    case GateAction::AdvanceAndShow:
+        tutorial.AdvanceAndShowAt(gate.step);
+        break;
+    case GateAction::PointArrow:
+        tutorial.PointTutorialArrow("MapSurface", gate.direction, MapObjectName(gate.target));
+        break;
+    }
+}
+
+// An army met on the way: the attack question in place of the walk while it is on the map.
+bool MeetArmy(const WaypointEventContext& c, const thornmere::Encounter& row) {
+    if (row.index < 1 || row.index > 3) return false;
+    const auto& flags = row.flag == EncounterFlag::OutlawArmyOn ? c.state.OutlawArmyOn : c.state.RebelArmyOn;
+    if (!flags[row.index - 1U].isTrue()) return false;
+    c.state.PendingEvent = kAttackEvent;
+    c.state.EnemyKind = row.enemyKind;
+    c.view.ShowEvent(kAttackEvent, CampaignText(kAttackText), EventButton::None);
+    return true;
+}
+
+int16_t SelectedArmySize(const SavedState& state) {
+    switch (state.SelectedArmy) {
+    case 1:
+        return state.ArmySize1;
+    case 2:
+        return state.ArmySize2;
+    case 3:
+        return state.ArmySize3;
+    default:
+        return 0;
+    }
+}
+
+FirstEvents CastleEntry(const WaypointEventContext& c) {
+    GameState& s = c.state;
+    if (s.Rival1SiegeCountdown != kNoSiege || s.Rival2SiegeCountdown != kNoSiege) {
+        c.view.ShowHint(Campaign1Text(kCastleBesiegedText));
+        return FirstEvents::End;
+    }
+    const int16_t soldiers = SelectedArmySize(s);
+    for (std::size_t level = 0; level < std::size(kCastleCaps); ++level) {
+        if (!s.BuiltFlags[kFirstLevelFlag + level].isTrue()) continue;
+        if (soldiers <= kCastleCaps[level]) {
+            s.GarrisonArmy = ValidCamp(s.SelectedArmy) ? s.SelectedArmy : 0;
+            return FirstEvents::WalkWithoutSplit;
+        }
+        c.view.ShowHint(Campaign1Text(kCastleTooSmallText));
+    }
+    return FirstEvents::End;
+}
+
+ArmyUnits* SelectedUnits(GameState& state) {
+    switch (state.SelectedArmy) {
+    case 1:
+        return &state.ArmyUnits1;
+    case 2:
+        return &state.ArmyUnits2;
+    case 3:
+        return &state.ArmyUnits3;
+    default:
+        return nullptr;
+    }
+}
+
+// A 16-bit count stops at its largest value rather than wrapping to a negative army.
+void Reinforce(int16_t& count, int32_t added) {
+    count = static_cast<int16_t>(std::min<int32_t>(count + added, std::numeric_limits<int16_t>::max()));
+}
+
+void AlliesJoin(const WaypointEventContext& c, const WaypointEvent& event) {
+    GameState& s = c.state;
+    if (!s.AlliesWaiting1.isTrue()) return;
+    Highlight(c, event.image);
+    if (ArmyUnits* units = SelectedUnits(s)) {
+        // Six draws in this order, without reseeding.
+        Reinforce(units->Archer, s.Random.Draw(200, 50));
+        Reinforce(units->Helebarder, s.Random.Draw(200, 50));
+        Reinforce(units->HCavalry, s.Random.Draw(100, 50));
+        Reinforce(units->Champion, s.Random.Draw(100, 50));
+        Reinforce(units->Templar, s.Random.Draw(100, 50));
+        Reinforce(units->Paladin, s.Random.Draw(100, 50));
+    }
+    s.AlliesWaiting1 = Bool16::False();
+    c.view.MapView().SetObjectVisible(event.image, false);
+}
+
+void Siege(const WaypointEventContext& c, uint8_t waypoint) {
+    GameState& s = c.state;
+    if (!s.Rival1.RivalArmyOn[0].isTrue() || s.PlayerSiegeTurns1 != kNoSiege) return;
+    s.PendingEvent = kSiegeEvent;
+    c.view.ShowEvent(kSiegeEvent, CampaignText(kAttackText), EventButton::None);
+    if (s.PlayerSiegeTurns1 >= kSiegeStarted) return;
+    // The besieging army stays at the castle: it stands on the siege marker without walking there.
+    if (ValidCamp(s.SelectedArmy)) {
+        ArmyMarkerOf(s, s.SelectedArmy) = MapMarker::Waypoint(waypoint);
+        ArmyWaypointOf(s, s.SelectedArmy) = waypoint;
+    }
+    c.scenario.HideMarkers(c.view.MapView());
+}
+
+void MonumentClaim(const WaypointEventContext& c, const WaypointEvent& event) {
+    GameState& s = c.state;
+    if (event.scoutTarget != 0 && s.ScoutTarget == event.scoutTarget) {
+        c.view.MapView().SetObjectVisible(Map(MapControl::ScoutStatusImg), false);
+        s.ScoutState = kNoScout;
+        s.ScoutTarget = 0;
+    }
+    if (event.index >= s.MonumentOwner.size() || s.MonumentOwner[event.index] == 1) return;
+    s.MonumentOwner[event.index] = 1;
+    ClaimFlagPlace(c.view.MapView(), event.site, event.image);
+    Highlight(c, event.image);
+}
+
+void OutpostClaim(const WaypointEventContext& c, const WaypointEvent& event) {
+    GameState& s = c.state;
+    if (event.index >= s.OutpostState.size() || s.OutpostState[event.index] != kNotThePlayers) return;
+    s.OutpostState[event.index] = kThePlayers;
+    ClaimFlagPlace(c.view.MapView(), event.site, event.image);
+    Highlight(c, event.image);
+}
+
+void VillageGift(const WaypointEventContext& c, const WaypointEvent& event) {
+    GameState& s = c.state;
+    if (event.index >= s.VillageState.size() || s.VillageState[event.index] != kNotThePlayers) return;
+    s.Gold += event.gift.Gold;
+    s.Wood += event.gift.Wood;
+    s.Stone += event.gift.Stone;
+    s.Ore += event.gift.Ore;
+    c.view.ShowStocks();
+    s.VillageState[event.index] = kThePlayers;
+    Highlight(c, event.image);
+}
+
+void WindmillClaim(const WaypointEventContext& c, const WaypointEvent& event) {
+    if (event.index >= c.state.WindmillState.size()) return;
+    c.state.WindmillState[event.index] = kThePlayers;
+    Highlight(c, event.image);
+}
+
+void Chest(const WaypointEventContext& c, const WaypointEvent& event) {
+    GameState& s = c.state;
+    if (event.index >= s.ChestState.size() || s.ChestState[event.index] != 1) return;
+    const ChestEvent find = DrawChestEvent(s.Random);
+    s.PendingEvent = find.Code;
+    // The find is granted by the dialog's one button, the close.
+    c.view.ShowEvent(find.Code, CampaignText(find.Text), EventButton::OkAniBtn);
+    s.ChestState[event.index] = 2;
+    c.view.MapView().SetObjectVisible(event.image, false);
+}
+
+} // namespace
+
+std::span<const WaypointEvent> Stage13WaypointEvents() {
+    return kStage13Events;
+}
+
+std::span<const WaypointEvent> TutorialWaypointGates() {
+    return kTutorialGates;
+}
+
+std::span<const CampGate> TutorialCampGates() {
+    return kTutorialCampGates;
+}
+
+FirstEvents RunFirstEvents(const WaypointEventContext& c, uint8_t waypoint) {
+    for (const WaypointEvent& event : c.table.events) {
+        if (event.waypoint != waypoint || event.kind != K::TutorialGate || event.then) continue;
+        RunGate(c.tutorial, event.gate);
+    }
+    for (const thornmere::Encounter& row : c.table.encounters) {
+        if (row.waypoint == waypoint && MeetArmy(c, row)) return FirstEvents::End;
+    }
+    FirstEvents result = FirstEvents::Walk;
+    for (const WaypointEvent& event : c.table.events) {
+        if (event.waypoint != waypoint || !IsFirst(event)) continue;
+        switch (event.kind) {
+        case K::CastleEntry:
+            result = CastleEntry(c);
+            if (result == FirstEvents::End) return result;
+            break;
+        case K::AlliesJoin:
+            AlliesJoin(c, event);
+            break;
+        case K::Siege:
+            Siege(c, waypoint);
+            return FirstEvents::End;
+        default:
+            break;
+        }
+    }
+    return result;
+}
+
+void RunThenEvents(const WaypointEventContext& c, uint8_t waypoint) {
+    for (const WaypointEvent& event : c.table.events) {
+        if (event.waypoint != waypoint || IsFirst(event)) continue;
+        switch (event.kind) {
+        case K::MonumentClaim:
+            MonumentClaim(c, event);
+            break;
+        case K::OutpostClaim:
+            OutpostClaim(c, event);
+            break;
+        case K::VillageGift:
+            VillageGift(c, event);
+            break;
+        case K::WindmillClaim:
+            WindmillClaim(c, event);
+            break;
+        case K::Highlight:
+            Highlight(c, event.image);
+            break;
+        case K::Chest:
+            Chest(c, event);
+            break;
+        case K::TutorialGate:
+            RunGate(c.tutorial, event.gate);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void RunCampGates(TutorialHooks& tutorial, std::span<const CampGate> gates, uint8_t camp) {
+    for (const CampGate& gate : gates) {
+        if (gate.camp == camp) RunGate(tutorial, gate.gate);
+    }
+}
+
+} // namespace thornmere

@@ -1,0 +1,320 @@
+// The army dialogs on Qt's offscreen platform with a recording host: the recruiting dialog's counters, hints
+// and nested armoury list, the overview's actions, combining's refusals, the split dialog's buttons and the
+// blacksmith's order states and withheld items.
+
+#include "army/ArmouryFrm.h"
+#include "army/ArmyCampFrm.h"
+#include "army/ArmyCombineFrm.h"
+#include "army/ArmyDialogHost.h"
+#include "army/ArmyFrm.h"
+#include "army/ArmySplitFrm.h"
+#include "army/BlacksmithFrm.h"
+
+#include "NumberedTables.h"
+
+#include "AniPushButton.h"
+#include "GameTimer.h"
+#include "VarnControls.h"
+#include "core/GameState.h"
+#include "core/TutorialHooks.h"
+#include "platform/system/QtTestApp.h"
+#include "scenario/FakeScenarioView.h"
+#include "scenario/ScenarioShared.h"
+#include "scenario/Stage13Data.h"
+#include "scenario/Stage13Scenario.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <unistd.h>
+
+namespace thornmere {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The fourteen unit rows that the game's text (4, 161) gives the split dialog's list; the numbered test
+// tables give a single row.
+void FillUnitRows(VarnListBox& list) {
+    list.Clear();
+    for (int row = 0; row < 14; ++row) {
+        for (const QChar c : QString("row %1").arg(row)) list.AppendCode(c.unicode());
+        if (row < 13) list.AppendCode(10);
+    }
+}
+using Strings = std::vector<std::string>;
+
+class NoRivalLords final : public RivalLordsTurn {
+  public:
+    void RunRivalLordsTurn(GameState&, TurnHost&) override {}
+};
+
+class FakeArmyHost final : public ArmyDialogHost {
+  public:
+    explicit FakeArmyHost(GameState& state) : state_(state) {}
+    Strings Trace;
+    test::FakeScenarioView View{Stage13Data()};
+    NoRivalLords Rivals;
+    Stage13Scenario StageScenario{Stage13Data(), Rivals};
+    StageTutorialHooks Hooks;
+
+    void ShowHelperText(TableText t) override { Trace.push_back("map hint " + std::to_string(t.Entry)); }
+    void PlayChannelSound(int channel, std::string_view file) override {
+        Trace.push_back("sound " + std::to_string(channel) + " " + std::string(file));
+    }
+    [[nodiscard]] QImage HostPicture(std::string_view) const override { return {}; }
+    void PlayClickSound() override { Trace.emplace_back("click"); }
+    void StopChannelSound(int channel) override { Trace.push_back("stop " + std::to_string(channel)); }
+    void SetFromRelLbl(std::string_view) override {}
+    TutorialHooks& Tutorial() override { return Hooks; }
+    ScenarioView& ArmyMap() override { return View; }
+    Scenario& ArmyScenario() override { return StageScenario; }
+    [[nodiscard]] QImage PackPicture(std::string_view) const override { return {}; }
+    void PlayCheckClick() override { Trace.emplace_back("check click"); }
+    void SetMapPicture(MapObject object, std::string_view picture) override {
+        Trace.push_back(MapObjectName(object) + " " + std::string(picture));
+    }
+    void ShowArmyDialog(std::string_view window) override {
+        Trace.emplace_back(window);
+        if (window == "ArmouryFrm") {
+            // The real list, closed at once after the test read it.
+            ArmouryFrm list(state_, *this);
+            QTimer::singleShot(0, [&] {
+                Armoury = list.findChild<VarnLabel*>("BowLbl")->Caption();
+                list.done(0);
+            });
+            list.ShowModal();
+        }
+    }
+    void PressCampForSplit(uint8_t camp) override { Trace.push_back("split press " + std::to_string(camp)); }
+    void BringCampToFront(uint8_t camp) override { Trace.push_back("front " + std::to_string(camp)); }
+    void ShowSmithOrderOnMap(int16_t nameEntry, std::string_view batch) override {
+        Trace.push_back("smith " + std::to_string(nameEntry) + " " + std::string(batch));
+    }
+    QString Armoury;
+
+  private:
+    GameState& state_;
+};
+
+class ArmyDialogsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        root_ = fs::temp_directory_path() / (std::string("thornmere-army-") +
+                                             ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+                                             "-" + std::to_string(::getpid()));
+        fs::remove_all(root_);
+        fs::create_directories(root_);
+        WriteNumberedTables(root_);
+        state_.AppPath = GameFolder(root_);
+        state_.TextTables.LoadStageTables(state_.AppPath);
+        state_.SoundAvailable = Bool16::True();
+        state_.People = state_.IdlePeople = 1000;
+        state_.ArmouryStock.BowStock = 150;
+        state_.Religion = 60;
+        state_.Difficulty = 2;
+        state_.StageNumber = 13;
+        ApplyDifficultyConstants(state_.RulesTable, 2);
+        for (uint8_t camp = 1; camp <= 3; ++camp) ArmyMarkerOf(state_, camp) = MapMarker::EmptyOf(camp);
+    }
+    void TearDown() override { fs::remove_all(root_); }
+
+    static QWidget& Control(QWidget& window, const char* name) {
+        QWidget* control = window.findChild<QWidget*>(name);
+        EXPECT_NE(control, nullptr) << name;
+        return control != nullptr ? *control : window;
+    }
+    static void Click(QWidget& window, const char* name) {
+        QTest::mouseClick(&Control(window, name), Qt::LeftButton);
+    }
+    static QString Caption(QWidget& window, const char* name) {
+        auto* label = window.findChild<VarnLabel*>(name);
+        return label != nullptr ? label->Caption() : QString("<none>");
+    }
+    static bool Shown(QWidget& window, const char* name) { return !Control(window, name).isHidden(); }
+    static void Hold(QWidget& window, const char* button, GameTimer& timer, int ticks) {
+        QTest::mousePress(&Control(window, button), Qt::LeftButton);
+        EXPECT_TRUE(timer.Enabled());
+        for (int i = 0; i < ticks; ++i) emit timer.Tick();
+        QTest::mouseRelease(&Control(window, button), Qt::LeftButton);
+        EXPECT_FALSE(timer.Enabled());
+    }
+    void PutCamp(uint8_t camp, uint8_t waypoint, int16_t archers) {
+        CampFields fields = Camp(state_, camp);
+        fields.Exists = Bool16::True();
+        fields.Units.Archer = archers;
+        fields.Size = archers;
+        fields.Waypoint = waypoint;
+        fields.Marker = MapMarker::Waypoint(waypoint);
+        fields.MovesLeft = 2;
+    }
+
+    fs::path root_;
+    GameState state_;
+    FakeArmyHost host_{state_};
+    GameTimer up_{0, false};
+    GameTimer down_{0, false};
+};
+
+TEST_F(ArmyDialogsTest, RecruitingCountsShowsHintsAndNoPutsTheArmouryBack) {
+    ArmyFrm dialog(state_, host_, up_, down_);
+    dialog.show();
+    emit dialog.Activated();
+    EXPECT_EQ(Caption(dialog, "FrmTitleLbl"), "3/4");
+    EXPECT_EQ(Caption(dialog, "ArmyNameLbl"), "4/112");
+    Click(dialog, "CavalryBtn");
+    EXPECT_EQ(Caption(dialog, "Helper"), "4/23") << "no stables";
+    Click(dialog, "MonkBtn"); // religion 60 at difficulty 2: refused silently
+    EXPECT_EQ(state_.TempArmy.RecruitType, UnitType::None);
+    Click(dialog, "ArcherBtn");
+    EXPECT_EQ(Caption(dialog, "WeaponNeededLbl"), "1");
+    EXPECT_EQ(Caption(dialog, "WeaponLbl"), "150");
+    Hold(dialog, "UpAniBtn", up_, 99);
+    EXPECT_FALSE(Shown(dialog, "ReadyLbl"));
+    Click(dialog, "OkAniBtn");
+    EXPECT_EQ(Caption(dialog, "Helper"), "4/19");
+    EXPECT_TRUE(dialog.isVisible()) << "too few men keep the dialog open";
+    Hold(dialog, "UpAniBtn", up_, 60);
+    EXPECT_EQ(Caption(dialog, "RaisedLbl"), "150");
+    EXPECT_EQ(Caption(dialog, "WeaponLbl"), "0");
+    EXPECT_EQ(Caption(dialog, "Helper"), "4/18") << "the bows ran out";
+    EXPECT_TRUE(Shown(dialog, "ReadyLbl"));
+
+    // The armoury list opened from here shows the stocks with the counted men's items gone, and the dialog
+    // comes back as it was.
+    Click(dialog, "ArmouryBtn");
+    EXPECT_EQ(host_.Armoury, "0");
+    EXPECT_EQ(Caption(dialog, "RaisedLbl"), "150");
+
+    Click(dialog, "NoAniBtn");
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(state_.ArmouryStock.BowStock, 150);
+    EXPECT_FALSE(state_.ArmyExists1.isTrue());
+    EXPECT_EQ(state_.People, 1000);
+}
+
+TEST_F(ArmyDialogsTest, OverviewDisbandsAfterConfirmingAndRefusesASplitWithoutAFreeSlot) {
+    PutCamp(1, 10, 300);
+    PutCamp(2, 11, 200);
+    PutCamp(3, 12, 100);
+    state_.SelectedArmy = 2;
+    {
+        ArmyCampFrm overview(state_, host_);
+        overview.show();
+        emit overview.Activated();
+        EXPECT_EQ(Caption(overview, "ArmyNameLbl"), "4/113");
+        EXPECT_EQ(Caption(overview, "ArcherLbl"), "200");
+        EXPECT_EQ(Caption(overview, "WeaponLbl"), "200");
+        EXPECT_TRUE(Control(overview, "CombineBtn").isHidden()) << "no camps stand together";
+        Click(overview, "SplitBtn");
+        EXPECT_EQ(Caption(overview, "Helper"), "4/28");
+        EXPECT_TRUE(overview.isVisible());
+        EXPECT_EQ(state_.SplitMode, 0);
+        EXPECT_FALSE(Shown(overview, "OkAnibtn2"));
+        Click(overview, "DisbandBtn");
+        EXPECT_TRUE(Shown(overview, "OkAnibtn2"));
+        Click(overview, "OkAnibtn2");
+        EXPECT_FALSE(overview.isVisible());
+    }
+    EXPECT_FALSE(state_.ArmyExists2.isTrue());
+    EXPECT_EQ(state_.People, 1200);
+    EXPECT_EQ(state_.ArmouryStock.BowStock, 350);
+
+    // From a siege dialog neither disband nor split is offered; combining stays while camps stand together.
+    PutCamp(2, 10, 200);
+    ArmyCampFrm siege(state_, host_, 1);
+    siege.show();
+    emit siege.Activated();
+    EXPECT_TRUE(Control(siege, "DisbandBtn").isHidden());
+    EXPECT_TRUE(Control(siege, "SplitBtn").isHidden());
+    EXPECT_FALSE(Control(siege, "CombineBtn").isHidden());
+}
+
+TEST_F(ArmyDialogsTest, CombiningRefusesMoreThanFourThousandMen) {
+    PutCamp(1, 10, 2500);
+    PutCamp(2, 10, 1501);
+    ArmyCombineFrm dialog(state_, host_);
+    dialog.show();
+    emit dialog.Activated();
+    EXPECT_EQ(Caption(dialog, "RegrutedLbl2"), "1501");
+    EXPECT_TRUE(Control(dialog, "ArmyOption3").isHidden());
+    Click(dialog, "ArmyOption1");
+    Click(dialog, "ArmyOption2");
+    Click(dialog, "OkAniBtn");
+    EXPECT_EQ(Caption(dialog, "Helper"), "4/21");
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(state_.ArmySize1, 2500);
+    EXPECT_EQ(state_.ArmySize2, 1501);
+}
+
+TEST_F(ArmyDialogsTest, SplitButtonsWaitForATypeAndNoChangesNothing) {
+    PutCamp(1, 10, 199);
+    state_.SelectedArmy = 1;
+    state_.SplitMode = 1;
+    ArmySplitFrm dialog(state_, host_, up_, down_);
+    dialog.show();
+    emit dialog.Activated();
+    EXPECT_EQ(Caption(dialog, "ArmyNameLbl2"), "4/113");
+    EXPECT_FALSE(Control(dialog, "UpAniBtn").isEnabled());
+    auto* list = dialog.findChild<VarnListBox*>("ArmyLst");
+    FillUnitRows(*list);
+    list->SetListIndex(1);
+    emit list->Click();
+    EXPECT_TRUE(Control(dialog, "UpAniBtn").isEnabled());
+    Hold(dialog, "UpAniBtn", up_, 100);
+    Hold(dialog, "DownAniBtn", down_, 1);
+    EXPECT_EQ(Caption(dialog, "RegrutedLbl"), "100");
+    EXPECT_EQ(Caption(dialog, "ArcherLbl2"), "99");
+    Click(dialog, "OkAniBtn");
+    EXPECT_EQ(Caption(dialog, "Helper"), "4/19");
+    EXPECT_FALSE(state_.ArmyExists2.isTrue());
+    Click(dialog, "NoAniBtn");
+    EXPECT_EQ(state_.SplitMode, 2);
+    EXPECT_EQ(state_.ArmySize1, 199);
+    EXPECT_EQ(state_.ArmyUnits1.Archer, 199);
+}
+
+TEST_F(ArmyDialogsTest, BlacksmithOrderStatesAndTheStagesWithheldItems) {
+    state_.StageNumber = 1;
+    state_.Wood = 500;
+    state_.Ore = 1000;
+    BlacksmithFrm smith(state_, host_, SmithItemsWithheldByStage(1));
+    smith.show();
+    emit smith.Activated();
+    for (const char* withheld : {"HelebardBtn", "TwoHandBtn", "MaceBtn", "PikeBtn", "ChainMailBtn"})
+        EXPECT_FALSE(Control(smith, withheld).isEnabled()) << withheld;
+    EXPECT_TRUE(Control(smith, "PlateBtn").isEnabled());
+    Click(smith, "OkAniBtn");
+    EXPECT_EQ(Caption(smith, "Helper"), "4/22");
+    Click(smith, "PlateBtn");
+    EXPECT_TRUE(Shown(smith, "ScrollPic"));
+    EXPECT_EQ(Caption(smith, "OreCostLbl"), "1000");
+    EXPECT_EQ(Caption(smith, "SoldierListLbl4"), "4/70");
+    Click(smith, "OkAniBtn");
+    EXPECT_FALSE(smith.isVisible());
+    EXPECT_EQ(state_.WeaponOrder, 10);
+    EXPECT_EQ(state_.Ore, 1000) << "nothing paid when ordering";
+    EXPECT_NE(std::find(host_.Trace.begin(), host_.Trace.end(), "smith 58 35"), host_.Trace.end());
+
+    // Shown again with the order standing: the ordered item, no OK, every item out of reach.
+    smith.show();
+    emit smith.Activated();
+    EXPECT_FALSE(Shown(smith, "OkAniBtn"));
+    EXPECT_TRUE(Shown(smith, "CancelAniBtn"));
+    EXPECT_EQ(Caption(smith, "Label6"), "35");
+    EXPECT_FALSE(Control(smith, "BowBtn").isEnabled());
+    Click(smith, "CancelAniBtn");
+    EXPECT_EQ(state_.WeaponOrder, 0);
+    EXPECT_TRUE(Control(smith, "BowBtn").isEnabled());
+    EXPECT_FALSE(Control(smith, "PikeBtn").isEnabled()) << "a withheld item stays withheld after Cancel";
+    Click(smith, "Noanibtn");
+    EXPECT_FALSE(smith.isVisible());
+    EXPECT_EQ(state_.SelectedSmithItem, 0);
+}
+
+} // namespace
+} // namespace thornmere

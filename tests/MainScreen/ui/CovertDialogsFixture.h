@@ -1,0 +1,97 @@
+#pragma once
+// A game folder with numbered text tables, a game state at the covert units' start values, and a host that
+// records what the covert units dialog and the other rival dialogs ask of the program's windows.
+
+#include "NumberedTables.h"
+
+#include "VarnControls.h"
+#include "core/GameState.h"
+#include "core/TutorialHooks.h"
+#include "platform/system/QtTestApp.h"
+#include "rivals/CovertHost.h"
+
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace thornmere::test {
+
+class RecordingCovertHost final : public CovertHost {
+  public:
+    std::vector<std::string> Trace;
+    QImage Map;
+
+    void ShowHelperText(TableText t) override { Trace.push_back("hint " + std::to_string(t.Entry)); }
+    void PlayChannelSound(int channel, std::string_view file) override {
+        Trace.push_back("sound " + std::to_string(channel) + " " + std::string(file));
+    }
+    [[nodiscard]] QImage HostPicture(std::string_view) const override { return {}; }
+    void PlayClickSound() override { Trace.emplace_back("click"); }
+    void StopChannelSound(int) override {}
+    void SetFromRelLbl(std::string_view) override {}
+    TutorialHooks& Tutorial() override { return tutorial_; }
+    [[nodiscard]] QImage PackPicture(std::string_view) const override { return {}; }
+    [[nodiscard]] QImage MapSurfacePicture() const override { return Map; }
+    void SetCovertStatusIcon(CovertPage unit, bool visible) override {
+        Trace.push_back(std::string(unit == CovertPage::Assassin ? "assassin" : "scout") +
+                        (visible ? " icon shown" : " icon hidden"));
+    }
+    void PlayCheckClick() override { Trace.emplace_back("check"); }
+
+  private:
+    StageTutorialHooks tutorial_;
+};
+
+class CovertDialogsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        root_ = std::filesystem::temp_directory_path() /
+                (std::string("thornmere-covert-") + info->name() + "-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(root_);
+        std::filesystem::create_directories(root_);
+        WriteNumberedTables(root_);
+        state_.AppPath = GameFolder(root_);
+        state_.TextTables.LoadStageTables(state_.AppPath);
+        state_.SoundAvailable = Bool16::True();
+        state_.StageNumber = 13;
+        ApplyDifficultyConstants(state_.RulesTable, 2);
+        state_.Guards = 1;
+        state_.GuardTraining = 200;
+        state_.ScoutState = 200;
+        state_.AssassinState = 200;
+        state_.AssassinLevel = 1;
+    }
+    void TearDown() override { std::filesystem::remove_all(root_); }
+
+    static QWidget* Control(QWidget& window, const char* name) {
+        QWidget* control = window.findChild<QWidget*>(name);
+        EXPECT_NE(control, nullptr) << name;
+        return control;
+    }
+    static void Click(QWidget& window, const char* name) {
+        if (QWidget* control = Control(window, name)) QTest::mouseClick(control, Qt::LeftButton);
+    }
+    static QString Caption(QWidget& window, const char* name) {
+        auto* label = window.findChild<VarnLabel*>(name);
+        return label ? label->Caption() : QString("<none>");
+    }
+    static bool Visible(QWidget& window, const char* name) {
+        QWidget* control = Control(window, name);
+        return control && !control->isHidden();
+    }
+    // Runs a step inside the modal loop of the caller's next ShowModal.
+    static void InModal(const std::function<void()>& step) { QTimer::singleShot(0, step); }
+
+    std::filesystem::path root_;
+    GameState state_;
+    RecordingCovertHost host_;
+};
+
+} // namespace thornmere::test

@@ -143,6 +143,15 @@ class EveryEnemyKind : public BattleConsequencesTest, public ::testing::WithPara
 TEST_P(EveryEnemyKind, AppliesItsConsequences) {
     const KindCase& c = GetParam();
     if (c.launch.EnemyKind == 9) state.Rival1.RivalArmyState[2] = kRivalArmyBesieging;
+    // The enemies' pictures stand on the map before the battle, so a row that finds one hidden afterwards
+    // sees the battle hide it.
+    for (uint8_t band = 1; band <= 3; ++band) {
+        view.SetObjectVisible(Obj(MapControl::OutLawArmyImg, band), true);
+        view.SetObjectVisible(Obj(MapControl::RebelionArmyImg, band), true);
+    }
+    for (const MapObject shown :
+         {Obj(MapControl::WarBuilding2), Obj(MapControl::SiegeImg), Obj(MapControl::EnemyCampImg, 3)})
+        view.SetObjectVisible(shown, true);
     EXPECT_EQ(Fight(c.launch, c.won, 60), ConsequencesEnd::Applied);
     c.check(state, view);
     EXPECT_TRUE(FilesGone());
@@ -222,8 +231,10 @@ INSTANTIATE_TEST_SUITE_P(Kinds, EveryEnemyKind,
                                                   EXPECT_EQ(s.RebelArmySize[3], 210);
                                               }},
                                      KindCase{"Rebels3Won", Field(6), 1,
-                                              [](const GameState& s, FakeScenarioView&) {
+                                              [](const GameState& s, FakeScenarioView& v) {
                                                   EXPECT_EQ(s.RebelArmyOn[2], Off);
+                                                  EXPECT_FALSE(v.IsShown(Obj(MapControl::RebelionArmyImg, 3)));
+                                                  EXPECT_TRUE(v.IsShown(Obj(MapControl::RebelionArmyImg, 2)));
                                                   EXPECT_EQ(s.RebelArmySize[3], 0);
                                                   EXPECT_EQ(s.RebelArmyOn[1], On); // rebels 2 untouched
                                                   EXPECT_EQ(s.RebelArmySize[2], 200);

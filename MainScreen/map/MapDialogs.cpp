@@ -79,6 +79,7 @@ void MapDialogWindows::Attach(GameState& state, Scenario& scenario, TutorialHook
     resources_ = resources;
     map_ = &map;
     messages_.reset();
+    people_.reset();
     menuDialogs_.reset();
 }
 
@@ -116,7 +117,7 @@ void MapDialogWindows::ShowDialog(std::string_view window) {
         if (ShowCovertDialog(*this, window)) return;
         if (ShowArmyDialog(*this, window)) return;
         if (ShowBattleDialog(*this, window)) return;
-        if (window == "PeopleFrm") return static_cast<void>(PeopleFrm(*state_, *this).ShowModal());
+        if (window == "PeopleFrm") return static_cast<void>(People().ShowModal());
         if (window == "BuildFrm") return static_cast<void>(BuildFrm(*state_, *this).ShowModal());
         if (window == "BuildingFrm") return static_cast<void>(BuildingFrm(*state_, *this).ShowModal());
         if (window == "CastleFrm") return ShowCastleInfo();
@@ -237,7 +238,19 @@ void MapDialogWindows::StopChannelSound(int channel) {
 }
 
 // The people dialog is made afresh from the state each time it opens, so there is no open line to write.
-void MapDialogWindows::SetFromRelLbl(std::string_view) {}
+// Made once and only hidden when closed: its ration boxes and the church's and the tournament's lines stay.
+PeopleFrm& MapDialogWindows::People() {
+    if (!people_) people_ = std::make_unique<PeopleFrm>(*state_, *this);
+    return *people_;
+}
+
+void MapDialogWindows::SetFromRelLbl(std::string_view caption) {
+    if (state_ != nullptr) People().SetFromRelLbl(caption);
+}
+
+void MapDialogWindows::SetFromTourLbl(std::string_view caption) {
+    if (state_ != nullptr) People().SetFromTourLbl(caption);
+}
 
 TutorialHooks& MapDialogWindows::Tutorial() {
     if (tutorial_ != nullptr) return *tutorial_;

@@ -63,6 +63,7 @@ class Camp1Frm;
 class TimerFrm;
 class ResourceFrm;
 class MessagesFrm;
+class PeopleFrm;
 class MapMenuDialogs;
 
 // The in-game dialogs over the map: the message dialog, the message viewer, the objectives screen and the
@@ -142,6 +143,8 @@ class MapDialogWindows final : public MapDialogs,
     [[nodiscard]] TutorialHooks* StageTutorial() const { return tutorial_; }
     [[nodiscard]] TimerFrm* Timers() const { return timers_; }
     [[nodiscard]] Camp1Frm* Map() const { return map_; }
+    // The people dialog's tournament line `FromTourLbl`, written whether or not that dialog is open.
+    void SetFromTourLbl(std::string_view caption);
     // What ends the program once a stage end has started the next one (the program's immediate end by
     // default).
     void SetEndProgram(std::function<void()> endProgram) { endProgram_ = std::move(endProgram); }
@@ -155,6 +158,8 @@ class MapDialogWindows final : public MapDialogs,
     void ShowCastleInfo() override;
 
   private:
+    PeopleFrm& People();
+
     GameState* state_ = nullptr;
     Scenario* scenario_ = nullptr;
     TutorialHooks* tutorial_ = nullptr;
@@ -162,6 +167,7 @@ class MapDialogWindows final : public MapDialogs,
     const ResourceFrm* resources_ = nullptr;
     Camp1Frm* map_ = nullptr;
     std::unique_ptr<MessagesFrm> messages_;
+    std::unique_ptr<PeopleFrm> people_;
     std::unique_ptr<MapMenuDialogs> menuDialogs_;
     uint8_t gateWaypoint_ = 0;
     std::function<void()> endProgram_;

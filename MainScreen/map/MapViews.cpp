@@ -340,7 +340,9 @@ void MapViews::ShowMovieWindow() {
     map_.dialogs_.ShowDialog("MovieFrm");
 }
 
-void MapViews::SetFromTourLbl(std::string_view) {}
+void MapViews::SetFromTourLbl(std::string_view caption) {
+    if (auto* windows = dynamic_cast<MapDialogWindows*>(&map_.dialogs_)) windows->SetFromTourLbl(caption);
+}
 
 void MapViews::ResetBlacksmithOrder() {
     if (auto* windows = dynamic_cast<MapDialogWindows*>(&map_.dialogs_)) ResetBlacksmithDialog(*windows);

@@ -371,4 +371,28 @@ TEST(Camp1Frm, MapDialogWindowsOpenEachDialogModalOverTheMap) {
     EXPECT_EQ(h.state.PendingEvent, 0);
 }
 
+// The people dialog is kept between showings: the tournament's and the church's lines written while it is
+// closed are there when the player opens it.
+TEST(Camp1Frm, ThePeopleDialogShowsTheLinesWrittenWhileItWasClosed) {
+    MapHarness h(2);
+    MapDialogWindows windows;
+    windows.Attach(h.state, h.scenario, h.tutorial, *h.timers, nullptr, *h.map);
+    windows.SetFromTourLbl("+20");
+    static_cast<RealmDialogHost&>(windows).SetFromRelLbl("+12");
+    QStringList captions;
+    QTimer closer;
+    closer.setInterval(20);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr) return;
+        for (const char* name : {"FromTourLbl", "FromRelLbl"})
+            captions << modal->findChild<VarnLabel*>(name)->Caption();
+        modal->close();
+    });
+    closer.start();
+    windows.ShowDialog("PeopleFrm");
+    closer.stop();
+    EXPECT_EQ(captions, (QStringList{"+20", "+12"}));
+}
+
 } // namespace thornmere

@@ -11,6 +11,9 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <algorithm>
+#include <array>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -21,7 +24,8 @@ namespace {
 using K = ControlKind;
 
 // Positions in pixels.
-constexpr ControlRow Tools1Rows[] = {
+// The rows both windows open with: the refresh button, the turn and the season, the first rival's heading.
+constexpr ControlRow kHeaderRows[] = {
     {.name = "Command1",
      .kind = K::CommandButton,
      .left = 8,
@@ -64,6 +68,18 @@ constexpr ControlRow Tools1Rows[] = {
      .width = 220,
      .height = 20,
      .caption = "Rival #1 - "},
+};
+
+// A window's rows: the shared heading rows, then its own.
+template <std::size_t N>
+constexpr std::array<ControlRow, std::size(kHeaderRows) + N> WithHeader(const ControlRow (&own)[N]) {
+    std::array<ControlRow, std::size(kHeaderRows) + N> rows{};
+    std::copy(std::begin(kHeaderRows), std::end(kHeaderRows), rows.begin());
+    std::copy(std::begin(own), std::end(own), rows.begin() + std::size(kHeaderRows));
+    return rows;
+}
+
+constexpr ControlRow kTools1Own[] = {
     {.name = "CaptionText1",
      .kind = K::Label,
      .left = 8,
@@ -269,49 +285,9 @@ constexpr ControlRow Tools1Rows[] = {
      .caption = "Text1"},
 };
 
-constexpr ControlRow Tools2Rows[] = {
-    {.name = "Command1",
-     .kind = K::CommandButton,
-     .left = 8,
-     .top = 8,
-     .width = 120,
-     .height = 25,
-     .caption = "Manual Refresh"},
-    {.name = "TurnCaption",
-     .kind = K::Label,
-     .left = 140,
-     .top = 6,
-     .width = 45,
-     .height = 18,
-     .caption = "Turn:"},
-    {.name = "Label17",
-     .kind = K::Label,
-     .left = 190,
-     .top = 6,
-     .width = 40,
-     .height = 18,
-     .caption = "00000"},
-    {.name = "SeasonCaption",
-     .kind = K::Label,
-     .left = 140,
-     .top = 24,
-     .width = 45,
-     .height = 18,
-     .caption = "Season:"},
-    {.name = "Label18",
-     .kind = K::Label,
-     .left = 190,
-     .top = 24,
-     .width = 40,
-     .height = 18,
-     .caption = "00000"},
-    {.name = "Rival1Lbl",
-     .kind = K::Label,
-     .left = 8,
-     .top = 50,
-     .width = 220,
-     .height = 20,
-     .caption = "Rival #1 - "},
+constexpr auto Tools1Rows = WithHeader(kTools1Own);
+
+constexpr ControlRow kTools2Own[] = {
     {.name = "CaptionText1",
      .kind = K::Label,
      .left = 8,
@@ -455,6 +431,7 @@ constexpr ControlRow Tools2Rows[] = {
     {.name = "List1", .kind = K::ListBox, .left = 8, .top = 420, .width = 110, .height = 220},
     {.name = "List2", .kind = K::ListBox, .left = 122, .top = 420, .width = 110, .height = 220},
 };
+constexpr auto Tools2Rows = WithHeader(kTools2Own);
 
 constexpr QSize kTools1Size{234, 520};
 constexpr QSize kTools2Size{237, 650};

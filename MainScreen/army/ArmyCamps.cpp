@@ -35,7 +35,8 @@ bool ValidCamp(uint8_t camp) {
     return camp >= 1 && camp <= 3;
 }
 
-// The camp leaves the map and its slot is empty: no men, no waypoint, its own empty marker.
+} // namespace
+
 void RemoveCamp(GameState& state, ScenarioView& view, uint8_t camp) {
     CampFields fields = Camp(state, camp);
     fields.Exists = Bool16::False();
@@ -47,8 +48,6 @@ void RemoveCamp(GameState& state, ScenarioView& view, uint8_t camp) {
     view.SetObjectVisible(Map(MapControl::SelectorImg, static_cast<uint8_t>(camp - 1)), false);
     view.SetObjectVisible(Map(MapControl::CampStatusImg, camp), false);
 }
-
-} // namespace
 
 CampInfo ShowArmyCampInfo(GameState& state, uint8_t camp) {
     CampInfo info;

@@ -41,6 +41,10 @@ struct CampInfo {
 };
 CampInfo ShowArmyCampInfo(GameState& state, uint8_t camp);
 
+// The camp leaves the map and its slot is empty for the next army raised: no men, no waypoint, its own
+// empty marker; its picture, ring and status icon hidden.
+void RemoveCamp(GameState& state, ScenarioView& view, uint8_t camp);
+
 // Disbands camp 1..3: its men (but the Warlords and LongBow men) go back to the population, every man's
 // equipment back to the armoury exactly as recruiting took it, the camp leaves the map; a garrison it held
 // is given up. Another number changes nothing.

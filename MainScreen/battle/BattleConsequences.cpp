@@ -1,6 +1,7 @@
 #include "battle/BattleConsequences.h"
 
 #include "BattleWatch.h"
+#include "army/ArmyCamps.h"
 #include "core/GameState.h"
 #include "core/TutorialHooks.h"
 #include "dialogs/MessageLog.h"
@@ -44,19 +45,6 @@ const SiegePosition* PositionOf(const SiegePositions& sieges, uint8_t castle, bo
     const SiegePosition* position = castle == 1 ? &sieges.Castle1 : castle == 2 ? &sieges.Castle2 : nullptr;
     if (position == nullptr || position->Waypoint == 0) return nullptr;
     return withBack && position->BackWaypoint == 0 ? nullptr : position;
-}
-
-// The camp leaves the map and its slot is free for the next army raised.
-void RemoveCamp(GameState& state, ScenarioView& map, uint8_t camp) {
-    CampRef c = CampOf(state, camp);
-    c.Exists = Bool16::False();
-    c.Size = 0;
-    c.Units = ArmyUnits{};
-    c.Marker = MapMarker::EmptyOf(camp);
-    c.Waypoint = 0;
-    map.SetObjectVisible(Map(MapControl::ArmyCampImg, camp), false);
-    map.SetObjectVisible(Map(MapControl::SelectorImg, static_cast<uint8_t>(camp - 1)), false);
-    map.SetObjectVisible(Map(MapControl::CampStatusImg, camp), false);
 }
 
 int32_t Less(int32_t value, int32_t by) {

@@ -130,10 +130,10 @@ struct SavedState {
     ArmyUnits ArmyUnits3;
 
     // Construction and the map's sites
-    uint8_t ConstructionTurns = 0;       // 200 none
-    uint8_t ConstructionIndex = 0;       // catalogue index 1..10; 6..10 a fortification level
-    std::array<Bool16, 10> BuiltFlags{}; // blacksmith, barracks, stables, market, thieves' guild, keep,
-                                         // bailey, fort, stronghold, castle
+    uint8_t ConstructionTurns = 0;           // 200 none
+    uint8_t ConstructionIndex = 0;           // catalogue index 1..10; 6..10 a fortification level
+    std::array<Bool16, 10> BuiltFlags{};     // blacksmith, barracks, stables, market, thieves' guild, keep,
+                                             // bailey, fort, stronghold, castle
     std::array<uint8_t, 10> MonumentOwner{}; // 0 nobody, 1 the player, 2 rival lord 1, 3 rival lord 2
     Bool16 RuinsCleared;
     Bool16 CaveCleared;

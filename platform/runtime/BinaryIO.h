@@ -23,7 +23,7 @@ namespace thornmere {
 
 // Counts the bytes a field list takes.
 class SizeCounter {
-public:
+  public:
     constexpr void field(const uint8_t&) { size += 1; }
     constexpr void field(const int16_t&) { size += 2; }
     constexpr void field(const Bool16&) { size += 2; }
@@ -40,7 +40,7 @@ public:
 // Reads fields from a byte span. Reading past the end sets a sticky fail flag and yields zeros, so a codec
 // reads its whole list and the caller checks failed() once.
 class LeReader {
-public:
+  public:
     explicit LeReader(std::span<const uint8_t> bytes) : bytes_(bytes) {}
 
     void field(uint8_t& v) { v = u8(); }
@@ -79,7 +79,7 @@ public:
     [[nodiscard]] std::size_t position() const { return pos_; }
     [[nodiscard]] std::size_t remaining() const { return failed_ ? 0 : bytes_.size() - pos_; }
 
-private:
+  private:
     std::span<const uint8_t> bytes_;
     std::size_t pos_ = 0;
     bool failed_ = false;
@@ -87,7 +87,7 @@ private:
 
 // Appends fields to a byte vector.
 class LeWriter {
-public:
+  public:
     void field(const uint8_t& v) { u8(v); }
     void field(const int16_t& v) { u16(static_cast<uint16_t>(v)); }
     void field(const Bool16& v) { u16(static_cast<uint16_t>(v.raw)); }
@@ -114,7 +114,7 @@ public:
     [[nodiscard]] const std::vector<uint8_t>& bytes() const { return bytes_; }
     std::vector<uint8_t> take() { return std::move(bytes_); }
 
-private:
+  private:
     std::vector<uint8_t> bytes_;
 };
 

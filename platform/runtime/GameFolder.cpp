@@ -15,7 +15,8 @@ namespace {
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
            });
 }
 
@@ -105,7 +106,9 @@ bool ReplaceFileHead(const fs::path& path, std::span<const uint8_t> record) {
     if (fs::exists(path, ec)) {
         auto old = ReadWholeFile(path);
         if (!old) return false;
-        if (old->size() > content.size()) content.insert(content.end(), old->begin() + static_cast<std::ptrdiff_t>(record.size()), old->end());
+        if (old->size() > content.size())
+            content.insert(content.end(), old->begin() + static_cast<std::ptrdiff_t>(record.size()),
+                           old->end());
     }
     return ReplaceWholeFile(path, content);
 }

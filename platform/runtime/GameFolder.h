@@ -16,7 +16,7 @@
 namespace thornmere {
 
 class GameFolder {
-public:
+  public:
     explicit GameFolder(std::filesystem::path root) : root_(std::move(root)) {}
 
     // The folder of the running program file (AppPath).
@@ -24,11 +24,11 @@ public:
 
     [[nodiscard]] const std::filesystem::path& Root() const { return root_; }
 
-    // The path of a game-folder name such as "\Save Game\QuickSave.s13": each part is matched case-insensitively
-    // against what exists; parts that do not exist keep the given spelling.
+    // The path of a game-folder name such as "\Save Game\QuickSave.s13": each part is matched
+    // case-insensitively against what exists; parts that do not exist keep the given spelling.
     [[nodiscard]] std::filesystem::path Path(std::string_view name) const;
 
-private:
+  private:
     std::filesystem::path root_;
 };
 
@@ -37,7 +37,8 @@ std::optional<std::vector<uint8_t>> ReadWholeFile(const std::filesystem::path& p
 
 // Replaces the first bytes of a file by a new record without ever leaving a half-written file: the new record
 // is written over a copy of the old file in the same folder (bytes beyond the record stay) and the copy is
-// renamed into place. The file is created when missing. False when anything fails; the old file is then as it was.
+// renamed into place. The file is created when missing. False when anything fails; the old file is then as it
+// was.
 bool ReplaceFileHead(const std::filesystem::path& path, std::span<const uint8_t> record);
 
 // Writes a whole new content the same safe way (for files that are rewritten whole).

@@ -1,8 +1,8 @@
 #include "VbRandom.h"
 
 #include <bit>
-#include <cmath>
 #include <chrono>
+#include <cmath>
 #include <ctime>
 
 namespace thornmere {
@@ -20,7 +20,8 @@ double SecondsSinceMidnight() {
     std::tm local{};
     localtime_r(&t, &local);
     const auto fraction = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
-    return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + static_cast<double>(fraction) / 1000.0;
+    return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec +
+           static_cast<double>(fraction) / 1000.0;
 }
 
 VbRandom::VbRandom() : clock_(SecondsSinceMidnight) {}
@@ -41,9 +42,13 @@ void VbRandom::Randomize() {
     state_ = (state_ ^ mixed) & kMask24;
 }
 
-void VbRandom::Seed(uint32_t seed) { state_ = seed & kMask24; }
+void VbRandom::Seed(uint32_t seed) {
+    state_ = seed & kMask24;
+}
 
-void VbRandom::SetClock(Clock clock) { clock_ = std::move(clock); }
+void VbRandom::SetClock(Clock clock) {
+    clock_ = std::move(clock);
+}
 
 int32_t VbRandom::Draw(double span, double base) {
     const double r = static_cast<double>(Rnd());

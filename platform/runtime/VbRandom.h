@@ -7,7 +7,7 @@
 namespace thornmere {
 
 class VbRandom {
-public:
+  public:
     // Seconds since midnight, as the original's reseeding used; tests put a fixed clock in its place.
     using Clock = std::function<double()>;
 
@@ -26,7 +26,7 @@ public:
 
     [[nodiscard]] uint32_t State() const { return state_; }
 
-private:
+  private:
     uint32_t state_ = 0x50000;
     uint32_t reseeds_ = 0;
     Clock clock_;

@@ -1,5 +1,6 @@
 #pragma once
-// Number semantics of the original game's language, kept so that formulas and stored fields behave as they did.
+// Number semantics of the original game's language, kept so that formulas and stored fields behave as they
+// did.
 
 #include <cmath>
 #include <cstdint>
@@ -25,12 +26,18 @@ struct Bool16 {
 };
 
 // Int: the largest whole number not above x.
-inline double Int(double x) { return std::floor(x); }
+inline double Int(double x) {
+    return std::floor(x);
+}
 // Fix: the whole part, toward zero.
-inline double Fix(double x) { return std::trunc(x); }
+inline double Fix(double x) {
+    return std::trunc(x);
+}
 
 // Rounding of CInt and of every store into a whole-number field: half to even (2.5 -> 2, 3.5 -> 4).
-inline double RoundHalfEven(double x) { return std::nearbyint(x); }
+inline double RoundHalfEven(double x) {
+    return std::nearbyint(x);
+}
 
 namespace detail {
 template <class T> constexpr T ClampWhole(double x) {
@@ -42,10 +49,19 @@ template <class T> constexpr T ClampWhole(double x) {
 }
 } // namespace detail
 
-// Stores of a computed value into a Byte, Int16 or Long field: rounded half to even, kept inside the field's range.
-inline uint8_t ToByte(double x) { return detail::ClampWhole<uint8_t>(RoundHalfEven(x)); }
-inline int16_t ToInt16(double x) { return detail::ClampWhole<int16_t>(RoundHalfEven(x)); }
-inline int32_t ToLong(double x) { return detail::ClampWhole<int32_t>(RoundHalfEven(x)); }
-inline int16_t CInt(double x) { return ToInt16(x); }
+// Stores of a computed value into a Byte, Int16 or Long field: rounded half to even, kept inside the field's
+// range.
+inline uint8_t ToByte(double x) {
+    return detail::ClampWhole<uint8_t>(RoundHalfEven(x));
+}
+inline int16_t ToInt16(double x) {
+    return detail::ClampWhole<int16_t>(RoundHalfEven(x));
+}
+inline int32_t ToLong(double x) {
+    return detail::ClampWhole<int32_t>(RoundHalfEven(x));
+}
+inline int16_t CInt(double x) {
+    return ToInt16(x);
+}
 
 } // namespace thornmere

@@ -56,7 +56,8 @@ TEST(BinaryIO, ReadsAndWritesLittleEndianFieldByField) {
 
 TEST(BinaryIO, ReadingPastTheEndFailsAndStaysFailed) {
     for (std::size_t cut = 0; cut < kSampleBytes.size(); ++cut) {
-        const std::vector<uint8_t> shortBytes(kSampleBytes.begin(), kSampleBytes.begin() + static_cast<long>(cut));
+        const std::vector<uint8_t> shortBytes(kSampleBytes.begin(),
+                                              kSampleBytes.begin() + static_cast<long>(cut));
         LeReader reader(shortBytes);
         Sample s;
         SampleFields(reader, s);

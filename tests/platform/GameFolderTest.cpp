@@ -10,11 +10,11 @@ namespace {
 namespace fs = std::filesystem;
 
 class GameFolderTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         root_ = fs::temp_directory_path() /
-                ("thornmere-folder-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                ("thornmere-folder-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                 "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root_);
         fs::create_directories(root_);
     }
@@ -57,7 +57,8 @@ TEST_F(GameFolderTest, ReplacingTheHeadKeepsTheTailAndCreatesMissingFiles) {
     EXPECT_EQ(Read(root_ / "long.vx"), "NEWTAIL");
     EXPECT_EQ(Read(root_ / "short.vx"), "NEW");
     EXPECT_EQ(Read(root_ / "new.vx"), "NEW");
-    EXPECT_EQ(std::distance(fs::directory_iterator(root_), fs::directory_iterator()), 3) << "no temporary file left";
+    EXPECT_EQ(std::distance(fs::directory_iterator(root_), fs::directory_iterator()), 3)
+        << "no temporary file left";
 }
 
 TEST_F(GameFolderTest, AFailedReplaceLeavesTheOldFileAsItWas) {

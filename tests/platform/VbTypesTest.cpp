@@ -16,9 +16,16 @@ struct RoundingRow {
 
 TEST(VbTypes, IntFloorsFixTruncatesCIntRoundsHalfToEven) {
     const RoundingRow rows[] = {
-        {2.5, 2, 2, 2},      {3.5, 3, 3, 4},       {-2.5, -3, -2, -2}, {-3.5, -4, -3, -4},
-        {1001.0 / 2, 500, 500, 500}, {1003.0 / 2, 501, 501, 502}, {0.49999, 0, 0, 0},  {-0.2, -1, 0, 0},
-        {199.99, 199, 199, 200}, {-7.0, -7, -7, -7},
+        {2.5, 2, 2, 2},
+        {3.5, 3, 3, 4},
+        {-2.5, -3, -2, -2},
+        {-3.5, -4, -3, -4},
+        {1001.0 / 2, 500, 500, 500},
+        {1003.0 / 2, 501, 501, 502},
+        {0.49999, 0, 0, 0},
+        {-0.2, -1, 0, 0},
+        {199.99, 199, 199, 200},
+        {-7.0, -7, -7, -7},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.x);
@@ -45,7 +52,8 @@ TEST(VbTypes, Bool16OffersTheStrictAndTheLooseTest) {
         bool strict;
         bool loose;
     };
-    for (const Row r : {Row{-1, true, true}, Row{0, false, false}, Row{1, false, true}, Row{5, false, true}}) {
+    for (const Row r :
+         {Row{-1, true, true}, Row{0, false, false}, Row{1, false, true}, Row{5, false, true}}) {
         const Bool16 b{r.raw};
         EXPECT_EQ(b.isTrue(), r.strict) << r.raw;
         EXPECT_EQ(b.isSet(), r.loose) << r.raw;

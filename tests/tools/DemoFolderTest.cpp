@@ -153,6 +153,33 @@ TEST_F(DemoFolderTest, SoundsAreWholePcmWaveFiles) {
     }
 }
 
+// Each clip is a whole AVI file whose index points at its frames (that the backend plays them is the media
+// tests' business).
+TEST_F(DemoFolderTest, ClipsAreIndexedAviFiles) {
+    for (const ClipRow& row : DemoClips()) {
+        SCOPED_TRACE(std::string(row.name));
+        const auto bytes = ReadWholeFile(Folder().Path("\\anim\\" + std::string(row.name)));
+        ASSERT_TRUE(bytes && bytes->size() > 64);
+        EXPECT_EQ(std::memcmp(bytes->data(), "RIFF", 4), 0);
+        EXPECT_EQ(std::memcmp(bytes->data() + 8, "AVI ", 4), 0);
+        EXPECT_EQ(Le32(*bytes, 4), bytes->size() - 8);
+        const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+        const std::size_t movi = text.find("movi");
+        const std::size_t index = text.rfind("idx1");
+        ASSERT_NE(movi, std::string_view::npos);
+        ASSERT_NE(index, std::string_view::npos);
+        const uint32_t entries = Le32(*bytes, index + 4) / 16;
+        EXPECT_GE(entries, 1U);
+        for (uint32_t i = 0; i < entries; ++i) {
+            const uint32_t offset = Le32(*bytes, index + 8 + 16 * i + 8);
+            const uint32_t size = Le32(*bytes, index + 8 + 16 * i + 12);
+            ASSERT_LE(movi + offset + 8 + size, index);
+            EXPECT_EQ(text.substr(movi + offset, 4), "00db");
+            EXPECT_EQ(Le32(*bytes, movi + offset + 4), size);
+        }
+    }
+}
+
 // A player's settings and progress survive a new run of the maker; the demo data is written anew.
 TEST(DemoFolder, KeepsSettingsAndProgressThatAreThere) {
     QTemporaryDir dir;

@@ -1,6 +1,7 @@
 #include "DemoFolder.h"
 
 #include "BinaryIO.h"
+#include "ClipWriter.h"
 #include "GameFolder.h"
 #include "Pictures.h"
 #include "WaveWriter.h"
@@ -113,6 +114,11 @@ class FolderWriter {
             const double frequency = 220.0 * std::pow(2.0, static_cast<double>(NameHash(row.name) % 24) / 12);
             WholeFile("\\sounds\\" + std::string(row.name), EncodeSineWave(frequency, row.milliseconds));
         }
+    }
+
+    void Clips() {
+        for (const ClipRow& row : DemoClips())
+            WholeFile("\\anim\\" + std::string(row.name), EncodeDemoClip({.background = row.colour}));
     }
 
     void SettingsWhenMissing() {
@@ -253,6 +259,7 @@ std::vector<std::string> MakeDemoFolder(const fs::path& root) {
     writer.TextTables();
     writer.Pictures();
     writer.Sounds();
+    writer.Clips();
     writer.SettingsWhenMissing();
     return writer.TakeProblems();
 }

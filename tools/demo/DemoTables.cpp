@@ -421,6 +421,16 @@ constexpr SoundRow Sounds[] = {
     {"cave01.wav", 300},       {"treasure01.wav", 300},
 };
 
+// The clips of the event window, the trading scroll and the season report.
+constexpr ClipRow Clips[] = {
+    {"assassin_ok.vx", 0x5A3C3C}, {"assassin_failed.vx", 0x3C3C3C},
+    {"scout_ok.vx", 0x3C5A3C},    {"scout_failed.vx", 0x4A4A3C},
+    {"death.vx", 0x282828},       {"wood.vx", 0x5A4628},
+    {"stone.vx", 0x6E6E6E},       {"ore.vx", 0x464A5A},
+    {"fall.vx", 0x8C5A1E},        {"winter.vx", 0xB4BECD},
+    {"spring.vx", 0x5A9646},      {"summer.vx", 0xC8B43C},
+};
+
 constexpr PointerRow Pointers[] = {
     {"\\pointers\\normal01.ico", 32},
     {"\\pointers\\loading01.ico", 32},
@@ -460,6 +470,10 @@ std::span<const KnownTextRow> DemoKnownTexts() {
 
 std::span<const SoundRow> DemoSounds() {
     return Sounds;
+}
+
+std::span<const ClipRow> DemoClips() {
+    return Clips;
 }
 
 std::span<const PointerRow> DemoPointers() {

@@ -61,6 +61,12 @@ struct SoundRow {
     int milliseconds;
 };
 
+// An event clip of "\anim\": a short video in the clip window's proportions, told apart by its colour.
+struct ClipRow {
+    std::string_view name; // "death.vx"
+    uint32_t colour;       // 0xRRGGBB
+};
+
 // A mouse pointer of "\pointers\".
 struct PointerRow {
     std::string_view file; // "\pointers\normal01.ico"
@@ -79,6 +85,7 @@ std::span<const StageMapRow> DemoStageMaps();
 std::vector<TextTableRow> DemoTextTables();
 std::span<const KnownTextRow> DemoKnownTexts();
 std::span<const SoundRow> DemoSounds();
+std::span<const ClipRow> DemoClips();
 std::span<const PointerRow> DemoPointers();
 std::span<const HandOverRow> DemoHandOvers();
 

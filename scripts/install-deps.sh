@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
-# Installs every build and test dependency on Debian 12. Idempotent: quiet and quick when all is there.
+# Installs every build, test and run-time dependency on Debian 12. Idempotent: quiet and quick when all is there.
+#
+# Run time: Qt plays sounds and clips through GStreamer, whose element plugins nothing links (base: the decoder
+# bin, converters, volume; good: the automatic audio output, the AVI and WAV readers). Without them the game is
+# silent and shows no clip, so they are named here.
 set -euo pipefail
 
 packages=(
     build-essential cmake ninja-build pkg-config git
     qt6-base-dev qt6-multimedia-dev libgl-dev fonts-urw-base35
+    libgstreamer1.0-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     clang libclang-rt-14-dev clang-format clang-tidy
     xvfb xauth

@@ -1,5 +1,6 @@
 #include "ClipPlayer.h"
 
+#include "MediaBackend.h"
 #include "SoundChannel.h"
 
 #include <QAudioOutput>
@@ -24,7 +25,7 @@ void ClipPlayer::Play(const QString& file) {
     const unsigned generation = ++generation_;
     playing_ = true;
     const QFileInfo info(file);
-    if (!info.isFile() || !info.isReadable()) {
+    if (!info.isFile() || !info.isReadable() || !MediaBackendCanPlay()) {
         FinishSoon(generation);
         return;
     }

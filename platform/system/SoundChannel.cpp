@@ -1,5 +1,7 @@
 #include "SoundChannel.h"
 
+#include "MediaBackend.h"
+
 #include <QAudioDevice>
 #include <QAudioOutput>
 #include <QMediaDevices>
@@ -31,7 +33,7 @@ SoundChannel::~SoundChannel() = default;
 bool SoundChannel::EnsurePlayer() {
     if (playerChecked_) return player_ != nullptr;
     playerChecked_ = true;
-    if (SoundDeviceCount() == 0) return false;
+    if (SoundDeviceCount() == 0 || !MediaBackendCanPlay()) return false;
     player_ = new QMediaPlayer(this);
     output_ = new QAudioOutput(player_);
     player_->setAudioOutput(output_);

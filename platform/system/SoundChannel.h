@@ -2,8 +2,8 @@
 // One sound channel: a media player that plays one file at a time.
 //
 // Volumes are in hundredths of a decibel, 0 full and -10000 silent, as the game's options store them. A
-// machine without an audio output plays nothing and reports nothing: every operation still keeps its values,
-// so the game behaves the same with and without sound.
+// machine without an audio output, or whose media backend cannot play, plays nothing and reports nothing:
+// every operation still keeps its values, so the game behaves the same with and without sound.
 
 #include <QObject>
 #include <QString>
@@ -42,7 +42,7 @@ class SoundChannel : public QObject {
     [[nodiscard]] int Volume() const { return volume_; }
     [[nodiscard]] int PlayCount() const { return playCount_; }
 
-    // True when the channel reaches an audio output (false on a machine without one).
+    // True when the channel reaches an audio output (false on a machine without one or without a backend).
     [[nodiscard]] bool HasOutput() const { return player_ != nullptr; }
     // True while the file is being played (always false without an output).
     [[nodiscard]] bool IsPlaying() const;

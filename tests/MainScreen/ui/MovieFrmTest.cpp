@@ -1,13 +1,19 @@
 // The event clip window with clip stand-ins (files that are no clips, or none, end at once): the order of the
-// clips, moving on at a click, Escape or a clip's end, and a window that always closes.
+// clips, moving on at a click, Escape or a clip's end, and a window that always closes. Then with the demo
+// folder's real clips: played one after another to their ends, and, on a machine without any media backend
+// (NoMediaBackendTest, run by CTest with an empty GStreamer registry), ended at once.
 
 #include "dialogs/MovieFrm.h"
+
+#include "ClipWriter.h"
+#include "MediaBackend.h"
 
 #include "NumberedTables.h"
 #include "VarnControls.h"
 #include "core/GameState.h"
 #include "platform/system/QtTestApp.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -38,6 +44,17 @@ class MovieFrmTest : public ::testing::Test {
         state_.GameOptions.AnimatedClips = Bool16::True();
     }
     void TearDown() override { fs::remove_all(root_); }
+
+    // Real clips of the given length in place of the stand-ins.
+    void WriteRealClips(int frames) {
+        for (const char* clip : {"assassin_ok.vx", "assassin_failed.vx", "scout_ok.vx", "death.vx"}) {
+            const std::vector<uint8_t> bytes =
+                demo::EncodeDemoClip({.frames = frames, .framesPerSecond = 16});
+            std::ofstream(root_ / "anim" / clip, std::ios::binary)
+                .write(reinterpret_cast<const char*>(bytes.data()),
+                       static_cast<std::streamsize>(bytes.size()));
+        }
+    }
 
     static QString Caption(QWidget& window, const char* label) {
         return window.findChild<VarnLabel*>(label)->Caption();
@@ -105,6 +122,38 @@ TEST_F(MovieFrmTest, AWindowWithNothingToPlayClosesAtOnceAndKeepsTheFlags) {
         EXPECT_EQ(state_.PendingMovie, c.flags);
         EXPECT_EQ(Caption(window, "MsgLbl"), "");
     }
+}
+
+using MovieFrmPlaybackTest = MovieFrmTest;
+
+TEST_F(MovieFrmPlaybackTest, RealClipsPlayToTheirEndsOneAfterAnother) {
+    WriteRealClips(6); // 375 ms each
+    state_.PendingMovie = {1, 0, 1};
+    MovieFrm window(state_);
+    QTimer::singleShot(15000, &window, [&window] { window.done(1); });
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(window.ShowModal(), 0);
+    // Each clip ran its length before the next began; a clip that failed would have ended at once.
+    EXPECT_GE(clock.elapsed(), 600);
+    EXPECT_EQ(Caption(window, "MsgLbl"), "1/98");
+    EXPECT_EQ(state_.PendingMovie, (std::array<uint8_t, 3>{0, 0, 0}));
+}
+
+using NoMediaBackendTest = MovieFrmTest;
+
+TEST_F(NoMediaBackendTest, TheClipWindowShowsEachTextAndClosesWithoutPlaying) {
+    ASSERT_FALSE(MediaBackendCanPlay()) << "this case runs only with an empty GStreamer registry";
+    WriteRealClips(64); // four seconds each, were they played
+    state_.PendingMovie = {2, 1, 1};
+    MovieFrm window(state_);
+    QTimer::singleShot(8000, &window, [&window] { window.done(1); });
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(window.ShowModal(), 0);
+    EXPECT_LT(clock.elapsed(), 4000);
+    EXPECT_EQ(Caption(window, "MsgLbl"), "1/98");
+    EXPECT_EQ(state_.PendingMovie, (std::array<uint8_t, 3>{0, 0, 0}));
 }
 
 } // namespace

@@ -52,7 +52,7 @@ class RecordingMap final : public MapCommands {
         Calls.emplace_back("Fade");
         afterFade();
     }
-    void SetMapEnabled(bool enabled) override { Calls.push_back(enabled ? "Enable" : "Disable"); }
+    void SetMapEnabled(bool enabled) override { Calls.emplace_back(enabled ? "Enable" : "Disable"); }
     void StartEndTurnAnimation() override { Calls.emplace_back("Animation"); }
     void RefreshDeveloperWindows() override { Calls.emplace_back("Tools"); }
     StageEndHost* StageEnd() override { return StageEndTo; }

@@ -245,10 +245,13 @@ GuardFrm::GuardFrm(GameState& state, CovertHost& host, QWidget* parent)
         {"AssassinBtn", &GuardFrm::AssassinBtn_Click},
         {"ScoutBtn", &GuardFrm::ScoutBtn_Click},
         {"GuardBtn", &GuardFrm::GuardBtn_Click}};
-    for (const auto& [name, page] : pages)
+    for (const auto& [name, member] : pages) {
+        // A copy, not the binding itself: clang 14 (our clang-tidy) cannot capture a structured binding.
+        const auto page = member;
         connect(ControlEvents::Of(controls_.Find(name)), &ControlEvents::Click, this, [this, page] {
             if (controls_.Find("Picture1")->isEnabled()) (this->*page)();
         });
+    }
     connect(ControlEvents::Of(controls_.Find("Picture1")), &ControlEvents::MouseMove, this,
             &GuardFrm::Picture1_MouseMove);
 

@@ -34,7 +34,7 @@ void SetEnabled(const WindowControls& controls, std::string_view name, bool enab
 }
 
 void OnEvent(QObject& context, const WindowControls& controls, std::string_view name, ControlEvent event,
-             std::function<void()> action) {
+             const std::function<void()>& action) {
     QWidget* control = controls.Find(name);
     if (control == nullptr) return;
     if (auto* button = qobject_cast<AniPushButton*>(control)) {

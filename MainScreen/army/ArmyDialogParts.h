@@ -25,7 +25,7 @@ void SetEnabled(const WindowControls& controls, std::string_view name, bool enab
 enum class ControlEvent : uint8_t { Click, Press, Release, Hover };
 // Connects an event of a push button, an image or a label (whatever the control is) to an action.
 void OnEvent(QObject& context, const WindowControls& controls, std::string_view name, ControlEvent event,
-             std::function<void()> action);
+             const std::function<void()>& action);
 
 // The tutorial's own line in a dialog: the text of the step it stands at, shown.
 void ShowTutorialStepText(const GameState& state, const WindowControls& controls);

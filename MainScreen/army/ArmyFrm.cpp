@@ -297,12 +297,14 @@ ArmyFrm::ArmyFrm(GameState& state, ArmyDialogHost& host, GameTimer& upTimer, Gam
         model_.Hint = 14;
         ShowHint();
     });
-    for (const auto& [area, hint] :
-         {std::pair{"Image2", 155}, std::pair{"Image3", 156}, std::pair{"Image4", 157}})
+    for (const auto& [area, areaHint] :
+         {std::pair{"Image2", 155}, std::pair{"Image3", 156}, std::pair{"Image4", 157}}) {
+        const int hint = areaHint; // clang 14 (our clang-tidy) cannot capture a structured binding
         OnEvent(*this, controls_, area, ControlEvent::Hover, [this, hint] {
             model_.Hint = static_cast<int16_t>(hint);
             ShowHint();
         });
+    }
     OnEvent(*this, controls_, "Picture1", ControlEvent::Hover, [this] {
         if (!HighlightShown.isTrue()) return;
         HighlightShown = Bool16::False();

@@ -338,7 +338,7 @@ void ReadBattleResult(GameState& state, const BattleResultFile& outcome, const H
 ResultsPanel TakeBattleMove(GameState& state) {
     ResultsPanel panel;
     const uint8_t camp = state.SelectedArmy;
-    const int32_t morale = static_cast<int32_t>(Int(state.Morale));
+    const auto morale = static_cast<int32_t>(Int(state.Morale));
     if (ArmyUnits* units = CampUnits(state, camp)) {
         uint8_t& moves = *CampMoves(state, camp);
         if (moves > 0) --moves;

@@ -5,8 +5,8 @@ namespace thornmere {
 namespace {
 
 struct ClipRow {
-    std::size_t Flag;
-    uint8_t Value;
+    std::size_t Flag = 0;
+    uint8_t Value = 0;
     EventClip Clip;
 };
 

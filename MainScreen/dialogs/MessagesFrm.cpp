@@ -157,8 +157,7 @@ std::string SlotName(uint8_t list, std::size_t row) {
 }
 
 QColor ColorOf(uint32_t bgr) {
-    return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
-                  static_cast<int>(bgr >> 16));
+    return {static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF), static_cast<int>(bgr >> 16)};
 }
 
 } // namespace

@@ -32,9 +32,9 @@ float VbRandom::Rnd() {
 }
 
 void VbRandom::Randomize() {
-    const uint64_t bits = std::bit_cast<uint64_t>(clock_ ? clock_() : 0.0);
+    const auto bits = std::bit_cast<uint64_t>(clock_ ? clock_() : 0.0);
     ++reseeds_;
-    uint32_t mixed = static_cast<uint32_t>(bits ^ (bits >> 32U));
+    auto mixed = static_cast<uint32_t>(bits ^ (bits >> 32U));
     mixed ^= reseeds_ * 0x9E3779B9U;
     mixed ^= mixed >> 16U;
     mixed *= 0x85EBCA6BU;
@@ -51,7 +51,7 @@ void VbRandom::SetClock(Clock clock) {
 }
 
 int32_t VbRandom::Draw(double span, double base) {
-    const double r = static_cast<double>(Rnd());
+    const auto r = static_cast<double>(Rnd());
     return static_cast<int32_t>(std::floor(r * span + base));
 }
 

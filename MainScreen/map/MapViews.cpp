@@ -290,8 +290,10 @@ void MapViews::SetLabelColour(MapLabel label, uint32_t colour) {
 void MapViews::PlaceSkull(uint8_t village) {
     const std::string name = "ScullImg(" + std::to_string(village) + ")";
     ImageControl* skull = Object(name);
+    // The skull stands on the village's top with its left edge at the village's centre, where a restore puts
+    // it too: a save and a load must not shift it.
     const QRect at = Object("VillageImg" + std::to_string(village))->geometry();
-    skull->move(at.left(), at.top());
+    skull->move(ToInt16(at.left() + at.width() / 2.0), at.top());
     skull->setVisible(true);
     skull->raise();
 }

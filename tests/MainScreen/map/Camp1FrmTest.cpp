@@ -216,6 +216,28 @@ TEST(Camp1Frm, MarginScrollStopsAtTheLimitAndDisablesItsMargin) {
     EXPECT_TRUE(h.Widget("TopMargin").isEnabled());
 }
 
+// The plague's skull stands where a load puts it back (the village's top, its left at the village's centre):
+// a save and a load must not shift it.
+TEST(Camp1Frm, APlagueSkullStandsWhereALoadPutsItBack) {
+    MapHarness h(2);
+    MapViews& views = h.map->Views();
+    views.PlaceDesign(Stage13Data());
+    views.PlaceSkull(1);
+    ImageControl* skull = views.Object("ScullImg(1)", false);
+    ASSERT_NE(skull, nullptr);
+    const QRect village = views.Object("VillageImg1")->geometry();
+    EXPECT_EQ(skull->pos(), QPoint(village.left() + village.width() / 2, village.top()));
+    EXPECT_TRUE(skull->isVisibleTo(&h.Widget("MapSurface")));
+    const QPoint placedByTheTurn = skull->pos();
+
+    views.RemoveSkulls();
+    h.state.Health = 20;
+    views.RestoreArmyPositions(2);
+    skull = views.Object("ScullImg(1)", false);
+    ASSERT_NE(skull, nullptr);
+    EXPECT_EQ(skull->pos(), placedByTheTurn);
+}
+
 TEST(Camp1Frm, KeysTellTheKeypadFromTheMainKeyboard) {
     const auto code = [](int key, Qt::KeyboardModifiers m) {
         return Camp1Frm::GameKeyCode(QKeyEvent(QEvent::KeyRelease, key, m));

@@ -216,6 +216,37 @@ TEST(Camp1Frm, MarginScrollStopsAtTheLimitAndDisablesItsMargin) {
     EXPECT_TRUE(h.Widget("TopMargin").isEnabled());
 }
 
+// The pointer resting on a margin, moved a pixel at a time as a hand does, scrolls the map that way; it
+// moving on over the map ends the scroll.
+TEST(Camp1Frm, ThePointerAtEachEdgeScrollsTheMapThatWay) {
+    struct Edge {
+        const char* margin;
+        uint8_t direction;
+        QPoint along; // the margin's length
+        QPoint mapStep;
+    };
+    MapHarness h(2);
+    h.map->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(h.map.get()));
+    QWidget& surface = h.Widget("MapSurface");
+    for (const Edge& e : {Edge{"TopMargin", 1, {1, 0}, {0, 10}}, Edge{"BottomMargin", 2, {1, 0}, {0, -10}},
+                          Edge{"LeftMargin", 3, {0, 1}, {10, 0}}, Edge{"RightMargin", 4, {0, 1}, {-10, 0}}}) {
+        SCOPED_TRACE(e.margin);
+        surface.move(-200, -300); // room to scroll every way
+        QWidget& margin = h.Widget(e.margin);
+        const QPoint at = margin.mapTo(h.map.get(), margin.rect().center());
+        for (int step = 0; step < 5; ++step) QTest::mouseMove(h.map.get(), at + step * e.along);
+        EXPECT_EQ(h.state.ScrollDirection, e.direction);
+        EXPECT_TRUE(h.timers->MapTimer.Enabled());
+        const QPoint before = surface.pos();
+        h.map->MapTimer_Timer();
+        h.map->MapTimer_Timer();
+        EXPECT_EQ(surface.pos(), before + 2 * e.mapStep);
+        QTest::mouseMove(h.map.get(), QPoint(h.map->width() / 2, h.map->height() / 2));
+        EXPECT_EQ(h.state.ScrollDirection, 0);
+    }
+}
+
 // The plague's skull stands where a load puts it back (the village's top, its left at the village's centre):
 // a save and a load must not shift it.
 TEST(Camp1Frm, APlagueSkullStandsWhereALoadPutsItBack) {

@@ -154,6 +154,10 @@ void MapViews::RemoveElement(MapObject element) {
     objects_.erase(it);
 }
 
+void MapViews::ShowStateOnMap(GameState& state) {
+    thornmere::ShowStateOnMap(state, *this);
+}
+
 void MapViews::ScrollMapTo(MapPoint leftTop) {
     map_.Box("MapSurface").move(leftTop.x, leftTop.y);
 }

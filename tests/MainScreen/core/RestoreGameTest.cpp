@@ -131,8 +131,9 @@ TEST(RestoreGameTest, TheMapIsRedrawnStepByStepInTheGamesOrder) {
         "SetPicture WarBuilding2 HutRes", "Move WarBuilding2 900 200", "SetVisible WarBuilding2 true",
         "SetPicture WarBuilding2 BailyRes", "Move WarBuilding2 865 170", "SetVisible EnemyGarisonImg false",
         "Move EnemyGarisonImg 885 150", "SetVisible EnemyGarisonImg true", "Move EnemyCamp1Img 880 235",
-        "SetVisible EnemyCamp1Img true", "Move EnemyCamp2Img 500 475", "SetVisible EnemyCamp2Img true",
-        "SetVisible SiegeImg true",
+        "Move EnemyCamp2Img 500 475", "SetVisible SiegeImg true",
+        // its camps as the army states decide: the besieging third army is drawn by the siege sign
+        "SetVisible EnemyCamp1Img true", "SetVisible EnemyCamp2Img true", "SetVisible EnemyCamp3Img false",
         // rival lord 2, dead
         "SetVisible WarBuilding3 false", "SetVisible EnemyGarisonImg2 false",
         "SetVisible EnemyCamp4Img false", "SetVisible EnemyCamp5Img false",

@@ -6,7 +6,10 @@
 
 #include "CampaignFiles.h"
 #include "DemoFolder.h"
+#include "GameOptions.h"
 #include "LauncherRules.h"
+#include "PictureControls.h"
+#include "VarnControls.h"
 #include "core/SaveRecord.h"
 #include "core/TutorialHooks.h"
 #include "map/Camp1Frm.h"
@@ -17,6 +20,7 @@
 
 #include <QApplication>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 
@@ -25,6 +29,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -120,6 +127,24 @@ class StageProgramRunTest : public ::testing::Test {
         });
         poll->start(50);
     }
+    // The load dialog: the named save is chosen and the loaded message acknowledged; at the start of a stage
+    // the objectives follow and are closed.
+    static void LoadNext(const QString& save, bool& chosen, bool atStart = true) {
+        OnNextModal([&chosen, save, atStart](QWidget& load) {
+            EXPECT_EQ(load.objectName(), "LoadGameFrm");
+            auto* list = load.findChild<QListWidget*>("FileLst");
+            const auto found = list->findItems(save, Qt::MatchExactly);
+            ASSERT_EQ(found.size(), 1);
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found[0]).center());
+            chosen = true;
+            OnNextModal([atStart](QWidget& message) {
+                EXPECT_EQ(message.objectName(), "MsgFrm");
+                if (atStart) CloseObjectivesNext();
+                ClickControl(message, "OkAniBtn");
+            });
+            ClickControl(load, "OkAniBtn");
+        });
+    }
     static void ClickControl(QWidget& window, const char* name) {
         auto* control = window.findChild<QWidget*>(name);
         ASSERT_NE(control, nullptr) << name;
@@ -153,20 +178,7 @@ TEST_F(StageProgramRunTest, ContinuingASavedStageFromTheLauncherRestoresTheChose
 
     // The set-up offers the load dialog; the player picks the save; the loaded message is acknowledged.
     bool chosen = false;
-    OnNextModal([&](QWidget& load) {
-        EXPECT_EQ(load.objectName(), "LoadGameFrm");
-        auto* list = load.findChild<QListWidget*>("FileLst");
-        const auto found = list->findItems("Before the siege.s13", Qt::MatchExactly);
-        ASSERT_EQ(found.size(), 1);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found[0]).center());
-        chosen = true;
-        OnNextModal([](QWidget& message) {
-            EXPECT_EQ(message.objectName(), "MsgFrm");
-            CloseObjectivesNext();
-            ClickControl(message, "OkAniBtn");
-        });
-        ClickControl(load, "OkAniBtn");
-    });
+    LoadNext("Before the siege.s13", chosen);
     Camp1Frm* map = StartStage();
     ASSERT_NE(map, nullptr);
     EXPECT_TRUE(chosen);
@@ -205,6 +217,67 @@ TEST_F(StageProgramRunTest, WinningTheStageRecordsTheProgressAndGoesOnToTheOutro
         },
         10000));
     EXPECT_EQ(started, "lobbypack.vx");
+}
+
+// What the map shows of one image: whether it shows, where, and its picture.
+struct MapImageSeen {
+    bool shown = false;
+    QRect place;
+    QImage picture;
+};
+
+std::map<std::string, MapImageSeen> MapImagesSeen(Camp1Frm& map) {
+    std::map<std::string, MapImageSeen> seen;
+    auto* surface = map.findChild<QWidget*>("MapSurface");
+    for (ImageControl* image : surface->findChildren<ImageControl*>()) {
+        seen[image->objectName().toStdString()] = {!image->isHidden(), image->geometry(),
+                                                   image->Picture().convertToFormat(QImage::Format_ARGB32)};
+    }
+    return seen;
+}
+
+TEST_F(StageProgramRunTest, ANewStageShowsTheMapOfItsFirstSaveLoaded) {
+    // Still pictures only: the windmills' animation would show each map at another frame.
+    GameOptions options = ReadGameOptions(Folder());
+    options.MapAnimations = Bool16::False();
+    ASSERT_TRUE(WriteGameOptions(Folder(), options));
+    CloseObjectivesNext();
+    Camp1Frm* map = StartStage();
+    ASSERT_NE(map, nullptr);
+    const std::map<std::string, MapImageSeen> fresh = MapImagesSeen(*map);
+    program_.reset();
+
+    // The same stage started again from the launcher's "continue", loading the first save.
+    ASSERT_TRUE(WriteHandOverFile(Folder(), HandOverFile::LGame, 1));
+    bool chosen = false;
+    LoadNext("FirstSave.s13", chosen);
+    map = StartStage();
+    ASSERT_NE(map, nullptr);
+    ASSERT_TRUE(chosen);
+    const std::map<std::string, MapImageSeen> loaded = MapImagesSeen(*map);
+
+    // Images that only one of the two maps made are compared with a hidden one.
+    std::set<std::string> names;
+    for (const auto* seen : {&fresh, &loaded})
+        for (const auto& [name, image] : *seen) names.insert(name);
+    const auto at = [](const std::map<std::string, MapImageSeen>& seen, const std::string& name) {
+        const auto it = seen.find(name);
+        return it == seen.end() ? MapImageSeen{} : it->second;
+    };
+    int shownOnBoth = 0;
+    for (const std::string& name : names) {
+        const MapImageSeen a = at(fresh, name);
+        const MapImageSeen b = at(loaded, name);
+        EXPECT_EQ(a.shown, b.shown) << name;
+        if (!a.shown || !b.shown) continue;
+        ++shownOnBoth;
+        EXPECT_EQ(a.place, b.place) << name;
+        EXPECT_TRUE(a.picture == b.picture) << name;
+    }
+    EXPECT_GT(shownOnBoth, 20);
+    // What the review saw wrong on the new stage: signs of forces that are not there, pictureless plots.
+    for (const char* absent : {"GarisonImg", "SiegeImg", "RebelionArmyImg1"})
+        EXPECT_FALSE(at(fresh, absent).shown) << absent;
 }
 
 } // namespace

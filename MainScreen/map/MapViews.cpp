@@ -407,6 +407,10 @@ void MapViews::RestoreArmyPositions(uint8_t mode) {
     map_.scenario_.RestoreArmyPositions(map_.state_, *this, mode);
 }
 
-void MapViews::ResetScrollBox() {}
+// The blacksmith dialog's own reset covers the whole of the restore's blacksmith step (its order display,
+// `OkAniBtn`, `Label4` and `Label6`), so the calls naming its controls have nothing left to do here.
+void MapViews::ResetScrollBox() {
+    ResetBlacksmithOrder();
+}
 
 } // namespace thornmere

@@ -280,5 +280,39 @@ TEST_F(StageProgramRunTest, ANewStageShowsTheMapOfItsFirstSaveLoaded) {
         EXPECT_FALSE(at(fresh, absent).shown) << absent;
 }
 
+TEST_F(StageProgramRunTest, ALoadEmptiesTheBlacksmithsOrderDisplay) {
+    CloseObjectivesNext();
+    ASSERT_NE(StartStage(), nullptr);
+    GameState& state = program_->State();
+    state.Wood = state.Ore = 100000;
+
+    // A batch of bows ordered at the blacksmith...
+    QString ordered;
+    OnNextModal([&ordered](QWidget& smith) {
+        EXPECT_EQ(smith.objectName(), "BlacksmithFrm");
+        ClickControl(smith, "BowBtn");
+        ClickControl(smith, "OkAniBtn");
+        ordered = smith.findChild<VarnLabel*>("Label6")->text();
+    });
+    dialogs_.ShowDialog("BlacksmithFrm");
+    ASSERT_NE(state.WeaponOrder, 0);
+    ASSERT_FALSE(ordered.isEmpty());
+
+    // ...then the first save, which orders nothing, loaded from the in-game menu.
+    bool chosen = false;
+    LoadNext("FirstSave.s13", chosen, false);
+    dialogs_.ShowLoadGame();
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(state.WeaponOrder, 0);
+
+    QString batch = "unread";
+    OnNextModal([&batch](QWidget& smith) {
+        batch = smith.findChild<VarnLabel*>("Label6")->text();
+        ClickControl(smith, "Noanibtn");
+    });
+    dialogs_.ShowDialog("BlacksmithFrm");
+    EXPECT_TRUE(batch.isEmpty()) << batch.toStdString();
+}
+
 } // namespace
 } // namespace thornmere

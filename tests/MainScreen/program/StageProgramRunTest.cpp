@@ -314,5 +314,39 @@ TEST_F(StageProgramRunTest, ALoadEmptiesTheBlacksmithsOrderDisplay) {
     EXPECT_TRUE(batch.isEmpty()) << batch.toStdString();
 }
 
+TEST_F(StageProgramRunTest, AnUnreadableLoadFlagIsToldAndEndsTheProgram) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> content; // none: no file
+        const char* told;
+    };
+    const fs::path flag = root_ / "LGame.vx";
+    ASSERT_TRUE(fs::exists(flag));
+    for (const Case& c : {Case{"missing", std::nullopt, "File not found: LGame.vx"},
+                          Case{"empty", "", "No number from 0 to 255 in LGame.vx"},
+                          Case{"no number", "continue\n", "No number from 0 to 255 in LGame.vx"}}) {
+        SCOPED_TRACE(c.name);
+        fs::remove(flag);
+        if (c.content) std::ofstream(flag) << *c.content;
+        const int endsBefore = programEnds_;
+        QString told;
+        OnNextModal([&told](QWidget& box) {
+            auto* message = qobject_cast<QMessageBox*>(&box);
+            ASSERT_NE(message, nullptr) << box.objectName().toStdString();
+            told = message->text();
+            message->done(0);
+        });
+        program_ = std::make_unique<StageProgram>(QString::fromStdString((root_ / "stage13pack.vx").string()),
+                                                  scenario_, data_, tutorial_, dialogs_);
+        ASSERT_TRUE(program_->Start());
+        ASSERT_TRUE(WaitUntil([&] { return programEnds_ > endsBefore; }, 20000));
+        EXPECT_EQ(told.toStdString(), c.told);
+        EXPECT_EQ(programEnds_, endsBefore + 1);
+        // The set-up went no further: the load flag was not rewritten.
+        EXPECT_EQ(fs::exists(flag), c.content.has_value());
+        program_.reset();
+    }
+}
+
 } // namespace
 } // namespace thornmere

@@ -280,6 +280,27 @@ TEST_F(StageProgramRunTest, ANewStageShowsTheMapOfItsFirstSaveLoaded) {
         EXPECT_FALSE(at(fresh, absent).shown) << absent;
 }
 
+// The stage opens on its castle view: the map must reach every edge of the window there (but for the bars'
+// scroll gaps), at every screen mode.
+TEST_F(StageProgramRunTest, TheCastleViewIsAllMapAtEveryScreenMode) {
+    for (const uint8_t resolution : {0, 1, 2, 3}) {
+        SCOPED_TRACE(static_cast<int>(resolution));
+        DisplaySettings settings = ReadDisplaySettings(Folder());
+        settings.Resolution = resolution;
+        ASSERT_TRUE(WriteDisplaySettings(Folder(), settings));
+        CloseObjectivesNext();
+        Camp1Frm* map = StartStage();
+        ASSERT_NE(map, nullptr);
+        const QRect surface = map->findChild<QWidget*>("MapSurface")->geometry();
+        EXPECT_EQ(surface.topLeft(), QPoint(0, -700));
+        EXPECT_LE(surface.top(), 150);
+        EXPECT_LE(surface.left(), 0);
+        EXPECT_GE(surface.right() + 1, map->width());
+        EXPECT_GE(surface.bottom() + 1, map->height() - 15) << "a band between the map and the bottom bar";
+        program_.reset();
+    }
+}
+
 TEST_F(StageProgramRunTest, ALoadEmptiesTheBlacksmithsOrderDisplay) {
     CloseObjectivesNext();
     ASSERT_NE(StartStage(), nullptr);

@@ -136,12 +136,10 @@ void RedrawCovertUnits(const GameState& state, RestoreView& view) {
 void RedrawPlayerCastle(const GameState& state, RestoreView& view) {
     view.SetPicture("WarBuilding", "HutRes");
     view.Move("WarBuilding", state.CastlePosition[0], state.CastlePosition[1]);
-    if (view.ShowsFortificationLevels()) {
-        for (std::size_t level = 0; level < kFortificationPictures.size(); ++level) {
-            if (!state.BuiltFlags[kKeepFlag + level].isTrue()) continue;
-            CentrePicture(view, "WarBuilding", kFortificationPictures[level], state.CastlePosition);
-            view.SetVisible("WarBuilding", true);
-        }
+    for (std::size_t level = 0; level < kFortificationPictures.size(); ++level) {
+        if (!state.BuiltFlags[kKeepFlag + level].isTrue()) continue;
+        CentrePicture(view, "WarBuilding", kFortificationPictures[level], state.CastlePosition);
+        view.SetVisible("WarBuilding", true);
     }
     if (state.ConstructionIndex >= kFirstFortificationLevel) {
         CentrePicture(view, "WarBuilding", "BuildRes", state.CastlePosition);

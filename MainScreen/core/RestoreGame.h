@@ -43,9 +43,6 @@ class RestoreView {
     // The stage's own: puts the player's army camps on their waypoints (mode 1) or draws the owners' flags
     // over the monuments and outposts (mode 2).
     virtual void RestoreArmyPositions(uint8_t mode) = 0;
-    // The stage's own: whether the player's castle site shows the fortification levels built (stage 1's map
-    // keeps its own picture).
-    [[nodiscard]] virtual bool ShowsFortificationLevels() const { return true; }
     // The blacksmith dialog's order display, emptied.
     virtual void ResetScrollBox() = 0;
 

@@ -240,17 +240,6 @@ TEST(RestoreGameTest, TheCastleSitesAndTheRivalArmiesAreDrawnFromTheState) {
     EXPECT_EQ(view.places["EnemyCamp3Img"].Left, 500);
     EXPECT_EQ(view.places["EnemyCamp3Img"].Top, 475);
 
-    // A map that keeps its castle picture (stage 1): built levels change nothing, a building site still
-    // shows.
-    for (const uint8_t construction : {0, 6}) {
-        GameState stage1 = MidGame();
-        stage1.ConstructionIndex = construction;
-        RecordingRestoreView map = MapWithPlaces();
-        map.fortificationLevels = false;
-        RedrawRestoredState(stage1, map);
-        EXPECT_EQ(map.pictures["WarBuilding"], construction ? "BuildRes" : "HutRes");
-    }
-
     // Both other camps at rival lord 1's siege waypoint are drawn by the siege sign.
     GameState siege = MidGame();
     siege.ArmyExists3 = Bool16::True();

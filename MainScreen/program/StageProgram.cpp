@@ -1,6 +1,8 @@
 #include "program/StageProgram.h"
 
+#include "ErrorFrm.h"
 #include "GameTimer.h"
+#include "VarnControls.h"
 #include "core/ResourceFrm.h"
 #include "core/StartUp.h"
 #include "core/TutorialHooks.h"
@@ -71,10 +73,12 @@ void StageProgram::SetUpNewStage() {
     if (auto* windows = dynamic_cast<MapDialogWindows*>(&dialogs_))
         views.ShowLoadGameDialogHook = [windows] { windows->ShowLoadGame(); };
     views.CloseLoadingScreenHook = [this] { return loading_->Unload(); };
-    // A hand-over file the set-up cannot read is told as the start-up tells its own, and the program ends:
-    // the stage cannot go on without knowing whether to offer a saved game.
+    // A hand-over file the set-up cannot read is told in the game's message box, and the program ends: the
+    // stage cannot go on without knowing whether to offer a saved game.
     views.HandOverErrorHook = [this](HandOverFile file, HandOverState state) {
-        MessageBox(QString::fromStdString(HandOverReadError(file, state)));
+        ErrorFrm box;
+        box.ErrorLabel().SetCaption(QString::fromStdString(HandOverReadError(file, state)));
+        box.ShowModal();
         if (StageEndHost* end = dialogs_.StageEnd())
             end->EndProgram();
         else

@@ -20,7 +20,6 @@
 
 #include <QApplication>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 
@@ -352,10 +351,11 @@ TEST_F(StageProgramRunTest, AnUnreadableLoadFlagIsToldAndEndsTheProgram) {
         const int endsBefore = programEnds_;
         QString told;
         OnNextModal([&told](QWidget& box) {
-            auto* message = qobject_cast<QMessageBox*>(&box);
-            ASSERT_NE(message, nullptr) << box.objectName().toStdString();
+            EXPECT_EQ(box.objectName(), "ErrorFrm");
+            auto* message = box.findChild<VarnLabel*>("ErrorLabel");
+            ASSERT_NE(message, nullptr);
             told = message->text();
-            message->done(0);
+            ClickControl(box, "Command1");
         });
         program_ = std::make_unique<StageProgram>(QString::fromStdString((root_ / "stage13pack.vx").string()),
                                                   scenario_, data_, tutorial_, dialogs_);

@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,11 @@ struct GoldenRun {
     bool realRivals; // stage 13's rival lords and scout, else nobody plays them
 };
 
+// Names the run in the test's listing.
+void PrintTo(const GoldenRun& run, std::ostream* out) {
+    *out << run.name;
+}
+
 class EndTurnGolden : public ::testing::TestWithParam<GoldenRun> {};
 
 std::vector<std::string> Play(const GoldenRun& run) {
@@ -87,7 +93,7 @@ TEST_P(EndTurnGolden, EveryTurnLeavesTheReviewedRecord) {
     const GoldenRun& run = GetParam();
     const std::vector<std::string> records = Play(run);
     const std::filesystem::path path =
-        std::filesystem::path(__FILE__).parent_path() / "golden" / (std::string(run.name) + ".hex");
+        std::filesystem::path(THORNMERE_GOLDEN_DIR) / (std::string(run.name) + ".hex");
     if (std::getenv("THORNMERE_WRITE_GOLDEN") != nullptr) {
         std::ofstream out(path);
         for (const std::string& record : records) out << record << '\n';

@@ -136,12 +136,10 @@ void RedrawCovertUnits(const GameState& state, RestoreView& view) {
 void RedrawPlayerCastle(const GameState& state, RestoreView& view) {
     view.SetPicture("WarBuilding", "HutRes");
     view.Move("WarBuilding", state.CastlePosition[0], state.CastlePosition[1]);
-    if (view.ShowsFortificationLevels()) {
-        for (std::size_t level = 0; level < kFortificationPictures.size(); ++level) {
-            if (!state.BuiltFlags[kKeepFlag + level].isTrue()) continue;
-            CentrePicture(view, "WarBuilding", kFortificationPictures[level], state.CastlePosition);
-            view.SetVisible("WarBuilding", true);
-        }
+    for (std::size_t level = 0; level < kFortificationPictures.size(); ++level) {
+        if (!state.BuiltFlags[kKeepFlag + level].isTrue()) continue;
+        CentrePicture(view, "WarBuilding", kFortificationPictures[level], state.CastlePosition);
+        view.SetVisible("WarBuilding", true);
     }
     if (state.ConstructionIndex >= kFirstFortificationLevel) {
         CentrePicture(view, "WarBuilding", "BuildRes", state.CastlePosition);
@@ -192,27 +190,55 @@ void RedrawWarWarning(const GameState& state, RestoreView& view) {
     }
 }
 
-// The controls of one rival lord on the map.
+// The controls of one rival lord on the map; camps 1..3 of `EnemyCampShown` are rival lord 1's, 4 and 5 rival
+// lord 2's.
 struct RivalControls {
     std::string_view Castle;   // WarBuilding2, WarBuilding3
     std::string_view Garrison; // EnemyGarisonImg, EnemyGarisonImg2
     std::array<std::string_view, 3> Camps;
+    std::size_t FirstCamp; // the index in `EnemyCampShown` of the first army's camp
 };
 
 constexpr RivalControls kRival1Controls{
-    "WarBuilding2", "EnemyGarisonImg", {"EnemyCamp1Img", "EnemyCamp2Img", "EnemyCamp3Img"}};
+    "WarBuilding2", "EnemyGarisonImg", {"EnemyCamp1Img", "EnemyCamp2Img", "EnemyCamp3Img"}, 0};
 constexpr RivalControls kRival2Controls{
-    "WarBuilding3", "EnemyGarisonImg2", {"EnemyCamp4Img", "EnemyCamp5Img", ""}};
+    "WarBuilding3", "EnemyGarisonImg2", {"EnemyCamp4Img", "EnemyCamp5Img", ""}, 3};
 
-// Steps 14 and 15: a rival lord's castle and armies, or nothing of a dead one, whose values are then zeroed.
+// A dead rival lord keeps nothing: every value of his record is zeroed.
+template <std::size_t Armies> void ForgetDeadRival(RivalState<Armies>& rival) {
+    if (!rival.RivalAlive.isSet()) rival = RivalState<Armies>{};
+}
+
+// Whether each army's camp shows, from the army's state: the first army camps at its castle, the others on
+// the battlefield; an army off the map, besieging (the siege sign shows instead) or of a dead rival lord
+// shows none. Another state value keeps what was shown.
 template <std::size_t Armies>
-void RedrawRival(RivalState<Armies>& rival, const RivalControls& controls,
+void DecideCampsShown(const RivalState<Armies>& rival, const RivalControls& controls, GameState& state) {
+    for (std::size_t army = 0; army < Armies; ++army) {
+        Bool16& shown = state.EnemyCampShown[controls.FirstCamp + army];
+        const uint8_t place = rival.RivalArmyState[army];
+        const uint8_t showsCamp = army == 0 ? kRivalArmyAtCamp : kRivalArmyOnField;
+        if (!rival.RivalAlive.isSet() || place == kRivalArmyOffMap || place == kRivalArmyBesieging)
+            shown = Bool16::False();
+        else if (place == showsCamp)
+            shown = Bool16::True();
+    }
+}
+
+// Steps 14 and 15: a rival lord's castle and armies, or nothing of a dead one. The camps show as
+// `EnemyCampShown` says.
+template <std::size_t Armies>
+void RedrawRival(GameState& state, const RivalState<Armies>& rival, const RivalControls& controls,
                  const std::array<int16_t, 2>& castlePos, uint8_t campMarker, RestoreView& view) {
+    DecideCampsShown(rival, controls, state);
+    const auto showCamps = [&] {
+        for (std::size_t army = 0; army < Armies; ++army)
+            view.SetVisible(controls.Camps[army], state.EnemyCampShown[controls.FirstCamp + army].isTrue());
+    };
     if (!rival.RivalAlive.isSet()) {
-        rival = RivalState<Armies>{};
         view.SetVisible(controls.Castle, false);
         view.SetVisible(controls.Garrison, false);
-        for (std::size_t army = 0; army < Armies; ++army) view.SetVisible(controls.Camps[army], false);
+        showCamps();
         return;
     }
     view.SetPicture(controls.Castle, "HutRes");
@@ -225,33 +251,20 @@ void RedrawRival(RivalState<Armies>& rival, const RivalControls& controls,
     view.SetVisible(controls.Garrison, false);
 
     // The first army, garrisoned at its castle, camps beside the castle's marker.
-    switch (rival.RivalArmyState[0]) {
-    case kRivalArmyOffMap:
-        view.SetVisible(controls.Camps[0], false);
-        break;
-    case kRivalArmyAtCamp: {
+    if (rival.RivalArmyState[0] == kRivalArmyAtCamp) {
         const ControlPlace castle = view.Place(controls.Castle);
         const ControlPlace garrison = view.Place(controls.Garrison);
         view.Move(controls.Garrison, castle.Left + castle.Width / 2 - 15, castle.Top - garrison.Height);
         view.SetVisible(controls.Garrison, true);
         const ControlPlace marker = view.Place(Numbered("WalkTo", campMarker));
         view.Move(controls.Camps[0], marker.Left, marker.Top - 25);
-        view.SetVisible(controls.Camps[0], true);
-        break;
-    }
-    default:
-        break;
     }
     // The others stand on the battlefield or besiege the player's castle.
     for (std::size_t army = 1; army < Armies; ++army) {
         switch (rival.RivalArmyState[army]) {
-        case kRivalArmyOffMap:
-            view.SetVisible(controls.Camps[army], false);
-            break;
         case kRivalArmyOnField: {
             const ControlPlace field = view.Place("BattleFieldImg");
             view.Move(controls.Camps[army], field.Left, field.Top - 25);
-            view.SetVisible(controls.Camps[army], true);
             break;
         }
         case kRivalArmyBesieging:
@@ -261,6 +274,7 @@ void RedrawRival(RivalState<Armies>& rival, const RivalControls& controls,
             break;
         }
     }
+    showCamps();
 }
 
 // Step 16: the forces that show while their flag is set.
@@ -283,7 +297,7 @@ void RedrawOtherForces(const GameState& state, RestoreView& view) {
 
 } // namespace
 
-void RedrawRestoredState(GameState& state, RestoreView& view) {
+void ShowStateOnMap(GameState& state, RestoreView& view) {
     RedrawPlots(state, view);
     ResetBlacksmithDialog(view);
     view.RestoreArmyPositions(1);
@@ -295,9 +309,15 @@ void RedrawRestoredState(GameState& state, RestoreView& view) {
     RedrawVillagesAndWindmills(state, view);
     RedrawChests(state, view);
     RedrawWarWarning(state, view);
-    RedrawRival(state.Rival1, kRival1Controls, state.Rival1CastlePos, state.Rival1CampMarker, view);
-    RedrawRival(state.Rival2, kRival2Controls, state.Rival2CastlePos, state.Rival2CampMarker, view);
+    RedrawRival(state, state.Rival1, kRival1Controls, state.Rival1CastlePos, state.Rival1CampMarker, view);
+    RedrawRival(state, state.Rival2, kRival2Controls, state.Rival2CastlePos, state.Rival2CampMarker, view);
     RedrawOtherForces(state, view);
+}
+
+void RedrawRestoredState(GameState& state, RestoreView& view) {
+    ForgetDeadRival(state.Rival1);
+    ForgetDeadRival(state.Rival2);
+    ShowStateOnMap(state, view);
     // The rules are not saved: the difficulty's tables, and every research done raises the batch sizes again.
     ApplyDifficultyConstants(state.RulesTable, state.Difficulty);
     RaiseBatchSizesForResearch(state.RulesTable, state.ScienceLevel);

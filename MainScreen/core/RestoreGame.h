@@ -43,9 +43,6 @@ class RestoreView {
     // The stage's own: puts the player's army camps on their waypoints (mode 1) or draws the owners' flags
     // over the monuments and outposts (mode 2).
     virtual void RestoreArmyPositions(uint8_t mode) = 0;
-    // The stage's own: whether the player's castle site shows the fortification levels built (stage 1's map
-    // keeps its own picture).
-    [[nodiscard]] virtual bool ShowsFortificationLevels() const { return true; }
     // The blacksmith dialog's order display, emptied.
     virtual void ResetScrollBox() = 0;
 
@@ -66,8 +63,14 @@ enum class RestoreResult {
 RestoreResult RestoreStateFromSaveRecord(std::span<const uint8_t> record, GameState& state,
                                          RestoreView& view);
 
-// The steps after the copy back, in their order: the redraw of the map (a dead rival lord's values are zeroed
-// on the way) and the rebuilt rules tables. Running it twice gives the same result.
+// The steps after the copy back, in their order: a dead rival lord's values zeroed, the map brought in line
+// with the state (ShowStateOnMap) and the rebuilt rules tables. Running it twice gives the same result.
 void RedrawRestoredState(GameState& state, RestoreView& view);
+
+// Everything on the county map that the state decides, drawn from the state alone: a new stage and a load
+// both end with it, so the map of a new stage is the map of its first save loaded. What the map shows of the
+// rival armies' camps is decided here from their army states and kept in `EnemyCampShown`, which the rival
+// lords read; the map mirrors that flag. The stage's own part goes through RestoreArmyPositions.
+void ShowStateOnMap(GameState& state, RestoreView& view);
 
 } // namespace thornmere

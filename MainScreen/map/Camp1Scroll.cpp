@@ -13,19 +13,43 @@
 #include "scenario/Scenario.h"
 #include <QMouseEvent>
 
+#include <functional>
+#include <utility>
+
 namespace thornmere {
+
+namespace {
+
+// A margin's mouse-move is the margin's alone. Passed on, it would reach the bar or the window below the
+// margin, whose mouse-move ends the scroll that the margin has just started: the map would never move.
+class MarginMouseMove final : public QObject {
+  public:
+    MarginMouseMove(QWidget& margin, std::function<void()> handler)
+        : QObject(&margin), handler_(std::move(handler)) {
+        margin.setMouseTracking(true);
+        margin.installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() != QEvent::MouseMove) return false;
+        handler_();
+        return true;
+    }
+
+  private:
+    std::function<void()> handler_;
+};
+
+} // namespace
 
 // ---- Scrolling
 
 void Camp1Frm::WireScrolling() {
-    connect(ControlEvents::Of(controls_.Find("TopMargin")), &ControlEvents::MouseMove, this,
-            [this] { TopMargin_MouseMove(); });
-    connect(ControlEvents::Of(controls_.Find("BottomMargin")), &ControlEvents::MouseMove, this,
-            [this] { BottomMargin_MouseMove(); });
-    connect(ControlEvents::Of(controls_.Find("LeftMargin")), &ControlEvents::MouseMove, this,
-            [this] { LeftMargin_MouseMove(); });
-    connect(ControlEvents::Of(controls_.Find("RightMargin")), &ControlEvents::MouseMove, this,
-            [this] { RightMargin_MouseMove(); });
+    new MarginMouseMove(*controls_.Find("TopMargin"), [this] { TopMargin_MouseMove(); });
+    new MarginMouseMove(*controls_.Find("BottomMargin"), [this] { BottomMargin_MouseMove(); });
+    new MarginMouseMove(*controls_.Find("LeftMargin"), [this] { LeftMargin_MouseMove(); });
+    new MarginMouseMove(*controls_.Find("RightMargin"), [this] { RightMargin_MouseMove(); });
     for (const char* surface : {"MapSurface", "MenuTop", "MenuBottom"})
         connect(ControlEvents::Of(controls_.Find(surface)), &ControlEvents::MouseMove, this,
                 [this] { EndScroll(); });

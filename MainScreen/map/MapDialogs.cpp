@@ -287,7 +287,7 @@ void MapDialogWindows::HideGarrisonMark() {
     if (map_ != nullptr) map_->Views().SetVisible("GarisonImg", false);
 }
 
-// Army camps walk only through the army dialogs, which the map does not open yet.
+// A garrison released from the castle walks out to the gate as any camp walks on the map.
 void MapDialogWindows::WalkArmyCamp(uint8_t camp, uint8_t waypoint) {
     if (map_ != nullptr) map_->Moves().WalkArmyCamp(camp, waypoint);
 }

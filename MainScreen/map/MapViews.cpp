@@ -154,6 +154,10 @@ void MapViews::RemoveElement(MapObject element) {
     objects_.erase(it);
 }
 
+void MapViews::ShowStateOnMap(GameState& state) {
+    thornmere::ShowStateOnMap(state, *this);
+}
+
 void MapViews::ScrollMapTo(MapPoint leftTop) {
     map_.Box("MapSurface").move(leftTop.x, leftTop.y);
 }
@@ -290,8 +294,10 @@ void MapViews::SetLabelColour(MapLabel label, uint32_t colour) {
 void MapViews::PlaceSkull(uint8_t village) {
     const std::string name = "ScullImg(" + std::to_string(village) + ")";
     ImageControl* skull = Object(name);
+    // The skull stands on the village's top with its left edge at the village's centre, where a restore puts
+    // it too: a save and a load must not shift it.
     const QRect at = Object("VillageImg" + std::to_string(village))->geometry();
-    skull->move(at.left(), at.top());
+    skull->move(ToInt16(at.left() + at.width() / 2.0), at.top());
     skull->setVisible(true);
     skull->raise();
 }
@@ -401,6 +407,10 @@ void MapViews::RestoreArmyPositions(uint8_t mode) {
     map_.scenario_.RestoreArmyPositions(map_.state_, *this, mode);
 }
 
-void MapViews::ResetScrollBox() {}
+// The blacksmith dialog's own reset covers the whole of the restore's blacksmith step (its order display,
+// `OkAniBtn`, `Label4` and `Label6`), so the calls naming its controls have nothing left to do here.
+void MapViews::ResetScrollBox() {
+    ResetBlacksmithOrder();
+}
 
 } // namespace thornmere

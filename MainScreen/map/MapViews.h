@@ -47,6 +47,7 @@ class MapViews final : public ScenarioView, public TurnHost, public RestoreView 
     void BringToFront(MapObject object) override;
     void CreateElement(MapObject element) override;
     void RemoveElement(MapObject element) override;
+    void ShowStateOnMap(GameState& state) override;
     void ScrollMapTo(MapPoint leftTop) override;
     void FlashObject(MapObject object) override;
     void SetAnimationTimer(AnimationTimer timer, bool enabled) override;

@@ -1,8 +1,12 @@
 #include "program/StageProgram.h"
 
+#include "ErrorFrm.h"
 #include "GameTimer.h"
+#include "VarnControls.h"
 #include "core/ResourceFrm.h"
+#include "core/StartUp.h"
 #include "core/TutorialHooks.h"
+#include "dialogs/StageEnd.h"
 #include "map/Camp1Frm.h"
 #include "map/MapDialogs.h"
 #include "map/MapDialogsBattle.h"
@@ -69,6 +73,17 @@ void StageProgram::SetUpNewStage() {
     if (auto* windows = dynamic_cast<MapDialogWindows*>(&dialogs_))
         views.ShowLoadGameDialogHook = [windows] { windows->ShowLoadGame(); };
     views.CloseLoadingScreenHook = [this] { return loading_->Unload(); };
+    // A hand-over file the set-up cannot read is told in the game's message box, and the program ends: the
+    // stage cannot go on without knowing whether to offer a saved game.
+    views.HandOverErrorHook = [this](HandOverFile file, HandOverState state) {
+        ErrorFrm box;
+        box.ErrorLabel().SetCaption(QString::fromStdString(HandOverReadError(file, state)));
+        box.ShowModal();
+        if (StageEndHost* end = dialogs_.StageEnd())
+            end->EndProgram();
+        else
+            EndProgram();
+    };
     // Every battle of the stage goes through the one hand-over.
     if (auto* windows = dynamic_cast<MapDialogWindows*>(&dialogs_)) {
         battles_ = std::make_unique<MapBattleHost>(state_, *windows, *map_, Timers(), scenario_, tutorial_,

@@ -19,6 +19,7 @@ class NoRivalMap final : public ScenarioView {
     void BringToFront(MapObject) override {}
     void CreateElement(MapObject) override {}
     void RemoveElement(MapObject) override {}
+    void ShowStateOnMap(GameState&) override {}
     void ScrollMapTo(MapPoint) override {}
     void FlashObject(MapObject) override {}
     void SetAnimationTimer(AnimationTimer, bool) override {}

@@ -13,6 +13,8 @@
 
 namespace thornmere {
 
+struct GameState;
+
 // The arguments of the battle hand-over's `StartBattle`, in its order.
 struct BattleLaunch {
     std::string Battlefield;  // the site's name ("field2", "fort1"); the hand-over completes the file's path
@@ -44,6 +46,9 @@ class ScenarioView {
     // that exists leaves it as it is, removing one that does not exist does nothing. A new element is hidden.
     virtual void CreateElement(MapObject element) = 0;
     virtual void RemoveElement(MapObject element) = 0;
+    // Every object of the map that the state decides is drawn from the state, as after a load: the new
+    // stage's map is then the map of its first save loaded.
+    virtual void ShowStateOnMap(GameState& state) = 0;
     // `MapSurface` moves to the given left and top: the map's scroll position.
     virtual void ScrollMapTo(MapPoint leftTop) = 0;
     // The timer window's one-shot flash: `FlashTarget` := the object, its `SelectorTimer` switched on.

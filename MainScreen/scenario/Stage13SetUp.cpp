@@ -133,6 +133,9 @@ void Stage13Scenario::SetUpNewStage(GameState& state, ScenarioView& view) {
     state.Rival2SiegeCountdown = data_.Start.Rival2SiegeCountdown;
     state.PlayerSiegeTurns2 = data_.Start.PlayerSiegeTurns2;
     SetRivalsAndForces(state, view);
+    // What the steps above did not draw (the plots, the forces' and sieges' signs, the garrison mark) is
+    // drawn from the state as a load draws it, so a new stage and its first save loaded show one map.
+    view.ShowStateOnMap(state);
 
     state.SaveExtension = std::string(data_.Map.SaveExtension);
     state.SaveListPattern = SaveListPatternFor(state.SaveExtension);
@@ -260,8 +263,10 @@ void Stage13Scenario::PlaceRivalCastles(GameState& state, ScenarioView& view) {
     const MapObject garrison = Map(MapControl::EnemyGarisonImg);
     PlaceMarkOver(view, garrison, castle);
     view.SetObjectVisible(garrison, true);
-    if (state.FallbackWaypoint1 != 0) {
-        const MapRect marker = view.ObjectRect(Map(MapControl::WalkTo, state.FallbackWaypoint1));
+    // The first army camps beside the castle, on the siege waypoint's marker, where a load and the rival's
+    // own raising of a garrison put it too.
+    if (state.Rival1CampMarker != 0) {
+        const MapRect marker = view.ObjectRect(Map(MapControl::WalkTo, state.Rival1CampMarker));
         const MapObject camp = Map(MapControl::EnemyCampImg, 1);
         view.MoveObject(camp, marker.left, static_cast<int16_t>(marker.top - 25));
         view.SetObjectVisible(camp, true);

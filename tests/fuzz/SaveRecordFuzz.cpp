@@ -1,30 +1,159 @@
-// Any bytes: decoding never crashes, and a record that decodes writes back as the same bytes, but for the
-// reserved places that a save always writes as 0.
+// Any bytes as a save of stage 13, taken the way a loaded save is: decoding never crashes, a record that
+// decodes writes back as the same bytes (but for the reserved places that a save always writes as 0), and a
+// record restored into a fresh stage-13 game, map redraw included, plays a few ends of turn with the real
+// rival lords and scout without a crash or undefined behaviour.
+#include "CampaignFiles.h"
+#include "core/GameState.h"
+#include "core/RestoreGame.h"
 #include "core/SaveRecord.h"
+#include "scenario/Stage13Data.h"
+#include "scenario/Stage13Scenario.h"
+#include "turn/EndTurnModule.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
 
 using namespace thornmere;
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::span<const uint8_t> bytes(data, size);
+namespace {
+
+constexpr int kTurns = 3;
+
+// A map that shows nothing and answers every dialog by closing it: the windows' side of the set-up, the
+// restore and the end of turn.
+class NullMap final : public ScenarioView, public TurnHost, public RestoreView {
+  public:
+    NullMap(GameState& state, Scenario& scenario) : state_(state), scenario_(scenario) {}
+
+    // ScenarioView
+    MapRect ObjectRect(MapObject) override { return {}; }
+    void MoveObject(MapObject, int16_t, int16_t) override {}
+    void SetObjectVisible(MapObject, bool) override {}
+    void SetObjectPicture(MapObject, ScenarioPicture) override {}
+    void BringToFront(MapObject) override {}
+    void CreateElement(MapObject) override {}
+    void RemoveElement(MapObject) override {}
+    void ShowStateOnMap(GameState& state) override { thornmere::ShowStateOnMap(state, *this); }
+    void ScrollMapTo(MapPoint) override {}
+    void FlashObject(MapObject) override {}
+    void SetAnimationTimer(AnimationTimer, bool) override {}
+    void StopRandomizeTimer() override {}
+    void StartTooltipsTimer() override {}
+    void ClearArmyList() override {}
+    void FillArmyList(TableText) override {}
+    void ShowLoadGameDialog() override {}
+    void ShowResultMessage(TableText) override {}
+    bool CloseLoadingScreen() override { return true; }
+    void ShowObjectives() override {}
+    void EndWithHandOverError(HandOverFile, HandOverState) override {}
+    void StartBattle(const BattleLaunch&) override {}
+
+    // TurnHost
+    void ShowHelperText(TableText) override {}
+    void PlayChannelSound(int, std::string_view) override {}
+    void ShowPlotPicture(uint8_t, FieldPicture) override {}
+    void ShowPlotLegend(int, int, int, int) override {}
+    void SetMapPicture(MapImage, MapPicture) override {}
+    void SetImageVisible(MapImage, bool) override {}
+    bool IsImageVisible(MapImage) override { return true; }
+    void PlaceCastlePicture(MapPicture, int16_t, int16_t) override {}
+    void ScrollMapTo(int16_t, int16_t) override {}
+    void FlashMapImage(MapImage) override {}
+    void SetLabelNumber(MapLabel, int32_t) override {}
+    void ClearLabel(MapLabel) override {}
+    void SetLabelColour(MapLabel, uint32_t) override {}
+    void PlaceSkull(uint8_t) override {}
+    void RemoveSkulls() override {}
+    void PlayFaunaSound(std::string_view) override {}
+    void PlayClickSound() override {}
+    void ShowEventDialog(TableText, EventButton) override {}
+    void ShowChurchDemand(ChurchDemand) override {}
+    void ShowTournamentOffer() override {}
+    void ShowMovieWindow() override {}
+    void SetFromTourLbl(std::string_view) override {}
+    void ResetBlacksmithOrder() override {}
+    void RefreshWorkSite(WorkSite) override {}
+    void PlunderSelectedVillage() override {}
+    void ShowMousePointer() override {}
+    ScenarioView* RivalLordsMap() override { return this; }
+
+    // RestoreView
+    void SetPicture(std::string_view, std::string_view) override {}
+    void SetVisible(std::string_view, bool) override {}
+    void Move(std::string_view, double, double) override {}
+    [[nodiscard]] ControlPlace Place(std::string_view) const override { return {}; }
+    void SetCaption(std::string_view, std::string_view) override {}
+    void ShowTableText(std::string_view, TableText) override {}
+    void RestoreArmyPositions(uint8_t mode) override { scenario_.RestoreArmyPositions(state_, *this, mode); }
+    void ResetScrollBox() override {}
+
+  private:
+    GameState& state_;
+    Scenario& scenario_;
+};
+
+// A new stage 13 as its set-up leaves it, made once in a folder of its own that is gone again afterwards.
+const GameState& FreshStage13() {
+    static const GameState fresh = [] {
+        namespace fs = std::filesystem;
+        const fs::path root =
+            fs::temp_directory_path() / ("thornmere-savefuzz-" + std::to_string(::getpid()));
+        fs::create_directories(root);
+        GameState state;
+        state.AppPath = GameFolder(root);
+        state.Difficulty = 2;
+        state.Random.Seed(13);
+        state.Random.SetClock([] { return 43200.0; });
+        WriteHandOverFile(state.AppPath, HandOverFile::LGame, 0);
+        Stage13Scenario scenario(Stage13Data());
+        NullMap map(state, scenario);
+        scenario.SetUpNewStage(state, map);
+        std::error_code ignored;
+        fs::remove_all(root, ignored);
+        return state;
+    }();
+    return fresh;
+}
+
+void CheckCodec(std::span<const uint8_t> bytes) {
     const std::optional<SavedState> state = DecodeSaveRecord(bytes);
     if (!state) {
-        if (size >= kSaveRecordSize) std::abort(); // a whole record always decodes
-        return 0;
+        if (bytes.size() >= kSaveRecordSize) std::abort(); // a whole record always decodes
+        return;
     }
-    if (size < kSaveRecordSize) std::abort();
-
+    if (bytes.size() < kSaveRecordSize) std::abort();
     const SaveRecord again = CopyStateToSaveRecord(*state);
     for (std::size_t i = 0; i < kSaveRecordSize; ++i) {
         const bool reserved = i == 121 || i == 122 || i == 335;
         if (again[i] != (reserved ? 0 : bytes[i])) std::abort();
     }
+}
 
-    // The same bytes through the restore: only a record of the running stage is taken.
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::span<const uint8_t> bytes(data, size);
+    CheckCodec(bytes);
+
+    // Only a record of the running stage is taken.
     GameState running;
     running.StageNumber = 13;
-    const SaveReadResult result = RestoreSavedFields(bytes, running);
-    if ((result == SaveReadResult::Ok) != (bytes[0] == 13)) std::abort();
+    if ((RestoreSavedFields(bytes, running) == SaveReadResult::Ok) !=
+        (size >= kSaveRecordSize && data[0] == 13))
+        std::abort();
+
+    // The bytes as a save of this stage, loaded into a fresh game that then plays on.
+    SaveRecord record{};
+    std::copy_n(data, std::min(size, record.size()), record.begin());
+    record[0] = 13;
+    GameState state = FreshStage13();
+    Stage13Scenario scenario(Stage13Data());
+    NullMap map(state, scenario);
+    if (RestoreStateFromSaveRecord(record, state, map) != RestoreResult::Restored) std::abort();
+    ScenarioTurnHooks hooks(scenario, map);
+    for (int turn = 0; turn < kTurns; ++turn) EndTurn(state, map, hooks, hooks);
     return 0;
 }

@@ -116,10 +116,11 @@ constexpr PictureRow Pictures[] = {
     {"menuspriteres.vx", 32, 29},
 };
 
-// Stage 13's 84 waypoint markers need a map of at least 1670 x 1310 pixels. Its sites are images that the
-// stage program places itself, so its map carries only the grid.
+// Stage 13's 84 waypoint markers need a map of at least 1670 x 1310 pixels, and its castle view (0, -700)
+// must leave no gap above the bottom bar on the tallest screen (1024 pixels, the bar's 15): 1709 pixels. Its
+// sites are images that the stage program places itself, so its map carries only the grid.
 constexpr StageMapRow StageMaps[] = {
-    {13, 1680, 1320, {}},
+    {13, 1680, 1720, {}},
 };
 
 constexpr std::string_view Campaign = "\\localizations\\campaign.loc";

@@ -44,7 +44,6 @@ class RecordingRestoreView : public RestoreView {
             std::to_string(text.Entry));
     }
     void RestoreArmyPositions(uint8_t mode) override { Log("RestoreArmyPositions " + std::to_string(mode)); }
-    [[nodiscard]] bool ShowsFortificationLevels() const override { return fortificationLevels; }
     void ResetScrollBox() override { Log("ResetScrollBox"); }
 
     static std::string Number(double value) {
@@ -60,7 +59,6 @@ class RecordingRestoreView : public RestoreView {
     std::map<std::string, std::string> pictures;
     std::map<std::string, bool> visible;
     std::map<std::string, std::string> captions;
-    bool fortificationLevels = true;
 
   private:
     void Log(std::string call) { calls.push_back(std::move(call)); }

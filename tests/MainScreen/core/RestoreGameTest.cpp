@@ -131,8 +131,9 @@ TEST(RestoreGameTest, TheMapIsRedrawnStepByStepInTheGamesOrder) {
         "SetPicture WarBuilding2 HutRes", "Move WarBuilding2 900 200", "SetVisible WarBuilding2 true",
         "SetPicture WarBuilding2 BailyRes", "Move WarBuilding2 865 170", "SetVisible EnemyGarisonImg false",
         "Move EnemyGarisonImg 885 150", "SetVisible EnemyGarisonImg true", "Move EnemyCamp1Img 880 235",
-        "SetVisible EnemyCamp1Img true", "Move EnemyCamp2Img 500 475", "SetVisible EnemyCamp2Img true",
-        "SetVisible SiegeImg true",
+        "Move EnemyCamp2Img 500 475", "SetVisible SiegeImg true",
+        // its camps as the army states decide: the besieging third army is drawn by the siege sign
+        "SetVisible EnemyCamp1Img true", "SetVisible EnemyCamp2Img true", "SetVisible EnemyCamp3Img false",
         // rival lord 2, dead
         "SetVisible WarBuilding3 false", "SetVisible EnemyGarisonImg2 false",
         "SetVisible EnemyCamp4Img false", "SetVisible EnemyCamp5Img false",
@@ -238,17 +239,6 @@ TEST(RestoreGameTest, TheCastleSitesAndTheRivalArmiesAreDrawnFromTheState) {
     EXPECT_TRUE(view.visible["EnemyCamp3Img"]);
     EXPECT_EQ(view.places["EnemyCamp3Img"].Left, 500);
     EXPECT_EQ(view.places["EnemyCamp3Img"].Top, 475);
-
-    // A map that keeps its castle picture (stage 1): built levels change nothing, a building site still
-    // shows.
-    for (const uint8_t construction : {0, 6}) {
-        GameState stage1 = MidGame();
-        stage1.ConstructionIndex = construction;
-        RecordingRestoreView map = MapWithPlaces();
-        map.fortificationLevels = false;
-        RedrawRestoredState(stage1, map);
-        EXPECT_EQ(map.pictures["WarBuilding"], construction ? "BuildRes" : "HutRes");
-    }
 
     // Both other camps at rival lord 1's siege waypoint are drawn by the siege sign.
     GameState siege = MidGame();

@@ -176,6 +176,28 @@ TEST_F(SaveGameModuleTest, TheReaderRestoresOnlyAWholeRecordOfThisStageAndNeverM
     }
 }
 
+// The objectives screen's marks are not saved: goals met in the game before a load must not show as met in
+// the loaded one (the victory test marks them again), while a refused file leaves the running game's marks.
+TEST_F(SaveGameModuleTest, ALoadClearsTheObjectiveMarksOfTheGameBefore) {
+    WriteBytes(File("Good"), RecordOf(state_));
+    WriteBytes(File("Other"), [&] {
+        SavedState other = state_;
+        other.StageNumber = 12;
+        return RecordOf(other);
+    }());
+    for (const auto& [name, cleared] : {std::pair{"Good", true}, std::pair{"Other", false}}) {
+        SCOPED_TRACE(name);
+        GameState state = state_;
+        state.ObjectiveMet = {1, 1, 0, 1, 0};
+        state.AllObjectivesMet = Bool16::True();
+        test::RecordingRestoreView view;
+        LoadSaveGame(state, name, view);
+        EXPECT_EQ(state.ObjectiveMet,
+                  (cleared ? std::array<uint8_t, 5>{} : std::array<uint8_t, 5>{1, 1, 0, 1, 0}));
+        EXPECT_EQ(state.AllObjectivesMet.isTrue(), !cleared);
+    }
+}
+
 TEST_F(SaveGameModuleTest, ARenameRefusesReservedNamesOnBothSidesAndNeverOverwrites) {
     const std::vector<uint8_t> mine(792, 1);
     const std::vector<uint8_t> yours(792, 2);

@@ -216,6 +216,59 @@ TEST(Camp1Frm, MarginScrollStopsAtTheLimitAndDisablesItsMargin) {
     EXPECT_TRUE(h.Widget("TopMargin").isEnabled());
 }
 
+// The pointer resting on a margin, moved a pixel at a time as a hand does, scrolls the map that way; it
+// moving on over the map ends the scroll.
+TEST(Camp1Frm, ThePointerAtEachEdgeScrollsTheMapThatWay) {
+    struct Edge {
+        const char* margin;
+        uint8_t direction;
+        QPoint along; // the margin's length
+        QPoint mapStep;
+    };
+    MapHarness h(2);
+    h.map->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(h.map.get()));
+    QWidget& surface = h.Widget("MapSurface");
+    for (const Edge& e : {Edge{"TopMargin", 1, {1, 0}, {0, 10}}, Edge{"BottomMargin", 2, {1, 0}, {0, -10}},
+                          Edge{"LeftMargin", 3, {0, 1}, {10, 0}}, Edge{"RightMargin", 4, {0, 1}, {-10, 0}}}) {
+        SCOPED_TRACE(e.margin);
+        surface.move(-200, -300); // room to scroll every way
+        QWidget& margin = h.Widget(e.margin);
+        const QPoint at = margin.mapTo(h.map.get(), margin.rect().center());
+        for (int step = 0; step < 5; ++step) QTest::mouseMove(h.map.get(), at + step * e.along);
+        EXPECT_EQ(h.state.ScrollDirection, e.direction);
+        EXPECT_TRUE(h.timers->MapTimer.Enabled());
+        const QPoint before = surface.pos();
+        h.map->MapTimer_Timer();
+        h.map->MapTimer_Timer();
+        EXPECT_EQ(surface.pos(), before + 2 * e.mapStep);
+        QTest::mouseMove(h.map.get(), QPoint(h.map->width() / 2, h.map->height() / 2));
+        EXPECT_EQ(h.state.ScrollDirection, 0);
+    }
+}
+
+// The plague's skull stands where a load puts it back (the village's top, its left at the village's centre):
+// a save and a load must not shift it.
+TEST(Camp1Frm, APlagueSkullStandsWhereALoadPutsItBack) {
+    MapHarness h(2);
+    MapViews& views = h.map->Views();
+    views.PlaceDesign(Stage13Data());
+    views.PlaceSkull(1);
+    ImageControl* skull = views.Object("ScullImg(1)", false);
+    ASSERT_NE(skull, nullptr);
+    const QRect village = views.Object("VillageImg1")->geometry();
+    EXPECT_EQ(skull->pos(), QPoint(village.left() + village.width() / 2, village.top()));
+    EXPECT_TRUE(skull->isVisibleTo(&h.Widget("MapSurface")));
+    const QPoint placedByTheTurn = skull->pos();
+
+    views.RemoveSkulls();
+    h.state.Health = 20;
+    views.RestoreArmyPositions(2);
+    skull = views.Object("ScullImg(1)", false);
+    ASSERT_NE(skull, nullptr);
+    EXPECT_EQ(skull->pos(), placedByTheTurn);
+}
+
 TEST(Camp1Frm, KeysTellTheKeypadFromTheMainKeyboard) {
     const auto code = [](int key, Qt::KeyboardModifiers m) {
         return Camp1Frm::GameKeyCode(QKeyEvent(QEvent::KeyRelease, key, m));

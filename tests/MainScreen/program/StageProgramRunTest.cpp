@@ -6,7 +6,10 @@
 
 #include "CampaignFiles.h"
 #include "DemoFolder.h"
+#include "GameOptions.h"
 #include "LauncherRules.h"
+#include "PictureControls.h"
+#include "VarnControls.h"
 #include "core/SaveRecord.h"
 #include "core/TutorialHooks.h"
 #include "map/Camp1Frm.h"
@@ -25,6 +28,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -120,6 +126,24 @@ class StageProgramRunTest : public ::testing::Test {
         });
         poll->start(50);
     }
+    // The load dialog: the named save is chosen and the loaded message acknowledged; at the start of a stage
+    // the objectives follow and are closed.
+    static void LoadNext(const QString& save, bool& chosen, bool atStart = true) {
+        OnNextModal([&chosen, save, atStart](QWidget& load) {
+            EXPECT_EQ(load.objectName(), "LoadGameFrm");
+            auto* list = load.findChild<QListWidget*>("FileLst");
+            const auto found = list->findItems(save, Qt::MatchExactly);
+            ASSERT_EQ(found.size(), 1);
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found[0]).center());
+            chosen = true;
+            OnNextModal([atStart](QWidget& message) {
+                EXPECT_EQ(message.objectName(), "MsgFrm");
+                if (atStart) CloseObjectivesNext();
+                ClickControl(message, "OkAniBtn");
+            });
+            ClickControl(load, "OkAniBtn");
+        });
+    }
     static void ClickControl(QWidget& window, const char* name) {
         auto* control = window.findChild<QWidget*>(name);
         ASSERT_NE(control, nullptr) << name;
@@ -153,20 +177,7 @@ TEST_F(StageProgramRunTest, ContinuingASavedStageFromTheLauncherRestoresTheChose
 
     // The set-up offers the load dialog; the player picks the save; the loaded message is acknowledged.
     bool chosen = false;
-    OnNextModal([&](QWidget& load) {
-        EXPECT_EQ(load.objectName(), "LoadGameFrm");
-        auto* list = load.findChild<QListWidget*>("FileLst");
-        const auto found = list->findItems("Before the siege.s13", Qt::MatchExactly);
-        ASSERT_EQ(found.size(), 1);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found[0]).center());
-        chosen = true;
-        OnNextModal([](QWidget& message) {
-            EXPECT_EQ(message.objectName(), "MsgFrm");
-            CloseObjectivesNext();
-            ClickControl(message, "OkAniBtn");
-        });
-        ClickControl(load, "OkAniBtn");
-    });
+    LoadNext("Before the siege.s13", chosen);
     Camp1Frm* map = StartStage();
     ASSERT_NE(map, nullptr);
     EXPECT_TRUE(chosen);
@@ -205,6 +216,157 @@ TEST_F(StageProgramRunTest, WinningTheStageRecordsTheProgressAndGoesOnToTheOutro
         },
         10000));
     EXPECT_EQ(started, "lobbypack.vx");
+}
+
+// What the map shows of one image: whether it shows, where, and its picture.
+struct MapImageSeen {
+    bool shown = false;
+    QRect place;
+    QImage picture;
+};
+
+std::map<std::string, MapImageSeen> MapImagesSeen(Camp1Frm& map) {
+    std::map<std::string, MapImageSeen> seen;
+    auto* surface = map.findChild<QWidget*>("MapSurface");
+    for (ImageControl* image : surface->findChildren<ImageControl*>()) {
+        seen[image->objectName().toStdString()] = {!image->isHidden(), image->geometry(),
+                                                   image->Picture().convertToFormat(QImage::Format_ARGB32)};
+    }
+    return seen;
+}
+
+TEST_F(StageProgramRunTest, ANewStageShowsTheMapOfItsFirstSaveLoaded) {
+    // Still pictures only: the windmills' animation would show each map at another frame.
+    GameOptions options = ReadGameOptions(Folder());
+    options.MapAnimations = Bool16::False();
+    ASSERT_TRUE(WriteGameOptions(Folder(), options));
+    CloseObjectivesNext();
+    Camp1Frm* map = StartStage();
+    ASSERT_NE(map, nullptr);
+    const std::map<std::string, MapImageSeen> fresh = MapImagesSeen(*map);
+    program_.reset();
+
+    // The same stage started again from the launcher's "continue", loading the first save.
+    ASSERT_TRUE(WriteHandOverFile(Folder(), HandOverFile::LGame, 1));
+    bool chosen = false;
+    LoadNext("FirstSave.s13", chosen);
+    map = StartStage();
+    ASSERT_NE(map, nullptr);
+    ASSERT_TRUE(chosen);
+    const std::map<std::string, MapImageSeen> loaded = MapImagesSeen(*map);
+
+    // Images that only one of the two maps made are compared with a hidden one.
+    std::set<std::string> names;
+    for (const auto* seen : {&fresh, &loaded})
+        for (const auto& [name, image] : *seen) names.insert(name);
+    const auto at = [](const std::map<std::string, MapImageSeen>& seen, const std::string& name) {
+        const auto it = seen.find(name);
+        return it == seen.end() ? MapImageSeen{} : it->second;
+    };
+    int shownOnBoth = 0;
+    for (const std::string& name : names) {
+        const MapImageSeen a = at(fresh, name);
+        const MapImageSeen b = at(loaded, name);
+        EXPECT_EQ(a.shown, b.shown) << name;
+        if (!a.shown || !b.shown) continue;
+        ++shownOnBoth;
+        EXPECT_EQ(a.place, b.place) << name;
+        EXPECT_TRUE(a.picture == b.picture) << name;
+    }
+    EXPECT_GT(shownOnBoth, 20);
+    // What the review saw wrong on the new stage: signs of forces that are not there, pictureless plots.
+    for (const char* absent : {"GarisonImg", "SiegeImg", "RebelionArmyImg1"})
+        EXPECT_FALSE(at(fresh, absent).shown) << absent;
+}
+
+// The stage opens on its castle view: the map must reach every edge of the window there (but for the bars'
+// scroll gaps), at every screen mode.
+TEST_F(StageProgramRunTest, TheCastleViewIsAllMapAtEveryScreenMode) {
+    for (const uint8_t resolution : {0, 1, 2, 3}) {
+        SCOPED_TRACE(static_cast<int>(resolution));
+        DisplaySettings settings = ReadDisplaySettings(Folder());
+        settings.Resolution = resolution;
+        ASSERT_TRUE(WriteDisplaySettings(Folder(), settings));
+        CloseObjectivesNext();
+        Camp1Frm* map = StartStage();
+        ASSERT_NE(map, nullptr);
+        const QRect surface = map->findChild<QWidget*>("MapSurface")->geometry();
+        EXPECT_EQ(surface.topLeft(), QPoint(0, -700));
+        EXPECT_LE(surface.top(), 150);
+        EXPECT_LE(surface.left(), 0);
+        EXPECT_GE(surface.right() + 1, map->width());
+        EXPECT_GE(surface.bottom() + 1, map->height() - 15) << "a band between the map and the bottom bar";
+        program_.reset();
+    }
+}
+
+TEST_F(StageProgramRunTest, ALoadEmptiesTheBlacksmithsOrderDisplay) {
+    CloseObjectivesNext();
+    ASSERT_NE(StartStage(), nullptr);
+    GameState& state = program_->State();
+    state.Wood = state.Ore = 100000;
+
+    // A batch of bows ordered at the blacksmith...
+    QString ordered;
+    OnNextModal([&ordered](QWidget& smith) {
+        EXPECT_EQ(smith.objectName(), "BlacksmithFrm");
+        ClickControl(smith, "BowBtn");
+        ClickControl(smith, "OkAniBtn");
+        ordered = smith.findChild<VarnLabel*>("Label6")->text();
+    });
+    dialogs_.ShowDialog("BlacksmithFrm");
+    ASSERT_NE(state.WeaponOrder, 0);
+    ASSERT_FALSE(ordered.isEmpty());
+
+    // ...then the first save, which orders nothing, loaded from the in-game menu.
+    bool chosen = false;
+    LoadNext("FirstSave.s13", chosen, false);
+    dialogs_.ShowLoadGame();
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(state.WeaponOrder, 0);
+
+    QString batch = "unread";
+    OnNextModal([&batch](QWidget& smith) {
+        batch = smith.findChild<VarnLabel*>("Label6")->text();
+        ClickControl(smith, "Noanibtn");
+    });
+    dialogs_.ShowDialog("BlacksmithFrm");
+    EXPECT_TRUE(batch.isEmpty()) << batch.toStdString();
+}
+
+TEST_F(StageProgramRunTest, AnUnreadableLoadFlagIsToldAndEndsTheProgram) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> content; // none: no file
+        const char* told;
+    };
+    const fs::path flag = root_ / "LGame.vx";
+    ASSERT_TRUE(fs::exists(flag));
+    for (const Case& c : {Case{"missing", std::nullopt, "File not found: LGame.vx"},
+                          Case{"empty", "", "No number from 0 to 255 in LGame.vx"},
+                          Case{"no number", "continue\n", "No number from 0 to 255 in LGame.vx"}}) {
+        SCOPED_TRACE(c.name);
+        fs::remove(flag);
+        if (c.content) std::ofstream(flag) << *c.content;
+        const int endsBefore = programEnds_;
+        QString told;
+        OnNextModal([&told](QWidget& box) {
+            EXPECT_EQ(box.objectName(), "ErrorFrm");
+            auto* message = box.findChild<VarnLabel*>("ErrorLabel");
+            ASSERT_NE(message, nullptr);
+            told = message->text();
+            ClickControl(box, "Command1");
+        });
+        program_ = std::make_unique<StageProgram>(QString::fromStdString((root_ / "stage13pack.vx").string()),
+                                                  scenario_, data_, tutorial_, dialogs_);
+        ASSERT_TRUE(program_->Start());
+        ASSERT_TRUE(WaitUntil([&] { return programEnds_ > endsBefore; }, 20000));
+        EXPECT_EQ(told.toStdString(), c.told);
+        EXPECT_EQ(programEnds_, endsBefore + 1);
+        // The set-up went no further: the load flag was not rewritten.
+        EXPECT_EQ(fs::exists(flag), c.content.has_value());
+        program_.reset();
+    }
 }
 
 } // namespace

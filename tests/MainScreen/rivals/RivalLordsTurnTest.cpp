@@ -1,6 +1,9 @@
 // The frame of the rival lords' turn: its phases with and without rival lords, the clamping, the fall of the
 // realm in mid-turn, and the sieges, attacks and rebels whose original rules misbehaved.
 
+#include "MainScreen/core/RecordingRestoreView.h"
+#include "core/RestoreGame.h"
+#include "core/SaveRecord.h"
 #include "rivals/RivalTestHost.h"
 #include "rivals/RivalWar.h"
 
@@ -281,6 +284,38 @@ TEST_F(RivalTurnTest, Rival2FortifiesOnlyOnItsTurnsAndNeverTwice) {
         EXPECT_EQ(h.map.Object(Map(MapControl::WarBuilding3)).picture != -1, upgraded)
             << "turn " << int{row.turn};
     }
+}
+
+// The rival lords raise an army again only when its camp is not on the map; a load must show the camps its
+// army states decide, or the loaded game raises (and pays for) an army that the same game played on did not.
+TEST_F(RivalTurnTest, ALoadedGameRaisesNoArmyThatTheGamePlayedOnDoesNot) {
+    state.StageNumber = 13;
+    state.TurnNumber = 40; // no scripted army
+    RivalState<3>& r = state.Rival1;
+    r.RivalArmyOn[1] = Bool16::True();
+    r.RivalArmyState[1] = kRivalArmyOnField;
+    ShowEnemyCamp(state, host.map, 2, true); // as the war's declaration left it
+    state.Rival1WarCountdown = Stage13RivalRules().war1.raiseAgainAt;
+    const SaveRecord saved = CopyStateToSaveRecord(state);
+
+    RivalTurn played{state, host, host.map, Stage13RivalRules()};
+    PlayRival1War(played);
+
+    GameState loaded;
+    loaded.StageNumber = state.StageNumber;
+    test::RecordingRestoreView loadedMap;
+    ASSERT_EQ(RestoreStateFromSaveRecord(saved, loaded, loadedMap), RestoreResult::Restored);
+    EXPECT_TRUE(EnemyCampShown(loaded, 1));
+    EXPECT_TRUE(EnemyCampShown(loaded, 2));
+    EXPECT_FALSE(EnemyCampShown(loaded, 3));
+    EXPECT_TRUE(loadedMap.visible["EnemyCamp2Img"]);
+    RivalTestHost loadedHost(loaded);
+    RivalTurn afterLoad{loaded, loadedHost, loadedHost.map, Stage13RivalRules()};
+    PlayRival1War(afterLoad);
+
+    for (const RivalTestHost* h : {&host, &loadedHost}) EXPECT_TRUE(h->Lines("log 2 92").empty());
+    EXPECT_FALSE(loaded.Rival1.RivalArmyOn[2].isTrue());
+    EXPECT_TRUE(loaded.Rival1 == state.Rival1);
 }
 
 TEST_F(RivalTurnTest, Rival2sGarrisonShowsAndOnlyASpyReportsIt) {

@@ -65,7 +65,7 @@ std::string FirstDifference(const std::string& expected, const std::string& actu
 }
 
 std::filesystem::path TracePath() {
-    return std::filesystem::path(__FILE__).parent_path() / "Stage13Rival1Trace.txt";
+    return THORNMERE_RIVAL_TRACE;
 }
 
 struct SeededRun {

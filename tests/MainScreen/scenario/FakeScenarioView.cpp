@@ -98,6 +98,10 @@ void FakeScenarioView::FillArmyList(TableText text) {
     calls.push_back("FillArmyList");
 }
 
+void FakeScenarioView::ShowStateOnMap(GameState& /*state*/) {
+    calls.push_back("ShowStateOnMap");
+}
+
 void FakeScenarioView::ShowLoadGameDialog() {
     calls.push_back("ShowLoadGameDialog");
     if (onLoadGameDialog) onLoadGameDialog();

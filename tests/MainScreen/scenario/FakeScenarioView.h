@@ -33,6 +33,7 @@ class FakeScenarioView : public ScenarioView {
     void BringToFront(MapObject object) override;
     void CreateElement(MapObject element) override;
     void RemoveElement(MapObject element) override;
+    void ShowStateOnMap(GameState& state) override;
     void ScrollMapTo(MapPoint leftTop) override;
     void FlashObject(MapObject object) override;
     void SetAnimationTimer(AnimationTimer timer, bool enabled) override;

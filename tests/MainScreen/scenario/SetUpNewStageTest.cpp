@@ -507,7 +507,7 @@ TEST(SetUpNewStage, PlacesTheCastlesTheFirstArmyAndTheRivalCamp) {
     ForEachUnit(state.ArmyUnits1, [&](UnitType, auto count) { men += count; });
     EXPECT_EQ(men, state.ArmySize1);
 
-    // Rival lord 1's castle at the fort level, his garrison mark over it, his first camp on waypoint 64.
+    // Rival lord 1's castle at the fort level, his garrison mark over it, his first camp on waypoint 65.
     EXPECT_EQ(state.Rival1CastlePos, (std::array<int16_t, 2>{990, 540}));
     const FakeObject& rivalCastle = view.Object(Map(MapControl::WarBuilding2));
     EXPECT_EQ(rivalCastle.picture, static_cast<int>(ScenarioPicture::FortRes));
@@ -519,7 +519,7 @@ TEST(SetUpNewStage, PlacesTheCastlesTheFirstArmyAndTheRivalCamp) {
     const FakeObject& rivalCamp = view.Object(Map(MapControl::EnemyCampImg, 1));
     EXPECT_TRUE(rivalCamp.visible);
     EXPECT_EQ(rivalCamp.rect.left, 1065);
-    EXPECT_EQ(rivalCamp.rect.top, 675 - 25);
+    EXPECT_EQ(rivalCamp.rect.top, 620 - 25);
 
     // The stage's places that are not saved.
     EXPECT_EQ(state.Rival1SiegeWaypoint, 65);

@@ -6,6 +6,7 @@
 
 #include "AniPushButton.h"
 #include "VarnControls.h"
+#include "map/MapDialogsBattle.h"
 
 namespace thornmere {
 namespace {
@@ -117,6 +118,42 @@ TEST_F(ArmyMapRun, RecruitAtTheCastleSplitWalkAndCombine) {
     EXPECT_EQ(state.MovesLeft1, 0);
     EXPECT_FALSE(OnMap("ArmyCamp2Img"));
     EXPECT_TRUE(OnMap("ArmyCamp1Img"));
+}
+
+// The siege dialog's camp button opens the overview in the siege view: the camp can still be looked at and
+// combined, but not disbanded or split away from the castle it besieges.
+TEST_F(ArmyMapRun, SiegeDialogOpensTheOverviewWithoutDisbandOrSplit) {
+    MapBattleHost battles(state, dialogs, *map, *timers, scenario, tutorial, Stage13Data().Map);
+    const uint8_t besieged = SiegePositionsOf(Stage13Data().Map).Castle1.Waypoint;
+    state.ArmyExists1 = Bool16::True();
+    state.ArmyWaypoint1 = besieged;
+    state.ArmyMarker1 = MapMarker::Waypoint(besieged);
+    state.ArmyUnits1.Archer = 50;
+    state.ArmySize1 = 50;
+    state.SiegeTarget = 1;
+    int overviews = 0;
+    WhenShown("ArmyCampFrm", [&overviews](QWidget& frm) {
+        ++overviews;
+        EXPECT_TRUE(Control(frm, "DisbandBtn").isHidden());
+        EXPECT_TRUE(Control(frm, "SplitBtn").isHidden());
+        Click(frm, "OkAniBtn");
+    });
+    WhenShown("SiegeFrm", [](QWidget& frm) {
+        Click(frm, "Okanibtn2");
+        Click(frm, "OkAniBtn");
+    });
+    dialogs.ShowDialog("SiegeFrm");
+    EXPECT_EQ(overviews, 1);
+    EXPECT_TRUE(state.ArmyExists1.isTrue());
+    EXPECT_EQ(state.ArmyWaypoint1, besieged);
+
+    // Opened from the map itself, the same overview offers both.
+    WhenShown("ArmyCampFrm", [](QWidget& frm) {
+        EXPECT_FALSE(Control(frm, "DisbandBtn").isHidden());
+        EXPECT_FALSE(Control(frm, "SplitBtn").isHidden());
+        Click(frm, "OkAniBtn");
+    });
+    dialogs.ShowDialog("ArmyCampFrm");
 }
 
 } // namespace

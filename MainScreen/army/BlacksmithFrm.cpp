@@ -167,6 +167,7 @@ BlacksmithFrm::BlacksmithFrm(GameState& state, ArmyDialogHost& host, WithheldIte
     : GameWindow(parent), state_(state), host_(host), withheld_(std::move(withheld)) {
     setObjectName("BlacksmithFrm");
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    NudgeAtEveryShowing(*this, state_);
     controls_ = BuildDialog(*this, Rows, state_, kDesign);
     Surface().SetPicture(GraphicsPicture(state_, "graphic_blacksmith.vx", size()));
     if (auto* frame = controls_.Get<PictureBox>("ArmouryFrame")) {

@@ -9,6 +9,9 @@
 #include "core/TextWriters.h"
 #include "dialogs/DialogHost.h"
 
+#include <QEvent>
+#include <QScreen>
+
 namespace thornmere {
 
 WindowControls BuildDialog(GameWindow& window, std::span<const ControlRow> rows, const GameState& state,
@@ -54,6 +57,41 @@ void ShowDialogRowTexts(const WindowControls& controls, std::span<const ControlR
         if (auto* label = controls.Get<VarnLabel>(row.name))
             ShowText(state, *label, row.text.table, row.text.entry);
     }
+}
+
+namespace {
+
+// Places the dialog at each Show, after the window system's own placement and before it is painted.
+class ShowingNudge final : public QObject {
+  public:
+    ShowingNudge(GameWindow& dialog, const GameState& state) : QObject(&dialog), state_(state) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            auto* dialog = static_cast<QWidget*>(watched);
+            if (const QScreen* screen = dialog->screen())
+                dialog->move(
+                    NudgedDialogPlace(screen->geometry(), dialog->size(), state_.ScaleForms.isTrue()));
+        }
+        return false;
+    }
+
+  private:
+    const GameState& state_;
+};
+
+} // namespace
+
+QPoint NudgedDialogPlace(QRect screen, QSize dialog, bool scaleForms) {
+    // The nudge is in twips of the screen's density: 15 to the pixel at 96 pixels per inch, 12 at 120.
+    const QPoint nudge = scaleForms ? QPoint(6, 5) : QPoint(5, 5);
+    const QPoint centred(screen.x() + (screen.width() - dialog.width()) / 2,
+                         screen.y() + (screen.height() - dialog.height()) / 2);
+    return centred - nudge;
+}
+
+void NudgeAtEveryShowing(GameWindow& dialog, const GameState& state) {
+    dialog.installEventFilter(new ShowingNudge(dialog, state));
 }
 
 } // namespace thornmere

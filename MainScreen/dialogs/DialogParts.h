@@ -6,6 +6,8 @@
 #include "ControlRows.h"
 
 #include <QImage>
+#include <QPoint>
+#include <QRect>
 #include <QSizeF>
 
 #include <span>
@@ -35,5 +37,12 @@ void ShowText(const GameState& state, VarnLabel& label, uint8_t kind, int16_t en
 // Writes the texts of every row that names an entry.
 void ShowDialogRowTexts(const WindowControls& controls, std::span<const ControlRow> rows,
                         const GameState& state);
+
+// The large dialogs (castle, blacksmith, recruiting, building catalogue, diplomacy, realm overview) sit a
+// little up and left of the screen's centre at every showing: 70 twips up and 90 left when ScaleForms is
+// set, else 60 each way. A dialog kept between showings comes back to the same place.
+void NudgeAtEveryShowing(GameWindow& dialog, const GameState& state);
+// Where such a dialog of the given size stands on a screen.
+QPoint NudgedDialogPlace(QRect screen, QSize dialog, bool scaleForms);
 
 } // namespace thornmere

@@ -16,7 +16,6 @@
 #include "realm/TradeAgreements.h"
 
 #include <QMouseEvent>
-#include <QShowEvent>
 
 #include <array>
 
@@ -161,6 +160,7 @@ DiploFrm::DiploFrm(GameState& state, DiplomacyHost& host, QWidget* parent)
     setObjectName("DiploFrm");
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setMouseTracking(true);
+    NudgeAtEveryShowing(*this, state_);
     Form_Load();
     connect(this, &GameWindow::Activated, this, &DiploFrm::Form_Activate);
     WireControls();
@@ -323,11 +323,6 @@ void DiploFrm::WireControls() {
     onMove("WarBtn", [this] { ShowButtonPicture("WarBtn", "WarRes2"); });
     for (const HotSpot& spot : kHotSpots)
         onMove(spot.name, [this, spot] { ShowText(state_, Label("Helper2"), 2, spot.entry); });
-}
-
-void DiploFrm::showEvent(QShowEvent* event) {
-    GameWindow::showEvent(event);
-    move(pos() - (state_.ScaleForms.isSet() ? QPoint(6, 5) : QPoint(5, 5)));
 }
 
 void DiploFrm::mouseMoveEvent(QMouseEvent* event) {

@@ -15,7 +15,6 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QShowEvent>
 
 #include <array>
 
@@ -126,6 +125,7 @@ RealmFrm::RealmFrm(GameState& state, RealmOverviewHost& host, QWidget* parent)
     setObjectName("RealmFrm");
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setMouseTracking(true);
+    NudgeAtEveryShowing(*this, state_);
     Form_Load();
     connect(this, &GameWindow::Activated, this, &RealmFrm::Form_Activate);
     WireControls();
@@ -307,11 +307,6 @@ void RealmFrm::WireControls() {
         if (state_.SoundAvailable.isSet()) host_.PlayClickSound();
     });
     connect(ok, &AniPushButton::Click, this, &RealmFrm::OkAniBtn_Click);
-}
-
-void RealmFrm::showEvent(QShowEvent* event) {
-    GameWindow::showEvent(event);
-    move(pos() - (state_.ScaleForms.isSet() ? QPoint(6, 5) : QPoint(5, 5)));
 }
 
 void RealmFrm::mouseMoveEvent(QMouseEvent* event) {

@@ -1,7 +1,11 @@
-// The map's dialogs opened from the real map on Qt's offscreen platform: what the objectives icon offers.
+// The map's dialogs opened from the real map on Qt's offscreen platform: where the large dialogs stand, and
+// what the objectives icon offers.
 
 #include "MapRunFixture.h"
 
+#include "dialogs/DialogParts.h"
+
+#include <QScreen>
 
 namespace thornmere {
 namespace {
@@ -40,6 +44,35 @@ TEST_F(MapDialogsRun, TheObjectivesIconOffersTheIntroReplay) {
         EXPECT_EQ(shown, 1) << row.opener;
     }
 }
+
+// The large dialogs stand up and left of the screen's centre, by 70 and 90 twips when the forms are scaled
+// (6 and 5 pixels at 96 pixels per inch), by 60 each way otherwise (5 pixels at 120); a dialog kept between
+// showings (the blacksmith) comes back to the same place rather than creeping further.
+class LargeDialogPlace : public test::MapRun, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(LargeDialogPlace, UpAndLeftOfTheCentreAtEveryShowing) {
+    const bool scaled = GetParam();
+    state.ScaleForms = Bool16::From(scaled);
+    state.BuiltFlags[5] = Bool16::True(); // a keep: the castle screen opens
+    const QPoint nudge = scaled ? QPoint(6, 5) : QPoint(5, 5);
+    for (const char* window : {"BuildFrm", "CastleFrm", "ArmyFrm", "BlacksmithFrm", "DiploFrm", "RealmFrm"}) {
+        for (int showing = 1; showing <= 2; ++showing) {
+            QPoint at;
+            QPoint centred;
+            WhenShown(window, [&](QWidget& frm) {
+                at = frm.pos();
+                const QRect screen = frm.screen()->geometry();
+                centred = screen.topLeft() +
+                          QPoint((screen.width() - frm.width()) / 2, (screen.height() - frm.height()) / 2);
+                Close(frm);
+            });
+            dialogs.ShowDialog(window);
+            EXPECT_EQ(at, centred - nudge) << window << " showing " << showing;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ScaledAndNot, LargeDialogPlace, ::testing::Bool());
 
 } // namespace
 } // namespace thornmere

@@ -1,5 +1,6 @@
 #include "dialogs/DialogParts.h"
 
+#include "ControlKind.h"
 #include "FormScaling.h"
 #include "GameWindow.h"
 #include "Pictures.h"
@@ -10,7 +11,11 @@
 #include "dialogs/DialogHost.h"
 
 #include <QEvent>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QScreen>
+
+#include <set>
 
 namespace thornmere {
 
@@ -92,6 +97,39 @@ QPoint NudgedDialogPlace(QRect screen, QSize dialog, bool scaleForms) {
 
 void NudgeAtEveryShowing(GameWindow& dialog, const GameState& state) {
     dialog.installEventFilter(new ShowingNudge(dialog, state));
+}
+
+int FormPixelsPerInch(const GameState& state) {
+    return state.ScaleForms.isTrue() ? 96 : DesignPixelsPerInch;
+}
+
+void FitNumberLabel(VarnLabel& label, const QString& widest, int pixelsPerInch) {
+    // The text is measured as a screen of that density draws it, whatever screen the window is on now.
+    QImage screen(1, 1, QImage::Format_RGB32);
+    const int dotsPerMetre = static_cast<int>(pixelsPerInch / 0.0254 + 0.5);
+    screen.setDotsPerMeterX(dotsPerMetre);
+    screen.setDotsPerMeterY(dotsPerMetre);
+    const QSizeF room = label.contentsRect().size();
+    constexpr double kSmallest = 5;
+    QFont font = label.font();
+    for (double points = font.pointSizeF(); points >= kSmallest; points -= 0.5) {
+        font.setPointSizeF(points);
+        const QFontMetricsF metrics(font, &screen);
+        if (metrics.horizontalAdvance(widest) <= room.width() && metrics.height() <= room.height()) break;
+    }
+    label.setFont(font);
+}
+
+void GrowContainersWithForm(const WindowControls& controls, std::span<const ControlRow> rows,
+                            const GameState& state) {
+    if (!state.ScaleForms.isTrue()) return;
+    std::set<std::string_view> grown;
+    for (const ControlRow& row : rows) {
+        if (row.container.empty() || !grown.insert(row.container).second) continue;
+        if (QWidget* box = controls.Find(row.container);
+            box != nullptr && KindOf(*box) == ControlKind::PictureBox)
+            PlaceControl(*box, QRectF(ExactGeometry(*box).topLeft(), ExactGeometry(*box).size() * FormScale));
+    }
 }
 
 } // namespace thornmere

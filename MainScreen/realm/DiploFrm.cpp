@@ -184,6 +184,7 @@ void DiploFrm::Form_Load() {
     OpenTab = 0;
     if (state_.GameOptions.MapAnimations.isSet()) host_.SetCandleTimer(kCandleTimer, true);
     controls_ = BuildDialog(*this, Rows, state_, kDesign);
+    GrowContainersWithForm(controls_, Rows, state_);
     Surface().SetPicture(GraphicsPicture(state_, "graphic_diplo.vx", size()));
     const PicturePack pack(state_.AppPath);
     const uint8_t bits = state_.DisplaySettings.ColorBits;

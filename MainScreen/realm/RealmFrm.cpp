@@ -144,6 +144,12 @@ VarnLabel& RealmFrm::Label(std::string_view name) const {
 void RealmFrm::Form_Load() {
     if (state_.GameOptions.MapAnimations.isSet()) host_.SetCandleTimer(kCandleTimer, true);
     controls_ = BuildDialog(*this, Rows, state_, kDesign);
+    GrowContainersWithForm(controls_, Rows, state_);
+    // The covert units' levels and the guards are Bytes; the fields' counters count to 10.
+    const int ppi = FormPixelsPerInch(state_);
+    for (const char* level : {"AssassinLbl", "GuardLbl"}) FitNumberLabel(Label(level), "255", ppi);
+    for (const char* fields : {"PlainFieldLbl", "CattleFieldLbl", "CropsFieldLbl"})
+        FitNumberLabel(Label(fields), "10", ppi);
     Surface().SetPicture(GraphicsPicture(state_, "graphic_realm.vx", size()));
     auto* panel = controls_.Get<PictureBox>("Picture1");
     panel->SetPicture(

@@ -85,6 +85,14 @@ constexpr NumberLabel kResults[] = {
     {"PlunderLbl1", "399"},  {"PlunderLbl2", "399"}, {"PlunderLbl3", "399"},   {"PlunderLbl4", "799"},
     {"PlunderLbl5", "39"},   {"WeDeathLbl", "4000"}, {"EnemyDeathLbl", "4000"}};
 
+constexpr NumberLabel kArmyOverview[] = {
+    {"RegrutedLbl", "4000"}, {"MoralLbl", "100"},     {"MonkLbl", "4000"},       {"ArcherLbl", "4000"},
+    {"ClubManLbl", "4000"},  {"SwordManLbl", "4000"}, {"HelebarderLbl", "4000"}, {"TwoHandLbl", "4000"},
+    {"CavalryLbl", "4000"},  {"HCavalryLbl", "4000"}, {"ChampionLbl", "4000"},   {"TemplarLbl", "4000"},
+    {"PaladinLbl", "4000"},  {"LongBowLbl", "4000"},  {"WarlordLbl", "4000"},    {"EnginerLbl", "4000"},
+    {"WeaponLbl", "4000"},   {"ShieldLbl", "4000"},   {"ChainMailLbl", "4000"},  {"PlateLbl", "4000"},
+    {"HorseLbl", "4000"}};
+
 class NumberLabels : public test::MapRun, public ::testing::WithParamInterface<int> {
   protected:
     void SetUp() override {
@@ -107,6 +115,11 @@ TEST_P(NumberLabels, DiplomacyBlacksmithAndRealmOverview) {
     ExpectWhole("DiploFrm", kDiplomacy);
     ExpectWhole("BlacksmithFrm", kBlacksmith);
     ExpectWhole("RealmFrm", kRealm);
+}
+
+TEST_P(NumberLabels, ArmyOverview) {
+    state.SelectedArmy = 1;
+    ExpectWhole("ArmyCampFrm", kArmyOverview);
 }
 
 TEST_P(NumberLabels, BattleResults) {

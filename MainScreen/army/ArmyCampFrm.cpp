@@ -133,6 +133,12 @@ ArmyCampFrm::ArmyCampFrm(GameState& state, ArmyDialogHost& host, uint8_t siegeMo
     setObjectName("ArmyCampFrm");
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     controls_ = BuildDialog(*this, Rows, state_, kDesign);
+    // A camp holds at most 4000 men: no count or equipment sum is wider.
+    const int ppi = FormPixelsPerInch(state_);
+    for (std::string_view count : kCountLabels) FitNumberLabel(*controls_.Get<VarnLabel>(count), "4000", ppi);
+    for (const char* equipment :
+         {"WeaponLbl", "ShieldLbl", "ChainMailLbl", "PlateLbl", "HorseLbl", "RegrutedLbl"})
+        FitNumberLabel(*controls_.Get<VarnLabel>(equipment), "4000", ppi);
     SetDialogBackground(*this, host_, "BoxLargeRes");
     DrawPieces(*this, host_, kPieces);
     setMouseTracking(true);

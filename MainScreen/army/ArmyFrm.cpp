@@ -253,6 +253,7 @@ ArmyFrm::ArmyFrm(GameState& state, ArmyDialogHost& host, GameTimer& upTimer, Gam
       withheld_(std::move(withheld)) {
     setObjectName("ArmyFrm");
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    NudgeAtEveryShowing(*this, state_);
     Form_Load();
     connect(this, &GameWindow::Activated, this, &ArmyFrm::Form_Activate);
     // A counter whose button's release never arrives (the player left the window meanwhile) stops anyway.

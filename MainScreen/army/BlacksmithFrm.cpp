@@ -29,6 +29,7 @@ constexpr QSizeF kDesign(9720, 7320);
 
 constexpr std::array<double, kSmithItemCount> kItemLefts = {396,  864,  1344, 1836, 2328, 2808,
                                                             3264, 3744, 4224, 4704, 5196};
+// The stock labels' lefts within the armoury strip.
 constexpr std::array<double, kSmithItemCount> kStockLefts = {600,  1200, 1800, 2448, 3048, 3648,
                                                              4248, 4848, 5448, 6048, 6648};
 
@@ -51,7 +52,7 @@ constexpr ControlRow StockLabel(std::size_t i) {
         "PikeLbl", "CrossLbl", "ChainMailLbl", "PlateLbl",    "ShieldLbl"}[i];
     return {.name = name,
             .kind = K::VarnLabel,
-            .left = kStockLefts[i] - 1236,
+            .left = kStockLefts[i],
             .top = 324,
             .width = 480,
             .height = 300,
@@ -167,7 +168,17 @@ BlacksmithFrm::BlacksmithFrm(GameState& state, ArmyDialogHost& host, WithheldIte
     : GameWindow(parent), state_(state), host_(host), withheld_(std::move(withheld)) {
     setObjectName("BlacksmithFrm");
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    NudgeAtEveryShowing(*this, state_);
     controls_ = BuildDialog(*this, Rows, state_, kDesign);
+    GrowContainersWithForm(controls_, Rows, state_);
+    // Stocks and costs are 16-bit counts, the wood and ore at hand Longs.
+    const int ppi = FormPixelsPerInch(state_);
+    for (const SmithItemRow& item : SmithItemTable())
+        FitNumberLabel(*controls_.Get<VarnLabel>(item.StockLabel), "32767", ppi);
+    for (const char* cost : {"WoodCostLbl", "OreCostLbl", "Label6"})
+        FitNumberLabel(*controls_.Get<VarnLabel>(cost), "32767", ppi);
+    for (const char* stock : {"WoodLbl", "OreLbl"})
+        FitNumberLabel(*controls_.Get<VarnLabel>(stock), "2147483647", ppi);
     Surface().SetPicture(GraphicsPicture(state_, "graphic_blacksmith.vx", size()));
     if (auto* frame = controls_.Get<PictureBox>("ArmouryFrame")) {
         const QImage strip = host_.PackPicture("armouryres");

@@ -27,8 +27,9 @@ class BattleDialogHost {
     virtual void ShowNoMovesIcon(uint8_t camp) = 0;
     // The map's war warning `WarwarningImg` and `WarLbl` hidden.
     virtual void HideWarWarning() = 0;
-    // The army camp overview `ArmyCampFrm` for `SelectedArmy`, modal.
-    virtual void ShowArmyCampOverview() = 0;
+    // The army camp overview `ArmyCampFrm` for `SelectedArmy`, modal, in the siege view of castle `siegeMode`
+    // (1 or 2): no disbanding and no splitting while the siege dialog stays open beneath it.
+    virtual void ShowArmyCampOverview(uint8_t siegeMode) = 0;
 
   protected:
     BattleDialogHost() = default;

@@ -88,6 +88,17 @@ QString Number(int64_t value) {
     return QString::number(value);
 }
 
+// The widest caption of each number label: a camp holds at most 4000 men, the plunder's draws stay below
+// 400 (crops 800), the losses are 16-bit counts.
+struct WidestNumber {
+    std::string_view label;
+    const char* widest;
+};
+constexpr WidestNumber kWidestNumbers[] = {
+    {"RegrutedLbl", "4000"}, {"MoralLbl", "100"},     {"PlunderLbl1", "399"},
+    {"PlunderLbl2", "399"},  {"PlunderLbl3", "399"},  {"PlunderLbl4", "799"},
+    {"PlunderLbl5", "39"},   {"WeDeathLbl", "32767"}, {"EnemyDeathLbl", "32767"}};
+
 } // namespace
 
 ResultsFrm::ResultsFrm(GameState& state, RealmDialogHost& dialogs, BattleDialogHost& battleHost,
@@ -105,6 +116,10 @@ ResultsFrm::ResultsFrm(GameState& state, RealmDialogHost& dialogs, BattleDialogH
 
 void ResultsFrm::Form_Load() {
     controls_ = BuildDialog(*this, Rows, state_, kDesign);
+    const int ppi = FormPixelsPerInch(state_);
+    for (const WidestNumber& number : kWidestNumbers)
+        FitNumberLabel(*controls_.Get<VarnLabel>(number.label), number.widest, ppi);
+    for (std::string_view unit : kUnitLabels) FitNumberLabel(*controls_.Get<VarnLabel>(unit), "4000", ppi);
     SetDialogBackground(*this, dialogs_, "BoxLargeRes");
     DrawPieces(*this, dialogs_, kPieces);
 

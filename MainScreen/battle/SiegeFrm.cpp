@@ -129,7 +129,7 @@ void SiegeFrm::Okanibtn2_Click() {
         if (std::find(camps.begin(), camps.end(), camp) == camps.end()) continue;
         world.scenario.HideMarkers(world.map);
         state_.SelectedArmy = camp;
-        battleHost_.ShowArmyCampOverview();
+        battleHost_.ShowArmyCampOverview(state_.SiegeTarget);
     }
 }
 

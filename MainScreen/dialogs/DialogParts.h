@@ -6,7 +6,10 @@
 #include "ControlRows.h"
 
 #include <QImage>
+#include <QPoint>
+#include <QRect>
 #include <QSizeF>
+#include <QString>
 
 #include <span>
 #include <string_view>
@@ -35,5 +38,24 @@ void ShowText(const GameState& state, VarnLabel& label, uint8_t kind, int16_t en
 // Writes the texts of every row that names an entry.
 void ShowDialogRowTexts(const WindowControls& controls, std::span<const ControlRow> rows,
                         const GameState& state);
+
+// The pixels per inch the forms are laid out for: 96 when ScaleForms is set, else the design's 120.
+int FormPixelsPerInch(const GameState& state);
+
+// A label that shows a number: its font made smaller, by half points, until `widest` (the widest caption its
+// field gives) fits the label whole on a screen of `pixelsPerInch`; a font that fits already is kept.
+void FitNumberLabel(VarnLabel& label, const QString& widest, int pixelsPerInch);
+
+// With ScaleForms set, the picture boxes that hold other controls of the rows grow by 1.25 with the form:
+// the controls they hold are placed and sized for the larger form and would otherwise run past them.
+void GrowContainersWithForm(const WindowControls& controls, std::span<const ControlRow> rows,
+                            const GameState& state);
+
+// The large dialogs (castle, blacksmith, recruiting, building catalogue, diplomacy, realm overview) sit a
+// little up and left of the screen's centre at every showing: 70 twips up and 90 left when ScaleForms is
+// set, else 60 each way. A dialog kept between showings comes back to the same place.
+void NudgeAtEveryShowing(GameWindow& dialog, const GameState& state);
+// Where such a dialog of the given size stands on a screen.
+QPoint NudgedDialogPlace(QRect screen, QSize dialog, bool scaleForms);
 
 } // namespace thornmere

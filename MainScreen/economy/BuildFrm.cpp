@@ -130,6 +130,7 @@ BuildFrm::BuildFrm(GameState& state, EconomyHost& host, WithheldItems withheld, 
     setObjectName("BuildFrm");
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_DeleteOnClose, false);
+    NudgeAtEveryShowing(*this, state_);
     Form_Load();
 
     connect(this, &GameWindow::Activated, this, &BuildFrm::Form_Activate);

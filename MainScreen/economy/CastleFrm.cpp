@@ -72,6 +72,7 @@ CastleFrm::CastleFrm(GameState& state, EconomyHost& host, uint8_t gateWaypoint, 
       withheld_(std::move(withheld)) {
     setObjectName("CastleFrm");
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    NudgeAtEveryShowing(*this, state_);
     Form_Load();
     WriteCastlePanel();
     HideWithheld(controls_, Rows, withheld_, "CastleFrm", host_.Tutorial());

@@ -6,14 +6,11 @@
 #include "Pictures.h"
 #include "VarnControls.h"
 #include "core/GameState.h"
+#include "dialogs/ClipView.h"
 #include "dialogs/DialogParts.h"
 #include "economy/RealmDialogHost.h"
 #include "economy/RealmDialogParts.h"
 #include "economy/SeasonReport.h"
-
-#include <QPainter>
-#include <QVideoFrame>
-#include <QVideoSink>
 
 namespace thornmere {
 
@@ -69,36 +66,6 @@ constexpr DrawnPiece kPieces[] = {
 
 // The season's picture: from `Picture5`, onto one pixel more height than it has.
 constexpr QRect kSeasonPicturePlace(75, 60, 344, 228);
-
-// The clip's pictures, scaled into the control.
-class ClipView : public QWidget {
-  public:
-    explicit ClipView(QWidget* parent) : QWidget(parent), sink_(this) {
-        connect(&sink_, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& frame) {
-            frame_ = frame.toImage();
-            update();
-        });
-    }
-    [[nodiscard]] QVideoSink* Sink() { return &sink_; }
-    void ClearPicture() {
-        frame_ = QImage();
-        update();
-    }
-
-  protected:
-    void paintEvent(QPaintEvent* /*event*/) override {
-        QPainter painter(this);
-        if (frame_.isNull()) {
-            painter.fillRect(rect(), Qt::black);
-            return;
-        }
-        painter.drawImage(rect(), frame_);
-    }
-
-  private:
-    QVideoSink sink_;
-    QImage frame_;
-};
 
 } // namespace
 

@@ -135,17 +135,19 @@ ArmyWalk::WalkStart ArmyWalk::WalkCode(uint8_t waypoint, bool withSplit) {
 void ArmyWalk::WalkTo_Click(uint8_t waypoint) {
     const WaypointEventTable table = scenario_.MarkerEvents();
     const WaypointEventContext context{state_, scenario_, view_, tutorial_, table};
+    WalkStart start = WalkStart::Stopped;
     switch (RunFirstEvents(context, waypoint)) {
     case FirstEvents::End:
         return;
     case FirstEvents::WalkWithoutSplit:
-        WalkCode(waypoint, false);
+        start = WalkCode(waypoint, false);
         break;
     case FirstEvents::Walk:
-        if (WalkCode(waypoint, true) == WalkStart::SplitCancelled) return;
+        start = WalkCode(waypoint, true);
         break;
     }
-    RunThenEvents(context, waypoint);
+    // The arrival's events belong to a walk: a click that starts none claims nothing.
+    if (start == WalkStart::Walking) RunThenEvents(context, waypoint);
 }
 
 // ---- The walk

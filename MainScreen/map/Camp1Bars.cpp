@@ -124,7 +124,7 @@ void Camp1Frm::WireBars() {
         connect(ControlEvents::Of(controls_.Find(pressed)), &ControlEvents::MouseDown, this,
                 [this] { views_->PlayClickSound(); });
     connect(ControlEvents::Of(controls_.Find("Image1")), &ControlEvents::Click, this,
-            [this] { dialogs_.ShowObjectives(); });
+            [this] { dialogs_.ShowObjectivesFromIcon(); });
     // The exit label acts as it takes the focus, which only a press on it gives it.
     connect(ControlEvents::Of(controls_.Find("ExitBtn")), &ControlEvents::MouseDown, this,
             [this] { exitProgram_(); });

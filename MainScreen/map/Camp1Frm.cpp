@@ -36,19 +36,6 @@ Camp1Frm::Camp1Frm(GameState& state, Scenario& scenario, TutorialHooks& tutorial
     setFocusPolicy(Qt::StrongFocus);
     BuildWindow();
     views_ = std::make_unique<MapViews>(*this);
-    anim_ = std::make_unique<AnimFrm>(
-        state_,
-        [this](std::string_view name, const QImage& frame) {
-            if (ImageControl* image = views_->Object(std::string(name), false)) image->SetPicture(frame);
-        },
-        [this](std::string_view name) {
-            ImageControl* image = views_->Object(std::string(name), false);
-            return image ? image->geometry() : QRect();
-        },
-        [this](std::string_view name, QPoint at) {
-            if (ImageControl* image = views_->Object(std::string(name), false)) image->move(at);
-        },
-        [this] { return Box("MapSurface").size(); });
     endTurnFrm_ = std::make_unique<EndTurnFrm>(state_, *this, timers_.BattleFadeTimer);
     timers_.SetHost(this);
     connect(&timers_.MapTimer, &GameTimer::Tick, this, &Camp1Frm::MapTimer_Timer);
@@ -59,6 +46,29 @@ Camp1Frm::Camp1Frm(GameState& state, Scenario& scenario, TutorialHooks& tutorial
     WireScrolling();
     sites_ = new MapSiteHandlers(*this, state_, scenario_, tutorial_, dialogs_, timers_);
     moves_ = new ArmyMoves(*this, state_, scenario_, tutorial_, dialogs_, timers_);
+}
+
+AnimFrm& Camp1Frm::Anim() {
+    if (!anim_) {
+        anim_ = std::make_unique<AnimFrm>(
+            state_,
+            [this](std::string_view name, const QImage& frame) {
+                if (ImageControl* image = views_->Object(std::string(name), false)) image->SetPicture(frame);
+            },
+            [this](std::string_view name) {
+                ImageControl* image = views_->Object(std::string(name), false);
+                return image ? image->geometry() : QRect();
+            },
+            [this](std::string_view name, QPoint at) {
+                if (ImageControl* image = views_->Object(std::string(name), false)) image->move(at);
+            },
+            [this] { return Box("MapSurface").size(); });
+    }
+    return *anim_;
+}
+
+void Camp1Frm::UnloadAnim() {
+    anim_.reset();
 }
 
 Camp1Frm::~Camp1Frm() {

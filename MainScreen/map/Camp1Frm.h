@@ -66,7 +66,10 @@ class Camp1Frm : public GameWindow, public MapCommands, public TimerFrmHost {
     static int GameShift(const QKeyEvent& event);
 
     [[nodiscard]] const WindowControls& Controls() const { return controls_; }
-    [[nodiscard]] AnimFrm& Anim() { return *anim_; }
+    // The animation window, made afresh on first use after an unload.
+    [[nodiscard]] AnimFrm& Anim();
+    // Drops the animation window with its timers and frame counters (the animations option switched off).
+    void UnloadAnim();
     [[nodiscard]] MapViews& Views() { return *views_; }
     // The sites' handlers and their public operations (`WoodCutterImg1_Click`, `Village2Pic_Click` ...).
     [[nodiscard]] MapSiteHandlers& Sites() { return *sites_; }

@@ -106,6 +106,11 @@ void MapDialogWindows::ShowObjectives() {
     TipsFrm::ShowObjectives(*state_, *this);
 }
 
+void MapDialogWindows::ShowObjectivesFromIcon() {
+    if (state_ == nullptr) return LogWindow("TipsFrm");
+    TipsFrm::ShowObjectives(*state_, *this, TipsFrm::Opening::ObjectivesButton);
+}
+
 void MapDialogWindows::ShowDialog(std::string_view window) {
     if (window == "MessagesFrm") return ShowMessages();
     if (window == "TipsFrm") return ShowObjectives();

@@ -31,6 +31,8 @@ class MapDialogs {
     virtual void ShowMessages() = 0;
     // `TipsFrm`, the objectives screen.
     virtual void ShowObjectives() = 0;
+    // `TipsFrm` from the map's objectives icon, which offers the replay of the intro in every view.
+    virtual void ShowObjectivesFromIcon() { ShowObjectives(); }
     // Any other modal dialog by its window's name ("PeopleFrm", "LeaderFrm", "MainScreenExit", "CheatFrm").
     virtual void ShowDialog(std::string_view window) = 0;
     // The church dialog `ReligionFrm`, prepared for the end of turn's demand.
@@ -89,6 +91,7 @@ class MapDialogWindows final : public MapDialogs,
     void ShowEvent(uint8_t code, TableText text, EventButton hidden) override;
     void ShowMessages() override;
     void ShowObjectives() override; // also EventEffectsHost's
+    void ShowObjectivesFromIcon() override;
     void ShowDialog(std::string_view window) override;
     [[nodiscard]] std::string CheatBoxText() override;
     void CloseCheatBox() override;

@@ -124,8 +124,8 @@ void MapBattleHost::HideWarWarning() {
     map_.Views().SetObjectVisible(Map(MapControl::WarLbl), false);
 }
 
-void MapBattleHost::ShowArmyCampOverview() {
-    dialogs_.ShowDialog("ArmyCampFrm");
+void MapBattleHost::ShowArmyCampOverview(uint8_t siegeMode) {
+    dialogs_.ShowDialog(siegeMode == 1 ? "ArmyCampFrm.Siege1" : "ArmyCampFrm.Siege2");
 }
 
 void MapBattleHost::ShowSiegeDialog() {

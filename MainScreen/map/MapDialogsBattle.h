@@ -53,7 +53,7 @@ class MapBattleHost final : public BattleHandOverHost, public BattleDialogHost {
     void RestartMapAnimations() override;
     void ShowNoMovesIcon(uint8_t camp) override;
     void HideWarWarning() override;
-    void ShowArmyCampOverview() override;
+    void ShowArmyCampOverview(uint8_t siegeMode) override;
 
     // The siege dialog over the map.
     void ShowSiegeDialog();

@@ -96,7 +96,12 @@ void MapMenuDialogs::SetMapAnimations(bool on) {
     Camp1Frm* map = dialogs_.Map();
     Scenario* scenario = dialogs_.StageScenario();
     if (map == nullptr || scenario == nullptr) return;
-    if (!on) return scenario->SetMapAnimations(map->Views(), Bool16::False());
+    if (!on) {
+        // Off unloads the animation window: switched on again, every animation starts from its first frame.
+        scenario->SetMapAnimations(map->Views(), Bool16::False());
+        map->UnloadAnim();
+        return;
+    }
     GameCursor::Program().SetShape(GameCursor::Shape::Busy);
     scenario->SetMapAnimations(map->Views(), Bool16::True());
     GameCursor::Program().SetShape(GameCursor::Shape::Normal);

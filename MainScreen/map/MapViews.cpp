@@ -58,7 +58,7 @@ QWidget* MapViews::Control(std::string_view name) const {
 }
 
 QImage MapViews::NamedPicture(std::string_view name, QSize size) const {
-    QImage frame = map_.anim_ ? map_.anim_->Picture(name) : QImage();
+    QImage frame = map_.Anim().Picture(name);
     if (!frame.isNull()) return frame;
     if (map_.resources_) return map_.resources_->Picture(name);
     return PlaceholderPicture(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())), size);
@@ -168,7 +168,7 @@ void MapViews::FlashObject(MapObject object) {
 }
 
 void MapViews::SetAnimationTimer(AnimationTimer timer, bool enabled) {
-    map_.anim_->SetTimer(timer, enabled);
+    map_.Anim().SetTimer(timer, enabled);
 }
 
 void MapViews::StopRandomizeTimer() {

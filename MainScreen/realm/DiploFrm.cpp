@@ -9,13 +9,13 @@
 #include "VarnControls.h"
 #include "core/GameState.h"
 #include "core/TextWriters.h"
+#include "dialogs/ClipView.h"
 #include "dialogs/DialogParts.h"
 #include "economy/EconomyParts.h"
 #include "realm/DiplomacyHost.h"
 #include "realm/TradeAgreements.h"
 
 #include <QMouseEvent>
-#include <QShowEvent>
 
 #include <array>
 
@@ -135,11 +135,32 @@ QString Number(int64_t value) {
 
 } // namespace
 
+namespace {
+
+// A media player over a picture box of the scroll, filling it.
+ClipView* AddClipView(QWidget& box, const char* name, ClipPlayer& clip) {
+    auto* anim = new ClipView(&box);
+    anim->setObjectName(name);
+    SetControlKind(*anim, ControlKind::MediaPlayer);
+    anim->setGeometry(QRect(QPoint(0, 0), box.size()));
+    anim->hide();
+    clip.SetVideoOutput(anim->Sink());
+    // A clip that ends without a single picture (a missing or unplayable file) gives the place back to the
+    // still picture.
+    QObject::connect(&clip, &ClipPlayer::Finished, anim, [anim] {
+        if (!anim->HasPicture()) anim->hide();
+    });
+    return anim;
+}
+
+} // namespace
+
 DiploFrm::DiploFrm(GameState& state, DiplomacyHost& host, QWidget* parent)
     : GameWindow(parent), state_(state), host_(host) {
     setObjectName("DiploFrm");
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setMouseTracking(true);
+    NudgeAtEveryShowing(*this, state_);
     Form_Load();
     connect(this, &GameWindow::Activated, this, &DiploFrm::Form_Activate);
     WireControls();
@@ -163,6 +184,7 @@ void DiploFrm::Form_Load() {
     OpenTab = 0;
     if (state_.GameOptions.MapAnimations.isSet()) host_.SetCandleTimer(kCandleTimer, true);
     controls_ = BuildDialog(*this, Rows, state_, kDesign);
+    GrowContainersWithForm(controls_, Rows, state_);
     Surface().SetPicture(GraphicsPicture(state_, "graphic_diplo.vx", size()));
     const PicturePack pack(state_.AppPath);
     const uint8_t bits = state_.DisplaySettings.ColorBits;
@@ -183,6 +205,8 @@ void DiploFrm::Form_Load() {
     panel->SetPicture(GraphicsPicture(state_, "graphic_diploframe.vx", panel->size()));
     ShowButtonPicture("TradeBtn", "TradeRes1");
     ShowButtonPicture("WarBtn", "WarRes1");
+    weaponAnim_ = AddClipView(Control("Picture3"), "WeaponAnim", sellClip_);
+    weaponAnim2_ = AddClipView(Control("Picture4"), "WeaponAnim2", buyClip_);
     // The action buttons' own pictures belong to the window's design; until the game folder has them they
     // show as named placeholders.
     for (std::string_view name : kActionButtons)
@@ -244,7 +268,11 @@ void DiploFrm::WireControls() {
     onClick("OkAniBtn", [this] { OkAniBtn_Click(); });
     onClick("WarBtn", [this] { WarBtn_Click(); });
     onClick("TradeBtn", [this] { TradeBtn_Click(); });
-    onClick("OkAniBtn2", [this] { Control("ScrollPic").hide(); });
+    onClick("OkAniBtn2", [this] {
+        sellClip_.Stop();
+        buyClip_.Stop();
+        Control("ScrollPic").hide();
+    });
     onClick("UpAniBtn", [this] {
         if (RaiseTradePercent(state_.TradeSellPercent)) ShowTradePercents();
         SellLst_Click();
@@ -296,11 +324,6 @@ void DiploFrm::WireControls() {
     onMove("WarBtn", [this] { ShowButtonPicture("WarBtn", "WarRes2"); });
     for (const HotSpot& spot : kHotSpots)
         onMove(spot.name, [this, spot] { ShowText(state_, Label("Helper2"), 2, spot.entry); });
-}
-
-void DiploFrm::showEvent(QShowEvent* event) {
-    GameWindow::showEvent(event);
-    move(pos() - (state_.ScaleForms.isSet() ? QPoint(6, 5) : QPoint(5, 5)));
 }
 
 void DiploFrm::mouseMoveEvent(QMouseEvent* event) {
@@ -465,20 +488,32 @@ void DiploFrm::TradeBtn_Click() {
 
 namespace {
 
-// Goods line and gold line of a preview, and the good's picture.
-void ShowPreview(const GameState& state, const WindowControls& controls, std::string_view goodsLabel,
-                 int16_t goodsHeading, std::string_view goldLabel, std::string_view pictureBox, uint8_t good,
-                 TradeAmount amount) {
-    auto* goods = controls.Get<VarnLabel>(goodsLabel);
-    ShowText(state, *goods, 3, goodsHeading);
+// Goods line and gold line of a preview, and the good's picture or clip.
+struct PreviewControls {
+    std::string_view goodsLabel;
+    int16_t goodsHeading;
+    std::string_view goldLabel;
+    std::string_view pictureBox;
+};
+void ShowPreview(const GameState& state, const WindowControls& controls, const PreviewControls& names,
+                 uint8_t good, TradeAmount amount, ClipView& anim, ClipPlayer& clip) {
+    auto* goods = controls.Get<VarnLabel>(names.goodsLabel);
+    ShowText(state, *goods, 3, names.goodsHeading);
     goods->SetCaption(goods->Caption() + Number(amount.Goods));
-    auto* gold = controls.Get<VarnLabel>(goldLabel);
+    auto* gold = controls.Get<VarnLabel>(names.goldLabel);
     ShowText(state, *gold, 4, 142);
     gold->SetCaption(gold->Caption() + " + " + Number(amount.Gold));
-    // The still picture stands in for the good's clip as well: the scroll has no clip player of its own.
-    auto* box = controls.Get<PictureBox>(pictureBox);
+    // The still picture lies beneath the clip as well: a clip that cannot be played leaves it in view.
+    auto* box = controls.Get<PictureBox>(names.pictureBox);
     box->SetPicture(PicturePack(state.AppPath)
                         .Load(state.DisplaySettings.ColorBits, TradeGoodPicture(good), box->size()));
+    if (!state.GameOptions.AnimatedClips.isTrue()) return;
+    const QString file = QString::fromStdString(state.AppPath.Path(TradeGoodClip(good)).string());
+    anim.setProperty("FileName", file);
+    anim.ClearPicture();
+    clip.Play(file);
+    anim.show();
+    anim.raise();
 }
 
 } // namespace
@@ -486,15 +521,15 @@ void ShowPreview(const GameState& state, const WindowControls& controls, std::st
 void DiploFrm::SellLst_Click() {
     if (state_.SoundAvailable.isSet()) host_.PlayListClick();
     if (!ChooseTradeGood(state_.TradeGoodSold, controls_.Get<VarnListBox>("SellLst")->ListIndex())) return;
-    ShowPreview(state_, controls_, "Label7", 27, "Label9", "Picture3", state_.TradeGoodSold,
-                SalePreview(state_));
+    ShowPreview(state_, controls_, {"Label7", 27, "Label9", "Picture3"}, state_.TradeGoodSold,
+                SalePreview(state_), *weaponAnim_, sellClip_);
 }
 
 void DiploFrm::BuyLst_Click() {
     if (state_.SoundAvailable.isSet()) host_.PlayListClick();
     if (!ChooseTradeGood(state_.TradeGoodBought, controls_.Get<VarnListBox>("BuyLst")->ListIndex())) return;
-    ShowPreview(state_, controls_, "Label8", 28, "Label10", "Picture4", state_.TradeGoodBought,
-                PurchasePreview(state_));
+    ShowPreview(state_, controls_, {"Label8", 28, "Label10", "Picture4"}, state_.TradeGoodBought,
+                PurchasePreview(state_), *weaponAnim2_, buyClip_);
 }
 
 } // namespace thornmere

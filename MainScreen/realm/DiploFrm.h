@@ -6,12 +6,14 @@
 //
 //     DiploFrm(state, host).ShowModal();   // the map's diplomacy button
 
+#include "ClipPlayer.h"
 #include "ControlRows.h"
 #include "GameWindow.h"
 #include "realm/Diplomacy.h"
 
 namespace thornmere {
 
+class ClipView;
 class DiplomacyHost;
 class VarnLabel;
 struct GameState;
@@ -27,9 +29,6 @@ class DiploFrm : public GameWindow {
 
   protected:
     void mouseMoveEvent(QMouseEvent* event) override;
-    // The large dialogs sit a little up and left of the centre: 60 twips each way, or 70 up and 90 left
-    // on a 96 pixels-per-inch screen.
-    void showEvent(QShowEvent* event) override;
 
   private:
     void Form_Load();
@@ -62,6 +61,12 @@ class DiploFrm : public GameWindow {
     uint8_t OpenTab = 0;       // 0 none yet, 1 rivals, 2 counties
     uint8_t SelectedRival = 0; // 0 rival lord 1, 1 rival lord 2
     uint8_t GiftChosen = 0;
+    // The trade scroll's media players `WeaponAnim` (sold good) and `WeaponAnim2` (bought good), over
+    // `Picture3` and `Picture4`; hidden while no clip plays.
+    ClipView* weaponAnim_ = nullptr;
+    ClipView* weaponAnim2_ = nullptr;
+    ClipPlayer sellClip_;
+    ClipPlayer buyClip_;
 };
 
 } // namespace thornmere

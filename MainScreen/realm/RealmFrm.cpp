@@ -15,7 +15,6 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QShowEvent>
 
 #include <array>
 
@@ -126,6 +125,7 @@ RealmFrm::RealmFrm(GameState& state, RealmOverviewHost& host, QWidget* parent)
     setObjectName("RealmFrm");
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setMouseTracking(true);
+    NudgeAtEveryShowing(*this, state_);
     Form_Load();
     connect(this, &GameWindow::Activated, this, &RealmFrm::Form_Activate);
     WireControls();
@@ -144,6 +144,12 @@ VarnLabel& RealmFrm::Label(std::string_view name) const {
 void RealmFrm::Form_Load() {
     if (state_.GameOptions.MapAnimations.isSet()) host_.SetCandleTimer(kCandleTimer, true);
     controls_ = BuildDialog(*this, Rows, state_, kDesign);
+    GrowContainersWithForm(controls_, Rows, state_);
+    // The covert units' levels and the guards are Bytes; the fields' counters count to 10.
+    const int ppi = FormPixelsPerInch(state_);
+    for (const char* level : {"AssassinLbl", "GuardLbl"}) FitNumberLabel(Label(level), "255", ppi);
+    for (const char* fields : {"PlainFieldLbl", "CattleFieldLbl", "CropsFieldLbl"})
+        FitNumberLabel(Label(fields), "10", ppi);
     Surface().SetPicture(GraphicsPicture(state_, "graphic_realm.vx", size()));
     auto* panel = controls_.Get<PictureBox>("Picture1");
     panel->SetPicture(
@@ -307,11 +313,6 @@ void RealmFrm::WireControls() {
         if (state_.SoundAvailable.isSet()) host_.PlayClickSound();
     });
     connect(ok, &AniPushButton::Click, this, &RealmFrm::OkAniBtn_Click);
-}
-
-void RealmFrm::showEvent(QShowEvent* event) {
-    GameWindow::showEvent(event);
-    move(pos() - (state_.ScaleForms.isSet() ? QPoint(6, 5) : QPoint(5, 5)));
 }
 
 void RealmFrm::mouseMoveEvent(QMouseEvent* event) {

@@ -25,9 +25,6 @@ class RealmFrm : public GameWindow {
 
   protected:
     void mouseMoveEvent(QMouseEvent* event) override;
-    // The large dialogs sit a little up and left of the centre: 60 twips each way, or 70 up and 90 left
-    // on a 96 pixels-per-inch screen.
-    void showEvent(QShowEvent* event) override;
 
   private:
     void Form_Load();

@@ -320,6 +320,28 @@ TEST_F(ArmyWalkTest, NoWalkWithoutACampAndMovesStayAtZero) {
     EXPECT_FALSE(view_->status.at(1));
 }
 
+// A marker's arrival events ("then") belong to a walk: a click that starts none (no camp selected, a camp
+// that does not exist) claims neither the cross nor the outpost; an existing camp's walk claims both.
+TEST_F(ArmyWalkTest, ArrivalEventsRunOnlyWithTheWalk) {
+    struct Row {
+        uint8_t selected;
+        bool walks;
+    };
+    for (const Row row : {Row{0, false}, Row{3, false}, Row{4, false}, Row{1, true}}) {
+        SetUp();
+        Stage13Scenario stage(data_, rivals_);
+        ArmyWalk walk(state_, stage, tutorial_, *view_);
+        state_.OutpostState = {100, 100};
+        state_.MonumentOwner[2] = 0;
+        state_.SelectedArmy = row.selected;
+        walk.WalkTo_Click(34); // the cross
+        walk.WalkTo_Click(26); // outpost 1
+        EXPECT_EQ(view_->armyTimer, row.walks) << int(row.selected);
+        EXPECT_EQ(state_.MonumentOwner[2], row.walks ? 1 : 0) << int(row.selected);
+        EXPECT_EQ(state_.OutpostState[0], row.walks ? 200 : 100) << int(row.selected);
+    }
+}
+
 TEST_F(ArmyWalkTest, StillPicturesWithoutAnimationsAndTheGarrisonMark) {
     state_.GameOptions.MapAnimations = F;
     state_.GameOptions.ShowSelectors = F;

@@ -11,6 +11,7 @@
 #include "dialogs/MessageLog.h"
 #include "map/AnimFrm.h"
 #include "map/MapDialogs.h"
+#include "map/MapDialogsMenu.h"
 #include "map/MapViews.h"
 #include "map/TimerFrm.h"
 #include "scenario/Stage13Data.h"
@@ -448,4 +449,34 @@ TEST(Camp1Frm, ThePeopleDialogShowsTheLinesWrittenWhileItWasClosed) {
     EXPECT_EQ(captions, (QStringList{"+20", "+12"}));
 }
 
+} // namespace thornmere
+
+namespace thornmere {
+namespace {
+
+// Switching the animations option off drops the animation window: on again, every animation starts from its
+// first frame rather than where it stood.
+TEST(Camp1Frm, AnimationsOffAndOnAgainRestartFromTheFirstFrame) {
+    MapHarness h(2);
+    MapDialogWindows windows;
+    windows.Attach(h.state, h.scenario, h.tutorial, *h.timers, nullptr, *h.map);
+    h.state.GameOptions.MapAnimations = Bool16::True();
+    h.scenario.SetMapAnimations(h.map->Views(), Bool16::True());
+    ImageControl* cave = h.map->Views().Object("CaveImg1", true);
+    ASSERT_NE(cave, nullptr);
+    const auto caveShows = [&h, cave](const char* frame) {
+        return cave->Picture() == h.map->Anim().Picture(frame);
+    };
+    for (int tick = 0; tick < 3; ++tick) emit h.map->Anim().Timer(AnimationTimer::CaveTimer).Tick();
+    ASSERT_TRUE(caveShows("CaveFrame3"));
+
+    windows.MenuDialogs().SetMapAnimations(false);
+    EXPECT_FALSE(h.map->Anim().Timer(AnimationTimer::CaveTimer).Enabled());
+    windows.MenuDialogs().SetMapAnimations(true);
+    EXPECT_TRUE(h.map->Anim().Timer(AnimationTimer::CaveTimer).Enabled());
+    emit h.map->Anim().Timer(AnimationTimer::CaveTimer).Tick();
+    EXPECT_TRUE(caveShows("CaveFrame1"));
+}
+
+} // namespace
 } // namespace thornmere

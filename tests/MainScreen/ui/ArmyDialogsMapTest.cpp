@@ -2,37 +2,14 @@
 // the map; it is split through the overview and a marker click; after an end of turn one part walks onto the
 // other and the two are combined.
 
-#include "NumberedTables.h"
+#include "MapRunFixture.h"
 
 #include "AniPushButton.h"
-#include "GameTimer.h"
 #include "VarnControls.h"
-#include "core/GameState.h"
-#include "core/TutorialHooks.h"
-#include "map/ArmyMoves.h"
-#include "map/Camp1Frm.h"
-#include "map/MapDialogs.h"
-#include "map/MapSitesWiring.h"
-#include "map/TimerFrm.h"
-#include "platform/system/QtTestApp.h"
-#include "scenario/ScenarioShared.h"
-#include "scenario/Stage13Data.h"
-#include "scenario/Stage13Scenario.h"
-
-#include <QApplication>
-#include <QDialog>
-#include <QTest>
-#include <QTimer>
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <functional>
-#include <unistd.h>
+#include "map/MapDialogsBattle.h"
 
 namespace thornmere {
 namespace {
-
-namespace fs = std::filesystem;
 
 // The fourteen unit rows that the game's text (4, 161) gives the split dialog's list; the numbered test
 // tables give a single row.
@@ -44,114 +21,12 @@ void FillUnitRows(VarnListBox& list) {
     }
 }
 
-class NoRivalLords final : public RivalLordsTurn {
-  public:
-    void RunRivalLordsTurn(GameState&, TurnHost&) override {}
-};
-
-QWidget* ShownWindow(const char* name) {
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->objectName() == name && window->isVisible()) return window;
-    return nullptr;
-}
-
-// Runs the step once the named window shows (inside its modal loop).
-void WhenShown(const char* name, std::function<void(QWidget&)> step) {
-    auto* poll = new QTimer();
-    poll->setInterval(5);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, name, step = std::move(step)] {
-        if (QWidget* window = ShownWindow(name)) {
-            poll->stop();
-            poll->deleteLater();
-            step(*window);
-        }
-    });
-    poll->start();
-}
-
-// Closes every modal window that shows while it lives (the end of turn's reports and objectives).
-class ModalCloser {
-  public:
-    ModalCloser() {
-        QObject::connect(&timer_, &QTimer::timeout, [] {
-            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->done(0);
-        });
-        timer_.start(20);
-    }
-
-  private:
-    QTimer timer_;
-};
-
-QWidget& Control(QWidget& window, const char* name) {
-    QWidget* control = window.findChild<QWidget*>(name);
-    EXPECT_NE(control, nullptr) << name;
-    return control != nullptr ? *control : window;
-}
-
-void Click(QWidget& window, const char* name) {
-    QTest::mouseClick(&Control(window, name), Qt::LeftButton);
-}
-
-void Hold(QWidget& window, const char* button, GameTimer& timer, int ticks) {
-    QTest::mousePress(&Control(window, button), Qt::LeftButton);
-    for (int i = 0; i < ticks; ++i) emit timer.Tick();
-    QTest::mouseRelease(&Control(window, button), Qt::LeftButton);
-}
-
-class ArmyMapRun : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        root_ = fs::temp_directory_path() / (std::string("thornmere-armymap-") + std::to_string(::getpid()));
-        fs::remove_all(root_);
-        fs::create_directories(root_);
-        WriteNumberedTables(root_);
-        state.AppPath = GameFolder(root_);
-        state.TextTables.LoadStageTables(state.AppPath);
-        state.StageNumber = 13;
-        state.SaveExtension = ".s13";
-        state.ScrollSpeed = 1.0F;
-        state.DisplaySettings.Resolution = 2;
-        state.DisplaySettings.FadesOff = Bool16::True();
-        state.People = state.IdlePeople = 2000;
-        state.ArmouryStock.BowStock = 500;
-        state.BuiltFlags[1] = Bool16::True(); // barracks
-        state.TurnNumber = 5;
-        for (uint8_t camp = 1; camp <= 3; ++camp) ArmyMarkerOf(state, camp) = MapMarker::EmptyOf(camp);
-        timers = std::make_unique<TimerFrm>(state);
-        map = std::make_unique<Camp1Frm>(state, scenario, tutorial, dialogs, *timers, nullptr);
-        map->SetExitProgram([] {});
-        map->Form_Load();
-        dialogs.Attach(state, scenario, tutorial, *timers, nullptr, *map, 2);
-        for (const char* part : {"MapSurface", "MenuTop", "MenuBottom"}) map->Controls().Find(part)->show();
-    }
-    void TearDown() override {
-        // The map's site handlers would still watch the map's images while the map is destroyed: they go
-        // first, while the map is whole.
-        delete static_cast<QObject*>(&map->Sites());
-        map.reset();
-        timers.reset();
-        fs::remove_all(root_);
-    }
-
-    bool OnMap(const char* image) {
-        QWidget* widget = map->findChild<QWidget*>(image);
-        return widget != nullptr && !widget->isHidden();
-    }
-    void WalkToEnd() {
-        for (int i = 0; i < 5000 && timers->ArmyTimer.Enabled(); ++i) emit timers->ArmyTimer.Tick();
-        EXPECT_FALSE(timers->ArmyTimer.Enabled());
-    }
-
-    fs::path root_;
-    GameState state;
-    NoRivalLords rivals;
-    Stage13Scenario scenario{Stage13Data(), rivals};
-    StageTutorialHooks tutorial;
-    MapDialogWindows dialogs;
-    std::unique_ptr<TimerFrm> timers;
-    std::unique_ptr<Camp1Frm> map;
-};
+using test::Click;
+using test::Control;
+using test::Hold;
+using test::ModalCloser;
+using test::WhenShown;
+using ArmyMapRun = test::MapRun;
 
 TEST_F(ArmyMapRun, RecruitAtTheCastleSplitWalkAndCombine) {
     // Recruit 300 archers from the map's army button.
@@ -243,6 +118,42 @@ TEST_F(ArmyMapRun, RecruitAtTheCastleSplitWalkAndCombine) {
     EXPECT_EQ(state.MovesLeft1, 0);
     EXPECT_FALSE(OnMap("ArmyCamp2Img"));
     EXPECT_TRUE(OnMap("ArmyCamp1Img"));
+}
+
+// The siege dialog's camp button opens the overview in the siege view: the camp can still be looked at and
+// combined, but not disbanded or split away from the castle it besieges.
+TEST_F(ArmyMapRun, SiegeDialogOpensTheOverviewWithoutDisbandOrSplit) {
+    MapBattleHost battles(state, dialogs, *map, *timers, scenario, tutorial, Stage13Data().Map);
+    const uint8_t besieged = SiegePositionsOf(Stage13Data().Map).Castle1.Waypoint;
+    state.ArmyExists1 = Bool16::True();
+    state.ArmyWaypoint1 = besieged;
+    state.ArmyMarker1 = MapMarker::Waypoint(besieged);
+    state.ArmyUnits1.Archer = 50;
+    state.ArmySize1 = 50;
+    state.SiegeTarget = 1;
+    int overviews = 0;
+    WhenShown("ArmyCampFrm", [&overviews](QWidget& frm) {
+        ++overviews;
+        EXPECT_TRUE(Control(frm, "DisbandBtn").isHidden());
+        EXPECT_TRUE(Control(frm, "SplitBtn").isHidden());
+        Click(frm, "OkAniBtn");
+    });
+    WhenShown("SiegeFrm", [](QWidget& frm) {
+        Click(frm, "Okanibtn2");
+        Click(frm, "OkAniBtn");
+    });
+    dialogs.ShowDialog("SiegeFrm");
+    EXPECT_EQ(overviews, 1);
+    EXPECT_TRUE(state.ArmyExists1.isTrue());
+    EXPECT_EQ(state.ArmyWaypoint1, besieged);
+
+    // Opened from the map itself, the same overview offers both.
+    WhenShown("ArmyCampFrm", [](QWidget& frm) {
+        EXPECT_FALSE(Control(frm, "DisbandBtn").isHidden());
+        EXPECT_FALSE(Control(frm, "SplitBtn").isHidden());
+        Click(frm, "OkAniBtn");
+    });
+    dialogs.ShowDialog("ArmyCampFrm");
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "AniPushButton.h"
 #include "NumberedTables.h"
+#include "PictureControls.h"
 #include "VarnControls.h"
 #include "core/GameState.h"
 #include "core/TutorialHooks.h"
@@ -234,6 +235,49 @@ TEST_F(RealmDialogsTest, CountiesTakeAnAmbassadorGiftsAndAnEnvoyAndTheScrollStor
     });
     EXPECT_EQ(Nested, (Strings{"thornmere::MsgFrm Noanibtn"}));
     EXPECT_EQ(state_.TradeGoodSold, 1);
+}
+
+// With animated clips on, choosing a good plays its clip in the scroll's media player over the good's
+// picture; a clip that cannot be played (this folder has none) gives the place back to the picture. With
+// clips off only the picture shows.
+TEST_F(RealmDialogsTest, TheTradeScrollPlaysTheChosenGoodsClips) {
+    for (const bool clips : {true, false}) {
+        state_.Diplomacy = 85;
+        state_.GameOptions.AnimatedClips = Bool16::From(clips);
+        OpenFromMap("DiploFrm", [&](QWidget& diplo) {
+            Click(diplo, "Label5");
+            Select(diplo, "CountyLst", 1);
+            Click(diplo, "TradeBtn");
+            ASSERT_TRUE(Visible(diplo, "ScrollPic"));
+            for (const auto& [list, row] : {std::pair{"SellLst", 1}, std::pair{"BuyLst", 2}}) {
+                diplo.findChild<VarnListBox*>(list)->SetListIndex(row); // the list's click handler runs
+            }
+            struct Shown {
+                const char* anim;
+                const char* picture;
+                const char* clip;
+            };
+            const Shown goods[] = {{"WeaponAnim", "Picture3", "anim/stone.vx"},
+                                   {"WeaponAnim2", "Picture4", "anim/ore.vx"}};
+            for (const Shown& shown : goods) {
+                QWidget* anim = Control(diplo, shown.anim);
+                ASSERT_NE(anim, nullptr);
+                EXPECT_EQ(anim->parentWidget(), Control(diplo, shown.picture));
+                EXPECT_FALSE(diplo.findChild<PictureBox*>(shown.picture)->Picture().isNull());
+                EXPECT_EQ(anim->isHidden(), !clips) << shown.anim;
+                EXPECT_EQ(anim->property("FileName").toString().endsWith(shown.clip), clips) << shown.anim;
+            }
+            for (const Shown& shown : goods) {
+                QWidget* anim = Control(diplo, shown.anim);
+                EXPECT_TRUE(QTest::qWaitFor([anim] { return anim->isHidden(); }, 5000))
+                    << shown.anim << ": a clip that cannot be played leaves its player in view";
+            }
+            Click(diplo, "OkAniBtn2");
+            Click(diplo, "OkAniBtn");
+        });
+        EXPECT_EQ(state_.TradeGoodSold, 2);
+        EXPECT_EQ(state_.TradeGoodBought, 3);
+    }
 }
 
 TEST_F(RealmDialogsTest, RivalsTakeAnAmbassadorThenASpyAndOneWarRunsAtATime) {

@@ -42,6 +42,7 @@ class FakeBattleHost final : public BattleDialogHost {
     explicit FakeBattleHost(GameState& state) : state_(state), host_(state) {}
     test::FakeScenarioView map{Stage13Data()};
     std::vector<uint8_t> overviews;
+    std::vector<uint8_t> overviewSieges;
 
     BattleWorld World() override { return BattleWorld{map, host_, scenario_, tutorial_}; }
     [[nodiscard]] SiegePositions Sieges() const override { return SiegePositionsOf(Stage13Data().Map); }
@@ -50,7 +51,10 @@ class FakeBattleHost final : public BattleDialogHost {
     void RestartMapAnimations() override {}
     void ShowNoMovesIcon(uint8_t) override {}
     void HideWarWarning() override {}
-    void ShowArmyCampOverview() override { overviews.push_back(state_.SelectedArmy); }
+    void ShowArmyCampOverview(uint8_t siegeMode) override {
+        overviews.push_back(state_.SelectedArmy);
+        overviewSieges.push_back(siegeMode);
+    }
 
   private:
     GameState& state_;
@@ -88,6 +92,8 @@ TEST(SiegeFrm, ShowsTheBesiegersOpensTheirOverviewsAndLiftsTheSiege) {
 
         siege.Okanibtn2_Click();
         EXPECT_EQ(battles.overviews, (std::vector<uint8_t>{1, 3}));
+        EXPECT_EQ(battles.overviewSieges, (std::vector<uint8_t>{1, 1}))
+            << "the overviews open in the siege view";
         EXPECT_EQ(state.SiegeTarget, 1);
 
         siege.Okanibtn3_Click();

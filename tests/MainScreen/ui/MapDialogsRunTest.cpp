@@ -1,0 +1,78 @@
+// The map's dialogs opened from the real map on Qt's offscreen platform: where the large dialogs stand, and
+// what the objectives icon offers.
+
+#include "MapRunFixture.h"
+
+#include "dialogs/DialogParts.h"
+
+#include <QScreen>
+
+namespace thornmere {
+namespace {
+
+using test::Control;
+using test::WhenShown;
+using MapDialogsRun = test::MapRun;
+
+void Close(QWidget& window) {
+    static_cast<QDialog&>(window).done(0);
+}
+
+// The objectives icon opens the screen with the replay of the intro offered, even in the stage-end view,
+// which offers it to no other caller.
+TEST_F(MapDialogsRun, TheObjectivesIconOffersTheIntroReplay) {
+    state.AllObjectivesMet = Bool16::True();
+    struct Row {
+        const char* opener;
+        std::function<void()> open;
+        bool offered;
+    };
+    const Row rows[] = {
+        {"the objectives icon", [this] { QTest::mouseClick(map->Controls().Find("Image1"), Qt::LeftButton); },
+         true},
+        {"another caller", [this] { dialogs.ShowObjectives(); }, false},
+    };
+    for (const Row& row : rows) {
+        int shown = 0;
+        WhenShown("TipsFrm", [&](QWidget& tips) {
+            ++shown;
+            EXPECT_EQ(!Control(tips, "Label1").isHidden(), row.offered) << row.opener;
+            EXPECT_FALSE(Control(tips, "NextLbl").isHidden()) << "the stage-end view";
+            Close(tips);
+        });
+        row.open();
+        EXPECT_EQ(shown, 1) << row.opener;
+    }
+}
+
+// The large dialogs stand up and left of the screen's centre, by 70 and 90 twips when the forms are scaled
+// (6 and 5 pixels at 96 pixels per inch), by 60 each way otherwise (5 pixels at 120); a dialog kept between
+// showings (the blacksmith) comes back to the same place rather than creeping further.
+class LargeDialogPlace : public test::MapRun, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(LargeDialogPlace, UpAndLeftOfTheCentreAtEveryShowing) {
+    const bool scaled = GetParam();
+    state.ScaleForms = Bool16::From(scaled);
+    state.BuiltFlags[5] = Bool16::True(); // a keep: the castle screen opens
+    const QPoint nudge = scaled ? QPoint(6, 5) : QPoint(5, 5);
+    for (const char* window : {"BuildFrm", "CastleFrm", "ArmyFrm", "BlacksmithFrm", "DiploFrm", "RealmFrm"}) {
+        for (int showing = 1; showing <= 2; ++showing) {
+            QPoint at;
+            QPoint centred;
+            WhenShown(window, [&](QWidget& frm) {
+                at = frm.pos();
+                const QRect screen = frm.screen()->geometry();
+                centred = screen.topLeft() +
+                          QPoint((screen.width() - frm.width()) / 2, (screen.height() - frm.height()) / 2);
+                Close(frm);
+            });
+            dialogs.ShowDialog(window);
+            EXPECT_EQ(at, centred - nudge) << window << " showing " << showing;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ScaledAndNot, LargeDialogPlace, ::testing::Bool());
+
+} // namespace
+} // namespace thornmere

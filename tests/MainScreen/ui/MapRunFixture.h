@@ -1,0 +1,146 @@
+#pragma once
+// The real map window with the real in-game dialogs as its host, over a game folder of numbered text tables,
+// on Qt's offscreen platform; and the helpers that act inside a modal dialog's loop.
+
+#include "NumberedTables.h"
+
+#include "GameTimer.h"
+#include "core/GameState.h"
+#include "core/TutorialHooks.h"
+#include "map/ArmyMoves.h"
+#include "map/Camp1Frm.h"
+#include "map/MapDialogs.h"
+#include "map/MapSitesWiring.h"
+#include "map/TimerFrm.h"
+#include "platform/system/QtTestApp.h"
+#include "scenario/ScenarioShared.h"
+#include "scenario/Stage13Data.h"
+#include "scenario/Stage13Scenario.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+namespace thornmere::test {
+
+class NoRivalLords final : public RivalLordsTurn {
+  public:
+    void RunRivalLordsTurn(GameState&, TurnHost&) override {}
+};
+
+inline QWidget* ShownWindow(const char* name) {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->objectName() == name && window->isVisible()) return window;
+    return nullptr;
+}
+
+// Runs the step once the named window shows (inside its modal loop).
+inline void WhenShown(const char* name, std::function<void(QWidget&)> step) {
+    auto* poll = new QTimer();
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, name, step = std::move(step)] {
+        if (QWidget* window = ShownWindow(name)) {
+            poll->stop();
+            poll->deleteLater();
+            step(*window);
+        }
+    });
+    poll->start();
+}
+
+// Closes every modal window that shows while it lives (the end of turn's reports and objectives).
+class ModalCloser {
+  public:
+    ModalCloser() {
+        QObject::connect(&timer_, &QTimer::timeout, [] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->done(0);
+        });
+        timer_.start(20);
+    }
+
+  private:
+    QTimer timer_;
+};
+
+inline QWidget& Control(QWidget& window, const char* name) {
+    QWidget* control = window.findChild<QWidget*>(name);
+    EXPECT_NE(control, nullptr) << name;
+    return control != nullptr ? *control : window;
+}
+
+inline void Click(QWidget& window, const char* name) {
+    QTest::mouseClick(&Control(window, name), Qt::LeftButton);
+}
+
+inline void Hold(QWidget& window, const char* button, GameTimer& timer, int ticks) {
+    QTest::mousePress(&Control(window, button), Qt::LeftButton);
+    for (int i = 0; i < ticks; ++i) emit timer.Tick();
+    QTest::mouseRelease(&Control(window, button), Qt::LeftButton);
+}
+
+// Stage 13's map at 1024 x 768 with its dialogs attached; the map's parts shown, nothing set up.
+class MapRun : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        root_ = std::filesystem::temp_directory_path() /
+                (std::string("thornmere-maprun-") + std::to_string(::getpid()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(root_);
+        std::filesystem::create_directories(root_);
+        WriteNumberedTables(root_);
+        state.AppPath = GameFolder(root_);
+        state.TextTables.LoadStageTables(state.AppPath);
+        state.StageNumber = 13;
+        state.SaveExtension = ".s13";
+        state.ScrollSpeed = 1.0F;
+        state.DisplaySettings.Resolution = 2;
+        state.DisplaySettings.FadesOff = Bool16::True();
+        state.People = state.IdlePeople = 2000;
+        state.ArmouryStock.BowStock = 500;
+        state.BuiltFlags[1] = Bool16::True(); // barracks
+        state.TurnNumber = 5;
+        for (uint8_t camp = 1; camp <= 3; ++camp) ArmyMarkerOf(state, camp) = MapMarker::EmptyOf(camp);
+        timers = std::make_unique<TimerFrm>(state);
+        map = std::make_unique<Camp1Frm>(state, scenario, tutorial, dialogs, *timers, nullptr);
+        map->SetExitProgram([] {});
+        map->Form_Load();
+        dialogs.Attach(state, scenario, tutorial, *timers, nullptr, *map, 2);
+        for (const char* part : {"MapSurface", "MenuTop", "MenuBottom"}) map->Controls().Find(part)->show();
+    }
+    void TearDown() override {
+        // The map's site handlers would still watch the map's images while the map is destroyed: they go
+        // first, while the map is whole.
+        delete static_cast<QObject*>(&map->Sites());
+        map.reset();
+        timers.reset();
+        std::filesystem::remove_all(root_);
+    }
+
+    bool OnMap(const char* image) {
+        QWidget* widget = map->findChild<QWidget*>(image);
+        return widget != nullptr && !widget->isHidden();
+    }
+    void WalkToEnd() {
+        for (int i = 0; i < 5000 && timers->ArmyTimer.Enabled(); ++i) emit timers->ArmyTimer.Tick();
+        EXPECT_FALSE(timers->ArmyTimer.Enabled());
+    }
+
+    std::filesystem::path root_;
+    GameState state;
+    NoRivalLords rivals;
+    Stage13Scenario scenario{Stage13Data(), rivals};
+    StageTutorialHooks tutorial;
+    MapDialogWindows dialogs;
+    std::unique_ptr<TimerFrm> timers;
+    std::unique_ptr<Camp1Frm> map;
+};
+
+} // namespace thornmere::test

@@ -8,6 +8,7 @@
 #include "PictureControls.h"
 #include "Pictures.h"
 #include "SoundRoutines.h"
+#include "StageList.h"
 #include "VarnControls.h"
 #include "core/GameState.h"
 #include "core/ResourceFrm.h"
@@ -135,7 +136,7 @@ void Camp1Frm::Form_Load() {
 
 void Camp1Frm::Form_Activate() {
     if (!loaded_) return;
-    if (state_.StageNumber >= 1 && state_.StageNumber <= 17)
+    if (IsCampaignStage(state_.StageNumber))
         SetTableText(Label("CountyNameLbl"), 5, static_cast<int16_t>(137 + state_.StageNumber));
     SetTableText(Label("VARN_Label1"), 3, 16);
 

@@ -3,8 +3,9 @@
 
 #include "map/Camp1Frm.h"
 #include "../../platform/system/QtTestApp.h"
+#include "Level_13/Stage13Data.h"
+#include "Level_13/Stage13Scenario.h"
 #include "PictureControls.h"
-#include "RecordingMap.h"
 #include "VarnControls.h"
 #include "core/GameState.h"
 #include "core/TutorialHooks.h"
@@ -13,8 +14,8 @@
 #include "map/MapDialogs.h"
 #include "map/MapViews.h"
 #include "map/TimerFrm.h"
-#include "scenario/Stage13Data.h"
-#include "scenario/Stage13Scenario.h"
+#include "support/NoRivalLords.h"
+#include "support/RecordingMap.h"
 #include "turn/TurnHost.h"
 
 #include <QApplication>
@@ -31,10 +32,7 @@
 namespace thornmere {
 namespace {
 
-class NoRivalLords final : public RivalLordsTurn {
-  public:
-    void RunRivalLordsTurn(GameState&, TurnHost&) override {}
-};
+using test::NoRivalLords;
 
 class RecordingDialogs final : public MapDialogs {
   public:

@@ -7,13 +7,13 @@
 #include "CampaignFiles.h"
 #include "DemoFolder.h"
 #include "LauncherRules.h"
+#include "Level_13/Stage13Data.h"
+#include "Level_13/Stage13Scenario.h"
 #include "core/SaveRecord.h"
 #include "core/TutorialHooks.h"
 #include "map/Camp1Frm.h"
 #include "map/MapDialogs.h"
 #include "platform/system/QtTestApp.h"
-#include "scenario/Stage13Data.h"
-#include "scenario/Stage13Scenario.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -92,7 +92,7 @@ class StageProgramRunTest : public ::testing::Test {
     // The stage program from its loading screen to the map the player sees.
     Camp1Frm* StartStage() {
         program_ = std::make_unique<StageProgram>(QString::fromStdString((root_ / "stage13pack.vx").string()),
-                                                  scenario_, data_, tutorial_, dialogs_);
+                                                  scenario_, tutorial_, dialogs_);
         if (!program_->Start()) return nullptr;
 
         if (!WaitUntil([&] { return program_->Map() != nullptr && program_->Map()->isVisible(); }, 20000))

@@ -1,8 +1,8 @@
 // The frame of the rival lords' turn: its phases with and without rival lords, the clamping, the fall of the
 // realm in mid-turn, and the sieges, attacks and rebels whose original rules misbehaved.
 
-#include "rivals/RivalTestHost.h"
 #include "rivals/RivalWar.h"
+#include "support/RivalTestHost.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,7 @@ class RivalTurnTest : public ::testing::Test {
 
     GameState state;
     RivalTestHost host{state};
-    RivalLords rivals;
+    RivalLords rivals{Stage13RivalRules()};
 };
 
 TEST_F(RivalTurnTest, WithoutRivalLordsTheCountiesAndWarCountdownsStillMove) {
@@ -49,6 +49,9 @@ TEST_F(RivalTurnTest, WithoutRivalLordsTheCountiesAndWarCountdownsStillMove) {
 
 // A stage that changes one phase overrides it alone; here the rival's turn leaves values out of range.
 class OutOfRangeRival final : public RivalLords {
+  public:
+    OutOfRangeRival() : RivalLords(Stage13RivalRules()) {}
+
   protected:
     RivalTurnEnd PlayRival1(RivalTurn& turn) override {
         RivalState<3>& r = turn.state.Rival1;

@@ -6,6 +6,8 @@
 
 #include "AniPushButton.h"
 #include "GameTimer.h"
+#include "Level_13/Stage13Data.h"
+#include "Level_13/Stage13Scenario.h"
 #include "VarnControls.h"
 #include "core/GameState.h"
 #include "core/TutorialHooks.h"
@@ -16,8 +18,7 @@
 #include "map/TimerFrm.h"
 #include "platform/system/QtTestApp.h"
 #include "scenario/ScenarioShared.h"
-#include "scenario/Stage13Data.h"
-#include "scenario/Stage13Scenario.h"
+#include "support/NoRivalLords.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -44,10 +45,7 @@ void FillUnitRows(VarnListBox& list) {
     }
 }
 
-class NoRivalLords final : public RivalLordsTurn {
-  public:
-    void RunRivalLordsTurn(GameState&, TurnHost&) override {}
-};
+using test::NoRivalLords;
 
 QWidget* ShownWindow(const char* name) {
     for (QWidget* window : QApplication::topLevelWidgets())

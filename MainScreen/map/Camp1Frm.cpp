@@ -130,6 +130,10 @@ void Camp1Frm::Form_Load() {
         const QRegion region = MakeWindowRegion(Box(bar).Picture());
         if (!region.isEmpty()) Box(bar).setMask(region);
     }
+    // The top-bar buttons the stage's form offers disabled: a click on one does nothing, its key still works.
+    for (const std::string_view button : WithheldIn(scenario_.Data(), "MenuTop")) {
+        if (QWidget* control = controls_.Find(button)) control->setEnabled(false);
+    }
     loaded_ = true;
     scenario_.MapForm_Load(state_, tutorial_);
 }

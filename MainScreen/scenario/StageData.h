@@ -1,8 +1,9 @@
 #pragma once
 // The shape of a stage's own values: what a new stage starts with, where its map's places are, what its scout
 // can take, where its battles are fought, which animations its map has, how its rival lords play, what its
-// army-choice panel and its dialogs offer. The shared scenario runs on these tables; each stage's bundle gives
-// its own (taking over another stage's where it shares them) and overrides only the procedures that do more.
+// army-choice panel and its dialogs offer. The shared scenario runs on these tables; each stage's bundle
+// gives its own (taking over another stage's where it shares them) and overrides only the procedures that do
+// more.
 
 #include "VbTypes.h"
 #include "army/ArmyRecords.h"
@@ -130,9 +131,10 @@ struct ArmyChoiceRules {
 };
 
 // A control of a dialog that the stage keeps from the player: a building its catalogue does not offer, a unit
-// its top menu's recruiting does not teach ("ArmyFrm"; the outposts offer every unit), a blacksmith's item.
+// its top menu's recruiting does not teach ("ArmyFrm"; the outposts offer every unit), a blacksmith's item, a
+// top-bar button its map offers disabled ("MenuTop": a click does nothing, the button's key still works).
 struct WithheldControl {
-    std::string_view dialog;  // "BuildFrm", "BuildingFrm", "CastleFrm", "ArmyFrm", "BlacksmithFrm"
+    std::string_view dialog;  // "BuildFrm", "BuildingFrm", "CastleFrm", "ArmyFrm", "BlacksmithFrm", "MenuTop"
     std::string_view control; // "LongBowBtn"
 };
 

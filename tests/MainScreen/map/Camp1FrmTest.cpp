@@ -55,7 +55,8 @@ class RecordingDialogs final : public MapDialogs {
 // A map window over a game folder of its own (empty: every picture is a placeholder).
 class MapHarness {
   public:
-    explicit MapHarness(int resolution, bool fadesOff = true) {
+    explicit MapHarness(int resolution, bool fadesOff = true, const StageData& data = Stage13Data())
+        : scenario(data, rivals) {
         // One folder per test and process: ctest runs the tests side by side.
         root_ = std::filesystem::temp_directory_path() /
                 ("thornmere_camp1_" + std::to_string(QCoreApplication::applicationPid()) + "_" +
@@ -93,7 +94,7 @@ class MapHarness {
 
     GameState state;
     NoRivalLords rivals;
-    Stage13Scenario scenario{Stage13Data(), rivals};
+    Stage13Scenario scenario;
     test::RecordingTutorial tutorial; // at step 0: no gate acts
     RecordingDialogs dialogs;
     std::unique_ptr<TimerFrm> timers;
@@ -124,6 +125,23 @@ TEST(Camp1Frm, OpensAtEachScreenModeWithItsLayout) {
         EXPECT_EQ(h.Widget("RightMargin").geometry().right(), row.size.width() - 1) << row.resolution;
         EXPECT_EQ(h.Widget("LeftMargin").height(), row.size.height()) << row.resolution;
     }
+}
+
+// A stage's form may offer top-bar buttons disabled: a click on one does nothing, its key still opens it.
+TEST(Camp1Frm, TheStagesDisabledTopBarButtonsIgnoreClicksButNotTheirKeys) {
+    static constexpr std::array<WithheldControl, 1> kDisabled = {{{"MenuTop", "DiploBtn"}}};
+    StageData data = Stage13Data();
+    data.Withheld = kDisabled;
+    MapHarness h(2, true, data);
+    EXPECT_FALSE(h.Widget("DiploBtn").isEnabled());
+    EXPECT_TRUE(h.Widget("TaxBtn").isEnabled());
+    QTest::mouseClick(&h.Widget("DiploBtn"), Qt::LeftButton);
+    EXPECT_TRUE(h.dialogs.Shown.empty());
+    h.Key(QEvent::KeyRelease, Qt::Key_D);
+    EXPECT_EQ(h.dialogs.Shown, (std::vector<std::string>{"DiploFrm"}));
+
+    MapHarness stage13(2);
+    EXPECT_TRUE(stage13.Widget("DiploBtn").isEnabled()) << "stage 13 offers every button";
 }
 
 TEST(Camp1Frm, ActivationShowsTheStatusBarAndClampsTheStore) {

@@ -99,7 +99,9 @@ StagePlace PlaceOfStage(int stage) {
 }
 
 std::string StageProgramFile(int stage) {
-    return "\\stage" + std::to_string(stage) + "pack.vx";
+    const StageListing* listing = FindStageListing(stage);
+    if (listing == nullptr) return {};
+    return "\\" + std::string(listing->ProgramFile);
 }
 
 std::optional<uint8_t> ReadCampaignProgressFile(const GameFolder& appPath) {

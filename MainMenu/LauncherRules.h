@@ -7,6 +7,7 @@
 #include "DisplaySettings.h"
 #include "GameFolder.h"
 #include "GameOptions.h"
+#include "StageList.h"
 #include "TextTable.h"
 #include "VbTypes.h"
 
@@ -95,7 +96,7 @@ CampaignEndCheck CheckCampaignEnd(const GameFolder& appPath);
 // ---- Campaign progress --------------------------------------------------------------------------------
 
 inline constexpr int kChapterCount = 6;
-inline constexpr int kStageCount = 17;
+inline constexpr int kStageCount = LastCampaignStage();
 
 struct ChapterRow {
     uint8_t FirstStage;
@@ -124,7 +125,8 @@ struct StagePlace {
     int Row;
 };
 StagePlace PlaceOfStage(int stage);
-// "\stage<N>pack.vx".
+// The stage's program file as the launcher starts it ("\stage13pack.vx"); empty for a number that names no
+// stage.
 std::string StageProgramFile(int stage);
 
 inline constexpr std::string_view kSplashProgram = "\\splash.vx";

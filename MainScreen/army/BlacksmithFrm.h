@@ -3,7 +3,7 @@
 // items, sees a batch's wood and ore and which unit types use it, and places the order (paid turn by turn at
 // the end of turn), cancels it, or closes the dialog keeping it. The dialog is made once and only hidden.
 //
-//     BlacksmithFrm smith(state, host, SmithItemsWithheldByStage(state.StageNumber));
+//     BlacksmithFrm smith(state, host, WithheldItems(WithheldIn(scenario.Data(), "BlacksmithFrm")));
 //     smith.ShowModal();
 
 #include "ControlRows.h"

@@ -27,7 +27,7 @@ namespace thornmere {
 // Arrays are indexed from 0: element i is slot, plot, village, monument ... number i + 1.
 struct SavedState {
     // Stage, turn, wars and sieges
-    uint8_t StageNumber = 0; // 1..17; 18 in the tutorial
+    uint8_t StageNumber = 0; // the program's stage, as the stage list numbers it
     Bool16 PlayerAlive;
     uint8_t TurnNumber = 0;
     uint8_t Rival1SiegeTurn = 0; // turn on which the rival's siege of the player's castle begins; 0 none

@@ -1,5 +1,6 @@
 #include "core/StartUp.h"
 
+#include "StageList.h"
 #include "core/GameState.h"
 
 namespace thornmere {
@@ -108,7 +109,7 @@ void LoadStartUpTables(GameState& state) {
 }
 
 GateDecision StageUnlockGate(uint8_t stageNumber, HandOverNumber levelinfo, HandOverNumber camp) {
-    if (stageNumber == kTutorialStage) return {};
+    if (IsTutorialStage(stageNumber)) return {}; // the tutorial is never locked
     if (levelinfo.ok() && stageNumber <= levelinfo.value) return {};
     if (camp.ok() && stageNumber <= camp.value) return {};
     // A file that cannot be read is reported as such rather than as a locked stage.
@@ -118,7 +119,7 @@ GateDecision StageUnlockGate(uint8_t stageNumber, HandOverNumber levelinfo, Hand
 }
 
 GateDecision RunStageUnlockGate(const GameFolder& appPath, uint8_t stageNumber) {
-    if (stageNumber == kTutorialStage) return {};
+    if (IsTutorialStage(stageNumber)) return {}; // the tutorial is never locked
     return StageUnlockGate(stageNumber, ReadHandOverFile(appPath, HandOverFile::levelinfo),
                            ReadHandOverFile(appPath, HandOverFile::camp));
 }

@@ -27,9 +27,6 @@ inline constexpr std::string_view kErrorPixelsPerInch = "Error ID: 001"; // neit
 inline constexpr std::string_view kErrorDisplaySetUp = "Error ID: 003";  // the display could not be set up
 inline constexpr std::string_view kStageLockedText = "No, no, no... :)"; // the campaign has not come this far
 
-// The stage number of the tutorial program, which the gate lets through.
-inline constexpr uint8_t kTutorialStage = 18;
-
 // What the start-up asks of the machine.
 struct StartUpProbes {
     std::function<int()> PixelsPerInch;    // the screen's logical pixels per inch (vertical)

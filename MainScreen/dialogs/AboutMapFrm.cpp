@@ -2,6 +2,7 @@
 
 #include "AniPushButton.h"
 #include "Blitting.h"
+#include "StageList.h"
 #include "VarnControls.h"
 #include "core/GameState.h"
 #include "dialogs/AboutFrm.h"
@@ -60,7 +61,6 @@ constexpr ControlRow Rows[] = {
 
 constexpr QSizeF kDesign{6612, 5136};
 constexpr int kMapSizeUnit = 50; // map pixels to one unit of the shown size
-constexpr uint8_t kLastStage = 17;
 
 } // namespace
 
@@ -105,7 +105,7 @@ void AboutMapFrm::Form_Activate() {
     ShowText(state_, *controls_.Get<VarnLabel>("FrmTitleLbl"), 3, 2);
     ShowText(state_, *controls_.Get<VarnLabel>("VARN_Label1"), 3, 3);
     // The tutorial's box has no map name line.
-    if (state_.StageNumber >= 1 && state_.StageNumber <= kLastStage)
+    if (IsCampaignStage(state_.StageNumber))
         ShowText(state_, *controls_.Get<VarnLabel>("Label4"), 5,
                  static_cast<int16_t>(137 + state_.StageNumber));
     update();

@@ -6,6 +6,7 @@
 #include "GameTimer.h"
 #include "PictureControls.h"
 #include "SoundRoutines.h"
+#include "StageList.h"
 #include "VarnControls.h"
 #include "core/GameState.h"
 #include "core/LoadGameFrm.h"
@@ -227,7 +228,6 @@ constexpr QSize kPageSize{440, 370};
 constexpr QSize kTitleSize{270, 97};
 constexpr int kFadeSteps = 30;
 constexpr int kBarPixelsPerLevel = 30;
-constexpr uint8_t kTutorialStage = 18;
 constexpr QColor kSelectBlue{0, 0, 192};
 
 QImage FilledPicture(QColor colour) {
@@ -294,7 +294,7 @@ void MenuFrm::Form_Load() {
 
     ShowPage("MainMenuFrm");
     // The tutorial's menu offers no saving or loading.
-    if (state_.StageNumber == kTutorialStage) {
+    if (IsTutorialStage(state_.StageNumber)) {
         for (const char* hidden :
              {"SaveGameLbl", "LoadGameLbl", "SaveExitLbl", "Label11", "VARN_Label1", "VARN_Label4"})
             controls_.Find(hidden)->hide();

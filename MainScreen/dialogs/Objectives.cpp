@@ -1,5 +1,6 @@
 #include "dialogs/Objectives.h"
 
+#include "StageList.h"
 #include "core/GameState.h"
 #include "core/TutorialHooks.h"
 
@@ -199,7 +200,7 @@ void ClearObjectiveMarks(GameState& state) {
 }
 
 std::optional<StageIntroTexts> StageIntroTextsOf(uint8_t stage) {
-    if (stage < 1 || stage > 17) return std::nullopt;
+    if (!IsCampaignStage(stage)) return std::nullopt;
     const int16_t chapter = stage <= 7 ? 17 : (stage <= 13 ? 18 : 19);
     return StageIntroTexts{chapter, static_cast<int16_t>(stage + 19)};
 }

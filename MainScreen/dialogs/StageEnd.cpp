@@ -1,5 +1,6 @@
 #include "dialogs/StageEnd.h"
 
+#include "StageList.h"
 #include "core/GameState.h"
 #include "core/SaveGameModule.h"
 #include "dialogs/Objectives.h"
@@ -9,9 +10,6 @@
 namespace thornmere {
 
 namespace {
-
-constexpr uint8_t kTutorialStage = 18;
-constexpr uint8_t kLastStage = 17;
 
 // Starts the splash, then the next program; a program that will not start is told.
 void StartAfterSplash(StageEndHost& host, std::string_view next) {
@@ -30,13 +28,14 @@ void FailAndEnd(StageEndHost& host, HandOverFile file) {
 
 ContinuePlan PlanContinue(uint8_t stage, uint8_t camp) {
     ContinuePlan plan;
-    if (stage == kTutorialStage) {
+    if (IsTutorialStage(stage)) {
         plan.NextProgram = kMainMenuProgram;
         return plan;
     }
-    plan.NextProgram = (stage == 7 || stage == 13 || stage == kLastStage) ? kOutroProgram : kIntroProgram;
-    if (stage < 1 || stage > kLastStage) return plan;
-    const auto next = static_cast<uint8_t>(std::min<int>(stage + 1, kLastStage));
+    const StageListing* listing = FindStageListing(stage);
+    plan.NextProgram = listing != nullptr && listing->OutroFollows ? kOutroProgram : kIntroProgram;
+    if (!IsCampaignStage(stage)) return plan;
+    const auto next = static_cast<uint8_t>(std::min<int>(stage + 1, LastCampaignStage()));
     plan.WriteLevelinfo = true;
     plan.Levelinfo = next;
     plan.WriteCamp = camp < next;

@@ -61,8 +61,8 @@ class StageEndHost {
 };
 
 // What Continue writes after LGame.vx = 0, and the program it starts after the splash. Winning stage N
-// always makes N + 1 (17 at most) the stage to play next, and raises the campaign's progress only when it is
-// lower, so replaying an earlier chapter never loses progress and never repeats the same stage.
+// always makes N + 1 (the last stage at most) the stage to play next, and raises the campaign's progress only
+// when it is lower, so replaying an earlier chapter never loses progress and never repeats the same stage.
 struct ContinuePlan {
     bool WriteCamp = false;
     uint8_t Camp = 0;

@@ -4,6 +4,7 @@
 #include "GameFonts.h"
 #include "PictureControls.h"
 #include "Pictures.h"
+#include "StageList.h"
 #include "VarnControls.h"
 #include "core/GameState.h"
 #include "dialogs/DialogHost.h"
@@ -265,7 +266,7 @@ void TipsFrm::Form_Load(Opening opening) {
         background->move(place);
         frame->move(place);
     }
-    if (state_.StageNumber == 18) controls_.Find("Label1")->hide();
+    if (IsTutorialStage(state_.StageNumber)) controls_.Find("Label1")->hide();
 
     MarkObjectives(state_, host_.Tutorial());
     for (std::size_t line = 0; line < state_.ObjectiveMet.size(); ++line) {

@@ -8,6 +8,10 @@ WithheldItems::WithheldItems(std::initializer_list<std::string_view> controls) {
     for (std::string_view control : controls) controls_.emplace(control);
 }
 
+WithheldItems::WithheldItems(const std::vector<std::string_view>& controls) {
+    for (std::string_view control : controls) controls_.emplace(control);
+}
+
 bool WithheldItems::Contains(std::string_view control) const {
     return controls_.contains(control);
 }

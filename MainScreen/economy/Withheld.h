@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace thornmere {
 
@@ -15,6 +16,7 @@ class WithheldItems {
   public:
     WithheldItems() = default;
     WithheldItems(std::initializer_list<std::string_view> controls);
+    explicit WithheldItems(const std::vector<std::string_view>& controls);
 
     // Whether the dialog's control (its name, e.g. "CastleBtn") is withheld by the stage or, for the dialog
     // `window` ("BuildFrm"), by the tutorial at its present step.

@@ -4,6 +4,7 @@
 // outposts where armies are raised.
 
 #include "map/MapSitesView.h"
+#include "scenario/StageData.h"
 
 #include <cstdint>
 #include <optional>
@@ -12,14 +13,7 @@ namespace thornmere {
 
 struct GameState;
 
-// What differs between the stage maps here.
-struct ArmyChoiceRules {
-    uint8_t SiegeImg2Waypoint = 65; // where an army besieges rival lord 1's castle
-    uint8_t SiegeImg3Waypoint = 54; // rival lord 2's castle
-    uint8_t GateWaypoint = 2;       // the castle gate: the only place to fight from during a siege
-    uint8_t RosterMode = 1;         // of the panel's battle
-};
-inline constexpr ArmyChoiceRules kStage13ArmyChoice{};
+// What differs between the stage maps here is the stage's ArmyChoiceRules (StageData).
 
 // A click on row 0..2 of `ArmyLst` (army camp 1..3) or elsewhere in the list (any other row). Sets
 // `SelectedArmy` and says whether `Okanibtn2` is shown (true), hidden (false) or left as it is (nullopt).

@@ -83,12 +83,18 @@ void Camp1Frm::WireBars() {
     for (const ButtonRow& row : kButtons) {
         QWidget* button = controls_.Find(MapButtonName(row.button));
         ControlEvents* events = ControlEvents::Of(button);
-        connect(events, &ControlEvents::MouseDown, this, [this, row] {
+        // A button the stage's form disables answers no mouse at all; its key still calls its handler.
+        connect(events, &ControlEvents::MouseDown, this, [this, row, button] {
+            if (!button->isEnabled()) return;
             if (row.button == MapButton::ArmyBtn || row.button == MapButton::BlacksmithBtn) ClearHint();
             views_->PlayClickSound();
         });
-        connect(events, &ControlEvents::MouseMove, this, [this, row] { ButtonHover(row.button); });
-        connect(events, &ControlEvents::Click, this, [this, row] { ClickButton(row.button); });
+        connect(events, &ControlEvents::MouseMove, this, [this, row, button] {
+            if (button->isEnabled()) ButtonHover(row.button);
+        });
+        connect(events, &ControlEvents::Click, this, [this, row, button] {
+            if (button->isEnabled()) ClickButton(row.button);
+        });
     }
     ControlEvents* endTurn = ControlEvents::Of(controls_.Find("EndTurnBtn"));
     connect(endTurn, &ControlEvents::MouseDown, this, [this] { views_->PlayClickSound(); });

@@ -8,6 +8,7 @@
 #include "PictureControls.h"
 #include "Pictures.h"
 #include "SoundRoutines.h"
+#include "StageList.h"
 #include "VarnControls.h"
 #include "core/GameState.h"
 #include "core/ResourceFrm.h"
@@ -139,13 +140,17 @@ void Camp1Frm::Form_Load() {
         const QRegion region = MakeWindowRegion(Box(bar).Picture());
         if (!region.isEmpty()) Box(bar).setMask(region);
     }
+    // The top-bar buttons the stage's form offers disabled: a click on one does nothing, its key still works.
+    for (const std::string_view button : WithheldIn(scenario_.Data(), "MenuTop")) {
+        if (QWidget* control = controls_.Find(button)) control->setEnabled(false);
+    }
     loaded_ = true;
     scenario_.MapForm_Load(state_, tutorial_);
 }
 
 void Camp1Frm::Form_Activate() {
     if (!loaded_) return;
-    if (state_.StageNumber >= 1 && state_.StageNumber <= 17)
+    if (IsCampaignStage(state_.StageNumber))
         SetTableText(Label("CountyNameLbl"), 5, static_cast<int16_t>(137 + state_.StageNumber));
     SetTableText(Label("VARN_Label1"), 3, 16);
 

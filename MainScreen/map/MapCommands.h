@@ -93,6 +93,7 @@ class MapCommands {
 };
 
 inline constexpr int kShiftCtrl = 2;
+inline constexpr int kEnterKey = 13;
 
 // The map's key-up: one command per key, every other key does nothing.
 void MapKeyUp(GameState& state, MapCommands& map, TutorialHooks& tutorial, int keyCode, int shift);

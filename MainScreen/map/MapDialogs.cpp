@@ -123,8 +123,10 @@ void MapDialogWindows::ShowDialog(std::string_view window) {
         if (ShowArmyDialog(*this, window)) return;
         if (ShowBattleDialog(*this, window)) return;
         if (window == "PeopleFrm") return static_cast<void>(People().ShowModal());
-        if (window == "BuildFrm") return static_cast<void>(BuildFrm(*state_, *this).ShowModal());
-        if (window == "BuildingFrm") return static_cast<void>(BuildingFrm(*state_, *this).ShowModal());
+        if (window == "BuildFrm")
+            return static_cast<void>(BuildFrm(*state_, *this, StageWithheld("BuildFrm")).ShowModal());
+        if (window == "BuildingFrm")
+            return static_cast<void>(BuildingFrm(*state_, *this, StageWithheld("BuildingFrm")).ShowModal());
         if (window == "CastleFrm") return ShowCastleInfo();
         if (window == "TaxFrm") return static_cast<void>(TaxFrm(*state_, *this).ShowModal());
         if (window == "ScienceFrm") return static_cast<void>(ScienceFrm(*state_, *this).ShowModal());
@@ -135,6 +137,11 @@ void MapDialogWindows::ShowDialog(std::string_view window) {
                 GarryFrm(*state_, *this, timers_->TradeUpTimer, timers_->TradeDownTimer).ShowModal());
     }
     LogWindow(window);
+}
+
+WithheldItems MapDialogWindows::StageWithheld(std::string_view dialog) const {
+    if (scenario_ == nullptr) return {};
+    return WithheldItems(WithheldIn(scenario_->Data(), dialog));
 }
 
 void MapDialogWindows::ShowHelperText(TableText text) {

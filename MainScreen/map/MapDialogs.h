@@ -9,6 +9,7 @@
 #include "dialogs/MessageLog.h"
 #include "economy/EconomyHost.h"
 #include "economy/RealmDialogHost.h"
+#include "economy/Withheld.h"
 #include "turn/TurnHost.h"
 
 #include <functional>
@@ -143,6 +144,8 @@ class MapDialogWindows final : public MapDialogs,
     // null until attached.
     [[nodiscard]] GameState* State() const { return state_; }
     [[nodiscard]] Scenario* StageScenario() const { return scenario_; }
+    // The controls the stage keeps from the player in the dialog.
+    [[nodiscard]] WithheldItems StageWithheld(std::string_view dialog) const;
     [[nodiscard]] TutorialHooks* StageTutorial() const { return tutorial_; }
     [[nodiscard]] TimerFrm* Timers() const { return timers_; }
     [[nodiscard]] Camp1Frm* Map() const { return map_; }

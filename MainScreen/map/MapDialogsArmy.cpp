@@ -81,9 +81,9 @@ ArmyDialogs& DialogsOf(MapDialogWindows& host) {
 }
 
 // The unit buttons that the map's top menu does not offer in the stage; the outposts offer every type.
-WithheldItems RecruitingWithheld(const GameState& state) {
-    if (state.RecruitSite == 0 && state.StageNumber == 13) return {"LongBowBtn"};
-    return {};
+WithheldItems RecruitingWithheld(const GameState& state, const Scenario& scenario) {
+    if (state.RecruitSite != 0) return {};
+    return WithheldItems(WithheldIn(scenario.Data(), "ArmyFrm"));
 }
 
 } // namespace
@@ -101,7 +101,8 @@ bool ShowArmyDialog(MapDialogWindows& host, std::string_view window) {
     ArmyMapHost& army = dialogs.Host;
     TimerFrm& timers = *host.Timers();
     if (window == "ArmyFrm") {
-        ArmyFrm(*state, army, timers.SoldiersUpTimer, timers.SoldiersDownTimer, RecruitingWithheld(*state))
+        ArmyFrm(*state, army, timers.SoldiersUpTimer, timers.SoldiersDownTimer,
+                RecruitingWithheld(*state, *host.StageScenario()))
             .ShowModal();
     } else if (window == "ArmouryFrm") {
         ArmouryFrm(*state, army).ShowModal();
@@ -117,8 +118,8 @@ bool ShowArmyDialog(MapDialogWindows& host, std::string_view window) {
         ArmySplitFrm(*state, army, timers.SplitUpTimer, timers.SplitDownTimer).ShowModal();
     } else if (window == "BlacksmithFrm") {
         if (!dialogs.Blacksmith)
-            dialogs.Blacksmith =
-                std::make_unique<BlacksmithFrm>(*state, army, SmithItemsWithheldByStage(state->StageNumber));
+            dialogs.Blacksmith = std::make_unique<BlacksmithFrm>(
+                *state, army, WithheldItems(WithheldIn(host.StageScenario()->Data(), "BlacksmithFrm")));
         dialogs.Blacksmith->ShowModal();
     } else {
         const uint8_t siege = window == "ArmyCampFrm.Siege1" ? 1 : window == "ArmyCampFrm.Siege2" ? 2 : 0;

@@ -92,7 +92,7 @@ QImage FramePicture(QSize size) {
 MapSiteHandlers::MapSiteHandlers(Camp1Frm& map, GameState& state, Scenario& scenario, TutorialHooks& tutorial,
                                  MapDialogs& dialogs, TimerFrm& timers)
     : QObject(&map), map_(map), state_(state), scenario_(scenario), tutorial_(tutorial), dialogs_(dialogs),
-      timers_(timers) {
+      timers_(timers), armyChoice_(scenario.Data().ArmyChoice) {
     surface_ = map_.Controls().Find("MapSurface");
     surface_->installEventFilter(this);
     for (QObject* child : surface_->children())

@@ -81,8 +81,8 @@ class MapSiteHandlers final : public QObject, public MapSitesView {
     MapDialogs& dialogs_;
     TimerFrm& timers_;
     ClsFields fields_;
-    ArmyChoiceRules armyChoice_ = kStage13ArmyChoice;
-    QPointer<QWidget> pressed_; // the image a left press went down on, for its click
+    const ArmyChoiceRules& armyChoice_; // the stage's
+    QPointer<QWidget> pressed_;         // the image a left press went down on, for its click
     QWidget* surface_ = nullptr;
 };
 

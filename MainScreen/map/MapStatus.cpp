@@ -1,5 +1,6 @@
 #include "map/MapStatus.h"
 
+#include "StageList.h"
 #include "core/GameState.h"
 
 #include <algorithm>
@@ -28,7 +29,7 @@ const char* StatusLabelName(StatusLabel label) {
 
 StatusBarRefresh RefreshStatusBar(GameState& state) {
     StatusBarRefresh out;
-    if (state.StageNumber >= 1 && state.StageNumber <= 17)
+    if (IsCampaignStage(state.StageNumber))
         out.CountyName = TableText{5, static_cast<int16_t>(137 + state.StageNumber)};
 
     const int cropPlots = state.CropWorkers / kCropWorkersPerPlot; // whole plots, toward zero

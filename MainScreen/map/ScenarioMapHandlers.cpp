@@ -8,6 +8,8 @@ namespace thornmere {
 
 void Scenario::MapForm_KeyUp(GameState& state, MapCommands& map, TutorialHooks& tutorial, int keyCode,
                              int shift) {
+    // Ctrl+Enter is the end-turn button's click, the stage's version of it included.
+    if (keyCode == kEnterKey && (shift & kShiftCtrl) != 0) return EndTurnBtn_Click(state, map, tutorial);
     MapKeyUp(state, map, tutorial, keyCode, shift);
 }
 

@@ -19,9 +19,9 @@
 
 namespace thornmere {
 
-StageProgram::StageProgram(const QString& programFile, Scenario& scenario, const StageData& data,
-                           TutorialHooks& tutorial, MapDialogs& dialogs)
-    : MachineLoadingHost(programFile), programFile_(programFile), scenario_(scenario), data_(data),
+StageProgram::StageProgram(const QString& programFile, Scenario& scenario, TutorialHooks& tutorial,
+                           MapDialogs& dialogs)
+    : MachineLoadingHost(programFile), programFile_(programFile), scenario_(scenario), data_(scenario.Data()),
       tutorial_(tutorial), dialogs_(dialogs) {}
 
 StageProgram::~StageProgram() {
@@ -100,11 +100,11 @@ void StageProgram::SetUpNewStage() {
     map_->Form_Activate();
 }
 
-int RunStageProgram(int argc, char** argv, Scenario& scenario, const StageData& data) {
+int RunStageProgram(int argc, char** argv, Scenario& scenario) {
     QApplication app(argc, argv);
     StageTutorialHooks tutorial;
     MapDialogWindows dialogs;
-    StageProgram program(QApplication::applicationFilePath(), scenario, data, tutorial, dialogs);
+    StageProgram program(QApplication::applicationFilePath(), scenario, tutorial, dialogs);
     if (!program.Start()) return 0;
     return QApplication::exec();
 }

@@ -3,8 +3,10 @@
 // the set-up, which makes the picture host and the map, sets up the stage through the Scenario, closes the
 // loading screen (the stage-unlock gate) and leaves the map to the player.
 //
-//     Stage13Scenario scenario(Stage13Data(), rivals);
-//     return RunStageProgram(argc, argv, scenario, Stage13Data());
+// The scenario brings its stage's tables (Scenario::Data), so the program takes them from one place:
+//
+//     Stage13Scenario scenario;
+//     return RunStageProgram(argc, argv, scenario);
 
 #include "core/GameState.h"
 #include "core/LoadingFrm.h"
@@ -26,8 +28,8 @@ class MapBattleHost;
 
 class StageProgram final : public MachineLoadingHost {
   public:
-    StageProgram(const QString& programFile, Scenario& scenario, const StageData& data,
-                 TutorialHooks& tutorial, MapDialogs& dialogs);
+    StageProgram(const QString& programFile, Scenario& scenario, TutorialHooks& tutorial,
+                 MapDialogs& dialogs);
     ~StageProgram() override;
 
     // The loading screen's load; false when the program ends there.
@@ -59,6 +61,6 @@ class StageProgram final : public MachineLoadingHost {
 };
 
 // Runs a stage program with the map's dialogs and no tutorial: the application, the start, the event loop.
-int RunStageProgram(int argc, char** argv, Scenario& scenario, const StageData& data);
+int RunStageProgram(int argc, char** argv, Scenario& scenario);
 
 } // namespace thornmere

@@ -14,7 +14,7 @@ namespace thornmere {
 
 class RivalLords : public RivalLordsTurn {
   public:
-    explicit RivalLords(const RivalRules& rules = Stage13RivalRules());
+    explicit RivalLords(const RivalRules& rules);
 
     void RunRivalLordsTurn(GameState& state, TurnHost& host) final;
 

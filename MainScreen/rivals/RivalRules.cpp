@@ -16,38 +16,8 @@ constexpr int16_t K = kKeepCount;
 
 // Monuments by their position in `MonumentOwner`.
 constexpr uint8_t kDolmen = 0;
-constexpr uint8_t kCross = 2;
 constexpr uint8_t kGreatChapel = 4;
 constexpr uint8_t kObelisk = 6;
-constexpr uint8_t kStatue = 7;
-
-// ---- Rival lord 1 of stage 13
-
-constexpr std::array<CastleUpgrade, 2> kRival1Upgrades = {{
-    {15, 3, 12000, ScenarioPicture::BunkerRes},
-    {50, 4, 20000, ScenarioPicture::CastleRes},
-}};
-
-constexpr std::array<MonumentCapture, 3> kRival1Captures = {{
-    {4, kDolmen, 84, 1, Map(MapControl::DolmenImg1)},
-    {6, kCross, 34, 2, Map(MapControl::CrossImg1)},
-    {8, kStatue, 82, 3, Map(MapControl::StatueImg1)},
-}};
-
-// Columns: Monk, Archer, ClubMan, SwordMan, Helebarder, TwoHand, Cavalry, HCavalry, Champion, Templar,
-// Paladin, LongBow, Warlord, Enginer.
-constexpr std::array<ScriptedArmy, 2> kRival1Armies = {{
-    {15, 1, 7000, 700, {0, 700, 723, 400, 450, 650, 1, 15, 1, 0, 0, 0, 0, 5}, 1, true, false},
-    {28, 2, 4000, 400, {0, 200, 200, 120, 200, 100, 1, 10, 0, 0, 0, 0, 0, 1}, 0, false, true},
-}};
-
-// The field army raised again: army 2 when the rival is poor, else army 3 by his gold.
-constexpr RaiseBand kRival1PoorRaise = {0, 3160, 316, {K, 160, 120, 35, K, K, K, K, K, K, K, K, K, 1}};
-constexpr std::array<RaiseBand, 3> kRival1RaiseBands = {{
-    {4000, 4530, 453, {0, 200, 200, 200, 250, 100, 1, 5, 0, 0, 0, 0, 0, 3}},
-    {8000, 7850, 785, {0, 450, 360, 300, 250, 300, 1, 10, 0, 0, 0, 0, 0, 5}},
-    {12000, 9370, 937, {0, 460, 320, 186, 560, 400, 1, 10, 0, 0, 0, 0, 0, 5}},
-}};
 
 // ---- Rival lord 2, the same everywhere
 
@@ -81,58 +51,6 @@ constexpr std::array<RaiseBand, 3> kRival2RaiseBands = {{
     {8000, 7050, 705, {5, 300, 320, 80, K, K, K, K, K, K, K, K, K, 10}},
     {12000, 11080, 1108, {8, 600, 200, 300, K, K, K, K, K, K, K, K, K, 15}},
 }};
-
-RivalRules MakeStage13Rules() {
-    RivalRules rules;
-    RivalEconomyRules& r1 = rules.rival1;
-    r1.ownerCode = 2;
-    r1.standingText = 107;
-    r1.liftEvery = 8;
-    r1.theftEvery = 3;
-    r1.theftGain = 500;
-    r1.theftList = 2;
-    r1.expenseEvery = 6;
-    r1.expenseList = 2;
-    r1.upgrades = kRival1Upgrades;
-    r1.castle = Map(MapControl::WarBuilding2);
-    r1.captures = kRival1Captures;
-    r1.ownFlags = MapControl::EFlagImg1;
-    r1.otherFlags = MapControl::EFlagImg2;
-    r1.espionageEvery = 20;
-    r1.sabotageEvery = 18;
-    r1.assassinationEvery = 24;
-    r1.paysBeforeAssassination = false;
-    r1.playsCovertClips = true;
-    r1.rebelsVillage = 2;
-    r1.rebelsGuardWaypoint = 60;
-
-    RivalWarRules& w1 = rules.war1;
-    w1.armies = kRival1Armies;
-    w1.castle = Map(MapControl::WarBuilding2);
-    w1.garrisonSign = Map(MapControl::EnemyGarisonImg);
-    w1.garrisonCamp = 1;
-    w1.garrisonCampWaypoint = 65;
-    w1.fieldCamp = 2;
-    w1.declarationTurn = 33;
-    w1.declarationEvent = true;
-    w1.villageSite = "village1";
-    w1.villageEnemyKind = 8;
-    w1.villageRosterMode = 5;
-    w1.siegeStrength = SiegeStrength::HeavyCavalry;
-    w1.raiseAgainAt = 2;
-    w1.poorRaise = kRival1PoorRaise;
-    w1.raiseBands = kRival1RaiseBands;
-
-    rules.rival2 = SharedRival2Economy();
-    rules.war2 = SharedRival2War();
-    rules.war2.declarationEvent = true; // only stage 13 opens the event dialog for rival lord 2's war
-
-    rules.siege.castleWaypoint = 1;
-    rules.siege.firstFortificationFlag = 5;
-    rules.siege.sites = {"keep1", "bailey1", "fort1", "stronghold1", "castle1"};
-    rules.siege.rosterMode = 1;
-    return rules;
-}
 
 } // namespace
 
@@ -179,11 +97,6 @@ RivalWarRules SharedRival2War() {
     w2.poorRaise = kRival2PoorRaise;
     w2.raiseBands = kRival2RaiseBands;
     return w2;
-}
-
-const RivalRules& Stage13RivalRules() {
-    static const RivalRules rules = MakeStage13Rules();
-    return rules;
 }
 
 } // namespace thornmere

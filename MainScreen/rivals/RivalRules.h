@@ -1,7 +1,7 @@
 #pragma once
 // The values by which a stage's rival lords play: one table per rival lord for its economy and covert
-// actions, one for its armies and war, and the siege battle's site and roster. Stage 13's are the shared
-// defaults; a stage with rival lords of its own passes its tables, or overrides one phase of RivalLords.
+// actions, one for its armies and war, and the siege battle's site and roster. Each stage gives its own
+// tables (most share rival lord 2's below), or overrides one phase of RivalLords.
 
 #include "army/ArmyRecords.h"
 #include "scenario/MapObject.h"
@@ -125,9 +125,6 @@ struct RivalRules {
     RivalWarRules war2;
     RivalSiegeRules siege;
 };
-
-// Stage 13's rival lords: rival lord 1's own script, rival lord 2's script shared by every stage.
-const RivalRules& Stage13RivalRules();
 
 // Rival lord 2's values, the same in every stage program.
 RivalEconomyRules SharedRival2Economy();

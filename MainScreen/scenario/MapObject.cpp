@@ -98,6 +98,8 @@ ControlName NameOf(MapControl control) {
         return {"WarwarningImg", {}, Naming::Plain};
     case MapControl::WarLbl:
         return {"WarLbl", {}, Naming::Plain};
+    case MapControl::StageObject:
+        return {{}, {}, Naming::Plain};
     }
     return {"?", {}, Naming::Plain};
 }
@@ -105,6 +107,7 @@ ControlName NameOf(MapControl control) {
 } // namespace
 
 std::string MapObjectName(MapObject object) {
+    if (object.control == MapControl::StageObject) return std::string(object.name);
     const ControlName name = NameOf(object.control);
     const std::string number = std::to_string(object.index);
     std::string result(name.head);

@@ -62,17 +62,26 @@ enum class MapControl : uint8_t {
     GoToPic,
     WarwarningImg,
     WarLbl,
+    // An object that a stage adds to its own map, known to the shared code by its name only
+    StageObject,
 };
 
 struct MapObject {
     MapControl control = MapControl::MapSurface;
-    uint8_t index = 0; // the number of a numbered control or the element of a control array; 0 otherwise
+    uint8_t index = 0;     // the number of a numbered control or the element of a control array; 0 otherwise
+    std::string_view name; // a StageObject's control name
 
     friend constexpr bool operator==(MapObject, MapObject) = default;
 };
 
 constexpr MapObject Map(MapControl control, uint8_t index = 0) {
-    return MapObject{control, index};
+    return MapObject{control, index, {}};
+}
+
+// A stage's own map object by its control name ("WellImg1"): its layout row places it, its tables name it,
+// and the map makes and finds it by the name like every other object.
+constexpr MapObject StageObject(std::string_view name) {
+    return MapObject{MapControl::StageObject, 0, name};
 }
 
 // The marker image a marker reference names.

@@ -1,8 +1,8 @@
 #pragma once
 // The stage scenario: every procedure through which the shared code of the stage programs reaches a stage's
-// own rules. The stage-13 versions (Stage13Scenario) are the shared defaults; a stage program derives from
-// them, gives its own tables and overrides what its stage does differently. The shared code never tests the
-// stage number: a stage that does more gets a procedure here.
+// own rules. SharedScenario holds the shared defaults; each stage's bundle derives from them, gives its own
+// tables and overrides what its stage does differently. The shared code never tests the stage number: a
+// stage that does more gets a procedure here or a table in StageData.
 //
 // Who calls what:
 // - the loading timer: SetUpNewStage, once;
@@ -35,6 +35,9 @@ class TutorialHooks;
 class Scenario {
   public:
     virtual ~Scenario() = default;
+
+    // The stage's own tables; they outlive the scenario.
+    [[nodiscard]] virtual const StageData& Data() const = 0;
 
     // ---- A new stage
     // The start state by difficulty, the map's fixed pictures and places, the rules tables, the first save;

@@ -56,6 +56,14 @@ BattleRules StandardBattleRules(uint8_t stage) {
     return rules;
 }
 
+std::vector<std::string_view> WithheldIn(const StageData& data, std::string_view dialog) {
+    std::vector<std::string_view> controls;
+    for (const WithheldControl& row : data.Withheld) {
+        if (row.dialog == dialog) controls.push_back(row.control);
+    }
+    return controls;
+}
+
 ScoutRules ScoutRulesOfStages5To7() {
     constexpr uint8_t kCross = 2;
     constexpr uint8_t kGreatChapel = 4;

@@ -1,8 +1,9 @@
 #pragma once
 // The shape of a stage's own values: what a new stage starts with, where its map's places are, what its scout
-// can take, where its battles are fought and which animations its map has. The stage-13 scenario runs on
-// these tables; every other stage program gives its own tables (most copy stage 13's and change a few rows)
-// and overrides only the procedures that do more.
+// can take, where its battles are fought, which animations its map has, how its rival lords play, what its
+// army-choice panel and its dialogs offer. The shared scenario runs on these tables; each stage's bundle
+// gives its own (taking over another stage's where it shares them) and overrides only the procedures that do
+// more.
 
 #include "VbTypes.h"
 #include "army/ArmyRecords.h"
@@ -14,8 +15,11 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace thornmere {
+
+struct RivalRules;
 
 // ---- Start values
 // -------------------------------------------------------------------------------------------
@@ -116,6 +120,22 @@ struct StageMapData {
     std::array<uint8_t, 3> VillageWaypoints{}; // where an army stands to attack villages 1..3
     std::array<uint8_t, 2> RecruitWaypoints{}; // where armies raised at outposts 1 and 2 are placed
     MapRect Surface;                           // the map picture's size
+};
+
+// The army-choice panel and the player's siege signs.
+struct ArmyChoiceRules {
+    uint8_t SiegeImg2Waypoint = 0; // where an army besieges rival lord 1's castle
+    uint8_t SiegeImg3Waypoint = 0; // rival lord 2's castle
+    uint8_t GateWaypoint = 0;      // the castle gate: the only place to fight from during a siege
+    uint8_t RosterMode = 0;        // of the panel's battle
+};
+
+// A control of a dialog that the stage keeps from the player: a building its catalogue does not offer, a unit
+// its top menu's recruiting does not teach ("ArmyFrm"; the outposts offer every unit), a blacksmith's item, a
+// top-bar button its map offers disabled ("MenuTop": a click does nothing, the button's key still works).
+struct WithheldControl {
+    std::string_view dialog;  // "BuildFrm", "BuildingFrm", "CastleFrm", "ArmyFrm", "BlacksmithFrm", "MenuTop"
+    std::string_view control; // "LongBowBtn"
 };
 
 // A map image with its design place, beside the waypoint whose event it belongs to (0: none).
@@ -224,6 +244,12 @@ struct StageData {
     ScoutRules Scout;
     BattleRules Battles;
     std::span<const AnimationName> Animations; // in the order in which all are switched
+    const RivalRules* Rivals = nullptr;        // how the stage's rival lords play
+    ArmyChoiceRules ArmyChoice;
+    std::span<const WithheldControl> Withheld;
 };
+
+// The controls the stage withholds in the dialog.
+std::vector<std::string_view> WithheldIn(const StageData& data, std::string_view dialog);
 
 } // namespace thornmere

@@ -32,44 +32,14 @@ constexpr TableText Campaign1Text(int16_t entry) {
 
 using K = WaypointEventKind;
 
-constexpr WaypointEvent Event(uint8_t waypoint, K kind, uint8_t index = 0, MapObject image = {}) {
-    return WaypointEvent{waypoint, kind, index, image, 0, 0, {}, {}, false};
-}
-constexpr WaypointEvent Claim(uint8_t waypoint, K kind, uint8_t index, MapObject image, uint8_t site,
-                              uint8_t scoutTarget = 0) {
-    return WaypointEvent{waypoint, kind, index, image, site, scoutTarget, {}, {}, false};
-}
-constexpr WaypointEvent Gate(uint8_t waypoint, bool then, int16_t step, GateAction action,
-                             uint8_t direction = 0, MapObject target = {}) {
-    return WaypointEvent{waypoint, K::TutorialGate, 0, {}, 0, 0, {}, {step, action, direction, target}, then};
-}
-
-constexpr std::array<WaypointEvent, 14> kStage13Events = {{
-    Event(1, K::CastleEntry),
-    Event(33, K::AlliesJoin, 0, Map(MapControl::AlliesArmyImg, 1)),
-    Event(65, K::Siege),
-    Event(17, K::Highlight, 0, Map(MapControl::VillageImg, 1)),
-    Event(19, K::Highlight, 0, Map(MapControl::WindmillImg, 1)),
-    Claim(26, K::OutpostClaim, 0, Map(MapControl::OutpostImg, 1), 4),
-    Claim(34, K::MonumentClaim, 2, Map(MapControl::CrossImg1), 2, 2),
-    Event(45, K::Chest, 0, Map(MapControl::ChestImg, 1)),
-    Claim(56, K::OutpostClaim, 1, Map(MapControl::OutpostImg, 2), 5),
-    WaypointEvent{
-        60, K::VillageGift, 1, Map(MapControl::VillageImg, 2), 0, 0, {150, 230, 100, 300}, {}, false},
-    Event(67, K::WindmillClaim, 2, Map(MapControl::WindmillImg, 3)),
-    Event(78, K::WindmillClaim, 1, Map(MapControl::WindmillImg, 2)),
-    Claim(82, K::MonumentClaim, 7, Map(MapControl::StatueImg1), 3, 3),
-    Claim(84, K::MonumentClaim, 0, Map(MapControl::DolmenImg1), 1, 1),
-}};
-
 constexpr std::array<WaypointEvent, 7> kTutorialGates = {{
-    Gate(1, true, 57, GateAction::Advance),
-    Gate(3, true, 38, GateAction::Advance),
-    Gate(4, true, 39, GateAction::AdvanceAndShow),
-    Gate(6, true, 46, GateAction::Advance),
-    Gate(7, true, 48, GateAction::PointArrow, 1, Map(MapControl::OutLawArmyImg, 1)),
-    Gate(8, false, 48, GateAction::Advance),
-    Gate(10, true, 50, GateAction::AdvanceAndShow),
+    StepGate(1, true, 57, GateAction::Advance),
+    StepGate(3, true, 38, GateAction::Advance),
+    StepGate(4, true, 39, GateAction::AdvanceAndShow),
+    StepGate(6, true, 46, GateAction::Advance),
+    StepGate(7, true, 48, GateAction::PointArrow, 1, Map(MapControl::OutLawArmyImg, 1)),
+    StepGate(8, false, 48, GateAction::Advance),
+    StepGate(10, true, 50, GateAction::AdvanceAndShow),
 }};
 
 constexpr std::array<CampGate, 2> kTutorialCampGates = {{
@@ -257,10 +227,6 @@ void Chest(const WaypointEventContext& c, const WaypointEvent& event) {
 
 } // namespace
 
-std::span<const WaypointEvent> Stage13WaypointEvents() {
-    return kStage13Events;
-}
-
 std::span<const WaypointEvent> TutorialWaypointGates() {
     return kTutorialGates;
 }
@@ -295,6 +261,12 @@ FirstEvents RunFirstEvents(const WaypointEventContext& c, uint8_t waypoint) {
             break;
         }
     }
+    for (const ArrivalHandler& handler : c.table.handlers) {
+        if (handler.waypoint != waypoint || handler.then || handler.run == nullptr) continue;
+        const FirstEvents own = handler.run(c, waypoint);
+        if (own == FirstEvents::End) return own;
+        if (own == FirstEvents::WalkWithoutSplit) result = own;
+    }
     return result;
 }
 
@@ -326,6 +298,9 @@ void RunThenEvents(const WaypointEventContext& c, uint8_t waypoint) {
         default:
             break;
         }
+    }
+    for (const ArrivalHandler& handler : c.table.handlers) {
+        if (handler.waypoint == waypoint && handler.then && handler.run != nullptr) handler.run(c, waypoint);
     }
 }
 

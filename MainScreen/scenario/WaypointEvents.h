@@ -81,16 +81,41 @@ struct WalkEdge {
     uint8_t to = 0;
 };
 
+enum class FirstEvents : uint8_t;
+struct WaypointEventContext;
+
+// An arrival behaviour that a stage adds in its own folder, beside the shared kinds above: it runs for its
+// waypoint after the shared events of its phase, before the walk (it may end the click there) or after it.
+struct ArrivalHandler {
+    uint8_t waypoint = 0;
+    bool then = true;
+    FirstEvents (*run)(const WaypointEventContext& context, uint8_t waypoint) = nullptr;
+};
+
 // A stage's events and walk rules. The encounters are the stage's table of armies met on the way.
 struct WaypointEventTable {
     std::span<const Encounter> encounters;
     std::span<const WaypointEvent> events;
     std::span<const CampGate> campGates;
     std::span<const WalkEdge> placedOnMarker;
+    std::span<const ArrivalHandler> handlers; // the stage's own arrivals
 };
 
-// Stage 13's events.
-std::span<const WaypointEvent> Stage13WaypointEvents();
+// The rows of a stage's event table: an event of its site, a claim with its flag element and scout target, a
+// tutorial step gate.
+constexpr WaypointEvent SiteEvent(uint8_t waypoint, WaypointEventKind kind, uint8_t index = 0,
+                                  MapObject image = {}) {
+    return WaypointEvent{waypoint, kind, index, image, 0, 0, {}, {}, false};
+}
+constexpr WaypointEvent SiteClaim(uint8_t waypoint, WaypointEventKind kind, uint8_t index, MapObject image,
+                                  uint8_t site, uint8_t scoutTarget = 0) {
+    return WaypointEvent{waypoint, kind, index, image, site, scoutTarget, {}, {}, false};
+}
+constexpr WaypointEvent StepGate(uint8_t waypoint, bool then, int16_t step, GateAction action,
+                                 uint8_t direction = 0, MapObject target = {}) {
+    return WaypointEvent{waypoint, WaypointEventKind::TutorialGate,   0,   {}, 0, 0,
+                         {},       {step, action, direction, target}, then};
+}
 
 // The tutorial's step gates on its markers and army camps, for the tutorial's own table.
 std::span<const WaypointEvent> TutorialWaypointGates();

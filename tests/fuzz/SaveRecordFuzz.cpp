@@ -3,11 +3,11 @@
 // record restored into a fresh stage-13 game, map redraw included, plays a few ends of turn with the real
 // rival lords and scout without a crash or undefined behaviour.
 #include "CampaignFiles.h"
+#include "Level_13/Stage13Data.h"
+#include "Level_13/Stage13Scenario.h"
 #include "core/GameState.h"
 #include "core/RestoreGame.h"
 #include "core/SaveRecord.h"
-#include "scenario/Stage13Data.h"
-#include "scenario/Stage13Scenario.h"
 #include "turn/EndTurnModule.h"
 
 #include <algorithm>

@@ -4,10 +4,13 @@
 #include "Pictures.h"
 #include "TextTable.h"
 #include "platform/system/QtTestApp.h"
+#include "scenario/Scenario.h"
+#include "scenario/StageData.h"
 
 #include <QFile>
 #include <QImageReader>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -134,6 +137,29 @@ TEST_F(DemoFolderTest, StageThirteensMapHoldsAllItsMarkers) {
     const QImage map = ReadImage(PicturePack::ForStageMap(Folder(), 13).FileOf(16, "mapres"));
     EXPECT_GE(map.width(), 1670);
     EXPECT_GE(map.height(), 1310);
+}
+
+// Each registered stage has its map, of its map picture's size, with the sites its layout places.
+TEST(DemoStageMaps, OneMapForEachRegisteredStageFromItsOwnTables) {
+    ASSERT_EQ(DemoStageMaps().size(), RegisteredStages().size());
+    for (std::size_t i = 0; i < RegisteredStages().size(); ++i) {
+        const RegisteredStage& stage = RegisteredStages()[i];
+        const StageMapRow& map = DemoStageMaps()[i];
+        const std::unique_ptr<Scenario> scenario = stage.MakeScenario();
+        const StageData& data = scenario->Data();
+        EXPECT_EQ(map.stage, stage.Listing.Number);
+        EXPECT_EQ(map.width, data.Map.Surface.width);
+        EXPECT_EQ(map.height, data.Map.Surface.height);
+        EXPECT_EQ(map.sites.size() + 1, data.Layout.size()) << "every site but the map surface itself";
+        for (const MapSite& site : map.sites) {
+            const auto placed =
+                std::find_if(data.Layout.begin(), data.Layout.end(),
+                             [&](const MapPlacement& p) { return MapObjectName(p.object) == site.label; });
+            ASSERT_NE(placed, data.Layout.end()) << site.label;
+            EXPECT_EQ(site.x, placed->rect.left) << site.label;
+            EXPECT_EQ(site.y, placed->rect.top) << site.label;
+        }
+    }
 }
 
 // The header of each sound agrees with the file and with the length of its row.

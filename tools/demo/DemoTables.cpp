@@ -1,6 +1,13 @@
 #include "DemoTables.h"
 
 #include "TextTable.h"
+#include "scenario/Scenario.h"
+#include "scenario/StageData.h"
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace thornmere::demo {
 
@@ -114,13 +121,6 @@ constexpr PictureRow Pictures[] = {
     {"menulistframeres.vx", 212, 140},
     {"menuscrollframeres.vx", 31, 131},
     {"menuspriteres.vx", 32, 29},
-};
-
-// Stage 13's 84 waypoint markers need a map of at least 1670 x 1310 pixels, and its castle view (0, -700)
-// must leave no gap above the bottom bar on the tallest screen (1024 pixels, the bar's 15): 1709 pixels. Its
-// sites are images that the stage program places itself, so its map carries only the grid.
-constexpr StageMapRow StageMaps[] = {
-    {13, 1680, 1720, {}},
 };
 
 constexpr std::string_view Campaign = "\\localizations\\campaign.loc";
@@ -452,7 +452,30 @@ std::span<const PictureRow> DemoPictures() {
 }
 
 std::span<const StageMapRow> DemoStageMaps() {
-    return StageMaps;
+    // Made once and kept: the rows point into the names and sites kept beside them.
+    struct Made {
+        std::deque<std::string> names;
+        std::deque<std::vector<MapSite>> sites;
+        std::vector<StageMapRow> rows;
+    };
+    static const Made maps = [] {
+        Made made;
+        for (const RegisteredStage& stage : RegisteredStages()) {
+            const std::unique_ptr<Scenario> scenario = stage.MakeScenario();
+            const StageData& data = scenario->Data();
+            // The sites where the stage's layout puts them, named as the map names them.
+            std::vector<MapSite>& sites = made.sites.emplace_back();
+            for (const MapPlacement& place : data.Layout) {
+                if (place.object.control == MapControl::MapSurface) continue;
+                const std::string& name = made.names.emplace_back(MapObjectName(place.object));
+                sites.push_back({name, place.rect.left, place.rect.top});
+            }
+            made.rows.push_back(
+                {stage.Listing.Number, data.Map.Surface.width, data.Map.Surface.height, sites});
+        }
+        return made;
+    }();
+    return maps.rows;
 }
 
 std::vector<TextTableRow> DemoTextTables() {

@@ -1,14 +1,15 @@
 #pragma once
 // What the demo game folder holds, as tables: one row a picture, a stage map, a text table, a known text, a
-// sound or a pointer. The maker writes what the rows say and nothing else, so a stage program that comes
-// later adds its rows here (its map picture and sites, the texts whose meaning it knows) and the folder grows
-// with it.
+// sound or a pointer. The maker writes what the rows say and nothing else. The stage maps come from the
+// registered stages' own tables, so a stage that joins the registry brings its map picture and sites; the
+// texts whose meaning a stage program knows are added here.
 //
 // The folder is data for trying the game and for tests; the real game data replaces it.
 
 #include "CampaignFiles.h"
 #include "DisplaySettings.h"
 #include "GameOptions.h"
+#include "stages/StageRegistry.h"
 
 #include <cstdint>
 #include <span>
@@ -80,7 +81,10 @@ struct HandOverRow {
 };
 
 std::span<const PictureRow> DemoPictures();
+// The maps of the registered stages, each from its stage's tables: the map picture's size and the sites its
+// layout places.
 std::span<const StageMapRow> DemoStageMaps();
+
 // The stage programs' six tables (from the shared table list), then lobbypack's and tunerpanel's own.
 std::vector<TextTableRow> DemoTextTables();
 std::span<const KnownTextRow> DemoKnownTexts();

@@ -1,10 +1,12 @@
 #include "NextProgram.h"
 
+#include "StageList.h"
+
 namespace thornmere::standin {
 
 std::optional<std::string> StageProgramFileName(int stage) {
-    if (stage < FirstStage || stage > LastStage) return std::nullopt;
-    return "stage" + std::to_string(stage) + "pack.vx";
+    if (!IsCampaignStage(stage)) return std::nullopt;
+    return std::string(FindStageListing(stage)->ProgramFile);
 }
 
 } // namespace thornmere::standin

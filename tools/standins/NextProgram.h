@@ -6,11 +6,8 @@
 
 namespace thornmere::standin {
 
-// The stages are played by the programs "stage1pack.vx" to "stage17pack.vx".
-inline constexpr int FirstStage = 1;
-inline constexpr int LastStage = 17;
-
-// The program of a stage, "stage<N>pack.vx"; nothing for a number that names no stage.
+// The program of a campaign stage as the stage list names it ("stage13pack.vx"); nothing for a number that
+// names no campaign stage (the tutorial is started by the launcher, never by the intro).
 std::optional<std::string> StageProgramFileName(int stage);
 
 } // namespace thornmere::standin

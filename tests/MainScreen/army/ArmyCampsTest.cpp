@@ -3,21 +3,19 @@
 // part, the lowest free slot).
 
 #include "army/ArmyCamps.h"
+#include "Level_13/Stage13Data.h"
+#include "Level_13/Stage13Scenario.h"
 #include "army/Recruiting.h"
 #include "core/GameState.h"
-#include "scenario/FakeScenarioView.h"
-#include "scenario/Stage13Data.h"
-#include "scenario/Stage13Scenario.h"
+#include "support/FakeScenarioView.h"
+#include "support/NoRivalLords.h"
 
 #include <gtest/gtest.h>
 
 namespace thornmere {
 namespace {
 
-class NoRivalLords final : public RivalLordsTurn {
-  public:
-    void RunRivalLordsTurn(GameState&, TurnHost&) override {}
-};
+using test::NoRivalLords;
 
 // Camp `camp` exists on `waypoint` with the given men.
 void PutCamp(GameState& state, uint8_t camp, uint8_t waypoint, const ArmyUnits& units) {

@@ -2,20 +2,18 @@
 // No, and the requirements of the unit types.
 
 #include "army/Recruiting.h"
+#include "Level_13/Stage13Data.h"
+#include "Level_13/Stage13Scenario.h"
 #include "core/GameState.h"
-#include "scenario/FakeScenarioView.h"
-#include "scenario/Stage13Data.h"
-#include "scenario/Stage13Scenario.h"
+#include "support/FakeScenarioView.h"
+#include "support/NoRivalLords.h"
 
 #include <gtest/gtest.h>
 
 namespace thornmere {
 namespace {
 
-class NoRivalLords final : public RivalLordsTurn {
-  public:
-    void RunRivalLordsTurn(GameState&, TurnHost&) override {}
-};
+using test::NoRivalLords;
 
 // A state with every stock at `stock`, the people all idle, the stables built.
 GameState Stocked(int16_t stock, int32_t idle) {

@@ -4,12 +4,12 @@
 #include "battle/BattleConsequences.h"
 
 #include "BattleWatch.h"
+#include "Level_13/Stage13Data.h"
+#include "Level_13/Stage13Scenario.h"
 #include "core/GameState.h"
 #include "core/TutorialHooks.h"
-#include "scenario/FakeScenarioView.h"
-#include "scenario/Stage13Data.h"
-#include "scenario/Stage13Scenario.h"
-#include "turn/RecordingTurnHost.h"
+#include "support/FakeScenarioView.h"
+#include "support/RecordingTurnHost.h"
 
 #include <gtest/gtest.h>
 

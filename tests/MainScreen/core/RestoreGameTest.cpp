@@ -1,9 +1,9 @@
 #include "core/RestoreGame.h"
 
-#include "MainScreen/core/RecordingRestoreView.h"
 #include "core/RulesTable.h"
 #include "core/SaveGameModule.h"
 #include "core/SaveRecord.h"
+#include "support/RecordingRestoreView.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "core/SaveGameModule.h"
 
-#include "MainScreen/core/RecordingRestoreView.h"
 #include "core/GameState.h"
 #include "core/SaveRecord.h"
+#include "support/RecordingRestoreView.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "dialogs/EventEffects.h"
 
-#include "dialogs/RecordingDialogHosts.h"
+#include "support/RecordingDialogHosts.h"
 
 #include <gtest/gtest.h>
 

@@ -3,12 +3,12 @@
 
 #include "dialogs/MenuOptions.h"
 
-#include "MainScreen/core/RecordingRestoreView.h"
-#include "MainScreen/dialogs/RecordingDialogHosts.h"
 #include "core/GameState.h"
 #include "core/SaveGameModule.h"
 #include "core/SaveLoadHost.h"
 #include "core/SaveRecord.h"
+#include "support/RecordingDialogHosts.h"
+#include "support/RecordingRestoreView.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "dialogs/MessageLog.h"
 
 #include "core/GameState.h"
-#include "turn/RecordingTurnHost.h"
+#include "support/RecordingTurnHost.h"
 
 #include <gtest/gtest.h>
 

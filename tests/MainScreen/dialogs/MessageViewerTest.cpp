@@ -1,7 +1,7 @@
 #include "dialogs/MessageLog.h"
 
 #include "core/GameState.h"
-#include "dialogs/RecordingDialogHosts.h"
+#include "support/RecordingDialogHosts.h"
 
 #include <gtest/gtest.h>
 

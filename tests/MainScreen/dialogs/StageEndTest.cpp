@@ -1,7 +1,7 @@
 #include "dialogs/StageEnd.h"
 
 #include "core/SaveGameModule.h"
-#include "dialogs/RecordingDialogHosts.h"
+#include "support/RecordingDialogHosts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "economy/Construction.h"
 
-#include "EconomyFakes.h"
 #include "core/GameState.h"
 #include "economy/Withheld.h"
+#include "support/EconomyFakes.h"
 
 #include <gtest/gtest.h>
 

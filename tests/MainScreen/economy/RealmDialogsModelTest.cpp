@@ -1,6 +1,5 @@
 // The people dialog's rations, the castle screen's garrison release, the field reports, the fortification
 // report and the tutorial's gates in the realm dialogs.
-#include "EconomyFakes.h"
 #include "core/GameState.h"
 #include "economy/Construction.h"
 #include "economy/EconomyGates.h"
@@ -8,6 +7,7 @@
 #include "economy/Fortification.h"
 #include "economy/GarrisonRelease.h"
 #include "economy/Rations.h"
+#include "support/EconomyFakes.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,9 @@
 // starts at most one battle and none without a chosen camp, the player's siege signs and the outposts.
 
 #include "map/ArmyChoice.h"
-#include "RecordingSitesView.h"
+#include "Level_13/Stage13Data.h"
 #include "core/GameState.h"
+#include "support/RecordingSitesView.h"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +50,7 @@ TEST(ArmyChoice, ListClickChoosesByTheSiegeRule) {
         state.Rival1SiegeCountdown = r.siege1;
         state.Rival2SiegeCountdown = r.siege2;
         state.SelectedArmy = r.selectedBefore;
-        const std::optional<bool> ok = ArmyLst_Click(state, kStage13ArmyChoice, r.row);
+        const std::optional<bool> ok = ArmyLst_Click(state, Stage13Data().ArmyChoice, r.row);
         EXPECT_EQ(ok, r.okShown) << "row " << r.row << " siege " << int(r.siege1) << "/" << int(r.siege2);
         EXPECT_EQ(state.SelectedArmy, r.selected) << "row " << r.row;
     }
@@ -79,7 +80,7 @@ TEST(ArmyChoice, OkStartsAtMostOneBattleAndNoneWithoutACamp) {
         state.Rival1.RivalMorale = 12.5F;
         state.Rival2.RivalMorale = -7.0F;
         RecordingSitesView view;
-        EXPECT_EQ(Okanibtn2_Click(state, view, kStage13ArmyChoice), r.closes);
+        EXPECT_EQ(Okanibtn2_Click(state, view, Stage13Data().ArmyChoice), r.closes);
         ASSERT_EQ(view.Battles.size(), static_cast<size_t>(r.battles)) << int(r.selected);
         if (r.battles == 0) continue;
         const BattleLaunch expected{.Battlefield = "field1",
@@ -101,7 +102,7 @@ TEST(ArmyChoice, SiegeSignsSelectTheFirstCampAtTheirWaypoint) {
     state.ArmyWaypoint2 = 65;
     state.ArmyWaypoint3 = 65;
     RecordingSitesView view;
-    PlayerSiege_Click(state, view, kStage13ArmyChoice, 1);
+    PlayerSiege_Click(state, view, Stage13Data().ArmyChoice, 1);
     EXPECT_EQ(state.SiegeTarget, 1);
     EXPECT_EQ(state.SelectedArmy, 2);
     EXPECT_EQ(view.MarkersHidden, 1);
@@ -110,7 +111,7 @@ TEST(ArmyChoice, SiegeSignsSelectTheFirstCampAtTheirWaypoint) {
 
     RecordingSitesView none;
     state.SelectedArmy = 1;
-    PlayerSiege_Click(state, none, kStage13ArmyChoice, 2); // nobody at 54
+    PlayerSiege_Click(state, none, Stage13Data().ArmyChoice, 2); // nobody at 54
     EXPECT_EQ(state.SiegeTarget, 2);
     EXPECT_EQ(state.SelectedArmy, 1);
     EXPECT_TRUE(none.Dialogs.empty());

@@ -5,6 +5,8 @@
 
 #include "map/ArmyMoves.h"
 
+#include "Level_13/Stage13Data.h"
+#include "Level_13/Stage13Scenario.h"
 #include "PictureControls.h"
 #include "core/GameState.h"
 #include "core/TutorialHooks.h"
@@ -15,8 +17,7 @@
 #include "map/TimerFrm.h"
 #include "platform/system/QtTestApp.h"
 #include "scenario/ScenarioShared.h"
-#include "scenario/Stage13Data.h"
-#include "scenario/Stage13Scenario.h"
+#include "support/NoRivalLords.h"
 
 #include <QCoreApplication>
 #include <QtTest/QTest>
@@ -29,10 +30,7 @@ namespace {
 
 constexpr Bool16 T = Bool16::True();
 
-class NoRivalLords final : public RivalLordsTurn {
-  public:
-    void RunRivalLordsTurn(GameState&, TurnHost&) override {}
-};
+using test::NoRivalLords;
 
 class NoDialogs final : public MapDialogs {
   public:

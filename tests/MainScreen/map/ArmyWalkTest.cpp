@@ -3,12 +3,13 @@
 // press and hover of a camp, the split dialog and the mended faults (a camp beyond its target, no camp
 // selected, no moves left).
 
-#include "map/ArmyWalkFakes.h"
+#include "support/ArmyWalkFakes.h"
 
-#include "map/ArmyWalkTables.h"
+#include "Level_13/Stage13Data.h"
+#include "Level_13/Stage13Scenario.h"
 #include "scenario/ScenarioShared.h"
-#include "scenario/Stage13Data.h"
-#include "scenario/Stage13Scenario.h"
+#include "support/NoRivalLords.h"
+#include "support/Stage17Waypoints.h"
 
 #include <gtest/gtest.h>
 
@@ -26,16 +27,13 @@ constexpr Bool16 T = Bool16::True();
 constexpr Bool16 F = Bool16::False();
 constexpr int kTickLimit = 400; // far above the longest walk between neighbours
 
-class NoRivalLords : public RivalLordsTurn {
-  public:
-    void RunRivalLordsTurn(GameState&, TurnHost&) override {}
-};
+using test::NoRivalLords;
 
 // The stage's walks without its waypoint events.
 class WalkOnlyScenario final : public Stage13Scenario {
   public:
     WalkOnlyScenario(const StageData& data, RivalLordsTurn& rivals) : Stage13Scenario(data, rivals) {}
-    [[nodiscard]] WaypointEventTable MarkerEvents() const override { return {{}, {}, {}, placed}; }
+    [[nodiscard]] WaypointEventTable MarkerEvents() const override { return {{}, {}, {}, placed, {}}; }
     std::span<const WalkEdge> placed;
 };
 

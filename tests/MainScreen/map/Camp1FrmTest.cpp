@@ -3,8 +3,9 @@
 
 #include "map/Camp1Frm.h"
 #include "../../platform/system/QtTestApp.h"
+#include "Level_13/Stage13Data.h"
+#include "Level_13/Stage13Scenario.h"
 #include "PictureControls.h"
-#include "RecordingMap.h"
 #include "VarnControls.h"
 #include "core/GameState.h"
 #include "core/TutorialHooks.h"
@@ -14,8 +15,8 @@
 #include "map/MapDialogsMenu.h"
 #include "map/MapViews.h"
 #include "map/TimerFrm.h"
-#include "scenario/Stage13Data.h"
-#include "scenario/Stage13Scenario.h"
+#include "support/NoRivalLords.h"
+#include "support/RecordingMap.h"
 #include "turn/TurnHost.h"
 
 #include <QApplication>
@@ -32,10 +33,7 @@
 namespace thornmere {
 namespace {
 
-class NoRivalLords final : public RivalLordsTurn {
-  public:
-    void RunRivalLordsTurn(GameState&, TurnHost&) override {}
-};
+using test::NoRivalLords;
 
 class RecordingDialogs final : public MapDialogs {
   public:
@@ -58,7 +56,8 @@ class RecordingDialogs final : public MapDialogs {
 // A map window over a game folder of its own (empty: every picture is a placeholder).
 class MapHarness {
   public:
-    explicit MapHarness(int resolution, bool fadesOff = true) {
+    explicit MapHarness(int resolution, bool fadesOff = true, const StageData& data = Stage13Data())
+        : scenario(data, rivals) {
         // One folder per test and process: ctest runs the tests side by side.
         root_ = std::filesystem::temp_directory_path() /
                 ("thornmere_camp1_" + std::to_string(QCoreApplication::applicationPid()) + "_" +
@@ -96,7 +95,7 @@ class MapHarness {
 
     GameState state;
     NoRivalLords rivals;
-    Stage13Scenario scenario{Stage13Data(), rivals};
+    Stage13Scenario scenario;
     test::RecordingTutorial tutorial; // at step 0: no gate acts
     RecordingDialogs dialogs;
     std::unique_ptr<TimerFrm> timers;
@@ -127,6 +126,23 @@ TEST(Camp1Frm, OpensAtEachScreenModeWithItsLayout) {
         EXPECT_EQ(h.Widget("RightMargin").geometry().right(), row.size.width() - 1) << row.resolution;
         EXPECT_EQ(h.Widget("LeftMargin").height(), row.size.height()) << row.resolution;
     }
+}
+
+// A stage's form may offer top-bar buttons disabled: a click on one does nothing, its key still opens it.
+TEST(Camp1Frm, TheStagesDisabledTopBarButtonsIgnoreClicksButNotTheirKeys) {
+    static constexpr std::array<WithheldControl, 1> kDisabled = {{{"MenuTop", "DiploBtn"}}};
+    StageData data = Stage13Data();
+    data.Withheld = kDisabled;
+    MapHarness h(2, true, data);
+    EXPECT_FALSE(h.Widget("DiploBtn").isEnabled());
+    EXPECT_TRUE(h.Widget("TaxBtn").isEnabled());
+    QTest::mouseClick(&h.Widget("DiploBtn"), Qt::LeftButton);
+    EXPECT_TRUE(h.dialogs.Shown.empty());
+    h.Key(QEvent::KeyRelease, Qt::Key_D);
+    EXPECT_EQ(h.dialogs.Shown, (std::vector<std::string>{"DiploFrm"}));
+
+    MapHarness stage13(2);
+    EXPECT_TRUE(stage13.Widget("DiploBtn").isEnabled()) << "stage 13 offers every button";
 }
 
 TEST(Camp1Frm, ActivationShowsTheStatusBarAndClampsTheStore) {

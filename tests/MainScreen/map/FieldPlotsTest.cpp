@@ -3,10 +3,10 @@
 // tutorial's gates.
 
 #include "map/FieldPlots.h"
-#include "RecordingMap.h"
-#include "RecordingSitesView.h"
 #include "core/GameState.h"
 #include "economy/ClsFields.h"
+#include "support/RecordingMap.h"
+#include "support/RecordingSitesView.h"
 
 #include <gtest/gtest.h>
 

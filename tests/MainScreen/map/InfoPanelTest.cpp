@@ -2,9 +2,9 @@
 // guardians and enemy armies, and the legend switch.
 
 #include "map/InfoPanel.h"
-#include "RecordingSitesView.h"
 #include "core/GameState.h"
 #include "map/MapObjects.h"
+#include "support/RecordingSitesView.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The map's rules without its window: the status bar, the layout, scrolling, the key table, the end-turn
 // order, the quick save and load, the cheat codes, the animation orders and the battle wait.
 
-#include "RecordingMap.h"
+#include "Level_13/Stage13Scenario.h"
 #include "core/GameState.h"
 #include "core/SaveGameModule.h"
 #include "dialogs/StageEnd.h"
@@ -11,6 +11,7 @@
 #include "map/MapScroll.h"
 #include "map/MapStatus.h"
 #include "map/TimerRules.h"
+#include "support/RecordingMap.h"
 
 #include <gtest/gtest.h>
 
@@ -191,6 +192,26 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{115, 0, {"Click MessagessBtn"}}, KeyCase{116, 0, {"Click MenuBtn"}},
                       KeyCase{122, 0, {"Show AboutMapFrm"}}, KeyCase{123, 0, {"Show AboutFrm"}},
                       KeyCase{'C', 0, {}}, KeyCase{112, 0, {}}, KeyCase{0, 0, {}}));
+
+// A stage that replaces the end-turn button's click gets Ctrl+Enter too; the other keys stay the shared ones.
+TEST(Keys, CtrlEnterIsTheStagesOwnEndTurnClick) {
+    class OwnEndTurn final : public Stage13Scenario {
+      public:
+        int clicks = 0;
+        void EndTurnBtn_Click(GameState&, MapCommands&, TutorialHooks&) override { ++clicks; }
+    };
+    GameState s;
+    RecordingMap map;
+    StageTutorialHooks tutorial;
+    OwnEndTurn stage;
+    stage.MapForm_KeyUp(s, map, tutorial, kEnterKey, kShiftCtrl);
+    EXPECT_EQ(stage.clicks, 1);
+    EXPECT_TRUE(map.Calls.empty()) << "the shared end of turn did not run";
+    stage.MapForm_KeyUp(s, map, tutorial, kEnterKey, 0);
+    stage.MapForm_KeyUp(s, map, tutorial, 'A', 0);
+    EXPECT_EQ(stage.clicks, 1);
+    EXPECT_EQ(map.Calls, (Calls{"Click ArmyBtn"}));
+}
 
 TEST(Keys, RefusalsWithoutMessage) {
     GameState s;

@@ -2,9 +2,9 @@
 // and battle, destroying windmills, the ore mine's rule and the site dialogs.
 
 #include "map/MapSites.h"
-#include "RecordingMap.h"
-#include "RecordingSitesView.h"
 #include "core/GameState.h"
+#include "support/RecordingMap.h"
+#include "support/RecordingSitesView.h"
 
 #include <gtest/gtest.h>
 

@@ -8,6 +8,8 @@
 #include "DemoFolder.h"
 #include "GameOptions.h"
 #include "LauncherRules.h"
+#include "Level_13/Stage13Data.h"
+#include "Level_13/Stage13Scenario.h"
 #include "PictureControls.h"
 #include "VarnControls.h"
 #include "core/SaveRecord.h"
@@ -15,8 +17,6 @@
 #include "map/Camp1Frm.h"
 #include "map/MapDialogs.h"
 #include "platform/system/QtTestApp.h"
-#include "scenario/Stage13Data.h"
-#include "scenario/Stage13Scenario.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -98,7 +98,7 @@ class StageProgramRunTest : public ::testing::Test {
     // The stage program from its loading screen to the map the player sees.
     Camp1Frm* StartStage() {
         program_ = std::make_unique<StageProgram>(QString::fromStdString((root_ / "stage13pack.vx").string()),
-                                                  scenario_, data_, tutorial_, dialogs_);
+                                                  scenario_, tutorial_, dialogs_);
         if (!program_->Start()) return nullptr;
 
         if (!WaitUntil([&] { return program_->Map() != nullptr && program_->Map()->isVisible(); }, 20000))
@@ -358,7 +358,7 @@ TEST_F(StageProgramRunTest, AnUnreadableLoadFlagIsToldAndEndsTheProgram) {
             ClickControl(box, "Command1");
         });
         program_ = std::make_unique<StageProgram>(QString::fromStdString((root_ / "stage13pack.vx").string()),
-                                                  scenario_, data_, tutorial_, dialogs_);
+                                                  scenario_, tutorial_, dialogs_);
         ASSERT_TRUE(program_->Start());
         ASSERT_TRUE(WaitUntil([&] { return programEnds_ > endsBefore; }, 20000));
         EXPECT_EQ(told.toStdString(), c.told);

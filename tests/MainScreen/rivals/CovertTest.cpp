@@ -2,13 +2,14 @@
 // then runs down to the end of each mission.
 
 #include "rivals/Covert.h"
+#include "Level_13/Stage13Data.h"
+#include "Level_13/Stage13Scenario.h"
 #include "core/GameState.h"
-#include "scenario/FakeScenarioView.h"
-#include "scenario/Stage13Data.h"
-#include "scenario/Stage13Scenario.h"
+#include "support/FakeScenarioView.h"
+#include "support/NoRivalLords.h"
+#include "support/RecordingTurnHost.h"
 #include "turn/MissionsAndUnrest.h"
 #include "turn/RealmIncome.h"
-#include "turn/RecordingTurnHost.h"
 
 #include <gtest/gtest.h>
 
@@ -167,10 +168,7 @@ TEST(Covert, AssassinCountdownEndsInTheMission) {
     EXPECT_TRUE(CovertPageFor(state, CovertPage::Assassin).Price.has_value());
 }
 
-class NoRivalLords final : public RivalLordsTurn {
-  public:
-    void RunRivalLordsTurn(GameState&, TurnHost&) override {}
-};
+using test::NoRivalLords;
 
 // The scout reaches the dolmen, the cross or the statue after 1, 2 or 4 turns, and decides at the next end of
 // turn.

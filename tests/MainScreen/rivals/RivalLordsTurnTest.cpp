@@ -1,11 +1,11 @@
 // The frame of the rival lords' turn: its phases with and without rival lords, the clamping, the fall of the
 // realm in mid-turn, and the sieges, attacks and rebels whose original rules misbehaved.
 
-#include "MainScreen/core/RecordingRestoreView.h"
 #include "core/RestoreGame.h"
 #include "core/SaveRecord.h"
-#include "rivals/RivalTestHost.h"
 #include "rivals/RivalWar.h"
+#include "support/RecordingRestoreView.h"
+#include "support/RivalTestHost.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,7 @@ class RivalTurnTest : public ::testing::Test {
 
     GameState state;
     RivalTestHost host{state};
-    RivalLords rivals;
+    RivalLords rivals{Stage13RivalRules()};
 };
 
 TEST_F(RivalTurnTest, WithoutRivalLordsTheCountiesAndWarCountdownsStillMove) {
@@ -52,6 +52,9 @@ TEST_F(RivalTurnTest, WithoutRivalLordsTheCountiesAndWarCountdownsStillMove) {
 
 // A stage that changes one phase overrides it alone; here the rival's turn leaves values out of range.
 class OutOfRangeRival final : public RivalLords {
+  public:
+    OutOfRangeRival() : RivalLords(Stage13RivalRules()) {}
+
   protected:
     RivalTurnEnd PlayRival1(RivalTurn& turn) override {
         RivalState<3>& r = turn.state.Rival1;

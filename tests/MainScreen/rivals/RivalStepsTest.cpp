@@ -1,8 +1,8 @@
 // The rival lords' single rules as tables: tax bands, guard training, the re-raising of a lost field army.
 
 #include "rivals/RivalEconomy.h"
-#include "rivals/RivalTestHost.h"
 #include "rivals/RivalWar.h"
+#include "support/RivalTestHost.h"
 
 #include <gtest/gtest.h>
 

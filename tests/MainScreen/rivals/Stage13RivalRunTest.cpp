@@ -2,7 +2,7 @@
 // army camp in the castle and wins the siege: the war, the village attack, the siege and its battle come on
 // their turns, and rival lord 1's record follows the reviewed trace turn by turn.
 
-#include "rivals/RivalTestHost.h"
+#include "support/RivalTestHost.h"
 
 #include <gtest/gtest.h>
 
@@ -71,7 +71,7 @@ std::filesystem::path TracePath() {
 struct SeededRun {
     GameState state;
     RivalTestHost host{state};
-    RivalLords rivals;
+    RivalLords rivals{Stage13RivalRules()};
     std::vector<std::string> trace;
     std::vector<std::pair<uint8_t, uint8_t>> events; // turn, event code
     std::vector<float> moraleAtBattle;

@@ -1,11 +1,12 @@
 // The battle launch: every enemy kind's battle as the battle hand-over receives it, the battle work slot, and
 // the army choice panel.
 
-#include "scenario/FakeScenarioView.h"
+#include "support/FakeScenarioView.h"
 
+#include "Level_13/Stage13Data.h"
+#include "Level_13/Stage13Scenario.h"
 #include "core/GameState.h"
-#include "scenario/Stage13Data.h"
-#include "scenario/Stage13Scenario.h"
+#include "support/NoRivalLords.h"
 
 #include <gtest/gtest.h>
 
@@ -19,10 +20,7 @@ using test::FakeScenarioView;
 constexpr Bool16 T = Bool16::True();
 constexpr Bool16 F = Bool16::False();
 
-class NoRivalLords : public RivalLordsTurn {
-  public:
-    void RunRivalLordsTurn(GameState&, TurnHost&) override {}
-};
+using test::NoRivalLords;
 
 constexpr uint32_t kSeed = 4242;
 

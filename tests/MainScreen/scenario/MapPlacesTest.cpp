@@ -1,12 +1,13 @@
 // Stage 13's map: where its sites stand beside their waypoints, the map animations by name and a new army
 // placed at an outpost.
 
-#include "scenario/FakeScenarioView.h"
+#include "support/FakeScenarioView.h"
 
+#include "Level_13/Stage13Data.h"
+#include "Level_13/Stage13Scenario.h"
 #include "core/GameState.h"
 #include "scenario/ScenarioShared.h"
-#include "scenario/Stage13Data.h"
-#include "scenario/Stage13Scenario.h"
+#include "support/NoRivalLords.h"
 
 #include <gtest/gtest.h>
 
@@ -17,10 +18,7 @@ namespace {
 
 using test::FakeScenarioView;
 
-class NoRivalLords : public RivalLordsTurn {
-  public:
-    void RunRivalLordsTurn(GameState&, TurnHost&) override {}
-};
+using test::NoRivalLords;
 
 bool Overlap(MapRect a, MapRect b) {
     return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&

@@ -1,11 +1,12 @@
 // Restoring the map after a load: the army camps on their waypoints (mode 1), then the castle's garrison
 // mark, the owners' flags and the skulls (mode 2).
 
-#include "scenario/FakeScenarioView.h"
+#include "support/FakeScenarioView.h"
 
+#include "Level_13/Stage13Data.h"
+#include "Level_13/Stage13Scenario.h"
 #include "core/GameState.h"
-#include "scenario/Stage13Data.h"
-#include "scenario/Stage13Scenario.h"
+#include "support/NoRivalLords.h"
 
 #include <gtest/gtest.h>
 
@@ -18,10 +19,7 @@ using test::FakeScenarioView;
 constexpr Bool16 T = Bool16::True();
 constexpr Bool16 F = Bool16::False();
 
-class NoRivalLords : public RivalLordsTurn {
-  public:
-    void RunRivalLordsTurn(GameState&, TurnHost&) override {}
-};
+using test::NoRivalLords;
 
 // A game just read back from a save, on a map that still shows the game played before the load.
 struct Load {

@@ -1,10 +1,11 @@
 // The scout's mission at the end of a turn and the stage's victory test.
 
-#include "scenario/FakeScenarioView.h"
+#include "support/FakeScenarioView.h"
 
+#include "Level_13/Stage13Data.h"
+#include "Level_13/Stage13Scenario.h"
 #include "core/GameState.h"
-#include "scenario/Stage13Data.h"
-#include "scenario/Stage13Scenario.h"
+#include "support/NoRivalLords.h"
 
 #include <gtest/gtest.h>
 
@@ -17,10 +18,7 @@ using test::FakeScenarioView;
 constexpr Bool16 T = Bool16::True();
 constexpr Bool16 F = Bool16::False();
 
-class NoRivalLords : public RivalLordsTurn {
-  public:
-    void RunRivalLordsTurn(GameState&, TurnHost&) override {}
-};
+using test::NoRivalLords;
 
 class QuietLog : public MessageLogView {
   public:

@@ -1,12 +1,13 @@
 // The new-stage set-up of stage 13: the first save's record against the start values by difficulty, the load
 // flag's hand-over, and what the map shows when the stage begins.
 
-#include "scenario/FakeScenarioView.h"
+#include "support/FakeScenarioView.h"
 
+#include "Level_13/Stage13Data.h"
+#include "Level_13/Stage13Scenario.h"
 #include "common/CodecTestSupport.h"
 #include "core/SaveRecord.h"
-#include "scenario/Stage13Data.h"
-#include "scenario/Stage13Scenario.h"
+#include "support/NoRivalLords.h"
 
 #include <gtest/gtest.h>
 
@@ -23,10 +24,7 @@ using test::ToBytes;
 constexpr Bool16 T = Bool16::True();
 constexpr Bool16 F = Bool16::False();
 
-class NoRivalLords : public RivalLordsTurn {
-  public:
-    void RunRivalLordsTurn(GameState&, TurnHost&) override {}
-};
+using test::NoRivalLords;
 
 // n / d rounded to the nearest whole number, an exact half to the even neighbour.
 int32_t DivideHalfToEven(int32_t n, int32_t d) {
@@ -306,6 +304,32 @@ TEST_P(FirstSaveByDifficulty, HoldsTheStartValuesFieldByField) {
 
 INSTANTIATE_TEST_SUITE_P(Difficulties, FirstSaveByDifficulty,
                          ::testing::Combine(::testing::Values(1, 2, 3), ::testing::Values(7U, 0xC0FFEEU)));
+
+// The first save of a fixed seed, byte for byte, at each difficulty: a guard that moving the stage's tables
+// and procedures about changes nothing that a player's files hold. The seed is one of
+// FirstSaveByDifficulty's, whose records are built field by field from the stage's tables, so the
+// fingerprints are those records'.
+TEST(SetUpNewStage, TheFirstSaveOfAFixedSeedKeepsItsBytesAtEachDifficulty) {
+    // FNV-1a over the record's 792 bytes.
+    const auto fingerprint = [](const std::vector<uint8_t>& bytes) {
+        uint64_t hash = 14695981039346656037ULL;
+        for (const uint8_t byte : bytes) hash = (hash ^ byte) * 1099511628211ULL;
+        return hash;
+    };
+    struct Row {
+        int difficulty;
+        uint64_t fingerprint;
+    };
+    for (const Row row :
+         {Row{1, 0x9b53551b7a643077ULL}, Row{2, 0x89857ebe374f1bc7ULL}, Row{3, 0x29226bbf22e1a168ULL}}) {
+        StageStart start(row.difficulty, 7U);
+        start.Run();
+        const std::vector<uint8_t> bytes = start.FirstSave();
+        ASSERT_EQ(bytes.size(), kSaveRecordSize) << "difficulty " << row.difficulty;
+        EXPECT_EQ(fingerprint(bytes), row.fingerprint)
+            << "difficulty " << row.difficulty << ": 0x" << std::hex << fingerprint(bytes);
+    }
+}
 
 // The ranges of the drawn values by difficulty, over many seeds.
 TEST(SetUpNewStage, DrawnValuesStayInTheirRangesAtEachDifficulty) {

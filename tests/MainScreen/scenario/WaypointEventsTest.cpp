@@ -3,11 +3,12 @@
 // the chest's draws, monuments and the scout, outposts, the village's gift, windmills, the allied army, the
 // siege of rival lord 1's castle, and the tutorial's gates.
 
-#include "map/ArmyWalkFakes.h"
+#include "support/ArmyWalkFakes.h"
 
+#include "Level_13/Stage13Data.h"
+#include "Level_13/Stage13Scenario.h"
 #include "scenario/ScenarioShared.h"
-#include "scenario/Stage13Data.h"
-#include "scenario/Stage13Scenario.h"
+#include "support/NoRivalLords.h"
 
 #include <gtest/gtest.h>
 
@@ -22,17 +23,14 @@ using test::StepTutorial;
 constexpr Bool16 T = Bool16::True();
 constexpr Bool16 F = Bool16::False();
 
-class NoRivalLords : public RivalLordsTurn {
-  public:
-    void RunRivalLordsTurn(GameState&, TurnHost&) override {}
-};
+using test::NoRivalLords;
 
 // Stage 13's walks with the tutorial's gates in place of its events.
 class GatedScenario final : public Stage13Scenario {
   public:
     GatedScenario(const StageData& data, RivalLordsTurn& rivals) : Stage13Scenario(data, rivals) {}
     [[nodiscard]] WaypointEventTable MarkerEvents() const override {
-        return {{}, TutorialWaypointGates(), TutorialCampGates(), {}};
+        return {{}, TutorialWaypointGates(), TutorialCampGates(), {}, {}};
     }
 };
 

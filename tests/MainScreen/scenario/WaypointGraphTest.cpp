@@ -1,12 +1,13 @@
 // Stage 13's waypoint graph: every waypoint's neighbours, the two conditional links, the markers shown to a
 // camp, and the walking directions against the markers' places.
 
-#include "scenario/FakeScenarioView.h"
+#include "support/FakeScenarioView.h"
 
+#include "Level_13/Stage13Data.h"
+#include "Level_13/Stage13Scenario.h"
 #include "core/GameState.h"
 #include "scenario/ScenarioShared.h"
-#include "scenario/Stage13Data.h"
-#include "scenario/Stage13Scenario.h"
+#include "support/NoRivalLords.h"
 
 #include <gtest/gtest.h>
 
@@ -22,10 +23,7 @@ using test::FakeScenarioView;
 constexpr Bool16 T = Bool16::True();
 constexpr Bool16 F = Bool16::False();
 
-class NoRivalLords : public RivalLordsTurn {
-  public:
-    void RunRivalLordsTurn(GameState&, TurnHost&) override {}
-};
+using test::NoRivalLords;
 
 // The neighbours as the map's description gives them: two, the waypoints before and after, unless listed.
 std::map<int, std::set<int>> DescribedNeighbours() {

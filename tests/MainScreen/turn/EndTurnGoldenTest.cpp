@@ -5,9 +5,10 @@
 //
 // After a reviewed change of the rules, THORNMERE_WRITE_GOLDEN=1 writes the records anew.
 
+#include "Level_13/Stage13Data.h"
+#include "Level_13/Stage13Scenario.h"
 #include "core/SaveRecord.h"
-#include "rivals/RivalTestHost.h"
-#include "scenario/Stage13Scenario.h"
+#include "support/RivalTestHost.h"
 #include "turn/EndTurnModule.h"
 #include "turn/MidGameState.h"
 #include "turn/SaveRecordFieldNames.h"

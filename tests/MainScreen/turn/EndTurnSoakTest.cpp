@@ -3,8 +3,8 @@
 #include "turn/EndTurnModule.h"
 
 #include "core/GameState.h"
+#include "support/RecordingTurnHost.h"
 #include "turn/MidGameState.h"
-#include "turn/RecordingTurnHost.h"
 #include "turn/SeasonAndClamp.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 #include "turn/EndTurnModule.h"
 
 #include "core/GameState.h"
+#include "support/RecordingTurnHost.h"
 #include "turn/MidGameState.h"
-#include "turn/RecordingTurnHost.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "turn/MissionsAndUnrest.h"
 
 #include "core/GameState.h"
-#include "turn/RecordingTurnHost.h"
+#include "support/RecordingTurnHost.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "turn/RealmIncome.h"
 
 #include "core/GameState.h"
-#include "turn/RecordingTurnHost.h"
+#include "support/RecordingTurnHost.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 #include "core/GameState.h"
 #include "economy/WorkSlots.h"
-#include "turn/RecordingTurnHost.h"
+#include "support/RecordingTurnHost.h"
 
 #include <gtest/gtest.h>
 

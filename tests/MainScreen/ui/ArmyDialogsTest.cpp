@@ -14,14 +14,15 @@
 
 #include "AniPushButton.h"
 #include "GameTimer.h"
+#include "Level_13/Stage13Data.h"
+#include "Level_13/Stage13Scenario.h"
 #include "VarnControls.h"
 #include "core/GameState.h"
 #include "core/TutorialHooks.h"
 #include "platform/system/QtTestApp.h"
-#include "scenario/FakeScenarioView.h"
 #include "scenario/ScenarioShared.h"
-#include "scenario/Stage13Data.h"
-#include "scenario/Stage13Scenario.h"
+#include "support/FakeScenarioView.h"
+#include "support/NoRivalLords.h"
 
 #include <QApplication>
 #include <QTest>
@@ -48,10 +49,7 @@ void FillUnitRows(VarnListBox& list) {
 }
 using Strings = std::vector<std::string>;
 
-class NoRivalLords final : public RivalLordsTurn {
-  public:
-    void RunRivalLordsTurn(GameState&, TurnHost&) override {}
-};
+using test::NoRivalLords;
 
 class FakeArmyHost final : public ArmyDialogHost {
   public:

@@ -8,14 +8,14 @@
 #include "CampaignFiles.h"
 #include "DemoFolder.h"
 #include "GameTimer.h"
+#include "Level_13/Stage13Data.h"
+#include "Level_13/Stage13Scenario.h"
 #include "core/TutorialHooks.h"
 #include "map/Camp1Frm.h"
 #include "map/MapDialogs.h"
 #include "map/MapViews.h"
 #include "map/TimerFrm.h"
 #include "platform/system/QtTestApp.h"
-#include "scenario/Stage13Data.h"
-#include "scenario/Stage13Scenario.h"
 
 #include <QApplication>
 #include <QTest>
@@ -64,7 +64,7 @@ class BattleHandOverRunTest : public ::testing::Test {
 
     Camp1Frm* StartStage() {
         program_ = std::make_unique<StageProgram>(QString::fromStdString((root_ / "stage13pack.vx").string()),
-                                                  scenario_, data_, tutorial_, dialogs_);
+                                                  scenario_, tutorial_, dialogs_);
         // The stage opens with its objectives; the player goes on.
         OnNextModal([](QWidget& objectives) { objectives.close(); });
         if (!program_->Start()) return nullptr;

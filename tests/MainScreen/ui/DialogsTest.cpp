@@ -7,7 +7,6 @@
 #include "AniPushButton.h"
 #include "CheckControls.h"
 #include "ControlEvents.h"
-#include "MainScreen/core/RecordingRestoreView.h"
 #include "PictureControls.h"
 #include "VarnControls.h"
 #include "core/GameState.h"
@@ -15,6 +14,7 @@
 #include "core/TutorialHooks.h"
 #include "dialogs/DialogHost.h"
 #include "platform/system/QtTestApp.h"
+#include "support/RecordingRestoreView.h"
 
 #include <QPainter>
 #include <QTest>

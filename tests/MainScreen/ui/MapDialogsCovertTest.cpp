@@ -6,6 +6,8 @@
 #include "map/MapDialogsCovert.h"
 
 #include "CovertDialogsFixture.h"
+#include "Level_13/Stage13Data.h"
+#include "Level_13/Stage13Scenario.h"
 #include "PictureControls.h"
 #include "map/Camp1Frm.h"
 #include "map/MapDialogs.h"
@@ -13,8 +15,7 @@
 #include "map/TimerFrm.h"
 #include "rivals/GuardFrm.h"
 #include "rivals/RivalToolsFrm.h"
-#include "scenario/Stage13Data.h"
-#include "scenario/Stage13Scenario.h"
+#include "support/NoRivalLords.h"
 #include "turn/TurnHost.h"
 
 #include <QApplication>
@@ -25,10 +26,7 @@
 namespace thornmere::test {
 namespace {
 
-class NoRivalLords final : public RivalLordsTurn {
-  public:
-    void RunRivalLordsTurn(GameState&, TurnHost&) override {}
-};
+using test::NoRivalLords;
 
 // The map's dialogs: this family's go to the real windows, every other one is only recorded.
 class CovertFamilyDialogs final : public MapDialogs {

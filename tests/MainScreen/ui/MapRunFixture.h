@@ -5,6 +5,8 @@
 #include "NumberedTables.h"
 
 #include "GameTimer.h"
+#include "Level_13/Stage13Data.h"
+#include "Level_13/Stage13Scenario.h"
 #include "core/GameState.h"
 #include "core/TutorialHooks.h"
 #include "map/ArmyMoves.h"
@@ -14,8 +16,7 @@
 #include "map/TimerFrm.h"
 #include "platform/system/QtTestApp.h"
 #include "scenario/ScenarioShared.h"
-#include "scenario/Stage13Data.h"
-#include "scenario/Stage13Scenario.h"
+#include "support/NoRivalLords.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -30,11 +31,6 @@
 #include <unistd.h>
 
 namespace thornmere::test {
-
-class NoRivalLords final : public RivalLordsTurn {
-  public:
-    void RunRivalLordsTurn(GameState&, TurnHost&) override {}
-};
 
 inline QWidget* ShownWindow(const char* name) {
     for (QWidget* window : QApplication::topLevelWidgets())

@@ -5,6 +5,8 @@
 
 #include "map/MapSitesWiring.h"
 #include "../../platform/system/QtTestApp.h"
+#include "Level_13/Stage13Data.h"
+#include "Level_13/Stage13Scenario.h"
 #include "PictureControls.h"
 #include "VarnControls.h"
 #include "core/GameState.h"
@@ -15,8 +17,7 @@
 #include "map/MapViews.h"
 #include "map/TimerFrm.h"
 #include "scenario/Scenario.h"
-#include "scenario/Stage13Data.h"
-#include "scenario/Stage13Scenario.h"
+#include "support/NoRivalLords.h"
 #include "turn/TurnHost.h"
 
 #include <QApplication>
@@ -30,10 +31,7 @@
 namespace thornmere {
 namespace {
 
-class NoRivalLords final : public RivalLordsTurn {
-  public:
-    void RunRivalLordsTurn(GameState&, TurnHost&) override {}
-};
+using test::NoRivalLords;
 
 // The stage-13 map with the real dialogs attached, over an empty game folder or the demo folder.
 class SitesHarness {

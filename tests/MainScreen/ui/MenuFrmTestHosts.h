@@ -2,12 +2,12 @@
 // Hosts for the in-game menu's windows: the program around them recorded, the save and load dialogs' host,
 // and the options' effects on the map. Programs are started for real when a game folder is given.
 
-#include "MainScreen/core/RecordingRestoreView.h"
 #include "Programs.h"
 #include "core/SaveLoadHost.h"
 #include "core/TutorialHooks.h"
 #include "dialogs/DialogHost.h"
 #include "dialogs/MenuFrm.h"
+#include "support/RecordingRestoreView.h"
 
 #include <optional>
 #include <string>

@@ -5,6 +5,8 @@
 #include "realm/RealmFrm.h"
 
 #include "AniPushButton.h"
+#include "Level_13/Stage13Data.h"
+#include "Level_13/Stage13Scenario.h"
 #include "NumberedTables.h"
 #include "PictureControls.h"
 #include "VarnControls.h"
@@ -14,8 +16,7 @@
 #include "map/MapDialogs.h"
 #include "map/TimerFrm.h"
 #include "platform/system/QtTestApp.h"
-#include "scenario/Stage13Data.h"
-#include "scenario/Stage13Scenario.h"
+#include "support/NoRivalLords.h"
 
 #include <QApplication>
 #include <QTest>
@@ -35,10 +36,7 @@ namespace {
 namespace fs = std::filesystem;
 using Strings = std::vector<std::string>;
 
-class NoRivalLords final : public RivalLordsTurn {
-  public:
-    void RunRivalLordsTurn(GameState&, TurnHost&) override {}
-};
+using test::NoRivalLords;
 
 // The numbered tables, with the lists' texts given rows: the county list a heading and ten counties, the
 // stage's rival list two rivals, the goods list wood, stone and ore.

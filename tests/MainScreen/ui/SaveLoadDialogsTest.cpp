@@ -2,12 +2,12 @@
 #include "core/SaveGameFrm.h"
 
 #include "AniPushButton.h"
-#include "MainScreen/core/RecordingRestoreView.h"
 #include "VarnControls.h"
 #include "core/GameState.h"
 #include "core/SaveLoadHost.h"
 #include "core/SaveRecord.h"
 #include "platform/system/QtTestApp.h"
+#include "support/RecordingRestoreView.h"
 
 #include <QLabel>
 #include <QListWidget>

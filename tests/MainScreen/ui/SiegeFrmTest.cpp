@@ -3,16 +3,16 @@
 
 #include "battle/SiegeFrm.h"
 
+#include "Level_13/Stage13Data.h"
+#include "Level_13/Stage13Scenario.h"
 #include "VarnControls.h"
 #include "battle/BattleDialogHost.h"
 #include "core/GameState.h"
 #include "core/TutorialHooks.h"
 #include "economy/RealmDialogHost.h"
 #include "platform/system/QtTestApp.h"
-#include "scenario/FakeScenarioView.h"
-#include "scenario/Stage13Data.h"
-#include "scenario/Stage13Scenario.h"
-#include "turn/RecordingTurnHost.h"
+#include "support/FakeScenarioView.h"
+#include "support/RecordingTurnHost.h"
 
 #include <QApplication>
 

@@ -4,9 +4,9 @@
 
 #include "dialogs/StageEnd.h"
 
-#include "MainScreen/core/RecordingRestoreView.h"
 #include "Programs.h"
 #include "core/GameState.h"
+#include "support/RecordingRestoreView.h"
 
 #include <QElapsedTimer>
 #include <QFile>

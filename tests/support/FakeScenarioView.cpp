@@ -1,4 +1,4 @@
-#include "scenario/FakeScenarioView.h"
+#include "support/FakeScenarioView.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "map/ArmyWalkTables.h"
+#include "support/Stage17Waypoints.h"
 
 #include <array>
 

@@ -1,5 +1,5 @@
 #pragma once
-// Stage maps' waypoint tables that the walk is checked against beside stage 13's: stage 17, the smallest
+// A second stage map that the walk is checked against beside stage 13's: stage 17's, the smallest
 // map, a chain of ten markers from the castle (waypoint 1) down to the south-west.
 
 #include "scenario/WaypointGraph.h"

@@ -70,11 +70,10 @@ class FakeScenarioView : public ScenarioView {
 
   private:
     FakeObject& At(MapObject object);
-    static uint32_t Key(MapObject object) {
-        return static_cast<uint32_t>(object.control) << 8U | object.index;
-    }
+    // Objects by their control name, so that a stage's own objects are told apart like the others.
+    static std::string Key(MapObject object) { return MapObjectName(object); }
 
-    std::map<uint32_t, FakeObject> objects_;
+    std::map<std::string, FakeObject> objects_;
     std::vector<uint8_t> markers_;
     int nextStacking_ = 1;
 };

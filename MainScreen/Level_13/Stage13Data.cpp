@@ -1,6 +1,8 @@
-// Stage 13's start values, scout, battles, flags and animations: the shared defaults of every stage program.
+// Stage 13's start values, scout, battles, flags and animations.
 
-#include "scenario/Stage13Data.h"
+#include "Level_13/Stage13Data.h"
+
+#include "StageList.h"
 
 #include <array>
 
@@ -73,6 +75,9 @@ constexpr std::array<SkullPlace, 2> kSkulls = {{
     {2, Map(MapControl::VillageImg, 2)},
 }};
 
+// The top menu's recruiting does not teach the long bow; the outposts do.
+constexpr std::array<WithheldControl, 1> kWithheld = {{{"ArmyFrm", "LongBowBtn"}}};
+
 constexpr std::array<AnimationName, 11> kAnimations = {{
     {"cave", AnimationTimer::CaveTimer},
     {"watterfall", AnimationTimer::WatterFallTimer},
@@ -91,7 +96,7 @@ constexpr std::array<AnimationName, 11> kAnimations = {{
 
 StageStartValues Stage13StartValues() {
     StageStartValues s;
-    s.StageNumber = 13;
+    s.StageNumber = FindStageListing(13)->Number;
     s.ByDifficulty = {{
         {.Morale = 50,
          .TaxRate = 10,
@@ -232,7 +237,7 @@ const StageData& Stage13Data() {
         StageData d;
         d.Start = Stage13StartValues();
         d.Map = StageMapData{
-            .SaveExtension = ".s13",
+            .SaveExtension = FindStageListing(13)->SaveExtension,
             .CastleWaypoint = 1,
             .CastleGateWaypoint = 2,
             .CastleView = {0, -700},
@@ -243,7 +248,9 @@ const StageData& Stage13Data() {
             .FallbackWaypoint2 = 0,
             .VillageWaypoints = {17, 60, 0},
             .RecruitWaypoints = {26, 56},
-            .Surface = {0, 0, 1680, 1320},
+            // The 84 markers need 1670 x 1310 pixels; the castle view (0, -700) must leave no gap above the
+            // bottom bar on the tallest screen (1024 pixels less the bar's 15), so the picture is 1720 high.
+            .Surface = {0, 0, 1680, 1720},
         };
         d.Waypoints = Stage13Waypoints();
         d.Layout = Stage13Layout();
@@ -260,6 +267,10 @@ const StageData& Stage13Data() {
                              }}};
         d.Battles = StandardBattleRules(13);
         d.Animations = kAnimations;
+        d.Rivals = &Stage13RivalRules();
+        d.Withheld = kWithheld;
+        d.ArmyChoice = ArmyChoiceRules{
+            .SiegeImg2Waypoint = 65, .SiegeImg3Waypoint = 54, .GateWaypoint = 2, .RosterMode = 1};
         return d;
     }();
     return data;

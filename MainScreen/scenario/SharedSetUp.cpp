@@ -2,7 +2,7 @@
 // the load flag, then the objectives screen and the map. It runs once, at the end of loading, on a state
 // whose every field still holds its zero.
 
-#include "scenario/Stage13Scenario.h"
+#include "scenario/SharedScenario.h"
 
 #include "CampaignFiles.h"
 #include "core/GameState.h"
@@ -118,7 +118,7 @@ const ScenarioPicture* LevelPicture(std::span<const Bool16> levels) {
 
 } // namespace
 
-void Stage13Scenario::SetUpNewStage(GameState& state, ScenarioView& view) {
+void SharedScenario::SetUpNewStage(GameState& state, ScenarioView& view) {
     SetStartValues(state);
     PlaceCastleAndView(state, view);
     ApplyDifficultyConstants(state.RulesTable, state.Difficulty);
@@ -156,7 +156,7 @@ void Stage13Scenario::SetUpNewStage(GameState& state, ScenarioView& view) {
     if (state.GameOptions.ShowTooltips.isTrue()) view.StartTooltipsTimer();
 }
 
-void Stage13Scenario::SetStartValues(GameState& state) const {
+void SharedScenario::SetStartValues(GameState& state) const {
     const StageStartValues& start = data_.Start;
     state.RestrictionsOn = Bool16::True();
     state.StageNumber = start.StageNumber;
@@ -167,7 +167,7 @@ void Stage13Scenario::SetStartValues(GameState& state) const {
     SetFixedRealmValues(state, start);
 }
 
-void Stage13Scenario::PlaceCastleAndView(GameState& state, ScenarioView& view) {
+void SharedScenario::PlaceCastleAndView(GameState& state, ScenarioView& view) {
     const MapRect castle = view.ObjectRect(Map(MapControl::WarBuilding));
     state.CastlePosition = {castle.left, castle.top};
     const MapPoint home = StartView(state, view);
@@ -177,11 +177,11 @@ void Stage13Scenario::PlaceCastleAndView(GameState& state, ScenarioView& view) {
     state.SelectedFieldImg = 1;
 }
 
-MapPoint Stage13Scenario::StartView(const GameState& /*state*/, ScenarioView& /*view*/) {
+MapPoint SharedScenario::StartView(const GameState& /*state*/, ScenarioView& /*view*/) {
     return data_.Map.CastleView;
 }
 
-void Stage13Scenario::PlaceFirstArmy(GameState& state, ScenarioView& view) const {
+void SharedScenario::PlaceFirstArmy(GameState& state, ScenarioView& view) const {
     state.ArmyWaypoint1 = data_.Start.ArmyWaypoint1;
     state.ArmyWaypoint2 = 0;
     state.ArmyWaypoint3 = 0;
@@ -202,7 +202,7 @@ void Stage13Scenario::PlaceFirstArmy(GameState& state, ScenarioView& view) const
     }
 }
 
-void Stage13Scenario::ShowArmySelectors(const GameState& state, ScenarioView& view) const {
+void SharedScenario::ShowArmySelectors(const GameState& state, ScenarioView& view) const {
     const GameOptions& options = state.GameOptions;
     if (options.ShowSelectors.isTrue()) {
         for (uint8_t camp = 1; camp <= 3; ++camp) {
@@ -221,7 +221,7 @@ void Stage13Scenario::ShowArmySelectors(const GameState& state, ScenarioView& vi
     }
 }
 
-void Stage13Scenario::SetRivalsAndForces(GameState& state, ScenarioView& view) {
+void SharedScenario::SetRivalsAndForces(GameState& state, ScenarioView& view) {
     const StageMapData& map = data_.Map;
     state.Rival1SiegeWaypoint = map.SiegeWaypoint1;
     state.Rival1CampMarker = map.SiegeWaypoint1;
@@ -252,7 +252,7 @@ void Stage13Scenario::SetRivalsAndForces(GameState& state, ScenarioView& view) {
     state.AlliesWaiting1 = data_.Start.AlliesWaiting1;
 }
 
-void Stage13Scenario::PlaceRivalCastles(GameState& state, ScenarioView& view) {
+void SharedScenario::PlaceRivalCastles(GameState& state, ScenarioView& view) {
     if (!state.Rival1.RivalAlive.isTrue()) return;
     const MapObject castle = Map(MapControl::WarBuilding2);
     const MapRect design = view.ObjectRect(castle);
@@ -273,9 +273,9 @@ void Stage13Scenario::PlaceRivalCastles(GameState& state, ScenarioView& view) {
     }
 }
 
-void Stage13Scenario::AfterObjectives(GameState& /*state*/, ScenarioView& /*view*/) {}
+void SharedScenario::AfterObjectives(GameState& /*state*/, ScenarioView& /*view*/) {}
 
-bool Stage13Scenario::HandOverLoadFlag(GameState& state, ScenarioView& view) const {
+bool SharedScenario::HandOverLoadFlag(GameState& state, ScenarioView& view) const {
     // The launcher leaves 1 here when the player chose to continue a saved game of this stage.
     const HandOverNumber flag = ReadHandOverFile(state.AppPath, HandOverFile::LGame);
     if (!flag.ok()) {

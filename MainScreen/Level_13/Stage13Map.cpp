@@ -1,6 +1,6 @@
 // Stage 13's map: its 84 waypoints and where its sites stand.
 
-#include "scenario/Stage13Data.h"
+#include "Level_13/Stage13Data.h"
 
 #include <array>
 

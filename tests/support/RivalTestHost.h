@@ -2,10 +2,10 @@
 // The end of turn's recording host with the stage-13 map behind it, for the rival lords: every battle they
 // start is recorded and its outcome scripted, and the war countdown and village plunder are traced.
 
+#include "Level_13/Stage13Data.h"
 #include "rivals/RivalLordsTurn.h"
-#include "scenario/FakeScenarioView.h"
-#include "scenario/Stage13Data.h"
-#include "turn/RecordingTurnHost.h"
+#include "support/FakeScenarioView.h"
+#include "support/RecordingTurnHost.h"
 
 #include <functional>
 #include <string>

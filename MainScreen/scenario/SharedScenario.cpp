@@ -1,4 +1,4 @@
-#include "scenario/Stage13Scenario.h"
+#include "scenario/SharedScenario.h"
 
 #include "core/GameState.h"
 #include "rivals/RivalLordsTurn.h"
@@ -23,30 +23,41 @@ constexpr int16_t kScoutFailedText = 86;
 constexpr uint8_t kScoutingClip = 1; // the second entry of PendingMovie
 constexpr uint8_t kNoScout = 200;
 
+// The rival lords playing the stage's rules; a stage without rules has rival lords who do nothing.
+class IdleRivalLords final : public RivalLordsTurn {
+  public:
+    void RunRivalLordsTurn(GameState& /*state*/, TurnHost& /*host*/) override {}
+};
+
+std::unique_ptr<RivalLordsTurn> MakeRivalLords(const StageData& data) {
+    if (data.Rivals == nullptr) return std::make_unique<IdleRivalLords>();
+    return std::make_unique<RivalLords>(*data.Rivals);
+}
+
 } // namespace
 
-Stage13Scenario::Stage13Scenario(const StageData& data, RivalLordsTurn& rivalLords)
+SharedScenario::SharedScenario(const StageData& data, RivalLordsTurn& rivalLords)
     : data_(data), graph_(data.Waypoints), rivalLords_(rivalLords) {}
 
-Stage13Scenario::Stage13Scenario(const StageData& data)
-    : data_(data), graph_(data.Waypoints), ownRivalLords_(std::make_unique<RivalLords>(Stage13RivalRules())),
+SharedScenario::SharedScenario(const StageData& data)
+    : data_(data), graph_(data.Waypoints), ownRivalLords_(MakeRivalLords(data)),
       rivalLords_(*ownRivalLords_) {}
 
 // ---- Map animations
 
-void Stage13Scenario::StartAnimation(ScenarioView& view, std::string_view name) {
+void SharedScenario::StartAnimation(ScenarioView& view, std::string_view name) {
     if (const AnimationName* animation = FindAnimation(data_.Animations, name)) {
         view.SetAnimationTimer(animation->timer, true);
     }
 }
 
-void Stage13Scenario::StopAnimation(ScenarioView& view, std::string_view name) {
+void SharedScenario::StopAnimation(ScenarioView& view, std::string_view name) {
     if (const AnimationName* animation = FindAnimation(data_.Animations, name)) {
         view.SetAnimationTimer(animation->timer, false);
     }
 }
 
-void Stage13Scenario::SetMapAnimations(ScenarioView& view, Bool16 on) {
+void SharedScenario::SetMapAnimations(ScenarioView& view, Bool16 on) {
     for (const AnimationName& animation : data_.Animations) {
         if (on.isSet()) {
             StartAnimation(view, animation.name);
@@ -58,12 +69,12 @@ void Stage13Scenario::SetMapAnimations(ScenarioView& view, Bool16 on) {
 
 // ---- Waypoints and army camps
 
-void Stage13Scenario::HideMarkers(ScenarioView& view) {
+void SharedScenario::HideMarkers(ScenarioView& view) {
     for (const WaypointRow& row : graph_.Rows())
         view.SetObjectVisible(Map(MapControl::WalkTo, row.waypoint), false);
 }
 
-void Stage13Scenario::BringMarkersToFront(ScenarioView& view) {
+void SharedScenario::BringMarkersToFront(ScenarioView& view) {
     // In ascending number, so the highest marker ends topmost.
     for (unsigned waypoint = 1; waypoint <= 255; ++waypoint) {
         if (graph_.HasWaypoint(static_cast<uint8_t>(waypoint))) {
@@ -72,7 +83,7 @@ void Stage13Scenario::BringMarkersToFront(ScenarioView& view) {
     }
 }
 
-void Stage13Scenario::ShowReachableWaypoints(const GameState& state, ScenarioView& view, MapMarker marker) {
+void SharedScenario::ShowReachableWaypoints(const GameState& state, ScenarioView& view, MapMarker marker) {
     HideMarkers(view);
     BringMarkersToFront(view);
     // A camp on its empty marker stands on no waypoint and sees no marker.
@@ -82,11 +93,11 @@ void Stage13Scenario::ShowReachableWaypoints(const GameState& state, ScenarioVie
     }
 }
 
-WaypointEventTable Stage13Scenario::MarkerEvents() const {
-    return WaypointEventTable{data_.Encounters, Stage13WaypointEvents(), {}, {}};
+WaypointEventTable SharedScenario::MarkerEvents() const {
+    return WaypointEventTable{data_.Encounters, {}, {}, {}, {}};
 }
 
-void Stage13Scenario::PlaceArmyCamp(GameState& state, ScenarioView& view, uint8_t camp, uint8_t site) {
+void SharedScenario::PlaceArmyCamp(GameState& state, ScenarioView& view, uint8_t camp, uint8_t site) {
     if (camp < 1 || camp > 3 || site < 1 || site > data_.Map.RecruitWaypoints.size()) return;
     const uint8_t waypoint = data_.Map.RecruitWaypoints[site - 1U];
     if (!graph_.HasWaypoint(waypoint)) return;
@@ -98,7 +109,7 @@ void Stage13Scenario::PlaceArmyCamp(GameState& state, ScenarioView& view, uint8_
     view.SetObjectVisible(image, true);
 }
 
-void Stage13Scenario::RestoreArmyCamps(GameState& state, ScenarioView& view) {
+void SharedScenario::RestoreArmyCamps(GameState& state, ScenarioView& view) {
     for (uint8_t camp = 1; camp <= 3; ++camp) {
         const uint8_t waypoint = ArmyWaypointOf(state, camp);
         if (waypoint == 0) {
@@ -121,7 +132,7 @@ void Stage13Scenario::RestoreArmyCamps(GameState& state, ScenarioView& view) {
     }
 }
 
-void Stage13Scenario::RestoreSiteFlags(GameState& state, ScenarioView& view) {
+void SharedScenario::RestoreSiteFlags(GameState& state, ScenarioView& view) {
     static constexpr MapControl kOwnerFlags[3] = {MapControl::FlagImg, MapControl::EFlagImg1,
                                                   MapControl::EFlagImg2};
     for (const MonumentFlag& place : data_.MonumentFlags) {
@@ -158,7 +169,7 @@ void Stage13Scenario::RestoreSiteFlags(GameState& state, ScenarioView& view) {
 
 // ---- The end of turn
 
-void Stage13Scenario::ResolveScoutMission(GameState& state, ScenarioView& view, MessageLogView& log) {
+void SharedScenario::ResolveScoutMission(GameState& state, ScenarioView& view, MessageLogView& log) {
     if (state.ScoutState >= kNoScout) return;
     if (state.ScoutState > 0) {
         --state.ScoutState;
@@ -184,11 +195,11 @@ void Stage13Scenario::ResolveScoutMission(GameState& state, ScenarioView& view, 
     state.ScoutTarget = 0;
 }
 
-void Stage13Scenario::RunRivalLordsTurn(GameState& state, TurnHost& host) {
+void SharedScenario::RunRivalLordsTurn(GameState& state, TurnHost& host) {
     rivalLords_.RunRivalLordsTurn(state, host);
 }
 
-bool Stage13Scenario::StageGoalMet(const GameState& state) const {
+bool SharedScenario::StageGoalMet(const GameState& state) const {
     if (state.Rival1.RivalAlive.isSet()) return false;
     for (const Bool16 band : state.OutlawArmyOn) {
         if (band.isSet()) return false;
@@ -196,18 +207,18 @@ bool Stage13Scenario::StageGoalMet(const GameState& state) const {
     return true;
 }
 
-void Stage13Scenario::CheckStageVictory(GameState& state, ScenarioView& view) {
+void SharedScenario::CheckStageVictory(GameState& state, ScenarioView& view) {
     if (StageGoalMet(state)) view.ShowObjectives();
 }
 
-void Stage13Scenario::SetStageGoalValues(GameState& state) {
+void SharedScenario::SetStageGoalValues(GameState& state) {
     state.Rival1.RivalAlive = Bool16::False();
     state.OutlawArmyOn.fill(Bool16::False());
 }
 
 // ---- Battles
 
-void Stage13Scenario::LaunchConfirmedBattle(GameState& state, ScenarioView& view, uint8_t kind) {
+void SharedScenario::LaunchConfirmedBattle(GameState& state, ScenarioView& view, uint8_t kind) {
     const BattleRules& rules = data_.Battles;
     if (kind == 1) {
         const FieldBattle* battle = nullptr;

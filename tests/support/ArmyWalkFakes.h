@@ -6,9 +6,9 @@
 #include "core/GameState.h"
 #include "core/TutorialHooks.h"
 #include "dialogs/EventEffects.h"
-#include "dialogs/RecordingDialogHosts.h"
 #include "map/ArmyWalk.h"
-#include "scenario/FakeScenarioView.h"
+#include "support/FakeScenarioView.h"
+#include "support/RecordingDialogHosts.h"
 
 #include <deque>
 #include <map>

@@ -1,4 +1,4 @@
-#include "turn/RecordingTurnHost.h"
+#include "support/RecordingTurnHost.h"
 
 #include <stdexcept>
 

@@ -3,9 +3,9 @@
 // effects, and a launcher that records the stage end's programs. Each call becomes one short line.
 
 #include "core/GameState.h"
-#include "core/RecordingRestoreView.h"
 #include "dialogs/EventEffects.h"
 #include "dialogs/StageEnd.h"
+#include "support/RecordingRestoreView.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
-// Stage 13's scenario, the shared defaults: every procedure of the Scenario run on a stage's tables. Stage 13
-// runs it with its own tables; another stage derives from it with its tables and overrides what it does
-// differently (the set-up's hooks below are where a stage does more).
+// The shared defaults of every stage: each procedure of the Scenario run on a stage's tables (StageData). A
+// stage's bundle (MainScreen/Level_N) derives from it with its own tables and overrides what its stage does
+// differently; the set-up's steps below are where a stage does more or other.
 
 #include "scenario/Scenario.h"
 #include "scenario/StageData.h"
@@ -11,13 +11,13 @@
 
 namespace thornmere {
 
-class Stage13Scenario : public Scenario {
+class SharedScenario : public Scenario {
   public:
     // The stage's tables (they outlive the scenario) and its rival lords' play, which the rival lords'
     // procedures give.
-    Stage13Scenario(const StageData& data, RivalLordsTurn& rivalLords);
-    // The same, with the rival lords playing the shared rival lords' turn on stage 13's rules.
-    explicit Stage13Scenario(const StageData& data);
+    SharedScenario(const StageData& data, RivalLordsTurn& rivalLords);
+    // The same, with the rival lords playing the shared rival lords' turn on the stage's rules.
+    explicit SharedScenario(const StageData& data);
 
     void SetUpNewStage(GameState& state, ScenarioView& view) override;
 
@@ -40,7 +40,7 @@ class Stage13Scenario : public Scenario {
 
     void LaunchConfirmedBattle(GameState& state, ScenarioView& view, uint8_t kind) override;
 
-    [[nodiscard]] const StageData& Data() const { return data_; }
+    [[nodiscard]] const StageData& Data() const override { return data_; }
 
   protected:
     // ---- Hooks of the set-up
@@ -49,26 +49,31 @@ class Stage13Scenario : public Scenario {
     [[nodiscard]] virtual MapPoint StartView(const GameState& state, ScenarioView& view);
     // The rival lords' castles with their garrison marks and first camps: rival lord 1's while he plays.
     virtual void PlaceRivalCastles(GameState& state, ScenarioView& view);
-    // Once the objectives screen has closed, before the map's bars show: nothing on stage 13.
+    // Once the objectives screen has closed, before the map's bars show: nothing by default.
     virtual void AfterObjectives(GameState& state, ScenarioView& view);
 
-    // The stage's goal: rival lord 1 is dead and the three outlaw bands are gone.
+    // The stage's goal; by default rival lord 1 is dead and the three outlaw bands are gone.
     [[nodiscard]] virtual bool StageGoalMet(const GameState& state) const;
 
     void RestoreArmyCamps(GameState& state, ScenarioView& view) override;
     void RestoreSiteFlags(GameState& state, ScenarioView& view) override;
 
-  private:
-    // The set-up's steps, in their order.
-    void SetStartValues(GameState& state) const;
-    void PlaceCastleAndView(GameState& state, ScenarioView& view);
-    void PlaceFirstArmy(GameState& state, ScenarioView& view) const;
-    void ShowArmySelectors(const GameState& state, ScenarioView& view) const;
-    void SetRivalsAndForces(GameState& state, ScenarioView& view);
+    // ---- The set-up's steps, in their order; a stage whose set-up runs "the same steps, with these
+    // changes" overrides the step that changes and calls the shared one where it only adds.
+    // The start values from the stage's tables by difficulty.
+    virtual void SetStartValues(GameState& state) const;
+    // `CastlePosition`, the home view and the scroll speed.
+    virtual void PlaceCastleAndView(GameState& state, ScenarioView& view);
+    // Army camp 1 on its waypoint, the castle's picture at its level.
+    virtual void PlaceFirstArmy(GameState& state, ScenarioView& view) const;
+    virtual void ShowArmySelectors(const GameState& state, ScenarioView& view) const;
+    // The siege and village waypoints, the neutral forces, the rival lords and the allies.
+    virtual void SetRivalsAndForces(GameState& state, ScenarioView& view);
     // Reads the load flag, offers the load dialog when it is set and clears the flag. False when the flag
     // file could not be read: the program ends.
-    [[nodiscard]] bool HandOverLoadFlag(GameState& state, ScenarioView& view) const;
+    [[nodiscard]] virtual bool HandOverLoadFlag(GameState& state, ScenarioView& view) const;
 
+  private:
     const StageData& data_;
     WaypointGraph graph_;
     std::unique_ptr<RivalLordsTurn> ownRivalLords_; // when no other play was given

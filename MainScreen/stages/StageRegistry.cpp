@@ -1,0 +1,32 @@
+#include "stages/StageRegistry.h"
+
+#include "Level_13/Stage13Scenario.h"
+
+#include <array>
+
+namespace thornmere {
+
+namespace {
+
+template <class StageScenario> std::unique_ptr<Scenario> Make() {
+    return std::make_unique<StageScenario>();
+}
+
+constexpr std::array<RegisteredStage, 1> kRegisteredStages = {{
+    {ListedStage(13), &Make<Stage13Scenario>},
+}};
+
+} // namespace
+
+std::span<const RegisteredStage> RegisteredStages() {
+    return kRegisteredStages;
+}
+
+const RegisteredStage* FindRegisteredStage(std::span<const RegisteredStage> stages, int number) {
+    for (const RegisteredStage& stage : stages) {
+        if (stage.Listing.Number == number) return &stage;
+    }
+    return nullptr;
+}
+
+} // namespace thornmere

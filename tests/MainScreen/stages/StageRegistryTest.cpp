@@ -1,0 +1,175 @@
+// Every registered stage, and the scratch stage beside them: its scenario is made from its registry line, its
+// set-up runs with a seeded generator, and its first save carries its number and its extension; its graph's
+// walking directions agree with its markers. The scratch stage then shows its own set-up step, arrival and
+// withheld building at work.
+
+#include "ScratchStage/ScratchStage.h"
+
+#include "common/CodecTestSupport.h"
+#include "core/SaveRecord.h"
+#include "economy/Withheld.h"
+#include "map/ArmyWalk.h"
+#include "scenario/ScenarioShared.h"
+#include "support/ArmyWalkFakes.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace thornmere {
+namespace {
+
+using test::FakeScenarioView;
+using test::RecordingWalkView;
+using test::ScratchFolder;
+using test::ToBytes;
+
+// The registry's stages and the scratch stage's line.
+std::vector<RegisteredStage> TestedStages() {
+    std::vector<RegisteredStage> stages(RegisteredStages().begin(), RegisteredStages().end());
+    stages.push_back(ScratchStageEntry());
+    return stages;
+}
+
+// A stage's new start in a scratch game folder: the load flag clear, the options on.
+struct NewStart {
+    ScratchFolder folder;
+    GameState state;
+    std::unique_ptr<Scenario> scenario;
+    FakeScenarioView view;
+
+    NewStart(const RegisteredStage& stage, uint8_t difficulty, uint32_t seed)
+        : scenario(stage.MakeScenario()), view(scenario->Data()) {
+        folder.Put("LGame.vx", ToBytes("0\r\n"));
+        state.AppPath = folder.Folder();
+        state.Difficulty = difficulty;
+        state.Random.Seed(seed);
+        state.GameOptions.ShowSelectors = Bool16::True();
+        state.GameOptions.ShowStatusIcons = Bool16::True();
+        scenario->SetUpNewStage(state, view);
+    }
+    [[nodiscard]] std::vector<uint8_t> FirstSave(std::string_view extension) const {
+        return folder.Get("Save Game/FirstSave" + std::string(extension));
+    }
+};
+
+TEST(StageRegistry, EveryStageSetsUpAndWritesItsFirstSaveUnderItsOwnNumberAndExtension) {
+    for (const RegisteredStage& stage : TestedStages()) {
+        const StageListing& listing = stage.Listing;
+        for (const uint8_t difficulty : {1, 2, 3}) {
+            SCOPED_TRACE("stage " + std::to_string(listing.Number) + ", difficulty " +
+                         std::to_string(difficulty));
+            NewStart start(stage, difficulty, 4242);
+            EXPECT_EQ(start.state.SaveExtension, listing.SaveExtension);
+            EXPECT_EQ(start.scenario->MapData().SaveExtension, listing.SaveExtension);
+            const std::vector<uint8_t> bytes = start.FirstSave(listing.SaveExtension);
+            ASSERT_EQ(bytes.size(), kSaveRecordSize);
+            const auto saved = DecodeSaveRecord(bytes);
+            ASSERT_TRUE(saved.has_value());
+            EXPECT_EQ(saved->StageNumber, listing.Number);
+            EXPECT_EQ(saved->TurnNumber, 1);
+            // The first army stands on a waypoint of the stage's map.
+            EXPECT_TRUE(start.scenario->Graph().HasWaypoint(saved->ArmyWaypoint1));
+            EXPECT_TRUE(start.view.Called("ShowObjectives"));
+        }
+    }
+}
+
+TEST(StageRegistry, EveryLinkOfEveryMapWalksTheWayItsMarkersLie) {
+    for (const RegisteredStage& stage : TestedStages()) {
+        const std::unique_ptr<Scenario> scenario = stage.MakeScenario();
+        const WaypointGraph& graph = scenario->Graph();
+        int walks = 0;
+        for (const WaypointRow& from : graph.Rows()) {
+            for (const uint8_t to : graph.Linked(from.waypoint)) {
+                SCOPED_TRACE("stage " + std::to_string(stage.Listing.Number) + ": " +
+                             std::to_string(from.waypoint) + " -> " + std::to_string(to));
+                ASSERT_TRUE(graph.HasWaypoint(to));
+                const uint8_t code = graph.WalkDirectionTo(to, MapMarker::Waypoint(from.waypoint), 0);
+                if (code == 0) continue; // a click that starts no walk (a siege in its place)
+                EXPECT_EQ(code, DirectionBetween(from.marker, graph.Find(to)->marker));
+                ++walks;
+            }
+        }
+        EXPECT_GT(walks, 0) << "stage " << int{stage.Listing.Number};
+    }
+}
+
+TEST(StageRegistry, EveryStageNumberIsListedOnceWithItsOwnProgram) {
+    const std::span<const RegisteredStage> stages = RegisteredStages();
+    for (const RegisteredStage& stage : stages) {
+        const StageListing* listed = FindStageListing(stage.Listing.Number);
+        ASSERT_NE(listed, nullptr) << int{stage.Listing.Number};
+        EXPECT_EQ(stage.Listing.ProgramFile, listed->ProgramFile);
+        EXPECT_EQ(FindRegisteredStage(stages, stage.Listing.Number), &stage);
+    }
+    EXPECT_NE(FindRegisteredStage(stages, 13), nullptr);
+    EXPECT_EQ(FindRegisteredStage(stages, 0), nullptr);
+}
+
+// ---- The scratch stage: what a stage adds in its own folder works without a change to the shared code.
+
+TEST(ScratchStage, ItsSetUpStepAddsItsGiftToTheDrawnGold) {
+    for (const uint8_t difficulty : {1, 2, 3}) {
+        NewStart start(ScratchStageEntry(), difficulty, 99);
+        // The same draw through the shared step alone.
+        VbRandom random;
+        random.Seed(99);
+        const int32_t drawn = random.Draw(1000, 1000);
+        const int32_t shared = difficulty == 1 ? 2 * drawn : difficulty == 2 ? drawn : (drawn + 1) / 2;
+        const auto saved = DecodeSaveRecord(start.FirstSave(".s90"));
+        ASSERT_TRUE(saved.has_value());
+        EXPECT_NEAR(saved->Gold, shared + kStartGift, 1) << int{difficulty};
+        EXPECT_EQ(saved->ArmyWaypoint1, 2);
+        EXPECT_EQ(saved->StageNumber, 90);
+    }
+}
+
+TEST(ScratchStage, ItsOwnArrivalAtTheWellGivesGoldAndItsObjectIsKnownByName) {
+    GameState state;
+    ScratchScenario scenario;
+    StageTutorialHooks tutorial;
+    RecordingWalkView view(state, scenario.Data());
+    ArmyWalk walk(state, scenario, tutorial, view);
+    state.ArmyExists1 = Bool16::True();
+    state.ArmySize1 = 10;
+    state.MovesLeft1 = 2;
+    state.Gold = 1000;
+    state.GameOptions.ShowSelectors = Bool16::True();
+    ArmyMarkerOf(state, 1) = MapMarker::Waypoint(2);
+    ArmyWaypointOf(state, 1) = 2;
+    StandOnMarker(view.map, 1, ArmyMarkerOf(state, 1));
+
+    EXPECT_EQ(MapObjectName(kWellImg), "WellImg1");
+    EXPECT_EQ(view.map.ObjectRect(kWellImg), (MapRect{220, 150, 30, 30}))
+        << "laid out from the stage's table";
+
+    walk.ArmyCampImg_MouseDown(1, 2);
+    walk.WalkTo_Click(3);
+    EXPECT_EQ(state.Gold, 1000 + kWellGold);
+    EXPECT_EQ(view.stocksShown, 1);
+    EXPECT_TRUE(view.map.Called("Flash WellImg1"));
+    EXPECT_EQ(state.WalkDirection, 3) << "down from the gate";
+    for (int tick = 0; view.armyTimer && tick < 200; ++tick) walk.ArmyTimer_Timer();
+    ASSERT_FALSE(view.armyTimer);
+    EXPECT_EQ(state.ArmyWaypoint1, 3);
+
+    // No arrival of its own elsewhere.
+    state.Gold = 1000;
+    state.MovesLeft1 = 2;
+    walk.ArmyCampImg_MouseDown(1, 2);
+    walk.WalkTo_Click(2);
+    EXPECT_EQ(state.Gold, 1000);
+}
+
+TEST(ScratchStage, ItsCatalogueWithholdsTheCastleAndNothingElse) {
+    const ScratchScenario scenario;
+    const WithheldItems catalogue(WithheldIn(scenario.Data(), "BuildFrm"));
+    EXPECT_TRUE(catalogue.Contains("CastleBtn"));
+    EXPECT_FALSE(catalogue.Contains("BunkerBtn"));
+    EXPECT_TRUE(WithheldItems(WithheldIn(scenario.Data(), "ArmyFrm")).Empty());
+    EXPECT_TRUE(WithheldItems(WithheldIn(scenario.Data(), "BlacksmithFrm")).Empty());
+}
+
+} // namespace
+} // namespace thornmere

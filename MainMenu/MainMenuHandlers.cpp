@@ -38,12 +38,16 @@ constexpr int kAmbientVolume = -2000;
 // ---- Main items and the title screen ---------------------------------------------------------------------
 
 void MainMenu::MainItem_Hover(int item) {
+    MainItem_Highlight(item);
+    PlayMenuSound(timers_.Channels.EnvChanel01, 1, "rollover01.wav", state_.AppPath,
+                  state_.SoundAvailable.isTrue());
+}
+
+void MainMenu::MainItem_Highlight(int item) {
     ShowMenuText(state_.Texts, *Get<VarnLabel>("Helper2"), kHints[item]);
     ResetMenuItems();
     Get<ImageControl>(kItems[item])->SetPicture(resources_.Picture(kHighlights[item]));
     Get<QWidget>(kCaptions[item])->raise();
-    PlayMenuSound(timers_.Channels.EnvChanel01, 1, "rollover01.wav", state_.AppPath,
-                  state_.SoundAvailable.isTrue());
 }
 
 void MainMenu::MainItem_MouseDown(int item) {

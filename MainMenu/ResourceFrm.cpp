@@ -75,7 +75,16 @@ WindowControls BuildBoxDialog(GameWindow& window, const LauncherState& state,
     SizeWindow(window,
                QSizeF(DesignToPixels(designSize.width(), DesignUnit::Pixels, options.pixelsPerInch),
                       DesignToPixels(designSize.height(), DesignUnit::Pixels, options.pixelsPerInch)));
-    if (scale) ScaleForm(window);
+    if (scale) {
+        ScaleForm(window);
+        // Picture boxes keep their size when a window is scaled, but the boxes' pictures are drawn in the
+        // design's pixels: they take their design size again, as every other control has.
+        for (const ControlRow& row : rows) {
+            if (row.kind != ControlKind::PictureBox) continue;
+            QWidget* box = controls.Find(row.name);
+            PlaceControl(*box, QRectF(ExactGeometry(*box).topLeft(), QSizeF(row.width, row.height)));
+        }
+    }
     const std::string file = state.GraphicsFolder + std::string(boxPicture) + ".vx";
     window.Surface().SetPicture(LoadPicture(
         QFile::decodeName(state.AppPath.Path(file).c_str()),

@@ -89,9 +89,9 @@ const RosterRanges& RangesOf(Roster roster) {
     return kOpenRoster;
 }
 
-// Each count gives every whole number of its range with equal chance; a fixed count draws nothing.
+// Each count gives every whole number of its range with equal chance. A fixed count (one Warlord) draws its
+// number too, so that every later count of the roster comes from the same place in the sequence.
 int DrawCount(VbRandom& random, CountRange range) {
-    if (range.Lowest == range.Highest) return range.Lowest;
     return random.Draw(range.Highest - range.Lowest + 1, range.Lowest);
 }
 

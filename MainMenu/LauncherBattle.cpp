@@ -260,6 +260,9 @@ void LauncherBattleHandOver::ReadOptions() {
     const Bool16 autoCalc = state_.Options.AutoCalc;
     state_.Options = ReadGameOptions(state_.AppPath);
     state_.Options.AutoCalc = autoCalc;
+    // Without sound the start-up unticked the music box, which switched the music off; the file may still
+    // say on, and reading it must not undo the box, or the options panel's back button would write it.
+    if (!state_.SoundAvailable.isTrue()) SetMusicSwitch(state_.Options, false);
 }
 
 bool LauncherBattleHandOver::WriteBattleSetup(std::string_view battlefield, uint8_t battleKind,

@@ -464,6 +464,33 @@ TEST_F(HandOverFixture, PollsUntilTheFirstTwoAndCleansUpOnce) {
     EXPECT_EQ(system_.calls, afterCleanUp);
 }
 
+// The set-up reads the options file again; without sound the music stays switched off as the unticked box has
+// it, so that the options panel's back button never writes the file's MusicOn back; with sound the file
+// holds.
+TEST_F(HandOverFixture, RereadOptionsKeepTheMusicOffWithoutSound) {
+    GameOptions stored;
+    stored.MusicOn = Bool16::True();
+    stored.MusicLevel = 7;
+    stored.MapAnimations = Bool16::True();
+    ASSERT_TRUE(WriteGameOptions(state_.AppPath, stored));
+    for (const bool sound : {false, true}) {
+        SCOPED_TRACE(sound);
+        state_.SoundAvailable = Bool16::From(sound);
+        SetMusicSwitch(state_.Options, sound); // as the start-up left the box
+        ASSERT_TRUE(handOver_.WriteBattleSetup("field1", kOpenBattle, 2, 61.5F, kFineWeather));
+        EXPECT_EQ(state_.Options.MusicOn, Bool16::From(sound));
+        EXPECT_EQ(state_.Options.MapAnimations, Bool16::True());
+        EXPECT_EQ(OptionsToWrite(state_.Options, sound).MusicOn, Bool16::From(sound));
+        if (sound) {
+            EXPECT_EQ(state_.Options.MusicLevel, 7);
+        }
+        handOver_.RunBattleTimer_Timer();
+        machine_.ended = true;
+        handOver_.BattleTimer_Timer();
+        ASSERT_EQ(handOver_.Phase(), HandOverPhase::Idle);
+    }
+}
+
 // A battle program that cannot start, or that ends without writing 2, gives the menu back with a message.
 TEST_F(HandOverFixture, BattleProgramThatFailsGivesTheMenuBack) {
     struct Case {

@@ -114,7 +114,7 @@ TEST_F(OptiFrmTest, OpensOnTheRecordWithItsTexts) {
     EXPECT_EQ(Caption("VARN_Label1"), QStringLiteral("Processor"));
     EXPECT_EQ(Caption("VARN_Label25"), QStringLiteral("Apply"));
     EXPECT_EQ(Caption("VARN_Label26"), Caption("VARN_Label12")); // one entry for both
-    EXPECT_EQ(Caption("TextBox1"), QStringLiteral(" Model 9 @ 2.4GHz"));
+    EXPECT_EQ(Caption("TextBox1"), QStringLiteral("Sample Vendor Model 9 @ 2.4GHz, 2400 MHz"));
     EXPECT_EQ(Caption("VARN_Label5"),
               QStringLiteral("Patch 1.01 already installed in this version of the game"));
     EXPECT_EQ(Find<VarnLabel>("VARN_Label25")->ForeColor(), VbRgb(255, 255, 128));

@@ -193,8 +193,9 @@ void MainMenu::Stage_Click(int stage) {
 void MainMenu::MusicOption_Click() {
     const bool checked = Get<GameCheckBox>("MusicOption")->Value();
     SetMusicSwitch(state_.Options, checked);
-    SwitchMenuMusic(timers_.Channels, checked, state_.Options.MusicVolume, state_.Options.SoundVolume,
-                    state_.SoundAvailable.isTrue());
+    // lobbypack's fauna channel has no file and stays silent; the menu music stops, to start afresh.
+    SwitchMusic(timers_.Channels, checked, state_.Options.MusicVolume, state_.Options.SoundVolume,
+                state_.SoundAvailable.isTrue(), MusicOff::Stop);
     PlaceVolumeBars();
 }
 

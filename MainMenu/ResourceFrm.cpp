@@ -12,6 +12,13 @@ namespace {
 constexpr int kPanelWidth = 404;
 constexpr int kPanelHeight = 290;
 
+// A picture of the window designs: its file in the graphics set and its size.
+struct DesignPictureFile {
+    std::string_view Name; // as the program asks for it
+    std::string_view File; // in the graphics set, without ".vx"
+    int Width;
+    int Height;
+};
 constexpr DesignPictureFile DesignPictures[] = {
     {"Picture3", "menuknightres", kKnightSize* kKnightFrames, kKnightSize},
     {"Picture4", "menutorch1res", kTorchWidth* kTorchFrames, kTorchHeight},
@@ -49,10 +56,6 @@ constexpr ItemPicture ItemPictures[] = {
 };
 
 } // namespace
-
-std::span<const DesignPictureFile> LauncherDesignPictures() {
-    return DesignPictures;
-}
 
 QImage LoadDesignPicture(const LauncherState& state, std::string_view name) {
     for (const DesignPictureFile& picture : DesignPictures) {

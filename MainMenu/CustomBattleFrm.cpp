@@ -82,6 +82,9 @@ BattleFrm::BattleFrm(LauncherState& state, TimerFrm& timers, BattleHandOver& han
     : GameWindow(parent), state_(state), timers_(timers), handOver_(handOver), resources_(resources) {
     setObjectName("BattleFrm");
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    // Centred, as the window was designed: the panels' place that the start-up gives it would put it near
+    // the screen's corner.
+    SetPlacement(WindowPlacement::CentredOnGameScreen);
     controls_ = BuildBoxDialog(*this, state_, Rows, kWindowSize, "graphic_normalbox");
 
     // The window and its controls come out in the design's pixels at both densities (at 96 pixels per inch

@@ -130,6 +130,10 @@ MainMenu::MainMenu(LauncherState& state, TimerFrm& timers, LauncherSystem& syste
     setObjectName("MainMenu");
     setWindowTitle("Thornmere");
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    // The title screen stands for the 800 x 600 screen that lobbypack asks for, in the middle of the desktop;
+    // its dialogs open in its middle.
+    SetPlacement(WindowPlacement::CentredOnDesktop);
+    SetGameScreenWindow(this);
     Surface().SetBackColor(Qt::black);
 }
 

@@ -246,6 +246,7 @@ OptiFrm::OptiFrm(GameFolder appPath, const ProcessorInfo& processor, EndWithErro
     : GameWindow(parent), appPath_(std::move(appPath)), endWithError_(std::move(endWithError)) {
     setObjectName("OptiFrm");
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    SetPlacement(WindowPlacement::CentredOnDesktop);
     SizeWindow(*this, QSizeF(TwipsToPixels(FormWidth), TwipsToPixels(FormHeight)));
 
     BuildOptions options;

@@ -349,8 +349,9 @@ TEST(ProcessorProbe, FallsBackBeforeItCallsTheSpeedUnreadable) {
             CheckProcessor(std::u16string(info.name.begin(), info.name.end()), info.mhz);
         EXPECT_EQ(check.MaxClockSpeed, row.speed) << row.name;
         EXPECT_EQ(check.SlowProcessor, row.slow) << row.name;
-        if (std::string_view(row.name) == "NoCpufreqShortName")
+        if (std::string_view(row.name) == "NoCpufreqShortName") {
             EXPECT_EQ(check.ShownName, u"AMD EPYC, 1996 MHz");
+        }
     }
     std::filesystem::remove_all(dir);
 }

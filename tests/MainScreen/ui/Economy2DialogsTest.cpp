@@ -494,8 +494,9 @@ TEST_F(Economy2DialogsTest, EachSeasonShowsItsFigureAndPictureAndClipsOffLoadNoC
     }
 }
 
-// Saves what the dialogs show, when THORNMERE_SNAPSHOTS names a folder.
-TEST_F(Economy2DialogsTest, Snapshots) {
+// Not a test but pictures for a person to look at (the stage_screenshots target runs it): saves what the
+// dialogs show, when THORNMERE_SNAPSHOTS names a folder.
+TEST_F(Economy2DialogsTest, DISABLED_Snapshots) {
     const char* folder = std::getenv("THORNMERE_SNAPSHOTS");
     if (folder == nullptr) GTEST_SKIP() << "THORNMERE_SNAPSHOTS names no folder";
     const auto snap = [folder](QWidget& window, const char* name) {

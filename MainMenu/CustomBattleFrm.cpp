@@ -82,14 +82,17 @@ BattleFrm::BattleFrm(LauncherState& state, TimerFrm& timers, BattleHandOver& han
     : GameWindow(parent), state_(state), timers_(timers), handOver_(handOver), resources_(resources) {
     setObjectName("BattleFrm");
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    // Centred, as the window was designed: the panels' place that the start-up gives it would put it near
+    // the screen's corner.
+    SetPlacement(WindowPlacement::CentredOnGameScreen);
     controls_ = BuildBoxDialog(*this, state_, Rows, kWindowSize, "graphic_normalbox");
 
-    // The scroll bar takes its design size, enlarged with the window at 96 pixels per inch.
+    // The window and its controls come out in the design's pixels at both densities (at 96 pixels per inch
+    // they are built smaller and enlarged by 1.25), and so does the scroll bar, placed after the scaling.
     auto* scroll = new QScrollBar(Qt::Vertical, this);
     scroll->setObjectName("VScroll1");
     scroll->setRange(0, kLastTopRow);
-    const double scale = state_.ScaleForms.isTrue() ? FormScale : 1.0;
-    PlaceControl(*scroll, QRectF(kScrollBarAt.topLeft() * scale, kScrollBarAt.size() * scale));
+    PlaceControl(*scroll, kScrollBarAt);
     scroll->raise();
     connect(scroll, &QScrollBar::valueChanged, this, &BattleFrm::VScroll1_Change);
     controls_.Find("Picture1")->setEnabled(false);

@@ -89,9 +89,9 @@ const RosterRanges& RangesOf(Roster roster) {
     return kOpenRoster;
 }
 
-// Each count gives every whole number of its range with equal chance; a fixed count draws nothing.
+// Each count gives every whole number of its range with equal chance. A fixed count (one Warlord) draws its
+// number too, so that every later count of the roster comes from the same place in the sequence.
 int DrawCount(VbRandom& random, CountRange range) {
-    if (range.Lowest == range.Highest) return range.Lowest;
     return random.Draw(range.Highest - range.Lowest + 1, range.Lowest);
 }
 
@@ -260,6 +260,9 @@ void LauncherBattleHandOver::ReadOptions() {
     const Bool16 autoCalc = state_.Options.AutoCalc;
     state_.Options = ReadGameOptions(state_.AppPath);
     state_.Options.AutoCalc = autoCalc;
+    // Without sound the start-up unticked the music box, which switched the music off; the file may still
+    // say on, and reading it must not undo the box, or the options panel's back button would write it.
+    if (!state_.SoundAvailable.isTrue()) SetMusicSwitch(state_.Options, false);
 }
 
 bool LauncherBattleHandOver::WriteBattleSetup(std::string_view battlefield, uint8_t battleKind,

@@ -130,6 +130,10 @@ MainMenu::MainMenu(LauncherState& state, TimerFrm& timers, LauncherSystem& syste
     setObjectName("MainMenu");
     setWindowTitle("Thornmere");
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    // The title screen stands for the 800 x 600 screen that lobbypack asks for, in the middle of the desktop;
+    // its dialogs open in its middle.
+    SetPlacement(WindowPlacement::CentredOnDesktop);
+    SetGameScreenWindow(this);
     Surface().SetBackColor(Qt::black);
 }
 
@@ -347,10 +351,15 @@ void MainMenu::WireMainItems() {
         connect(events, &ControlEvents::MouseMove, this, [this, index] { MainItem_Hover(index); });
         connect(events, &ControlEvents::MouseDown, this, [this, index] { MainItem_MouseDown(index); });
         connect(events, &ControlEvents::Click, this, [this, index] { MainItem_Click(index); });
-        // The keyboard route: a caption that gets the focus presses and clicks its item.
+        // The keyboard route: Tab brings the focus to a caption, which shows its item as hovered; Enter or
+        // Space then presses and clicks the item. The focus alone never clicks: it also comes to a caption
+        // when a panel that held it is hidden, and that must not open another panel.
         QWidget* caption = Get<QWidget>(item.Caption);
         caption->setFocusPolicy(Qt::TabFocus);
-        connect(ControlEvents::Of(caption), &ControlEvents::GotFocus, this, [this, index] {
+        connect(ControlEvents::Of(caption), &ControlEvents::GotFocus, this,
+                [this, index] { MainItem_Highlight(index); });
+        connect(ControlEvents::Of(caption), &ControlEvents::KeyDown, this, [this, index](int key, int) {
+            if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Space) return;
             MainItem_MouseDown(index);
             Get<QWidget>("Picture1")->setFocus();
             MainItem_Click(index);

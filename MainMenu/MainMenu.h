@@ -75,6 +75,8 @@ class MainMenu : public GameWindow {
     void SetOptionBoxes();
 
     void MainItem_Hover(int item);
+    // The hover's look without its sound: hint, highlight picture, caption in front.
+    void MainItem_Highlight(int item);
     void MainItem_MouseDown(int item);
     void MainItem_Click(int item);
     void NewGameLbl_Click();

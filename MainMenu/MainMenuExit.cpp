@@ -42,6 +42,7 @@ MainMenuExit::MainMenuExit(LauncherState& state, TimerFrm& timers, LauncherSyste
     : GameWindow(parent), state_(state), timers_(timers), system_(system) {
     setObjectName("MainMenuExit");
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    SetPlacement(WindowPlacement::CentredOnGameScreen);
     controls_ = BuildBoxDialog(*this, state_, Rows, kWindowSize, "graphic_smallbox");
     if (auto* label = controls_.Get<VarnLabel>("Label1")) label->setWordWrap(true);
 

@@ -38,12 +38,16 @@ constexpr int kAmbientVolume = -2000;
 // ---- Main items and the title screen ---------------------------------------------------------------------
 
 void MainMenu::MainItem_Hover(int item) {
+    MainItem_Highlight(item);
+    PlayMenuSound(timers_.Channels.EnvChanel01, 1, "rollover01.wav", state_.AppPath,
+                  state_.SoundAvailable.isTrue());
+}
+
+void MainMenu::MainItem_Highlight(int item) {
     ShowMenuText(state_.Texts, *Get<VarnLabel>("Helper2"), kHints[item]);
     ResetMenuItems();
     Get<ImageControl>(kItems[item])->SetPicture(resources_.Picture(kHighlights[item]));
     Get<QWidget>(kCaptions[item])->raise();
-    PlayMenuSound(timers_.Channels.EnvChanel01, 1, "rollover01.wav", state_.AppPath,
-                  state_.SoundAvailable.isTrue());
 }
 
 void MainMenu::MainItem_MouseDown(int item) {
@@ -189,8 +193,9 @@ void MainMenu::Stage_Click(int stage) {
 void MainMenu::MusicOption_Click() {
     const bool checked = Get<GameCheckBox>("MusicOption")->Value();
     SetMusicSwitch(state_.Options, checked);
-    SwitchMenuMusic(timers_.Channels, checked, state_.Options.MusicVolume, state_.Options.SoundVolume,
-                    state_.SoundAvailable.isTrue());
+    // lobbypack's fauna channel has no file and stays silent; the menu music stops, to start afresh.
+    SwitchMusic(timers_.Channels, checked, state_.Options.MusicVolume, state_.Options.SoundVolume,
+                state_.SoundAvailable.isTrue(), MusicOff::Stop);
     PlaceVolumeBars();
 }
 

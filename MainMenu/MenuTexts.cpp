@@ -21,8 +21,4 @@ void ShowMissionText(const LauncherTexts& texts, VarnText& control, int16_t entr
     WriteTableText(texts.Missions, control, entry);
 }
 
-void FillMenuList(const LauncherTexts& texts, VarnText& list, int16_t entry) {
-    WriteTableText(texts.Menu, list, entry);
-}
-
 } // namespace thornmere::lobby

@@ -110,6 +110,7 @@ OptionsFrm::OptionsFrm(LauncherState& state, TimerFrm& timers, LauncherSystem& s
     : GameWindow(parent), state_(state), timers_(timers), system_(system) {
     setObjectName("OptionsFrm");
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    SetPlacement(WindowPlacement::CentredOnGameScreen);
     controls_ = BuildBoxDialog(*this, state_, Rows, kWindowSize, "graphic_normalbox");
     if (auto* helper = controls_.Get<VarnLabel>("Helper")) helper->setWordWrap(true);
 

@@ -12,6 +12,13 @@ namespace {
 constexpr int kPanelWidth = 404;
 constexpr int kPanelHeight = 290;
 
+// A picture of the window designs: its file in the graphics set and its size.
+struct DesignPictureFile {
+    std::string_view Name; // as the program asks for it
+    std::string_view File; // in the graphics set, without ".vx"
+    int Width;
+    int Height;
+};
 constexpr DesignPictureFile DesignPictures[] = {
     {"Picture3", "menuknightres", kKnightSize* kKnightFrames, kKnightSize},
     {"Picture4", "menutorch1res", kTorchWidth* kTorchFrames, kTorchHeight},
@@ -50,10 +57,6 @@ constexpr ItemPicture ItemPictures[] = {
 
 } // namespace
 
-std::span<const DesignPictureFile> LauncherDesignPictures() {
-    return DesignPictures;
-}
-
 QImage LoadDesignPicture(const LauncherState& state, std::string_view name) {
     for (const DesignPictureFile& picture : DesignPictures) {
         if (picture.Name != name) continue;
@@ -75,7 +78,16 @@ WindowControls BuildBoxDialog(GameWindow& window, const LauncherState& state,
     SizeWindow(window,
                QSizeF(DesignToPixels(designSize.width(), DesignUnit::Pixels, options.pixelsPerInch),
                       DesignToPixels(designSize.height(), DesignUnit::Pixels, options.pixelsPerInch)));
-    if (scale) ScaleForm(window);
+    if (scale) {
+        ScaleForm(window);
+        // Picture boxes keep their size when a window is scaled, but the boxes' pictures are drawn in the
+        // design's pixels: they take their design size again, as every other control has.
+        for (const ControlRow& row : rows) {
+            if (row.kind != ControlKind::PictureBox) continue;
+            QWidget* box = controls.Find(row.name);
+            PlaceControl(*box, QRectF(ExactGeometry(*box).topLeft(), QSizeF(row.width, row.height)));
+        }
+    }
     const std::string file = state.GraphicsFolder + std::string(boxPicture) + ".vx";
     window.Surface().SetPicture(LoadPicture(
         QFile::decodeName(state.AppPath.Path(file).c_str()),

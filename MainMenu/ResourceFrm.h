@@ -31,16 +31,6 @@ inline constexpr int kTorchFrames = 13;
 inline constexpr int kKnightFrames = 18;
 inline constexpr QSize kTitlePictureSize{316, 114};
 
-// A picture of the window designs: its file in the graphics set and its size.
-struct DesignPictureFile {
-    std::string_view Name; // as the program asks for it
-    std::string_view File; // in the graphics set, without ".vx"
-    int Width;
-    int Height;
-};
-// The design pictures lobbypack reads, for the demo folder and the tests.
-std::span<const DesignPictureFile> LauncherDesignPictures();
-
 // A design picture of the graphics set that colorBits selects, or its placeholder.
 QImage LoadDesignPicture(const LauncherState& state, std::string_view name);
 

@@ -33,9 +33,6 @@ class TimerFrm : public QObject {
     uint8_t FireFrameCount = 13;
 };
 
-// The menu's music switch: the stage programs' switch without the fauna channel; off stops the music.
-void SwitchMenuMusic(SoundChannels& channels, bool on, int musicVolume, int soundVolume, bool soundAvailable);
-
 // PlayMenuSound: "\sounds\" + file on the channel, for slots 1 to 4 and only with sound.
 void PlayMenuSound(SoundChannel& channel, int slot, std::string_view file, const GameFolder& appPath,
                    bool soundAvailable);

@@ -246,6 +246,7 @@ OptiFrm::OptiFrm(GameFolder appPath, const ProcessorInfo& processor, EndWithErro
     : GameWindow(parent), appPath_(std::move(appPath)), endWithError_(std::move(endWithError)) {
     setObjectName("OptiFrm");
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    SetPlacement(WindowPlacement::CentredOnDesktop);
     SizeWindow(*this, QSizeF(TwipsToPixels(FormWidth), TwipsToPixels(FormHeight)));
 
     BuildOptions options;
@@ -322,7 +323,7 @@ OptiFrm::OptiFrm(GameFolder appPath, const ProcessorInfo& processor, EndWithErro
 void OptiFrm::Form_Load(const ProcessorInfo& processor) {
     // A missing file reads as all zeros; one that is there but cannot be read must not be taken for that.
     const std::filesystem::path settingsFile = appPath_.Path(DisplaySettingsFileName);
-    const auto bytes = ReadWholeFile(settingsFile);
+    const auto bytes = ReadFileHead(settingsFile, DisplaySettingsSize);
     std::error_code missing;
     if (!bytes && std::filesystem::exists(settingsFile, missing)) {
         endWithError_(

@@ -1,6 +1,7 @@
 #include "OptiRules.h"
 
 #include <limits>
+#include <string>
 
 namespace thornmere {
 
@@ -8,7 +9,6 @@ namespace {
 
 constexpr int Entry1024 = 1;
 constexpr int Entry24Bit = 1;
-constexpr int ShortNameCut = 13;
 
 bool InList(int entry, std::size_t size) {
     return entry >= 0 && static_cast<std::size_t>(entry) < size;
@@ -122,9 +122,16 @@ void ShowDefaults(OptiControls& controls, DisplaySettings& working) {
 
 ProcessorCheck CheckProcessor(std::u16string_view name, int mhz) {
     ProcessorCheck check;
-    if (name.size() > ShortNameCut) check.ShownName = name.substr(ShortNameCut);
+    const std::size_t first = name.find_first_not_of(u" \t");
+    const std::size_t last = name.find_last_not_of(u" \t");
+    if (first != std::u16string_view::npos) check.ShownName = name.substr(first, last - first + 1);
     if (mhz >= std::numeric_limits<int16_t>::min() && mhz <= std::numeric_limits<int16_t>::max())
         check.MaxClockSpeed = static_cast<int16_t>(mhz);
+    if (check.MaxClockSpeed > 0) {
+        const std::string speed = std::to_string(check.MaxClockSpeed) + " MHz";
+        if (!check.ShownName.empty()) check.ShownName += u", ";
+        check.ShownName.append(speed.begin(), speed.end());
+    }
     check.SlowProcessor = check.MaxClockSpeed < SlowProcessorMhz ? 1 : 0;
     return check;
 }

@@ -80,7 +80,7 @@ void ShowDefaults(OptiControls& controls, DisplaySettings& working);
 
 // The processor as the editor sees it.
 struct ProcessorCheck {
-    std::u16string ShownName;  // the reported name without its first 13 characters; empty when shorter
+    std::u16string ShownName;  // the processor line: the name without its blanks, then the speed when read
     int16_t MaxClockSpeed = 0; // MHz; 0 when the speed could not be read
     uint8_t SlowProcessor = 1; // 1 under 1600 MHz, which an unreadable speed is
 };
@@ -90,6 +90,10 @@ inline constexpr int SlowProcessorMhz = 1600;
 
 // The check of a reported name and maximum speed in MHz (0 when it could not be read). A speed that does not
 // fit 16 bits is not taken, so it counts as unreadable.
+//
+// The line shows the whole name and the speed ("AMD EPYC, 1996 MHz"). Cutting a fixed number of characters
+// off the front only suited names padded with blanks; the kernel reports names without padding, and the cut
+// left a short name empty.
 ProcessorCheck CheckProcessor(std::u16string_view name, int mhz);
 
 } // namespace thornmere

@@ -4,6 +4,10 @@
 
 namespace thornmere {
 
+namespace {
+constexpr std::size_t kHandOverReadLimit = 256;
+} // namespace
+
 std::string_view HandOverFileName(HandOverFile file) {
     switch (file) {
     case HandOverFile::LGame:
@@ -29,7 +33,8 @@ std::vector<uint8_t> FormatHandOverNumber(uint8_t value) {
 }
 
 HandOverNumber ReadHandOverFile(const GameFolder& folder, HandOverFile file) {
-    const auto content = ReadWholeFile(folder.Path(HandOverFileName(file)));
+    // The number and its line end, with room for blanks around it; whatever follows is never read.
+    const auto content = ReadFileHead(folder.Path(HandOverFileName(file)), kHandOverReadLimit);
     if (!content) return {HandOverState::Missing, 0};
     return ParseHandOverNumber(*content);
 }

@@ -20,7 +20,7 @@ std::array<uint8_t, DisplaySettingsSize> EncodeDisplaySettings(const DisplaySett
 }
 
 DisplaySettings ReadDisplaySettings(const GameFolder& folder) {
-    const auto bytes = ReadWholeFile(folder.Path(DisplaySettingsFileName));
+    const auto bytes = ReadFileHead(folder.Path(DisplaySettingsFileName), DisplaySettingsSize);
     return bytes ? DecodeDisplaySettings(*bytes) : DisplaySettings{};
 }
 

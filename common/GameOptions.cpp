@@ -20,7 +20,7 @@ std::array<uint8_t, GameOptionsSize> EncodeGameOptions(const GameOptions& option
 }
 
 GameOptions ReadGameOptions(const GameFolder& folder) {
-    const auto bytes = ReadWholeFile(folder.Path(GameOptionsFileName));
+    const auto bytes = ReadFileHead(folder.Path(GameOptionsFileName), GameOptionsSize);
     return bytes ? DecodeGameOptions(*bytes) : GameOptions{};
 }
 

@@ -87,6 +87,7 @@ LoadGameFrm::LoadGameFrm(GameState& state, SaveLoadHost& host, QWidget* parent)
     : GameWindow(parent), state_(state), host_(host) {
     setObjectName("LoadGameFrm");
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    SetPlacement(WindowPlacement::CentredOnGameScreen);
     controls_ = BuildSaveDialog(*this, Rows, state_);
     DrawSaveDialog(*this, host_, 1);
     controls_.Find("Picture1")->setEnabled(false);

@@ -73,6 +73,7 @@ SaveGameFrm::SaveGameFrm(GameState& state, SaveLoadHost& host, QWidget* parent)
     : GameWindow(parent), state_(state), host_(host) {
     setObjectName("SaveGameFrm");
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    SetPlacement(WindowPlacement::CentredOnGameScreen);
     controls_ = BuildSaveDialog(*this, Rows, state_);
     DrawSaveDialog(*this, host_, 2);
 

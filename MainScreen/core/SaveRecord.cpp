@@ -3,28 +3,9 @@
 #include "GameFolder.h"
 
 #include <algorithm>
-#include <fstream>
 #include <vector>
 
 namespace thornmere {
-
-namespace {
-
-// The first bytes of a file, at most count of them; nothing when it is missing or unreadable. Reads no more
-// than the record, whatever else the file holds, and never creates a file.
-std::optional<std::vector<uint8_t>> ReadFileHead(const std::filesystem::path& path, std::size_t count) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::vector<uint8_t> bytes(count);
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(count));
-    if (in.bad()) return std::nullopt;
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    return bytes;
-}
-
-} // namespace
 
 SaveRecord CopyStateToSaveRecord(const SavedState& state) {
     LeWriter writer;

@@ -51,6 +51,7 @@ AboutFrm::AboutFrm(const GameState& state, DialogHost& host, QWidget* parent)
     : GameWindow(parent), state_(state), host_(host) {
     setObjectName("AboutFrm");
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    SetPlacement(WindowPlacement::CentredOnGameScreen);
     controls_ = BuildDialog(*this, Rows, state_, kDesign);
     PaintInfoBox(*this, host_, QRect(0, 0, 153, 263));
     connect(this, &GameWindow::Activated, this, &AboutFrm::Form_Activate);

@@ -73,6 +73,7 @@ AboutMapFrm::AboutMapFrm(const GameState& state, DialogHost& host, QSize mapSurf
     : GameWindow(parent), state_(state), host_(host) {
     setObjectName("AboutMapFrm");
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    SetPlacement(WindowPlacement::CentredOnGameScreen);
     Form_Load(mapSurface);
     connect(this, &GameWindow::Activated, this, &AboutMapFrm::Form_Activate);
     auto* ok = controls_.Get<AniPushButton>("OkAniBtn");

@@ -43,6 +43,7 @@ constexpr int kSlidePixelsPerStep = 1;
 CheatFrm::CheatFrm(const GameState& state, QWidget* parent) : GameWindow(parent) {
     setObjectName("CheatFrm");
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    SetPlacement(WindowPlacement::CentredOnGameScreen);
     controls_ = BuildDialog(*this, Rows, state, kDesign);
     Surface().SetBackColor(Qt::black);
     controls_.Get<ShapeControl>("Shape1")->SetBorder(QColor(255, 255, 0), 1);

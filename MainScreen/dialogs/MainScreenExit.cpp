@@ -40,6 +40,7 @@ MainScreenExit::MainScreenExit(const GameState& state, DialogHost& host, QWidget
     : GameWindow(parent), state_(state), host_(host) {
     setObjectName("MainScreenExit");
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    SetPlacement(WindowPlacement::CentredOnGameScreen);
     controls_ = BuildDialog(*this, Rows, state_, kDesign);
     Surface().SetPicture(DialogPicture(host_, "BoxSmallRes", size()));
     connect(this, &GameWindow::Activated, this, &MainScreenExit::Form_Activate);

@@ -1,9 +1,7 @@
 #include "dialogs/MapPreviewFrm.h"
 
-#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
 
 #include <array>
 
@@ -20,10 +18,10 @@ MapPreviewFrm::MapPreviewFrm(uint8_t resolution, const QImage& map, QSize mapSur
     setObjectName("MapPreviewFrm");
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     Surface().SetBackColor(Qt::black);
-    // Covers the whole screen; the game's screen has the resolution's size.
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    resize(screen != nullptr ? screen->size() : ScreenSize(resolution_));
-    setWindowState(Qt::WindowFullScreen);
+    // Covers the game's screen (the map's area), which has the resolution's size.
+    SetPlacement(WindowPlacement::CoverGameScreen);
+    const QSize screen = ScreenSize(resolution_);
+    resize(screen.isEmpty() ? GameScreenArea().size() : screen);
     Paint();
 }
 

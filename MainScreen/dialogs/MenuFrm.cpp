@@ -242,6 +242,8 @@ MenuFrm::MenuFrm(GameState& state, MenuFrmHost& host, QWidget* parent)
     : GameWindow(parent), state_(state), host_(host) {
     setObjectName("MenuFrm");
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    // Centred on each showing; its activation then nudges it up and left (below).
+    SetPlacement(WindowPlacement::CentredOnGameScreen);
     Form_Load();
     connect(this, &GameWindow::Activated, this, &MenuFrm::Form_Activate);
 }
@@ -362,7 +364,8 @@ void MenuFrm::Form_Activate() {
             return static_cast<int>(std::lround(DesignToPixels(twips, DesignUnit::Twips, ppi)));
         };
         const bool scaled = state_.ScaleForms.isTrue();
-        move(x() - pixels(scaled ? 90 : 60), y() - pixels(scaled ? 70 : 60));
+        PlaceWindow(*this, WindowPlacement::CentredOnGameScreen,
+                    QPoint(-pixels(scaled ? 90 : 60), -pixels(scaled ? 70 : 60)));
     }
     update();
 }

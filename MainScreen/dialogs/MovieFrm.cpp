@@ -80,6 +80,7 @@ double Pixels(double twips) {
 MovieFrm::MovieFrm(GameState& state, QWidget* parent) : GameWindow(parent), state_(state) {
     setObjectName("MovieFrm");
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    SetPlacement(WindowPlacement::CentredOnGameScreen);
     controls_ = BuildDialog(*this, Rows, state_, kDesign);
     Surface().SetBackColor(Qt::black);
     auto* view = new ClipView(this, [this] { MoveOn(); });

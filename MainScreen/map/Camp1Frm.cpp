@@ -33,6 +33,10 @@ Camp1Frm::Camp1Frm(GameState& state, Scenario& scenario, TutorialHooks& tutorial
       timers_(timers), resources_(resources), exitProgram_([] { QCoreApplication::quit(); }) {
     setWindowTitle(QStringLiteral("Thornmere"));
     setWindowFlag(Qt::FramelessWindowHint);
+    // The map is the game's screen of the chosen resolution, in the middle of the desktop; the dialogs open
+    // over it.
+    SetPlacement(WindowPlacement::CentredOnDesktop);
+    SetGameScreenWindow(this);
     Surface().SetBackColor(Qt::black);
     setFocusPolicy(Qt::StrongFocus);
     BuildWindow();

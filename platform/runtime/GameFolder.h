@@ -35,13 +35,24 @@ class GameFolder {
 // The whole content of a file, or nothing when it is missing or unreadable. Never creates a file.
 std::optional<std::vector<uint8_t>> ReadWholeFile(const std::filesystem::path& path);
 
+// At most the first maxBytes bytes of a file (fewer when it is shorter), or nothing when it is missing or
+// unreadable. For the small records, which must not cost the size of whatever else a file holds.
+std::optional<std::vector<uint8_t>> ReadFileHead(const std::filesystem::path& path, std::size_t maxBytes);
+
 // Replaces the first bytes of a file by a new record without ever leaving a half-written file: the new record
-// is written over a copy of the old file in the same folder (bytes beyond the record stay) and the copy is
-// renamed into place. The file is created when missing. False when anything fails; the old file is then as it
-// was.
+// is written over a copy of the old file in the same folder (bytes beyond the record stay, copied piece by
+// piece) and the copy is renamed into place. The file is created when missing. False when anything fails; the
+// old file is then as it was.
+//
+// The copy is "<name>.thornmere.tmp~". A program killed while writing leaves it behind; the next write into
+// that folder, by any of the game's programs, removes every such copy that no running write holds. No other
+// file is ever touched.
 bool ReplaceFileHead(const std::filesystem::path& path, std::span<const uint8_t> record);
 
 // Writes a whole new content the same safe way (for files that are rewritten whole).
 bool ReplaceWholeFile(const std::filesystem::path& path, std::span<const uint8_t> content);
+
+// The name of the copy that a write of path goes through.
+std::filesystem::path WriteCopyOf(const std::filesystem::path& path);
 
 } // namespace thornmere

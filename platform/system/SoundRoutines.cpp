@@ -35,7 +35,8 @@ void PlayChannelSound(SoundChannel& channel, int number, std::string_view file, 
     channel.Play();
 }
 
-void SwitchMusic(SoundChannels& channels, bool on, int musicVolume, int soundVolume, bool soundAvailable) {
+void SwitchMusic(SoundChannels& channels, bool on, int musicVolume, int soundVolume, bool soundAvailable,
+                 MusicOff off) {
     SoundChannel* const others[] = {&channels.ClickChanel01, &channels.ClickChanel02, &channels.EnvChanel01,
                                     &channels.EnvChanel02,   &channels.EnvChanel03,   &channels.EnvChanel04};
     if (on) {
@@ -49,9 +50,12 @@ void SwitchMusic(SoundChannels& channels, bool on, int musicVolume, int soundVol
     } else {
         channels.MusicChanel01.SetVolume(SilentVolume);
         channels.FaunaChanel01.SetVolume(SilentVolume);
-        // Paused, not stopped: switched on again, the music goes on where it was.
-        channels.MusicChanel01.Pause();
-        channels.FaunaChanel01.Pause();
+        for (SoundChannel* channel : {&channels.MusicChanel01, &channels.FaunaChanel01}) {
+            if (off == MusicOff::Stop)
+                channel->Stop();
+            else
+                channel->Pause();
+        }
         for (SoundChannel* channel : others) channel->SetVolume(SilentVolume);
     }
 }

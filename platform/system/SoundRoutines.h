@@ -31,9 +31,14 @@ struct SoundChannels {
 void PlayChannelSound(SoundChannel& channel, int number, std::string_view file, const GameFolder& appPath,
                       bool soundAvailable);
 
+// How the switch leaves the music when off: the stage programs pause it (switched on again it goes on where
+// it was), lobbypack stops it.
+enum class MusicOff { Pause, Stop };
+
 // On: every channel takes its volume from the options (music the music volume, the others the sound volume)
 // and, with sound available, music and ambience play. Off: every channel is silenced and music and ambience
-// pause.
-void SwitchMusic(SoundChannels& channels, bool on, int musicVolume, int soundVolume, bool soundAvailable);
+// pause or stop.
+void SwitchMusic(SoundChannels& channels, bool on, int musicVolume, int soundVolume, bool soundAvailable,
+                 MusicOff off = MusicOff::Pause);
 
 } // namespace thornmere

@@ -66,6 +66,7 @@ ErrorFrm::ErrorFrm(QWidget* parent) : GameWindow(parent) {
     setObjectName("ErrorFrm");
     // No control box and no title bar of the window system: the box cannot be moved or closed but by OK.
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    SetPlacement(WindowPlacement::CentredOnGameScreen);
     controls_ = BuildControls(*this, Rows);
     SizeWindow(*this, QSizeF(TwipsToPixels(BoxWidth), TwipsToPixels(BoxHeight)));
     Surface().SetPicture(BoxFace(size(), palette()));
@@ -89,25 +90,8 @@ VarnLabel& ErrorFrm::ErrorLabel() const {
     return *controls_.Get<VarnLabel>("ErrorLabel");
 }
 
-VarnLabel& ErrorFrm::FrmTitleLbl() const {
-    return *controls_.Get<VarnLabel>("FrmTitleLbl");
-}
-
-void ErrorFrm::showEvent(QShowEvent* event) {
-    CentreOnScreen(*this);
-    GameWindow::showEvent(event);
-}
-
 void ErrorFrm::Command1_Click() {
     accept();
-}
-
-void CentreOnScreen(QWidget& window) {
-    const QScreen* screen = window.screen() != nullptr ? window.screen() : QGuiApplication::primaryScreen();
-    if (screen == nullptr) return;
-    QRect place = window.frameGeometry();
-    place.moveCenter(screen->availableGeometry().center());
-    window.move(place.topLeft());
 }
 
 } // namespace thornmere

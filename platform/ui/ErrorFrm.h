@@ -21,19 +21,11 @@ class ErrorFrm : public GameWindow {
     explicit ErrorFrm(QWidget* parent = nullptr);
 
     [[nodiscard]] VarnLabel& ErrorLabel() const;
-    // Shows "Thornmere System Message" until a caller writes another title.
-    [[nodiscard]] VarnLabel& FrmTitleLbl() const;
-
-  protected:
-    void showEvent(QShowEvent* event) override;
 
   private:
     void Command1_Click();
 
     WindowControls controls_;
 };
-
-// Places a window in the middle of the screen it is on (the primary screen for a window not yet shown).
-void CentreOnScreen(QWidget& window);
 
 } // namespace thornmere

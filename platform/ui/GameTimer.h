@@ -11,6 +11,8 @@
 
 namespace thornmere {
 
+class SteppedTimerClock;
+
 class GameTimer : public QObject {
     Q_OBJECT
   public:
@@ -19,6 +21,7 @@ class GameTimer : public QObject {
 
     explicit GameTimer(QObject* parent = nullptr);
     GameTimer(int interval, bool enabled, QObject* parent = nullptr);
+    ~GameTimer() override;
 
     [[nodiscard]] bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
@@ -29,17 +32,42 @@ class GameTimer : public QObject {
     void SetInterval(int milliseconds);
 
     // Enabled with an interval above 0.
-    [[nodiscard]] bool Running() const { return timer_.isActive(); }
+    [[nodiscard]] bool Running() const { return enabled_ && interval_ > 0; }
 
   signals:
     void Tick();
 
   private:
+    friend class SteppedTimerClock;
     void Apply();
+    [[nodiscard]] int Pace() const;
 
     QTimer timer_;
     bool enabled_ = false;
     int interval_ = 0;
+    qint64 dueAt_ = -1; // on a stepped clock: when the next tick is due, -1 when none is
+};
+
+// A clock for tests: while one exists, every game timer keeps time by it instead of the wall clock, and ticks
+// only when the test moves the clock on. The logic that timers drive is then tested step by step, with no
+// waiting and no dependence on the machine's load. Only one at a time.
+class SteppedTimerClock {
+  public:
+    SteppedTimerClock();
+    ~SteppedTimerClock();
+    SteppedTimerClock(const SteppedTimerClock&) = delete;
+    SteppedTimerClock& operator=(const SteppedTimerClock&) = delete;
+
+    // Moves the clock on, ticking every timer whose tick falls due on the way, in time order (a tick may
+    // change timers; the changes count from the tick's moment).
+    void Advance(int milliseconds);
+    [[nodiscard]] qint64 Now() const { return now_; }
+
+    // The clock in use, or null on the wall clock.
+    static SteppedTimerClock* Current();
+
+  private:
+    qint64 now_ = 0;
 };
 
 } // namespace thornmere

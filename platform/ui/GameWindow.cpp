@@ -75,7 +75,10 @@ bool GameWindow::event(QEvent* event) {
     switch (event->type()) {
     case QEvent::Show:
         // A show that the window system reports (a restore from the task bar) is a return, not a showing.
-        if (!event->spontaneous()) ProgramActivation().MakeActive(this);
+        if (!event->spontaneous()) {
+            PlaceWindow(*this, placement_);
+            ProgramActivation().MakeActive(this);
+        }
         break;
     case QEvent::Hide:
         if (!event->spontaneous()) ProgramActivation().Leave(this, true);

@@ -8,6 +8,7 @@
 // the window that loses the game's activation.
 
 #include "DrawingSurface.h"
+#include "WindowPlacement.h"
 
 #include <QDialog>
 
@@ -28,6 +29,10 @@ class GameWindow : public QDialog {
     // The game window that is active as the game sees it, if any.
     static GameWindow* ActiveWindow();
 
+    // Where the window goes each time it is shown (WindowPlacement.h); placed before its activation.
+    void SetPlacement(WindowPlacement placement) { placement_ = placement; }
+    [[nodiscard]] WindowPlacement Placement() const { return placement_; }
+
   signals:
     void Activated();
     void Deactivated();
@@ -41,6 +46,7 @@ class GameWindow : public QDialog {
 
   private:
     DrawingSurface surface_;
+    WindowPlacement placement_ = WindowPlacement::Free;
 };
 
 } // namespace thornmere

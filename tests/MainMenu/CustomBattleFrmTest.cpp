@@ -31,7 +31,8 @@ namespace fs = std::filesystem;
 constexpr uint32_t kBlue = VbRgb(0, 0, 150);
 constexpr uint32_t kBlack = VbRgb(0, 0, 0);
 
-class CustomBattleFrmTest : public ::testing::Test {
+// Run at both screen densities: 120 pixels per inch (the design's) and 96 (the window enlarged by 1.25).
+class CustomBattleFrmTest : public ::testing::TestWithParam<int> {
   protected:
     void SetUp() override {
         root_ = fs::temp_directory_path() / ("lobby_battlefrm_" + std::to_string(::getpid()) + "_" +
@@ -40,8 +41,9 @@ class CustomBattleFrmTest : public ::testing::Test {
         ASSERT_TRUE(demo::MakeDemoFolder(root_).empty());
         state_.AppPath = GameFolder(root_);
         menu_ = std::make_unique<MainMenu>(state_, timers_, system_);
-        LauncherProbes probes{[] { return false; }, [] { return 120; }, [] { return 0; }, [] { return true; },
-                              [] { return true; }};
+        const int ppi = GetParam();
+        LauncherProbes probes{[] { return false; }, [ppi] { return ppi; }, [] { return 0; },
+                              [] { return true; }, [] { return true; }};
         ASSERT_TRUE(menu_->Form_Load(probes, "lobbypack"));
         handOver_ = std::make_unique<BattleHandOver>(state_, timers_, system_);
         panel_ = new BattlePanel(*menu_, state_, timers_, *handOver_);
@@ -90,7 +92,7 @@ class CustomBattleFrmTest : public ::testing::Test {
 
 // The window opens with nothing chosen and OK disabled; the rows decide kind, side and picture; the side
 // resets to the attacker at every castle; No writes nothing.
-TEST_F(CustomBattleFrmTest, ChoicesFollowTheRowsAndNoWritesNothing) {
+TEST_P(CustomBattleFrmTest, ChoicesFollowTheRowsAndNoWritesNothing) {
     bool ran = false;
     WithBattleFrm([&](BattleFrm& window) {
         ran = true;
@@ -165,7 +167,7 @@ TEST_F(CustomBattleFrmTest, ChoicesFollowTheRowsAndNoWritesNothing) {
 
 // OK on a castle with the defender and snow: kind 2, the winter map, the player's army holds the defending
 // roster; the battle is running and its start is due.
-TEST_F(CustomBattleFrmTest, OkHandsOverTheCastleDefence) {
+TEST_P(CustomBattleFrmTest, OkHandsOverTheCastleDefence) {
     WithBattleFrm([&](BattleFrm& window) {
         ChooseRow(window, 39);
         Click(window, "Label4");
@@ -193,6 +195,35 @@ TEST_F(CustomBattleFrmTest, OkHandsOverTheCastleDefence) {
     EXPECT_FALSE(timers_.BattleTimer.Enabled());
     EXPECT_EQ(system_.calls.back(), "start \\splash.vx");
 }
+
+// At both densities the window has its design size in pixels and every control its design place: the scroll
+// bar lies on its frame beside the list, clear of the weather captions, inside the window.
+TEST_P(CustomBattleFrmTest, ControlsKeepTheirDesignPlaceAtBothDensities) {
+    bool ran = false;
+    WithBattleFrm([&](BattleFrm& window) {
+        ran = true;
+        EXPECT_EQ(window.size(), QSize(500, 251));
+        auto* scroll = window.findChild<QScrollBar*>("VScroll1");
+        ASSERT_NE(scroll, nullptr);
+        EXPECT_EQ(scroll->geometry(), QRect(234, 85, 21, 125)); // 2808, 1020; 252 x 1500 twips
+        EXPECT_EQ(window.Controls().Find("BattleLst")->geometry(), QRect(59, 84, 170, 126));
+        EXPECT_FALSE(scroll->geometry().intersects(window.Controls().Find("VARN_Label6")->geometry()));
+        EXPECT_FALSE(scroll->geometry().intersects(window.Controls().Find("Label6")->geometry()));
+        EXPECT_TRUE(window.Controls().Find("Picture1")->geometry().contains(scroll->geometry()));
+        for (QWidget* control : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (control->objectName().isEmpty() || control->isWindow()) continue;
+            EXPECT_TRUE(window.rect().contains(control->geometry()))
+                << control->objectName().toStdString() << " at " << control->x() << "," << control->y();
+        }
+        Click(window, "Noanibtn");
+    });
+    EXPECT_TRUE(ran);
+}
+
+INSTANTIATE_TEST_SUITE_P(Densities, CustomBattleFrmTest, ::testing::Values(120, 96),
+                         [](const ::testing::TestParamInfo<int>& density) {
+                             return std::to_string(density.param) + "ppi";
+                         });
 
 } // namespace
 } // namespace thornmere::lobby

@@ -4,6 +4,7 @@
 #include "BattleHandOver.h"
 #include "CustomBattleFrm.h"
 #include "DemoFolder.h"
+#include "GameTimer.h"
 #include "MainMenu.h"
 #include "Programs.h"
 #include "TimerFrm.h"
@@ -67,6 +68,7 @@ class LauncherBattleProgramTest : public ::testing::Test {
         ASSERT_TRUE(WriteDisplaySettings(state_.AppPath, settings));
     }
     void TearDown() override {
+        clock_.reset();
         menu_.reset();
         handOver_.reset();
         fs::remove_all(root_);
@@ -86,6 +88,8 @@ class LauncherBattleProgramTest : public ::testing::Test {
         menu_->show();
         ASSERT_TRUE(WaitUntil([this] { return Find("Picture1")->isEnabled(); }, 9000));
         system_->calls.clear();
+        // From here lobbypack's timers move only when the test steps them.
+        clock_ = std::make_unique<SteppedTimerClock>();
     }
     QWidget* Find(std::string_view name) const { return menu_->Controls().Find(name); }
     void Click(std::string_view name) const {
@@ -115,17 +119,36 @@ class LauncherBattleProgramTest : public ::testing::Test {
         Click("BattleLbl1");
     }
 
-    // The values the status file passes through until the hand-over is idle again.
-    std::vector<int> WatchStatusUntilIdle() {
+    // The values the status file passes through until the hand-over is idle again. lobbypack's timers are
+    // stepped by hand: the start, then, once the battle program has had its time, the polls. The battle
+    // program (another process) runs on the wall clock; while it does, lobbypack cannot read the status, so
+    // the battle program's 2 is always seen before lobbypack answers it.
+    std::vector<int> WatchStatusUntilIdle(bool battleEnds = true) {
         std::vector<int> seen;
-        WaitUntil(
+        const auto look = [&] {
+            const auto status = ReadBattleStatusFile(state_.AppPath);
+            if (status.ok() && (seen.empty() || seen.back() != status.record.BattleStatus))
+                seen.push_back(status.record.BattleStatus);
+        };
+        look();
+        clock_->Advance(timers_.RunBattleTimer.Interval());
+        look();
+        if (battleEnds) {
+            EXPECT_TRUE(WaitUntil(
+                [&] {
+                    look();
+                    return seen.back() == 2;
+                },
+                30000))
+                << "the battle program never wrote 2";
+        }
+        EXPECT_TRUE(WaitUntil(
             [&] {
-                const auto status = ReadBattleStatusFile(state_.AppPath);
-                if (status.ok() && (seen.empty() || seen.back() != status.record.BattleStatus))
-                    seen.push_back(status.record.BattleStatus);
+                clock_->Advance(timers_.BattleTimer.Interval());
+                look();
                 return handOver_->Logic().Phase() == HandOverPhase::Idle;
             },
-            30000);
+            30000));
         return seen;
     }
 
@@ -151,6 +174,7 @@ class LauncherBattleProgramTest : public ::testing::Test {
     std::unique_ptr<MainMenu> menu_;
     std::unique_ptr<BattleHandOver> handOver_;
     BattlePanel* battlePanel_ = nullptr; // owned by the menu
+    std::unique_ptr<SteppedTimerClock> clock_;
 };
 
 // A custom battle, a battle tutorial and a multiplayer battle run in the stand-in battle program: status 1,
@@ -196,7 +220,7 @@ TEST_F(LauncherBattleProgramTest, FailedBattleProgramGivesTheMenuBack) {
         if (c.present) BattleProgram(false);
         system_->messages.clear();
         CustomBattleOnFirstRow();
-        EXPECT_EQ(WatchStatusUntilIdle().front(), 1);
+        EXPECT_EQ(WatchStatusUntilIdle(false).front(), 1);
         ExpectMenuBack();
         EXPECT_EQ(system_->messages, std::vector<std::string>{std::string(c.message)});
     }

@@ -143,6 +143,37 @@ TEST(Rosters, SeededDrawsCoverExactlyTheirRanges) {
     }
 }
 
+// Every count, the single Warlord too, is one draw Int(Rnd x span + base), in the roster's order; so a
+// seeded run repeats the original's armies, and the morale drawn after the two rosters comes from the same
+// place in the sequence.
+TEST(Rosters, EveryCountIsOneDrawInRosterOrder) {
+    struct Draw {
+        UnitSlot slot;
+        int low;
+        int high;
+    };
+    using S = UnitSlot;
+    // The attacking castle roster in drawing order.
+    const Draw draws[] = {{S::Monk, 1, 4},        {S::Archer, 50, 349},     {S::ClubMan, 50, 349},
+                          {S::SwordMan, 50, 349}, {S::Helebarder, 50, 349}, {S::TwoHand, 50, 349},
+                          {S::Cavalry, 50, 349},  {S::HCavalry, 50, 349},   {S::Champion, 50, 349},
+                          {S::Templar, 20, 169},  {S::Paladin, 20, 169},    {S::LongBow, 50, 349},
+                          {S::Warlord, 1, 1},     {S::Enginer, 5, 44}};
+    for (uint32_t seed : {1U, 7U, 12345U}) {
+        VbRandom drawn;
+        drawn.Seed(seed);
+        ArmyUnits army;
+        DrawRoster(drawn, Roster::CastleAttack, army);
+        const auto counts = UnitSlotCounts(army);
+        VbRandom expected;
+        expected.Seed(seed);
+        for (const Draw& d : draws)
+            EXPECT_EQ(counts[static_cast<std::size_t>(d.slot)], expected.Draw(d.high - d.low + 1, d.low))
+                << "seed " << seed << " slot " << static_cast<int>(d.slot);
+        EXPECT_EQ(drawn.State(), expected.State()) << "seed " << seed; // fourteen draws, no more, no fewer
+    }
+}
+
 // Which army gets which roster: the open rows give both the open roster; a castle row gives the player the
 // defence only when the defender was chosen; a row outside the list leaves both records alone.
 TEST(Rosters, CustomArmiesFollowRowAndSide) {
@@ -431,6 +462,33 @@ TEST_F(HandOverFixture, PollsUntilTheFirstTwoAndCleansUpOnce) {
     handOver_.BattleTimer_Timer();
     EXPECT_EQ(Status(), "2\r\n");
     EXPECT_EQ(system_.calls, afterCleanUp);
+}
+
+// The set-up reads the options file again; without sound the music stays switched off as the unticked box has
+// it, so that the options panel's back button never writes the file's MusicOn back; with sound the file
+// holds.
+TEST_F(HandOverFixture, RereadOptionsKeepTheMusicOffWithoutSound) {
+    GameOptions stored;
+    stored.MusicOn = Bool16::True();
+    stored.MusicLevel = 7;
+    stored.MapAnimations = Bool16::True();
+    ASSERT_TRUE(WriteGameOptions(state_.AppPath, stored));
+    for (const bool sound : {false, true}) {
+        SCOPED_TRACE(sound);
+        state_.SoundAvailable = Bool16::From(sound);
+        SetMusicSwitch(state_.Options, sound); // as the start-up left the box
+        ASSERT_TRUE(handOver_.WriteBattleSetup("field1", kOpenBattle, 2, 61.5F, kFineWeather));
+        EXPECT_EQ(state_.Options.MusicOn, Bool16::From(sound));
+        EXPECT_EQ(state_.Options.MapAnimations, Bool16::True());
+        EXPECT_EQ(OptionsToWrite(state_.Options, sound).MusicOn, Bool16::From(sound));
+        if (sound) {
+            EXPECT_EQ(state_.Options.MusicLevel, 7);
+        }
+        handOver_.RunBattleTimer_Timer();
+        machine_.ended = true;
+        handOver_.BattleTimer_Timer();
+        ASSERT_EQ(handOver_.Phase(), HandOverPhase::Idle);
+    }
 }
 
 // A battle program that cannot start, or that ends without writing 2, gives the menu back with a message.

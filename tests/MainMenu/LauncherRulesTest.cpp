@@ -152,6 +152,7 @@ TEST(CampaignProgress, StagePlacesAndPrograms) {
 }
 
 TEST_F(GameFolderFixture, ChapterStartWritesTheFilesThenHandsOver) {
+    Write(HandOverFile::LGame, 1); // a saved stage's launch was the last hand-over
     RecordingSystem system;
     EXPECT_TRUE(StartChapter(folder(), system, 8, 2));
     EXPECT_EQ(Read(HandOverFile::levelinfo), 8);
@@ -159,6 +160,38 @@ TEST_F(GameFolderFixture, ChapterStartWritesTheFilesThenHandsOver) {
     EXPECT_EQ(Read(HandOverFile::LGame), 0);
     EXPECT_EQ(Read(HandOverFile::camp), 10);
     EXPECT_EQ(system.calls, (Calls{"display back", "start \\splash.vx", "start \\openingpack.vx", "end"}));
+}
+
+// The chapter start writes levelinfo, then Options, then LGame, and stops at the first that fails: the files
+// before it hold the new numbers, it and the later ones the old, and nothing is started.
+TEST_F(GameFolderFixture, ChapterStartWritesLevelinfoThenOptionsThenLGame) {
+    struct Case {
+        HandOverFile blocked;
+        int levelinfo;
+        int options;
+        int lgame;
+    };
+    const Case cases[] = {{HandOverFile::levelinfo, 10, 3, 1},
+                          {HandOverFile::Options, 8, 3, 1},
+                          {HandOverFile::LGame, 8, 2, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(HandOverFileName(c.blocked)));
+        Write(HandOverFile::levelinfo, 10);
+        Write(HandOverFile::Options, 3);
+        Write(HandOverFile::LGame, 1);
+        // A folder where the write's copy would go makes that one write fail.
+        const std::filesystem::path block = WriteCopyOf(folder().Path(HandOverFileName(c.blocked)));
+        std::filesystem::create_directories(block / "x");
+        RecordingSystem system;
+        EXPECT_FALSE(StartChapter(folder(), system, 8, 2));
+        std::filesystem::remove_all(block);
+        EXPECT_EQ(Read(HandOverFile::levelinfo), c.levelinfo);
+        EXPECT_EQ(Read(HandOverFile::Options), c.options);
+        EXPECT_EQ(Read(HandOverFile::LGame), c.lgame);
+        ASSERT_EQ(system.calls.size(), 1U);
+        EXPECT_EQ(system.calls[0].rfind("message ", 0), 0U) << system.calls[0];
+        EXPECT_FALSE(system.ended);
+    }
 }
 
 TEST_F(GameFolderFixture, StageLaunchWritesOnlyTheLoadFlag) {

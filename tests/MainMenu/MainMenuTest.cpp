@@ -12,6 +12,7 @@
 #include "VbColor.h"
 #include "platform/system/QtTestApp.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
@@ -32,7 +33,9 @@ LauncherProbes GoodProbes(int ppi = 120) {
             [] { return true; }};
 }
 
-class MainMenuTest : public ::testing::Test {
+// Every window test runs at both screen densities: 120 pixels per inch (the design's) and 96 (every window
+// enlarged by 1.25).
+class MainMenuTest : public ::testing::TestWithParam<int> {
   protected:
     void SetUp() override {
         root_ = std::filesystem::temp_directory_path() /
@@ -54,7 +57,7 @@ class MainMenuTest : public ::testing::Test {
         settings.FadesOff = Bool16::From(fadesOff);
         ASSERT_TRUE(WriteDisplaySettings(state_.AppPath, settings));
         menu_ = std::make_unique<MainMenu>(state_, timers_, system_);
-        ASSERT_TRUE(menu_->Form_Load(GoodProbes(), "lobbypack"));
+        ASSERT_TRUE(menu_->Form_Load(GoodProbes(GetParam()), "lobbypack"));
         menu_->show();
         ASSERT_TRUE(WaitUntil([this] { return Find("Picture1")->isEnabled(); }, 9000));
     }
@@ -81,14 +84,14 @@ class MainMenuTest : public ::testing::Test {
     std::unique_ptr<MainMenu> menu_;
 };
 
-TEST_F(MainMenuTest, RefusalEndsBeforeTheWindowIsBuilt) {
+TEST_P(MainMenuTest, RefusalEndsBeforeTheWindowIsBuilt) {
     menu_ = std::make_unique<MainMenu>(state_, timers_, system_);
     EXPECT_FALSE(menu_->Form_Load(GoodProbes(144), "lobbypack"));
     EXPECT_EQ(system_.calls, (std::vector<std::string>{"message Error ID: 001", "end"}));
     EXPECT_EQ(menu_->Controls().Count(), 0u);
 }
 
-TEST_F(MainMenuTest, TitleFadesInThenTheItemsAndCaptionsShow) {
+TEST_P(MainMenuTest, TitleFadesInThenTheItemsAndCaptionsShow) {
     Start(10, false);
     Snapshot("lobbypack_title");
     EXPECT_EQ(Caption("VARN_Label1"), "New game");
@@ -116,7 +119,7 @@ TEST_F(MainMenuTest, TitleFadesInThenTheItemsAndCaptionsShow) {
     Snapshot("lobbypack_load");
 }
 
-TEST_F(MainMenuTest, ChapterAndDifficultyHandTheChapterOver) {
+TEST_P(MainMenuTest, ChapterAndDifficultyHandTheChapterOver) {
     Start(10);
     Click("NewGameLbl");
     Click("CampLbl");
@@ -144,7 +147,7 @@ TEST_F(MainMenuTest, ChapterAndDifficultyHandTheChapterOver) {
     EXPECT_TRUE(std::equal(handOver.begin(), handOver.end(), system_.calls.end() - 4));
 }
 
-TEST_F(MainMenuTest, NoWritesNothingAndEnterStartsTheChapter) {
+TEST_P(MainMenuTest, NoWritesNothingAndEnterStartsTheChapter) {
     Start(1);
     Click("NewGameLbl");
     Click("CampLbl");
@@ -162,7 +165,7 @@ TEST_F(MainMenuTest, NoWritesNothingAndEnterStartsTheChapter) {
     EXPECT_TRUE(system_.ended);
 }
 
-TEST_F(MainMenuTest, SavedStageLaunchWritesTheLoadFlag) {
+TEST_P(MainMenuTest, SavedStageLaunchWritesTheLoadFlag) {
     Start(13);
     Click("LoadGameLbl");
     Click("LevelLbl13");
@@ -173,7 +176,7 @@ TEST_F(MainMenuTest, SavedStageLaunchWritesTheLoadFlag) {
     EXPECT_TRUE(std::equal(tail.begin(), tail.end(), system_.calls.end() - 4));
 }
 
-TEST_F(MainMenuTest, HiddenPanelOpensEveryChapterAndSaves) {
+TEST_P(MainMenuTest, HiddenPanelOpensEveryChapterAndSaves) {
     Start(1);
     EXPECT_TRUE(Find("CampLbl6")->isHidden());
     QTest::keyClick(menu_.get(), Qt::Key_Insert);
@@ -201,7 +204,7 @@ TEST_F(MainMenuTest, HiddenPanelOpensEveryChapterAndSaves) {
     EXPECT_TRUE(Find("Text1")->isVisible());
 }
 
-TEST_F(MainMenuTest, EscapeAsksAndNoReturns) {
+TEST_P(MainMenuTest, EscapeAsksAndNoReturns) {
     Start(1);
     QTimer::singleShot(100, [this] {
         MainMenuExit* exit = menu_->QuitDialog();
@@ -216,7 +219,7 @@ TEST_F(MainMenuTest, EscapeAsksAndNoReturns) {
     EXPECT_EQ(system_.calls.back(), "end");
 }
 
-TEST_F(MainMenuTest, HoverShowsHintsHighlightsAndTheSelectorBar) {
+TEST_P(MainMenuTest, HoverShowsHintsHighlightsAndTheSelectorBar) {
     Start(17);
     QTest::mouseMove(Find("LoadGameLbl"), QPoint(5, 5));
     EXPECT_EQ(Caption("Helper2"), "Continue a saved stage");
@@ -239,7 +242,7 @@ TEST_F(MainMenuTest, HoverShowsHintsHighlightsAndTheSelectorBar) {
     EXPECT_TRUE(Caption("Helper2").isEmpty());
 }
 
-TEST_F(MainMenuTest, OptionsPanelWritesTheOptionsOnBack) {
+TEST_P(MainMenuTest, OptionsPanelWritesTheOptionsOnBack) {
     Start(1);
     const GameOptions before = ReadGameOptions(state_.AppPath);
     Click("OptionsLbl");
@@ -250,10 +253,58 @@ TEST_F(MainMenuTest, OptionsPanelWritesTheOptionsOnBack) {
     EXPECT_FALSE(Find("OptionsFrm1")->isVisible());
     const GameOptions after = ReadGameOptions(state_.AppPath);
     EXPECT_EQ(after.AutoSaveOn, Bool16::False());
-    // Without sound the back button stores full volume.
+    // Without sound the start-up unticked the music box, and the back button stores full volume with the
+    // music switched off.
+    EXPECT_EQ(before.MusicOn, Bool16::True());
+    EXPECT_FALSE(qobject_cast<GameCheckBox*>(Find("MusicOption"))->Value());
+    EXPECT_EQ(after.MusicOn, Bool16::False());
     EXPECT_EQ(after.MusicLevel, 10);
     EXPECT_EQ(after.MapAnimations, before.MapAnimations);
 }
+
+// The focus alone never clicks a main item: it comes to a caption whenever a panel that held it is hidden.
+// Tab brings it there on purpose, and then Enter clicks.
+TEST_P(MainMenuTest, FocusAloneNeverClicksAMainItem) {
+    Start(1);
+    QApplication::setActiveWindow(menu_.get());
+    const auto panelsShown = [this] {
+        QStringList shown;
+        for (const char* panel :
+             {"NewGameFrm1", "NewGameFrm2", "LoadGameFrm", "BattleFrm1", "TutorialFrm1", "OptionsFrm1"})
+            if (Find(panel)->isVisible()) shown << panel;
+        return shown;
+    };
+    // A box ticked on the options panel, then its back button.
+    Click("OptionsLbl");
+    QTest::mouseClick(Find("AutoSaveOption"), Qt::LeftButton);
+    Find("AutoSaveOption")->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(Find("AutoSaveOption")->hasFocus());
+    Click("BackBtn7");
+    EXPECT_EQ(panelsShown(), QStringList());
+    // The access word typed, then Insert hides the box that holds the focus.
+    QTest::keyClick(menu_.get(), Qt::Key_Insert);
+    Find("Text1")->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(Find("Text1"), "vorte");
+    QTest::keyClick(Find("Text1"), Qt::Key_Insert);
+    EXPECT_FALSE(Find("Text1")->isVisible());
+    EXPECT_EQ(panelsShown(), QStringList());
+    EXPECT_FALSE(system_.ended);
+
+    // Tab's focus shows the item as hovered; Enter presses and clicks it.
+    QWidget* caption = Find("VARN_Label2");
+    caption->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(caption->hasFocus());
+    EXPECT_EQ(panelsShown(), QStringList());
+    EXPECT_EQ(Caption("Helper2"), "Continue a saved stage");
+    QTest::keyClick(caption, Qt::Key_Return);
+    EXPECT_EQ(panelsShown(), QStringList{"LoadGameFrm"});
+    EXPECT_FALSE(qobject_cast<ImageControl*>(Find("LoadGameLbl"))->Picture().isNull());
+}
+
+INSTANTIATE_TEST_SUITE_P(Densities, MainMenuTest, ::testing::Values(120, 96),
+                         [](const ::testing::TestParamInfo<int>& density) {
+                             return std::to_string(density.param) + "ppi";
+                         });
 
 } // namespace
 } // namespace thornmere::lobby

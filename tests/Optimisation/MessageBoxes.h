@@ -33,7 +33,7 @@ class MessageBoxes {
         auto* box = qobject_cast<ErrorFrm*>(QApplication::activeModalWidget());
         if (box == nullptr || !box->isVisible()) return;
         QWidget* owner = box->parentWidget();
-        shown.push_back({box->FrmTitleLbl().Caption(), box->ErrorLabel().Caption(),
+        shown.push_back({box->findChild<VarnLabel*>("FrmTitleLbl")->Caption(), box->ErrorLabel().Caption(),
                          owner != nullptr && QApplication::activeModalWidget() != owner});
         box->findChild<QPushButton*>("Command1")->click();
     }

@@ -17,6 +17,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -114,7 +116,7 @@ TEST_F(OptiFrmTest, OpensOnTheRecordWithItsTexts) {
     EXPECT_EQ(Caption("VARN_Label1"), QStringLiteral("Processor"));
     EXPECT_EQ(Caption("VARN_Label25"), QStringLiteral("Apply"));
     EXPECT_EQ(Caption("VARN_Label26"), Caption("VARN_Label12")); // one entry for both
-    EXPECT_EQ(Caption("TextBox1"), QStringLiteral(" Model 9 @ 2.4GHz"));
+    EXPECT_EQ(Caption("TextBox1"), QStringLiteral("Sample Vendor Model 9 @ 2.4GHz, 2400 MHz"));
     EXPECT_EQ(Caption("VARN_Label5"),
               QStringLiteral("Patch 1.01 already installed in this version of the game"));
     EXPECT_EQ(Find<VarnLabel>("VARN_Label25")->ForeColor(), VbRgb(255, 255, 128));
@@ -296,17 +298,43 @@ TEST_F(OptiFrmTest, ChangesAppliedOnTheDemoFolderReachTheStagePrograms) {
     EXPECT_EQ(plan.GraphicsFolder, std::string(GraphicsFolderFor(8)));
 }
 
-// The windows as the player sees them, written as pictures to look at.
-TEST_F(OptiFrmTest, Screenshots) {
+// What the player sees, probed on the pictures of the window and of its message box: the tan lists with the
+// chosen entry marked, the pale yellow processor line, the message box's dark title strip and white title.
+TEST_F(OptiFrmTest, TheWindowAndItsMessageBoxShowWhatTheyMust) {
     WriteOtherTable();
     Open();
-    QDir().mkpath(QStringLiteral(THORNMERE_SCREENSHOT_DIR));
-    EXPECT_TRUE(window_->grab().save(QStringLiteral(THORNMERE_SCREENSHOT_DIR "/optifrm.png")));
+    const QImage window = window_->grab().toImage();
+    const QRect list = Find<QWidget>("ResolutionCombo")->geometry();
+    // Below the last of the four entries the list is bare.
+    EXPECT_EQ(window.pixelColor(list.left() + 4, list.bottom() - 2), QColor(205, 180, 110));
+    // Pixels near a colour (text is smoothed at its edges).
+    const auto countOf = [](const QImage& image, const QRect& area, const QColor& colour) {
+        int count = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                if (std::abs(pixel.red() - colour.red()) + std::abs(pixel.green() - colour.green()) +
+                        std::abs(pixel.blue() - colour.blue()) <
+                    60)
+                    ++count;
+            }
+        }
+        return count;
+    };
+    EXPECT_GT(countOf(window, Find<QWidget>("TextBox1")->geometry(), QColor(255, 255, 192)), 20)
+        << "the processor line shows text";
 
     ErrorFrm box(window_.get());
     box.ErrorLabel().SetCaption(QStringLiteral("The settings were saved."));
     box.show();
-    EXPECT_TRUE(box.grab().save(QStringLiteral(THORNMERE_SCREENSHOT_DIR "/errorfrm.png")));
+    const QImage message = box.grab().toImage();
+    EXPECT_EQ(message.pixelColor(box.width() - 5, 10), QColor(64, 64, 64));
+    auto* title = box.findChild<QWidget*>("FrmTitleLbl");
+    ASSERT_NE(title, nullptr);
+    EXPECT_GT(countOf(message, title->geometry(), QColor(Qt::white)), 20) << "the title shows text";
+    const QWidget* label = &box.ErrorLabel();
+    EXPECT_GT(countOf(message, QRect(label->mapTo(&box, QPoint(0, 0)), label->size()), QColor(Qt::black)), 20)
+        << "the message shows text";
 }
 
 } // namespace

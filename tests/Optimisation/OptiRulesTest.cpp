@@ -295,16 +295,18 @@ TEST_P(ProcessorCheckTest, NameAndSpeed) {
 
 INSTANTIATE_TEST_SUITE_P(
     Processors, ProcessorCheckTest,
-    ::testing::Values(ProcessorCase{"At1600NotSlow", u"", 1600, u"", 1600, 0},
-                      ProcessorCase{"At1599Slow", u"", 1599, u"", 1599, 1},
+    ::testing::Values(ProcessorCase{"At1600NotSlow", u"", 1600, u"1600 MHz", 1600, 0},
+                      ProcessorCase{"At1599Slow", u"", 1599, u"1599 MHz", 1599, 1},
                       ProcessorCase{"UnreadableSpeedIsSlow", u"", 0, u"", 0, 1},
-                      ProcessorCase{"LargestThatFits", u"", 32767, u"", 32767, 0},
+                      ProcessorCase{"LargestThatFits", u"", 32767, u"32767 MHz", 32767, 0},
                       ProcessorCase{"TooFastForSixteenBitsIsNotTaken", u"", 40000, u"", 0, 1},
-                      ProcessorCase{"TwentyCharactersShowTheLastSeven", u"ABCDEFGHIJKLMNOPQRST", 2000,
-                                    u"NOPQRST", 2000, 0},
-                      ProcessorCase{"ThirteenCharactersShowNothing", u"ABCDEFGHIJKLM", 2000, u"", 2000, 0},
-                      ProcessorCase{"TwelveCharactersShowNothing", u"ABCDEFGHIJKL", 2000, u"", 2000, 0},
-                      ProcessorCase{"FourteenCharactersShowOne", u"ABCDEFGHIJKLMN", 2000, u"N", 2000, 0}),
+                      ProcessorCase{"AShortNameShowsWhole", u"AMD EPYC", 1996, u"AMD EPYC, 1996 MHz", 1996,
+                                    0},
+                      ProcessorCase{"ALongNameShowsWhole", u"Sample CPU Model 2000 @ 1.60GHz", 1600,
+                                    u"Sample CPU Model 2000 @ 1.60GHz, 1600 MHz", 1600, 0},
+                      ProcessorCase{"PaddingIsDropped", u"             Pentium Sample   ", 2000,
+                                    u"Pentium Sample, 2000 MHz", 2000, 0},
+                      ProcessorCase{"ANameWithoutSpeed", u"Board", 0, u"Board", 0, 1}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // The machine's stand-in: the kernel's maximum frequency first, the CPU information after it, and only then
@@ -328,6 +330,8 @@ TEST(ProcessorProbe, FallsBackBeforeItCallsTheSpeedUnreadable) {
         {"ZeroMaximumTakesTheCpuInformation", "0\n", fast, 2400, 0},
         {"NeitherIsUnreadable", std::nullopt, std::nullopt, 0, 1},
         {"NoSpeedInTheCpuInformation", std::nullopt, "model name\t: Board\n", 0, 1},
+        // A virtual machine's processor: no cpufreq folder, a short name, a current speed.
+        {"NoCpufreqShortName", std::nullopt, "processor: 0\nmodel name: AMD EPYC\ncpu MHz: 1996\n", 1996, 0},
     };
     const std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("opti_probe_" + std::to_string(::getpid()));
@@ -345,6 +349,9 @@ TEST(ProcessorProbe, FallsBackBeforeItCallsTheSpeedUnreadable) {
             CheckProcessor(std::u16string(info.name.begin(), info.name.end()), info.mhz);
         EXPECT_EQ(check.MaxClockSpeed, row.speed) << row.name;
         EXPECT_EQ(check.SlowProcessor, row.slow) << row.name;
+        if (std::string_view(row.name) == "NoCpufreqShortName") {
+            EXPECT_EQ(check.ShownName, u"AMD EPYC, 1996 MHz");
+        }
     }
     std::filesystem::remove_all(dir);
 }

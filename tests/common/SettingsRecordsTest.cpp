@@ -1,4 +1,6 @@
+#include "CampaignFiles.h"
 #include "DisplaySettings.h"
+#include "GameFolder.h"
 #include "GameOptions.h"
 
 #include "CodecTestSupport.h"
@@ -6,7 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <numeric>
+#include <sys/resource.h>
+#include <unistd.h>
 #include <vector>
 
 namespace thornmere {
@@ -232,6 +237,53 @@ TYPED_TEST(SettingsRecord, AFailedWriteIsReported) {
     EXPECT_FALSE(C::Write(dir.Folder(), C::Sample()));
     EXPECT_TRUE(std::filesystem::is_directory(dir.File(C::File)));
     EXPECT_EQ(dir.Names(), std::vector<std::string>{C::File});
+}
+
+// ---- The small records on disk: a read costs the record, whatever the file holds beyond it.
+
+// The process's peak memory in KiB (it only ever grows).
+long PeakKib() {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+TEST(SmallRecordFiles, AHugeFileIsReadOnlyAsFarAsItsRecordAndKeepsItsTailOnWrite) {
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("thornmere-small-records-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root);
+    const GameFolder folder(root);
+    constexpr std::uintmax_t kHuge = 512ULL * 1024 * 1024; // sparse: takes no disk
+
+    DisplaySettings settings;
+    settings.Resolution = 3;
+    settings.ColorBits = 16;
+    ASSERT_TRUE(WriteDisplaySettings(folder, settings));
+    GameOptions options;
+    options.MusicLevel = 7;
+    ASSERT_TRUE(WriteGameOptions(folder, options));
+    ASSERT_TRUE(WriteHandOverFile(folder, HandOverFile::levelinfo, 13));
+    for (const char* name : {"Optim.vx", "Advanced.vx", "levelinfo.vx"})
+        std::filesystem::resize_file(root / name, kHuge);
+
+    const long before = PeakKib();
+    EXPECT_EQ(ReadDisplaySettings(folder).Resolution, 3);
+    EXPECT_EQ(ReadGameOptions(folder).MusicLevel, 7);
+    const HandOverNumber level = ReadHandOverFile(folder, HandOverFile::levelinfo);
+    EXPECT_TRUE(level.ok());
+    EXPECT_EQ(level.value, 13);
+    EXPECT_LT(PeakKib() - before, 64 * 1024) << "KiB more at the peak";
+
+    // A replacing write keeps the tail, without holding it in memory.
+    settings.Resolution = 1;
+    std::filesystem::resize_file(root / "Optim.vx", 32 * 1024 * 1024);
+    const long beforeWrite = PeakKib();
+    ASSERT_TRUE(WriteDisplaySettings(folder, settings));
+    EXPECT_LT(PeakKib() - beforeWrite, 16 * 1024) << "KiB more at the peak";
+    EXPECT_EQ(std::filesystem::file_size(root / "Optim.vx"), 32U * 1024 * 1024);
+    EXPECT_EQ(ReadDisplaySettings(folder).Resolution, 1);
+    std::filesystem::remove_all(root);
 }
 
 } // namespace

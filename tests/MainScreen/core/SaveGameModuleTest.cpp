@@ -127,7 +127,7 @@ TEST_F(SaveGameModuleTest, AFailedWriteSaysSoAndLeavesTheOldFileWhole) {
     const std::vector<uint8_t> old(800, 0x42);
     WriteBytes(File("Mine"), old);
     // The new record is written beside the old file first; a folder in that place makes the write fail.
-    fs::create_directories(fs::path(File("Mine").string() + ".tmp~"));
+    fs::create_directories(WriteCopyOf(File("Mine")));
     EXPECT_EQ(WriteSaveGame(state_, "Mine"), SaveResult::Failed);
     EXPECT_EQ(ReadWholeFile(File("Mine")), old);
 

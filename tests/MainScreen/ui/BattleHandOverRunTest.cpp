@@ -99,20 +99,6 @@ class BattleHandOverRunTest : public ::testing::Test {
         map.Views().StartBattle(BattleLaunch{"field2", 0, 2, 0, 1, 1, 1, 30.0F});
     }
 
-    // Watches the status file from the event loop and keeps each new value.
-    void WatchStatus() {
-        seen_.push_back(Status());
-        auto* watch = new QTimer(qApp);
-        QObject::connect(watch, &QTimer::timeout, watch, [this] {
-            const auto read = ReadBattleStatusFile(Folder());
-            if (read.ok() && read.record.BattleStatus != seen_.back())
-                seen_.push_back(read.record.BattleStatus);
-        });
-        watch->start(2);
-        watch_ = watch;
-    }
-    void StopWatching() { delete watch_; }
-
     // Acts on the next modal dialog from inside its event loop.
     static void OnNextModal(const std::function<void(QWidget&)>& act) {
         auto* poll = new QTimer(qApp);
@@ -136,8 +122,6 @@ class BattleHandOverRunTest : public ::testing::Test {
     StageTutorialHooks tutorial_;
     MapDialogWindows dialogs_;
     std::unique_ptr<StageProgram> program_;
-    std::vector<int> seen_;
-    QTimer* watch_ = nullptr;
 };
 
 TEST_F(BattleHandOverRunTest, TheStandInFightsAndTheOutcomeIsApplied) {
@@ -151,16 +135,35 @@ TEST_F(BattleHandOverRunTest, TheStandInFightsAndTheOutcomeIsApplied) {
         EXPECT_FALSE(results.findChild<QWidget*>("PlunderLbl4") == nullptr);
         QTest::mouseClick(results.findChild<QWidget*>("OkAniBtn"), Qt::LeftButton, {}, QPoint(4, 4));
     });
+    // The stage's timers move only when the test steps them; the battle program (another process) runs on
+    // the wall clock. Until the battle program is started (after the fade, when there is one) the clock moves
+    // in small steps; then it stands still until the battle program has written 2, so the stage cannot
+    // answer before the test has seen it; then the polls come.
+    SteppedTimerClock clock;
+    GameTimer& poll = dialogs_.Timers()->BattleTimer;
     AttackOutlaws(*map);
-    WatchStatus();                   // from the status the hand-over left as it returned
+    std::vector<int> seen{Status()};
+    const auto look = [&] {
+        const int status = Status();
+        if (status != seen.back()) seen.push_back(status);
+    };
     EXPECT_FALSE(map->MapEnabled()); // while the battle is fought
     ASSERT_TRUE(WaitUntil(
-        [&] { return shown == "ResultsFrm" && QApplication::activeModalWidget() == nullptr; }, 20000));
-    StopWatching();
-
-    // The results dialog opens only on a read 2; the stand-in's 2 may stand for less than one of the
-    // test's own polls when the machine is busy, so it need not be seen here as well.
-    EXPECT_TRUE(seen_ == (std::vector<int>{1, 2, 0}) || seen_ == (std::vector<int>{1, 0}));
+        [&] {
+            if (!poll.Enabled()) clock.Advance(16);
+            look();
+            return seen.back() == 2;
+        },
+        20000))
+        << "the battle program never wrote 2";
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            clock.Advance(poll.Interval());
+            look();
+            return shown == "ResultsFrm" && QApplication::activeModalWidget() == nullptr;
+        },
+        20000));
+    EXPECT_EQ(seen, (std::vector<int>{1, 2, 0}));
     const GameState& state = program_->State();
     EXPECT_EQ(state.OutlawArmyOn[0], Bool16::False());
     EXPECT_LT(state.ArmySize1, 300);

@@ -3,6 +3,7 @@
 
 #include "dialogs/CheatFrm.h"
 
+#include "WindowPlacement.h"
 #include "core/GameState.h"
 #include "platform/system/QtTestApp.h"
 
@@ -18,14 +19,17 @@ namespace {
 TEST(CheatFrmTest, TheBoxGlidesIntoPlaceAndTakesTypingMeanwhile) {
     GameState state;
     CheatFrm box(state);
-    box.move(100, 300);
+    box.move(100, 300); // wherever it was, it opens centred
+    const QPoint place =
+        PlacedGeometry(WindowPlacement::CentredOnGameScreen, box.size(), DesktopArea(), GameScreenArea())
+            .topLeft();
     box.show();
     EXPECT_TRUE(box.Sliding());
-    EXPECT_EQ(box.y(), 300 - 17); // 200 twips above its place
+    EXPECT_EQ(box.pos(), place - QPoint(0, 17)); // 200 twips above its place
     QTest::keyClicks(box.findChild<QWidget*>("FileNameTxt"), "kg");
     EXPECT_EQ(box.Text(), "kg");
     EXPECT_TRUE(test::WaitUntil([&] { return !box.Sliding(); }));
-    EXPECT_EQ(box.y(), 300);
+    EXPECT_EQ(box.pos(), place);
     EXPECT_EQ(box.Text(), "kg");
     // The "X" closes the box.
     QWidget* close = box.findChild<QLabel*>("Label1");

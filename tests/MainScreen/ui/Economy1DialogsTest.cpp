@@ -326,9 +326,10 @@ TEST_F(Economy1DialogsTest, TheFortificationReportOpensTheCastleScreenAndHides) 
     EXPECT_EQ(host.tutorial.calls, (std::vector<std::string>{"arrow EndTurnBtn"}));
 }
 
-// With THORNMERE_SNAPSHOTS naming a folder and THORNMERE_GAME_FOLDER the demo folder, saves the catalogue and
-// the wood-cutter as drawn from the demo folder's pictures.
-TEST_F(Economy1DialogsTest, Snapshots) {
+// Not a test but a picture for a person to look at (the stage_screenshots target runs it): with
+// THORNMERE_SNAPSHOTS naming a folder and THORNMERE_GAME_FOLDER the demo folder, saves the catalogue and the
+// wood-cutter as drawn from the demo folder's pictures.
+TEST_F(Economy1DialogsTest, DISABLED_Snapshots) {
     const char* folder = std::getenv("THORNMERE_SNAPSHOTS");
     const char* game = std::getenv("THORNMERE_GAME_FOLDER");
     if (folder == nullptr || game == nullptr) GTEST_SKIP() << "no snapshot folder";

@@ -192,50 +192,59 @@ TEST_F(Economy2DialogsTest, BuyingCropsAndMeatWithoutTheMarketPaysCostAndTax) {
     EXPECT_EQ(state_.TradeGood, 0);
 }
 
+// The counters' repeat timers run on a stepped clock: the steps come exactly at the intervals.
 TEST_F(Economy2DialogsTest, ACounterStepsOneIntervalAfterThePressAndStopsOnRelease) {
+    SteppedTimerClock clock;
     up_.SetInterval(150);
     GarryFrm dialog(state_, host_, up_, down_);
     dialog.show();
     Click(dialog, "Label4"); // sell
     QWidget* button = Control(dialog, "CropsUpAniBtn");
     QTest::mousePress(button, Qt::LeftButton);
-    QTest::qWait(50);
+    clock.Advance(149);
     EXPECT_EQ(Caption(dialog, "CropsLbl"), "0"); // no step before the first interval is over
-    ASSERT_TRUE(test::WaitUntil([&] { return Caption(dialog, "CropsLbl") != "0"; }));
+    clock.Advance(1);
+    const QString once = Caption(dialog, "CropsLbl");
+    EXPECT_NE(once, "0");
+    clock.Advance(150);
+    const QString twice = Caption(dialog, "CropsLbl");
+    EXPECT_NE(twice, once); // one step an interval
     QTest::mouseRelease(button, Qt::LeftButton);
-    const QString held = Caption(dialog, "CropsLbl");
-    QTest::qWait(400);
-    EXPECT_EQ(Caption(dialog, "CropsLbl"), held);
+    clock.Advance(1000);
+    EXPECT_EQ(Caption(dialog, "CropsLbl"), twice);
     EXPECT_FALSE(up_.Enabled());
 
     // Released within the interval: nothing.
     QTest::mousePress(button, Qt::LeftButton);
+    clock.Advance(149);
     QTest::mouseRelease(button, Qt::LeftButton);
-    QTest::qWait(300);
-    EXPECT_EQ(Caption(dialog, "CropsLbl"), held);
+    clock.Advance(1000);
+    EXPECT_EQ(Caption(dialog, "CropsLbl"), twice);
 }
 
 TEST_F(Economy2DialogsTest, ACounterStopsWhenTheDialogLosesTheActivationAndIntervalZeroNeverTicks) {
+    SteppedTimerClock clock;
     up_.SetInterval(100);
     GarryFrm dialog(state_, host_, up_, down_);
     dialog.show();
     Click(dialog, "Label3");
     QTest::mousePress(Control(dialog, "CropsUpAniBtn"), Qt::LeftButton);
-    ASSERT_TRUE(test::WaitUntil([&] { return Caption(dialog, "CropsLbl") != "0"; }));
+    clock.Advance(100);
+    ASSERT_NE(Caption(dialog, "CropsLbl"), "0");
     // Another window comes up while the button is held; its release never reaches the button.
     GameWindow other;
     other.show();
     QCoreApplication::processEvents();
     EXPECT_FALSE(up_.Enabled());
     const QString held = Caption(dialog, "CropsLbl");
-    QTest::qWait(300);
+    clock.Advance(1000);
     EXPECT_EQ(Caption(dialog, "CropsLbl"), held);
     other.hide();
 
     up_.SetInterval(0);
     QTest::mousePress(Control(dialog, "CropsUpAniBtn"), Qt::LeftButton);
     EXPECT_TRUE(up_.Enabled());
-    QTest::qWait(300);
+    clock.Advance(10000);
     EXPECT_EQ(Caption(dialog, "CropsLbl"), held);
     QTest::mouseRelease(Control(dialog, "CropsUpAniBtn"), Qt::LeftButton);
 }
@@ -485,8 +494,9 @@ TEST_F(Economy2DialogsTest, EachSeasonShowsItsFigureAndPictureAndClipsOffLoadNoC
     }
 }
 
-// Saves what the dialogs show, when THORNMERE_SNAPSHOTS names a folder.
-TEST_F(Economy2DialogsTest, Snapshots) {
+// Not a test but pictures for a person to look at (the stage_screenshots target runs it): saves what the
+// dialogs show, when THORNMERE_SNAPSHOTS names a folder.
+TEST_F(Economy2DialogsTest, DISABLED_Snapshots) {
     const char* folder = std::getenv("THORNMERE_SNAPSHOTS");
     if (folder == nullptr) GTEST_SKIP() << "THORNMERE_SNAPSHOTS names no folder";
     const auto snap = [folder](QWidget& window, const char* name) {

@@ -214,7 +214,8 @@ TEST(MapSitesWiring, ArmyChoiceStartsOneBattleFromTheChosenCamp) {
     EXPECT_FALSE(h.Shown("Okanibtn2"));
 }
 
-TEST(MapSitesWiring, Snapshot) {
+// Not a test but pictures for a person to look at (the stage_screenshots target runs it).
+TEST(MapSitesWiring, DISABLED_Snapshot) {
     const char* folder = std::getenv("THORNMERE_SNAPSHOTS");
     const char* game = std::getenv("THORNMERE_GAME_FOLDER");
     if (folder == nullptr || game == nullptr) GTEST_SKIP() << "no snapshot folder";

@@ -373,8 +373,9 @@ TEST_F(RealmDialogsTest, TheOverviewDrawsItsComparisonsOnceAndItsShortcutsOpenTh
     EXPECT_EQ(Nested[1], "thornmere::FieldReportFrm");
 }
 
-// Saves pictures of both windows, when THORNMERE_SNAPSHOTS names a folder.
-TEST_F(RealmDialogsTest, Snapshots) {
+// Not a test but pictures for a person to look at (the stage_screenshots target runs it): saves both windows,
+// when THORNMERE_SNAPSHOTS names a folder.
+TEST_F(RealmDialogsTest, DISABLED_Snapshots) {
     const char* folder = std::getenv("THORNMERE_SNAPSHOTS");
     if (folder == nullptr) GTEST_SKIP() << "THORNMERE_SNAPSHOTS names no folder";
     state_.TaxRate = 20;

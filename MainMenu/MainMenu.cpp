@@ -168,7 +168,7 @@ bool MainMenu::Form_Load(const LauncherProbes& probes, std::string_view programN
         // pixels (the title screen, the panels, the animation frames): they take their design size again.
         for (const ControlRow& row : MainMenuRows()) {
             if (row.kind != ControlKind::PictureBox) continue;
-            QWidget* box = Get<QWidget>(row.name);
+            auto* box = Get<QWidget>(row.name);
             PlaceControl(*box, QRectF(ExactGeometry(*box).topLeft(), QSizeF(row.width, row.height)));
         }
     }
@@ -286,7 +286,7 @@ void MainMenu::Form_KeyUp(int key) {
 void MainMenu::ResetMenuItems() {
     for (const MainItem& item : kMainItems) Get<ImageControl>(item.Item)->SetPicture(QImage());
     for (std::string_view caption : kItemCaptions) {
-        QWidget* label = Get<QWidget>(caption);
+        auto* label = Get<QWidget>(caption);
         label->lower();
         label->update();
     }
@@ -306,7 +306,7 @@ void MainMenu::ShowPanels(std::initializer_list<std::string_view> shown,
 
 void MainMenu::MoveSelector(std::string_view selector, std::string_view panel, QWidget& item) {
     auto* bar = Get<ImageControl>(selector);
-    QWidget* into = Get<QWidget>(panel);
+    auto* into = Get<QWidget>(panel);
     if (bar->parentWidget() != into) bar->setParent(into);
     const QRectF at = ExactGeometry(item);
     const QRectF exact = ExactGeometry(*bar);
@@ -345,7 +345,7 @@ void MainMenu::Connect(std::string_view name, void (MainMenu::*handler)()) {
 void MainMenu::WireMainItems() {
     for (int index = 0; index < static_cast<int>(std::size(kMainItems)); ++index) {
         const MainItem& item = kMainItems[index];
-        QWidget* hotSpot = Get<QWidget>(item.Item);
+        auto* hotSpot = Get<QWidget>(item.Item);
         hotSpot->setAttribute(Qt::WA_NoMousePropagation);
         ControlEvents* events = ControlEvents::Of(hotSpot);
         connect(events, &ControlEvents::MouseMove, this, [this, index] { MainItem_Hover(index); });
@@ -354,7 +354,7 @@ void MainMenu::WireMainItems() {
         // The keyboard route: Tab brings the focus to a caption, which shows its item as hovered; Enter or
         // Space then presses and clicks the item. The focus alone never clicks: it also comes to a caption
         // when a panel that held it is hidden, and that must not open another panel.
-        QWidget* caption = Get<QWidget>(item.Caption);
+        auto* caption = Get<QWidget>(item.Caption);
         caption->setFocusPolicy(Qt::TabFocus);
         connect(ControlEvents::Of(caption), &ControlEvents::GotFocus, this,
                 [this, index] { MainItem_Highlight(index); });
@@ -366,7 +366,7 @@ void MainMenu::WireMainItems() {
         });
     }
     for (std::string_view name : {"Picture1", "Picture5"}) {
-        QWidget* picture = Get<QWidget>(name);
+        auto* picture = Get<QWidget>(name);
         picture->setAttribute(Qt::WA_NoMousePropagation);
         connect(ControlEvents::Of(picture), &ControlEvents::MouseMove, this,
                 name == "Picture1" ? &MainMenu::Picture1_MouseMove : &MainMenu::Picture5_MouseMove);
@@ -383,7 +383,7 @@ void MainMenu::WirePanels() {
         });
     }
     for (const BackButton& back : kBackButtons) {
-        QWidget* button = Get<QWidget>(back.Button);
+        auto* button = Get<QWidget>(back.Button);
         button->setAttribute(Qt::WA_NoMousePropagation);
         ControlEvents* events = ControlEvents::Of(button);
         connect(events, &ControlEvents::MouseDown, this,
@@ -400,7 +400,7 @@ void MainMenu::WirePanels() {
         });
     }
     auto wireItem = [this](std::string_view name, auto onMove, auto onClick) {
-        QWidget* item = Get<QWidget>(name);
+        auto* item = Get<QWidget>(name);
         item->setAttribute(Qt::WA_NoMousePropagation);
         connect(ControlEvents::Of(item), &ControlEvents::MouseMove, this, onMove);
         connect(ControlEvents::Of(item), &ControlEvents::Click, this, onClick);
@@ -479,7 +479,7 @@ void MainMenu::SetOptionBoxes() {
 
 void MainMenu::PlaceVolumeBars() {
     auto place = [this](std::string_view name, int level) {
-        QWidget* bar = Get<QWidget>(name);
+        auto* bar = Get<QWidget>(name);
         const QRectF exact = ExactGeometry(*bar);
         PlaceControl(*bar, QRectF(exact.topLeft(), QSizeF(level * kVolumeBarPixelsPerLevel, exact.height())));
         bar->setVisible(level > 0);

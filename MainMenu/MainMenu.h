@@ -55,7 +55,7 @@ class MainMenu : public GameWindow {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    template <class Control> Control* Get(std::string_view name) const {
+    template <class Control> [[nodiscard]] Control* Get(std::string_view name) const {
         return controls_.Get<Control>(name);
     }
     void Connect(std::string_view name, void (MainMenu::*handler)());

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs every test: the formatting check (clang-format), the unit, window and program tests under
-# AddressSanitizer and UndefinedBehaviorSanitizer, a short run of every fuzz target, and the benchmarks (printed,
-# never asserted).
+# AddressSanitizer and UndefinedBehaviorSanitizer, clang-tidy over every source the build compiles, a short run of
+# every fuzz target, and the benchmarks (printed, never asserted).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -17,6 +17,15 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build-test --output-on-failure -j "$jobs"
+
+echo "== clang-tidy (the repository's .clang-tidy, over every source the sanitized build compiles)"
+# run-clang-tidy fails when any file has a diagnostic; the log keeps them all, the summary shows each once.
+if ! run-clang-tidy -p build-test -j "$jobs" -quiet \
+    "^$PWD/(platform|common|MainScreen|MainMenu|Optimisation|tools|tests)/" >build-test/clang-tidy.log 2>&1; then
+    sed 's/\x1b\[[0-9;]*m//g' build-test/clang-tidy.log | grep -E 'error:|warning:' | sort -u
+    echo "clang-tidy found the problems above (whole log: build-test/clang-tidy.log)"
+    exit 1
+fi
 
 echo "== fuzz targets (clang build in build-fuzz/, 10 s each)"
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

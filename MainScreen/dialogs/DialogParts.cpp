@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QScreen>
 
+#include <cmath>
 #include <set>
 
 namespace thornmere {
@@ -106,7 +107,7 @@ int FormPixelsPerInch(const GameState& state) {
 void FitNumberLabel(VarnLabel& label, const QString& widest, int pixelsPerInch) {
     // The text is measured as a screen of that density draws it, whatever screen the window is on now.
     QImage screen(1, 1, QImage::Format_RGB32);
-    const int dotsPerMetre = static_cast<int>(pixelsPerInch / 0.0254 + 0.5);
+    const auto dotsPerMetre = static_cast<int>(std::lround(pixelsPerInch / 0.0254));
     screen.setDotsPerMeterX(dotsPerMetre);
     screen.setDotsPerMeterY(dotsPerMetre);
     const QSizeF room = label.contentsRect().size();

@@ -6,8 +6,8 @@ namespace {
 
 struct OutlawBattles {
     std::array<std::string_view, 3> battlefields;
-    uint8_t outlawRosterMode;
-    uint8_t siegeRosterMode;
+    uint8_t outlawRosterMode{};
+    uint8_t siegeRosterMode{};
 };
 
 // Stages 1 to 17: where the three outlaw bands are fought, and the roster modes of those battles and of the

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstddef>
 #include <cstdio>
 #include <fcntl.h>
 #include <fstream>
@@ -25,7 +26,7 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
 // The entry of dir whose name matches part: the exact name first, then one of another case.
 fs::path FindPart(const fs::path& dir, const std::string& part) {
     std::error_code ec;
-    const fs::path exact = dir / part;
+    fs::path exact = dir / part;
     if (fs::exists(exact, ec)) return exact;
     for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
         if (SameIgnoringCase(it->path().filename().string(), part)) return it->path();
@@ -50,7 +51,7 @@ bool CopyTail(int fd, const fs::path& source, std::size_t offset) {
     const int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
     if (in < 0) return false;
     bool ok = ::lseek(in, static_cast<off_t>(offset), SEEK_SET) >= 0;
-    std::vector<uint8_t> piece(64 * 1024);
+    std::vector<uint8_t> piece(std::size_t{64} * 1024);
     while (ok) {
         const ssize_t n = ::read(in, piece.data(), piece.size());
         if (n < 0) ok = false;

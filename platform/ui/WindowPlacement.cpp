@@ -42,7 +42,7 @@ QRect PlacedGeometry(WindowPlacement placement, QSize windowSize, const QRect& d
                      const QRect& gameScreen, QPoint offset) {
     switch (placement) {
     case WindowPlacement::Free:
-        return QRect(QPoint(), windowSize);
+        return {QPoint(), windowSize};
     case WindowPlacement::CoverGameScreen:
         return gameScreen;
     case WindowPlacement::CentredOnDesktop:
@@ -56,7 +56,7 @@ QRect PlacedGeometry(WindowPlacement placement, QSize windowSize, const QRect& d
     topLeft += offset;
     topLeft.setX(KeptInside(topLeft.x(), windowSize.width(), area.left(), area.left() + area.width()));
     topLeft.setY(KeptInside(topLeft.y(), windowSize.height(), area.top(), area.top() + area.height()));
-    return QRect(topLeft, windowSize);
+    return {topLeft, windowSize};
 }
 
 void PlaceWindow(QWidget& window, WindowPlacement placement, QPoint offset) {

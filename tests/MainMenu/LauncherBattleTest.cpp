@@ -32,7 +32,7 @@ void AppendInt16(Bytes& bytes, int value) {
 
 Bytes ReadBytes(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), {});
+    return {std::istreambuf_iterator<char>(in), {}};
 }
 
 // ---- Battlefields and rosters -----------------------------------------------------------------------------
@@ -393,7 +393,7 @@ class HandOverFixture : public ::testing::Test {
 
     [[nodiscard]] std::string Status() const {
         const Bytes bytes = ReadBytes(root_ / "fight_status.vx");
-        return std::string(bytes.begin(), bytes.end());
+        return {bytes.begin(), bytes.end()};
     }
     void SetStatus(std::optional<std::string> text) const {
         if (!text) {

@@ -10,13 +10,13 @@ namespace thornmere::lobby::test {
 
 class RecordingSystem : public LauncherSystem {
   public:
-    void HandDisplayBack() override { calls.push_back("display back"); }
+    void HandDisplayBack() override { calls.emplace_back("display back"); }
     bool StartProgram(std::string_view file) override {
         calls.push_back("start " + std::string(file));
         return startWorks;
     }
     void EndLauncher() override {
-        calls.push_back("end");
+        calls.emplace_back("end");
         ended = true;
     }
     void ShowMessage(std::string_view text) override { calls.push_back("message " + std::string(text)); }

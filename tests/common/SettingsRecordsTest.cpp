@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <filesystem>
 #include <numeric>
 #include <sys/resource.h>
@@ -277,7 +278,7 @@ TEST(SmallRecordFiles, AHugeFileIsReadOnlyAsFarAsItsRecordAndKeepsItsTailOnWrite
 
     // A replacing write keeps the tail, without holding it in memory.
     settings.Resolution = 1;
-    std::filesystem::resize_file(root / "Optim.vx", 32 * 1024 * 1024);
+    std::filesystem::resize_file(root / "Optim.vx", std::uintmax_t{32} * 1024 * 1024);
     const long beforeWrite = PeakKib();
     ASSERT_TRUE(WriteDisplaySettings(folder, settings));
     EXPECT_LT(PeakKib() - beforeWrite, 16 * 1024) << "KiB more at the peak";

@@ -58,6 +58,7 @@ void PrintTo(const MalformedCase& c, std::ostream* os) {
 
 std::vector<int16_t> Run(int from, int count) {
     std::vector<int16_t> codes;
+    codes.reserve(count);
     for (int i = 0; i < count; ++i) codes.push_back(static_cast<int16_t>(from + i));
     return codes;
 }

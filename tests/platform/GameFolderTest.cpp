@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <fstream>
 
 #include <csignal>
@@ -110,7 +111,7 @@ TEST_F(GameFolderTest, TheNextWriteRemovesCopiesThatKilledWritesLeft) {
 // file is whole (old or new head, full tail), and the parent's next write into the folder leaves no copy.
 TEST_F(GameFolderTest, AKilledWriteLeavesAWholeFileAndItsCopyGoesNextTime) {
     const fs::path save = root_ / "QuickSave.s13";
-    const std::string tail(8 * 1024 * 1024, 't');
+    const std::string tail(std::size_t{8} * 1024 * 1024, 't');
     Write(save, "AAAA" + tail);
     bool copyLeft = false;
     for (int round = 0; round < 5 && !copyLeft; ++round) {

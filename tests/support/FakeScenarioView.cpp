@@ -71,7 +71,7 @@ void FakeScenarioView::RemoveElement(MapObject element) {
 
 void FakeScenarioView::ScrollMapTo(MapPoint leftTop) {
     scrolledTo = leftTop;
-    calls.push_back("ScrollMapTo");
+    calls.emplace_back("ScrollMapTo");
 }
 
 void FakeScenarioView::FlashObject(MapObject object) {
@@ -84,41 +84,41 @@ void FakeScenarioView::SetAnimationTimer(AnimationTimer timer, bool enabled) {
 }
 
 void FakeScenarioView::StopRandomizeTimer() {
-    calls.push_back("StopRandomizeTimer");
+    calls.emplace_back("StopRandomizeTimer");
 }
 void FakeScenarioView::StartTooltipsTimer() {
-    calls.push_back("StartTooltipsTimer");
+    calls.emplace_back("StartTooltipsTimer");
 }
 void FakeScenarioView::ClearArmyList() {
     armyList.clear();
-    calls.push_back("ClearArmyList");
+    calls.emplace_back("ClearArmyList");
 }
 void FakeScenarioView::FillArmyList(TableText text) {
     armyList.push_back(text);
-    calls.push_back("FillArmyList");
+    calls.emplace_back("FillArmyList");
 }
 
 void FakeScenarioView::ShowStateOnMap(GameState& /*state*/) {
-    calls.push_back("ShowStateOnMap");
+    calls.emplace_back("ShowStateOnMap");
 }
 
 void FakeScenarioView::ShowLoadGameDialog() {
-    calls.push_back("ShowLoadGameDialog");
+    calls.emplace_back("ShowLoadGameDialog");
     if (onLoadGameDialog) onLoadGameDialog();
 }
 
 void FakeScenarioView::ShowResultMessage(TableText text) {
     resultMessages.push_back(text);
-    calls.push_back("ShowResultMessage");
+    calls.emplace_back("ShowResultMessage");
 }
 
 bool FakeScenarioView::CloseLoadingScreen() {
-    calls.push_back("CloseLoadingScreen");
+    calls.emplace_back("CloseLoadingScreen");
     return gatePasses;
 }
 
 void FakeScenarioView::ShowObjectives() {
-    calls.push_back("ShowObjectives");
+    calls.emplace_back("ShowObjectives");
 }
 
 void FakeScenarioView::EndWithHandOverError(HandOverFile file, HandOverState state) {
@@ -128,7 +128,7 @@ void FakeScenarioView::EndWithHandOverError(HandOverFile file, HandOverState sta
 
 void FakeScenarioView::StartBattle(const BattleLaunch& launch) {
     battles.push_back(launch);
-    calls.push_back("StartBattle");
+    calls.emplace_back("StartBattle");
 }
 
 const FakeObject& FakeScenarioView::Object(MapObject object) {

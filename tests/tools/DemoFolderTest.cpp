@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstring>
 
 namespace thornmere::demo {
@@ -197,8 +198,8 @@ TEST_F(DemoFolderTest, ClipsAreIndexedAviFiles) {
         const uint32_t entries = Le32(*bytes, index + 4) / 16;
         EXPECT_GE(entries, 1U);
         for (uint32_t i = 0; i < entries; ++i) {
-            const uint32_t offset = Le32(*bytes, index + 8 + 16 * i + 8);
-            const uint32_t size = Le32(*bytes, index + 8 + 16 * i + 12);
+            const uint32_t offset = Le32(*bytes, index + 8 + std::size_t{16} * i + 8);
+            const uint32_t size = Le32(*bytes, index + 8 + std::size_t{16} * i + 12);
             ASSERT_LE(movi + offset + 8 + size, index);
             EXPECT_EQ(text.substr(movi + offset, 4), "00db");
             EXPECT_EQ(Le32(*bytes, movi + offset + 4), size);

@@ -27,7 +27,7 @@ class ScratchGame {
 
     // A copy of a built program under the name the game starts it by.
     fs::path Install(const char* builtProgram, const char* name) const {
-        const fs::path target = folder_.Root() / name;
+        fs::path target = folder_.Root() / name;
         fs::copy_file(builtProgram, target, fs::copy_options::overwrite_existing);
         return target;
     }

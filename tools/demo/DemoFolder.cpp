@@ -143,7 +143,7 @@ class FolderWriter {
 
     void Problem(std::string text) { problems_.push_back(std::move(text)); }
 
-    bool Missing(std::string_view name) const {
+    [[nodiscard]] bool Missing(std::string_view name) const {
         std::error_code ec;
         return !fs::exists(folder_.Path(name), ec);
     }
@@ -195,6 +195,7 @@ std::optional<std::vector<uint8_t>> EncodeTextTableFile(std::span<const std::u16
 std::optional<std::vector<std::u16string>> DemoTextEntries(const TextTableRow& table,
                                                            std::span<const KnownTextRow> known) {
     std::vector<std::u16string> entries;
+    entries.reserve(table.entries);
     for (int n = 0; n < table.entries; ++n)
         entries.push_back(Utf16Of(QStringLiteral("table %1, entry %2").arg(QStringOf(table.label)).arg(n)));
     for (const KnownTextRow& row : known) {

@@ -30,11 +30,11 @@ class RecordingOptionsHost : public MenuOptionsHost {
     test::RecordingRestoreView Map;
 
     RestoreView& MapView() override { return Map; }
-    void SetMapAnimations(bool on) override { Trace.push_back(on ? "animations on" : "animations off"); }
-    void SwitchMusic(bool on) override { Trace.push_back(on ? "music on" : "music off"); }
+    void SetMapAnimations(bool on) override { Trace.emplace_back(on ? "animations on" : "animations off"); }
+    void SwitchMusic(bool on) override { Trace.emplace_back(on ? "music on" : "music off"); }
     void SetMusicVolume(int16_t v) override { Trace.push_back("music volume " + std::to_string(v)); }
     void SetSoundVolume(int16_t v) override { Trace.push_back("sound volume " + std::to_string(v)); }
-    void SetTooltips(bool on) override { Trace.push_back(on ? "tooltips on" : "tooltips off"); }
+    void SetTooltips(bool on) override { Trace.emplace_back(on ? "tooltips on" : "tooltips off"); }
 };
 
 class RecordingMessages : public SaveLoadHost {

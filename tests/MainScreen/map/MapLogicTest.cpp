@@ -483,6 +483,7 @@ TEST(Animations, FrameOrders) {
 TEST(Animations, FishJumpsOnceThenStops) {
     FishJump fish;
     std::vector<int> frames;
+    frames.reserve(10);
     for (int i = 0; i < 10; ++i) frames.push_back(fish.Next());
     EXPECT_EQ(frames, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 0, 1}));
 }
@@ -508,6 +509,7 @@ TEST(Animations, WalkTimersAndFrames) {
     EXPECT_EQ(WalkAnimationFor(0).Timer, 0);
     uint8_t walkFrame = 0;
     std::vector<int> frames;
+    frames.reserve(9);
     for (int i = 0; i < 9; ++i) frames.push_back(NextWalkFrame(walkFrame, 64));
     EXPECT_EQ(frames, (std::vector<int>{64, 65, 66, 67, 68, 69, 70, 71, 64}));
 }

@@ -59,7 +59,12 @@ std::string FirstDifference(const std::string& expected, const std::string& actu
     std::string af;
     while (e >> ef) {
         if (!(a >> af) || ef != af)
-            return ef.substr(0, ef.find('=')) + " (expected " + ef + ", got " + af + ")";
+            return ef.substr(0, ef.find('='))
+                .append(" (expected ")
+                .append(ef)
+                .append(", got ")
+                .append(af)
+                .append(")");
     }
     return "the line's end";
 }

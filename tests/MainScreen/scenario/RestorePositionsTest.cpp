@@ -17,7 +17,6 @@ using test::FakeObject;
 using test::FakeScenarioView;
 
 constexpr Bool16 T = Bool16::True();
-constexpr Bool16 F = Bool16::False();
 
 using test::NoRivalLords;
 

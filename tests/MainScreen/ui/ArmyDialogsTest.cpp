@@ -122,7 +122,7 @@ class ArmyDialogsTest : public ::testing::Test {
     void TearDown() override { fs::remove_all(root_); }
 
     static QWidget& Control(QWidget& window, const char* name) {
-        QWidget* control = window.findChild<QWidget*>(name);
+        auto* control = window.findChild<QWidget*>(name);
         EXPECT_NE(control, nullptr) << name;
         return control != nullptr ? *control : window;
     }

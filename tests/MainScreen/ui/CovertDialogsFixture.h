@@ -71,7 +71,7 @@ class CovertDialogsTest : public ::testing::Test {
     void TearDown() override { std::filesystem::remove_all(root_); }
 
     static QWidget* Control(QWidget& window, const char* name) {
-        QWidget* control = window.findChild<QWidget*>(name);
+        auto* control = window.findChild<QWidget*>(name);
         EXPECT_NE(control, nullptr) << name;
         return control;
     }

@@ -126,7 +126,7 @@ class DialogsTest : public ::testing::Test {
     void TearDown() override { fs::remove_all(root_); }
 
     static void Click(QWidget& window, const char* name) {
-        QWidget* control = window.findChild<QWidget*>(name);
+        auto* control = window.findChild<QWidget*>(name);
         ASSERT_NE(control, nullptr) << name;
         QTest::mouseClick(control, Qt::LeftButton);
     }

@@ -77,7 +77,7 @@ class Economy1DialogsTest : public ::testing::Test {
         state.ConstructionTurns = kNoConstructionTurns;
     }
     static void Click(QWidget& window, const char* name) {
-        QWidget* control = window.findChild<QWidget*>(name);
+        auto* control = window.findChild<QWidget*>(name);
         ASSERT_NE(control, nullptr) << name;
         QTest::mouseClick(control, Qt::LeftButton);
     }

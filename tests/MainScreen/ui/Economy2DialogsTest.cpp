@@ -108,7 +108,7 @@ class Economy2DialogsTest : public ::testing::Test {
     void TearDown() override { fs::remove_all(root_); }
 
     static QWidget* Control(QWidget& window, const char* name) {
-        QWidget* control = window.findChild<QWidget*>(name);
+        auto* control = window.findChild<QWidget*>(name);
         EXPECT_NE(control, nullptr) << name;
         return control;
     }

@@ -251,7 +251,7 @@ TEST_F(LoadingFrmTest, TheLoadingTimerHandsOverOnceAndTheBarEndsAsWideAsItsFrame
     EXPECT_EQ(frame.height(), bar.height() + 2);
     EXPECT_EQ(bar.topLeft(), image.topLeft() + QPoint(10, 120));
     EXPECT_EQ(frame.topLeft(), bar.topLeft() - QPoint(1, 1));
-    EXPECT_NEAR(image.center().x(), window.width() / 2, 1);
+    EXPECT_NEAR(image.center().x(), window.width() / 2.0, 1);
 }
 
 TEST_F(LoadingFrmTest, TheUnloadLetsOnlyAnOpenedStageStart) {

@@ -67,7 +67,7 @@ class ModalCloser {
 };
 
 inline QWidget& Control(QWidget& window, const char* name) {
-    QWidget* control = window.findChild<QWidget*>(name);
+    auto* control = window.findChild<QWidget*>(name);
     EXPECT_NE(control, nullptr) << name;
     return control != nullptr ? *control : window;
 }
@@ -121,7 +121,7 @@ class MapRun : public ::testing::Test {
     }
 
     bool OnMap(const char* image) {
-        QWidget* widget = map->findChild<QWidget*>(image);
+        auto* widget = map->findChild<QWidget*>(image);
         return widget != nullptr && !widget->isHidden();
     }
     void WalkToEnd() {

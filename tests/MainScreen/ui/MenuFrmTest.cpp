@@ -56,7 +56,7 @@ class MenuFrmTest : public ::testing::Test {
         QCoreApplication::processEvents();
     }
     static void Click(QWidget& window, const char* name) {
-        QWidget* control = window.findChild<QWidget*>(name);
+        auto* control = window.findChild<QWidget*>(name);
         ASSERT_NE(control, nullptr) << name;
         QTest::mouseClick(control, Qt::LeftButton);
     }

@@ -77,11 +77,11 @@ class RecordingMenuHost : public MenuFrmHost {
     GameTimer* FadeTimer = nullptr;
 
     RestoreView& MapView() override { return Map; }
-    void SetMapAnimations(bool on) override { Trace.push_back(on ? "animations on" : "animations off"); }
-    void SwitchMusic(bool on) override { Trace.push_back(on ? "music on" : "music off"); }
+    void SetMapAnimations(bool on) override { Trace.emplace_back(on ? "animations on" : "animations off"); }
+    void SwitchMusic(bool on) override { Trace.emplace_back(on ? "music on" : "music off"); }
     void SetMusicVolume(int16_t v) override { Trace.push_back("music volume " + std::to_string(v)); }
     void SetSoundVolume(int16_t v) override { Trace.push_back("sound volume " + std::to_string(v)); }
-    void SetTooltips(bool on) override { Trace.push_back(on ? "tooltips on" : "tooltips off"); }
+    void SetTooltips(bool on) override { Trace.emplace_back(on ? "tooltips on" : "tooltips off"); }
     DialogHost& Dialogs() override { return DialogsHost; }
     SaveLoadHost& SaveLoad() override { return SaveLoadHost_; }
     GameTimer* MenuFadeTimer() override { return FadeTimer; }

@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QStyle>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,7 @@ struct NumberLabel {
 // the text measured as a screen of `ppi` pixels per inch draws it.
 double CutOff(const VarnLabel& label, const QString& caption, int ppi) {
     QImage screen(1, 1, QImage::Format_RGB32);
-    const int dotsPerMetre = static_cast<int>(ppi / 0.0254 + 0.5);
+    const auto dotsPerMetre = static_cast<int>(std::lround(ppi / 0.0254));
     screen.setDotsPerMeterX(dotsPerMetre);
     screen.setDotsPerMeterY(dotsPerMetre);
     const QFontMetricsF metrics(label.font(), &screen);

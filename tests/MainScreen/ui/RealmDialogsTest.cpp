@@ -126,7 +126,7 @@ class RealmDialogsTest : public ::testing::Test {
                     button = Answers.front();
                     Answers.pop_front();
                 }
-                if (QWidget* shown = modal->findChild<QWidget*>(QString::fromStdString(button));
+                if (auto* shown = modal->findChild<QWidget*>(QString::fromStdString(button));
                     shown != nullptr && !shown->isHidden()) {
                     Nested.back() += " " + button;
                     QTest::mouseClick(shown, Qt::LeftButton);
@@ -142,7 +142,7 @@ class RealmDialogsTest : public ::testing::Test {
     }
 
     static QWidget* Control(QWidget& window, const char* name) {
-        QWidget* control = window.findChild<QWidget*>(name);
+        auto* control = window.findChild<QWidget*>(name);
         EXPECT_NE(control, nullptr) << name;
         return control;
     }

@@ -39,7 +39,7 @@ const std::vector<LoadedRow> LoadedPictures = {
 
 // Row i of a set is a picture 10 + i wide, 20 high for the high set and 5 high for the low one.
 QSize SizeOf(std::size_t row, bool high) {
-    return QSize(10 + static_cast<int>(row), high ? 20 : 5);
+    return {10 + static_cast<int>(row), high ? 20 : 5};
 }
 
 class ResourceFrmTest : public ::testing::Test {

@@ -8,6 +8,7 @@
 #include "core/GameState.h"
 #include "core/RestoreGame.h"
 #include "core/SaveRecord.h"
+#include "support/SilentTurnHost.h"
 #include "turn/EndTurnModule.h"
 
 #include <algorithm>
@@ -24,7 +25,7 @@ constexpr int kTurns = 3;
 
 // A map that shows nothing and answers every dialog by closing it: the windows' side of the set-up, the
 // restore and the end of turn.
-class NullMap final : public ScenarioView, public TurnHost, public RestoreView {
+class NullMap final : public ScenarioView, public test::SilentTurnHost, public RestoreView {
   public:
     NullMap(GameState& state, Scenario& scenario) : state_(state), scenario_(scenario) {}
 
@@ -51,33 +52,8 @@ class NullMap final : public ScenarioView, public TurnHost, public RestoreView {
     void EndWithHandOverError(HandOverFile, HandOverState) override {}
     void StartBattle(const BattleLaunch&) override {}
 
-    // TurnHost
-    void ShowHelperText(TableText) override {}
-    void PlayChannelSound(int, std::string_view) override {}
-    void ShowPlotPicture(uint8_t, FieldPicture) override {}
-    void ShowPlotLegend(int, int, int, int) override {}
-    void SetMapPicture(MapImage, MapPicture) override {}
-    void SetImageVisible(MapImage, bool) override {}
-    bool IsImageVisible(MapImage) override { return true; }
-    void PlaceCastlePicture(MapPicture, int16_t, int16_t) override {}
-    void ScrollMapTo(int16_t, int16_t) override {}
-    void FlashMapImage(MapImage) override {}
-    void SetLabelNumber(MapLabel, int32_t) override {}
-    void ClearLabel(MapLabel) override {}
-    void SetLabelColour(MapLabel, uint32_t) override {}
-    void PlaceSkull(uint8_t) override {}
-    void RemoveSkulls() override {}
-    void PlayFaunaSound(std::string_view) override {}
-    void PlayClickSound() override {}
-    void ShowEventDialog(TableText, EventButton) override {}
-    void ShowChurchDemand(ChurchDemand) override {}
-    void ShowTournamentOffer() override {}
-    void ShowMovieWindow() override {}
-    void SetFromTourLbl(std::string_view) override {}
-    void ResetBlacksmithOrder() override {}
-    void RefreshWorkSite(WorkSite) override {}
-    void PlunderSelectedVillage() override {}
-    void ShowMousePointer() override {}
+    // TurnHost: the silent one's, but for the rival lords' map
+    using test::SilentTurnHost::ScrollMapTo;
     ScenarioView* RivalLordsMap() override { return this; }
 
     // RestoreView

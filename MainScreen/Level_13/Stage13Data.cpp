@@ -3,6 +3,7 @@
 #include "Level_13/Stage13Data.h"
 
 #include "StageList.h"
+#include "core/GameState.h"
 
 #include <array>
 
@@ -76,6 +77,15 @@ constexpr std::array<SkullPlace, 2> kSkulls = {{
 }};
 
 // The top menu's recruiting does not teach the long bow; the outposts do.
+// One goal: rival lord 1 beaten and no outlaw band left on the map. Its lines are entries 108..113 of the
+// levels table; its intro is the second chapter's.
+bool Rival1BeatenAndNoOutlaws(const GameState& s, const TutorialHooks&) {
+    return s.Rival1.RivalAlive.raw == 0 && s.OutlawArmyOn[0].raw == 0 && s.OutlawArmyOn[1].raw == 0 &&
+           s.OutlawArmyOn[2].raw == 0;
+}
+const ObjectiveRules kObjectives{
+    {108, 109, 110, 111, 112, 113}, {&Rival1BeatenAndNoOutlaws}, 1, StageIntroTexts{18, 32}};
+
 constexpr std::array<WithheldControl, 1> kWithheld = {{{"ArmyFrm", "LongBowBtn"}}};
 
 constexpr std::array<AnimationName, 11> kAnimations = {{
@@ -269,6 +279,7 @@ const StageData& Stage13Data() {
         d.Animations = kAnimations;
         d.Rivals = &Stage13RivalRules();
         d.Withheld = kWithheld;
+        d.Objectives = &kObjectives;
         d.ArmyChoice = ArmyChoiceRules{
             .SiegeImg2Waypoint = 65, .SiegeImg3Waypoint = 54, .GateWaypoint = 2, .RosterMode = 1};
         return d;

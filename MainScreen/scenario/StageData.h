@@ -7,6 +7,7 @@
 
 #include "VbTypes.h"
 #include "army/ArmyRecords.h"
+#include "dialogs/Objectives.h"
 #include "rivals/RivalState.h"
 #include "scenario/MapObject.h"
 #include "scenario/WaypointGraph.h"
@@ -247,6 +248,7 @@ struct StageData {
     const RivalRules* Rivals = nullptr;        // how the stage's rival lords play
     ArmyChoiceRules ArmyChoice;
     std::span<const WithheldControl> Withheld;
+    const ObjectiveRules* Objectives = nullptr; // none: the objectives screen keeps its design text
 };
 
 // The controls the stage withholds in the dialog.

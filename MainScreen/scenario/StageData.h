@@ -221,6 +221,24 @@ struct BattleRules {
 // The battle rules that stages 1 to 17 share with their own outlaw battlefields and roster modes.
 BattleRules StandardBattleRules(uint8_t stage);
 
+// ---- Diplomacy
+// --------------------------------------------------------------------------------------------
+
+// The tabs the diplomacy dialog offers and the levels text its rival list is filled from (0: the list stays
+// empty).
+struct DiploTabs {
+    bool Rivals = false;
+    bool Counties = false;
+    int16_t RivalList = 0; // entry of table 5
+};
+
+struct DiplomacyRules {
+    DiploTabs Tabs;
+    // Both rival lords stay open to ambassadors and spies whatever has happened to them, war is never
+    // offered, and the rival's status line stays hidden: a stage of talks, not of war.
+    bool RivalsAlwaysOpen = false;
+};
+
 // ---- Animations
 // ---------------------------------------------------------------------------------------------
 
@@ -249,6 +267,7 @@ struct StageData {
     ArmyChoiceRules ArmyChoice;
     std::span<const WithheldControl> Withheld;
     const ObjectiveRules* Objectives = nullptr; // none: the objectives screen keeps its design text
+    DiplomacyRules Diplomacy;
 };
 
 // The controls the stage withholds in the dialog.

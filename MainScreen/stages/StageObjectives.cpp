@@ -2,11 +2,8 @@
 
 #include "core/GameState.h"
 #include "core/TutorialHooks.h"
-#include "scenario/Scenario.h"
 #include "scenario/StageData.h"
 #include "stages/StageRegistry.h"
-
-#include <memory>
 
 namespace thornmere {
 
@@ -207,10 +204,7 @@ const ObjectiveRules* KeptStageObjectives(uint8_t stage) {
 }
 
 const ObjectiveRules* StageObjectivesOf(uint8_t stage) {
-    if (const RegisteredStage* bundled = FindRegisteredStage(RegisteredStages(), stage)) {
-        // A bundle's tables outlive its scenario.
-        return bundled->MakeScenario()->Data().Objectives;
-    }
+    if (const StageData* bundled = BundledStageData(stage)) return bundled->Objectives;
     return KeptStageObjectives(stage);
 }
 

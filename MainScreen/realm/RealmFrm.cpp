@@ -12,6 +12,7 @@
 #include "economy/EconomyParts.h"
 #include "realm/RealmOverview.h"
 #include "realm/RealmOverviewHost.h"
+#include "scenario/StageData.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -184,7 +185,7 @@ void RealmFrm::Form_Activate() {
     ShowText(state_, Label("VARN_Label2"), 5, 9);
 
     // Shown rows stay shown while the window is open.
-    const LeaderRows leaders = LeaderRowsFor(state_);
+    const LeaderRows leaders = LeaderRowsFor(state_, host_.StageRules().Overview);
     const auto showLeader = [this](const LeaderRow& row, std::string_view label, std::string_view area) {
         if (!row.Shown) return;
         ShowText(state_, Label(label), row.Caption.Kind, row.Caption.Entry);

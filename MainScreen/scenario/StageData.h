@@ -239,6 +239,21 @@ struct DiplomacyRules {
     bool RivalsAlwaysOpen = false;
 };
 
+// ---- The realm overview
+// ----------------------------------------------------------------------------------------
+
+// When the overview lists a rival lord's row.
+enum class LeaderListing : uint8_t { Never, WhileAlive, Always };
+
+struct LeaderRowRule {
+    LeaderListing Listed = LeaderListing::Never;
+    int16_t Caption = 0; // its levels text (table 5)
+};
+
+struct OverviewRules {
+    std::array<LeaderRowRule, 2> Leaders{}; // rival lord 1, rival lord 2
+};
+
 // ---- Animations
 // ---------------------------------------------------------------------------------------------
 
@@ -268,6 +283,7 @@ struct StageData {
     std::span<const WithheldControl> Withheld;
     const ObjectiveRules* Objectives = nullptr; // none: the objectives screen keeps its design text
     DiplomacyRules Diplomacy;
+    OverviewRules Overview;
 };
 
 // The controls the stage withholds in the dialog.

@@ -280,7 +280,8 @@ const StageData& Stage13Data() {
         d.Rivals = &Stage13RivalRules();
         d.Withheld = kWithheld;
         d.Objectives = &kObjectives;
-        d.Overview = OverviewRules{.Leaders = {{{LeaderListing::WhileAlive, 23}, {}}}};
+        d.Overview = OverviewRules{.Leaders = {{{LeaderListing::WhileAlive, 23}, {}}},
+                                   .Sites = {.Wood = true, .Stone = true, .Ore = true}};
         d.Diplomacy = DiplomacyRules{.Tabs = {.Rivals = true, .Counties = true, .RivalList = 6}};
         d.ArmyChoice = ArmyChoiceRules{
             .SiegeImg2Waypoint = 65, .SiegeImg3Waypoint = 54, .GateWaypoint = 2, .RosterMode = 1};

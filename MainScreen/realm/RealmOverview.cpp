@@ -62,31 +62,16 @@ LeaderRows LeaderRowsFor(const GameState& s, const OverviewRules& rules) {
     return {row(rules.Leaders[0], s.Rival1.RivalAlive), row(rules.Leaders[1], s.Rival2.RivalAlive)};
 }
 
-bool StageMapHasSite(uint8_t stage, WorkSite site) {
-    switch (stage) {
-    case 9:
-    case 13:
-    case 16:
-        return true;
-    case 6:
-    case 7:
-        return site != WorkSite::Ore;
-    case 8:
-    case 10:
-    case 11:
-    case 12:
-    case 14:
-    case 15:
-        return site != WorkSite::Stone;
-    case 5:
-        return site != WorkSite::Wood;
-    case 1:
-    case 4:
-    case 18:
-        return site == WorkSite::Wood;
-    default:
-        return false;
+bool StageMapHasSite(const OverviewRules& rules, WorkSite site) {
+    switch (site) {
+    case WorkSite::Wood:
+        return rules.Sites.Wood;
+    case WorkSite::Stone:
+        return rules.Sites.Stone;
+    case WorkSite::Ore:
+        return rules.Sites.Ore;
     }
+    return false;
 }
 
 bool CovertUnitsOffered(uint8_t stage) {

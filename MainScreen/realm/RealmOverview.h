@@ -49,8 +49,8 @@ struct LeaderRows {
 };
 LeaderRows LeaderRowsFor(const GameState& state, const OverviewRules& rules);
 
-// Whether a stage's map has the production site (the overview's site shortcut acts only then).
-bool StageMapHasSite(uint8_t stage, WorkSite site);
+// Whether the stage's map has the production site (the overview's site shortcut acts only then).
+bool StageMapHasSite(const OverviewRules& rules, WorkSite site);
 // Whether the map's covert-units button, and with it the overview's three covert shortcuts, is enabled.
 bool CovertUnitsOffered(uint8_t stage);
 

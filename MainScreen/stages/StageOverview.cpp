@@ -16,25 +16,33 @@ struct KeptRow {
     OverviewRules rules;
 };
 
-// The leader rows of rival lord 1 and 2. Stage 4's talks list both lords whatever becomes of them.
+constexpr ProductionSites kAll{true, true, true};
+constexpr ProductionSites kNoOre{true, true, false};
+constexpr ProductionSites kNoStone{true, false, true};
+constexpr ProductionSites kNoWood{false, true, true};
+constexpr ProductionSites kWoodOnly{true, false, false};
+constexpr ProductionSites kNone{};
+
+// The leader rows of rival lord 1 and 2, and the production sites of the stage's map. Stage 4's talks list
+// both lords whatever becomes of them.
 constexpr std::array<KeptRow, 17> kKept = {{
-    {1, {}},
-    {2, {}},
-    {3, {}},
-    {4, {{{{kAlways, 19}, {kAlways, 20}}}}},
-    {5, {}},
-    {6, {{{{kAlive, 20}, {}}}}},
-    {7, {{{{kAlive, 20}, {}}}}},
-    {8, {}},
-    {9, {{{{kAlive, 21}, {}}}}},
-    {10, {}},
-    {11, {{{{kAlive, 22}, {}}}}},
-    {12, {}},
-    {14, {}},
-    {15, {}},
-    {16, {}},
-    {17, {}},
-    {18, {}},
+    {1, {{}, kWoodOnly}},
+    {2, {{}, kNone}},
+    {3, {{}, kNone}},
+    {4, {{{{kAlways, 19}, {kAlways, 20}}}, kWoodOnly}},
+    {5, {{}, kNoWood}},
+    {6, {{{{kAlive, 20}, {}}}, kNoOre}},
+    {7, {{{{kAlive, 20}, {}}}, kNoOre}},
+    {8, {{}, kNoStone}},
+    {9, {{{{kAlive, 21}, {}}}, kAll}},
+    {10, {{}, kNoStone}},
+    {11, {{{{kAlive, 22}, {}}}, kNoStone}},
+    {12, {{}, kNoStone}},
+    {14, {{}, kNoStone}},
+    {15, {{}, kNoStone}},
+    {16, {{}, kAll}},
+    {17, {{}, kNone}},
+    {18, {{}, kWoodOnly}},
 }};
 
 } // namespace

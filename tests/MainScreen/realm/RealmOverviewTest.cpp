@@ -135,9 +135,9 @@ TEST(RealmOverview, SiteShortcutsActOnlyWhereTheStagesMapHasTheSite) {
                         {4, true, false, false},  {18, true, false, false}, {2, false, false, false},
                         {17, false, false, false}};
     for (const Row& row : rows) {
-        EXPECT_EQ(StageMapHasSite(row.stage, WorkSite::Wood), row.wood) << int(row.stage);
-        EXPECT_EQ(StageMapHasSite(row.stage, WorkSite::Stone), row.stone) << int(row.stage);
-        EXPECT_EQ(StageMapHasSite(row.stage, WorkSite::Ore), row.ore) << int(row.stage);
+        EXPECT_EQ(StageMapHasSite(StageOverviewOf(row.stage), WorkSite::Wood), row.wood) << int(row.stage);
+        EXPECT_EQ(StageMapHasSite(StageOverviewOf(row.stage), WorkSite::Stone), row.stone) << int(row.stage);
+        EXPECT_EQ(StageMapHasSite(StageOverviewOf(row.stage), WorkSite::Ore), row.ore) << int(row.stage);
     }
     for (uint8_t stage = 1; stage <= 18; ++stage)
         EXPECT_EQ(CovertUnitsOffered(stage), stage >= 6 && stage <= 16) << int(stage);

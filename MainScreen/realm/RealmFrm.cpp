@@ -171,7 +171,7 @@ void RealmFrm::Form_Load() {
     caption("ScoutLbl", marks.ScoutLbl);
     caption("GuardLbl", marks.GuardLbl);
     for (size_t i = 0; i < kMonuments.size(); ++i) caption(kMonuments[i].flag, marks.Monuments[i]);
-    if (!CovertUnitsOffered(state_.StageNumber))
+    if (!host_.StageRules().Overview.CovertUnits)
         for (const char* shortcut : {"Image1", "Image6", "Image9"}) Control(shortcut).setEnabled(false);
     Control("Image3").setEnabled(false); // the empty fields have no dialog
 }

@@ -74,10 +74,6 @@ bool StageMapHasSite(const OverviewRules& rules, WorkSite site) {
     return false;
 }
 
-bool CovertUnitsOffered(uint8_t stage) {
-    return stage >= 6 && stage <= 16;
-}
-
 RealmMarks RealmMarksFor(const GameState& s) {
     RealmMarks marks;
     marks.WoodCutterLbl = Mark(s.WoodWorkers != 0);

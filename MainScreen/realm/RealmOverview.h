@@ -51,8 +51,6 @@ LeaderRows LeaderRowsFor(const GameState& state, const OverviewRules& rules);
 
 // Whether the stage's map has the production site (the overview's site shortcut acts only then).
 bool StageMapHasSite(const OverviewRules& rules, WorkSite site);
-// Whether the map's covert-units button, and with it the overview's three covert shortcuts, is enabled.
-bool CovertUnitsOffered(uint8_t stage);
 
 // The marks of the grid as the overview shows them at its opening (empty: no mark).
 struct RealmMarks {

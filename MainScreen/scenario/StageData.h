@@ -260,6 +260,9 @@ struct ProductionSites {
 struct OverviewRules {
     std::array<LeaderRowRule, 2> Leaders{}; // rival lord 1, rival lord 2
     ProductionSites Sites;
+    // Whether the stage has covert units: the map's covert-units button, and with it the overview's three
+    // covert shortcuts, are enabled.
+    bool CovertUnits = false;
 };
 
 // ---- Animations

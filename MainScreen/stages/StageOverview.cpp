@@ -23,26 +23,27 @@ constexpr ProductionSites kNoWood{false, true, true};
 constexpr ProductionSites kWoodOnly{true, false, false};
 constexpr ProductionSites kNone{};
 
-// The leader rows of rival lord 1 and 2, and the production sites of the stage's map. Stage 4's talks list
+// The leader rows of rival lord 1 and 2, the production sites of the stage's map and whether it has covert
+// units. Stage 4's talks list
 // both lords whatever becomes of them.
 constexpr std::array<KeptRow, 17> kKept = {{
-    {1, {{}, kWoodOnly}},
-    {2, {{}, kNone}},
-    {3, {{}, kNone}},
-    {4, {{{{kAlways, 19}, {kAlways, 20}}}, kWoodOnly}},
-    {5, {{}, kNoWood}},
-    {6, {{{{kAlive, 20}, {}}}, kNoOre}},
-    {7, {{{{kAlive, 20}, {}}}, kNoOre}},
-    {8, {{}, kNoStone}},
-    {9, {{{{kAlive, 21}, {}}}, kAll}},
-    {10, {{}, kNoStone}},
-    {11, {{{{kAlive, 22}, {}}}, kNoStone}},
-    {12, {{}, kNoStone}},
-    {14, {{}, kNoStone}},
-    {15, {{}, kNoStone}},
-    {16, {{}, kAll}},
-    {17, {{}, kNone}},
-    {18, {{}, kWoodOnly}},
+    {1, {{}, kWoodOnly, false}},
+    {2, {{}, kNone, false}},
+    {3, {{}, kNone, false}},
+    {4, {{{{kAlways, 19}, {kAlways, 20}}}, kWoodOnly, false}},
+    {5, {{}, kNoWood, false}},
+    {6, {{{{kAlive, 20}, {}}}, kNoOre, true}},
+    {7, {{{{kAlive, 20}, {}}}, kNoOre, true}},
+    {8, {{}, kNoStone, true}},
+    {9, {{{{kAlive, 21}, {}}}, kAll, true}},
+    {10, {{}, kNoStone, true}},
+    {11, {{{{kAlive, 22}, {}}}, kNoStone, true}},
+    {12, {{}, kNoStone, true}},
+    {14, {{}, kNoStone, true}},
+    {15, {{}, kNoStone, true}},
+    {16, {{}, kAll, true}},
+    {17, {{}, kNone, false}},
+    {18, {{}, kWoodOnly, false}},
 }};
 
 } // namespace

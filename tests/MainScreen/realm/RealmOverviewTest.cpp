@@ -140,7 +140,7 @@ TEST(RealmOverview, SiteShortcutsActOnlyWhereTheStagesMapHasTheSite) {
         EXPECT_EQ(StageMapHasSite(StageOverviewOf(row.stage), WorkSite::Ore), row.ore) << int(row.stage);
     }
     for (uint8_t stage = 1; stage <= 18; ++stage)
-        EXPECT_EQ(CovertUnitsOffered(stage), stage >= 6 && stage <= 16) << int(stage);
+        EXPECT_EQ(StageOverviewOf(stage).CovertUnits, stage >= 6 && stage <= 16) << int(stage);
 }
 
 TEST(RealmOverview, MarksShowWorkedSitesCovertUnitsHeldMonumentsAndExistingArmies) {

@@ -275,7 +275,7 @@ const StageData& Stage13Data() {
                                  {2, kMonumentFlags[1]}, // the cross
                                  {3, kMonumentFlags[2]}, // the statue
                              }}};
-        d.Battles = StandardBattleRules(13);
+        d.Battles = StandardBattleRules(OutlawBattles{{"field2", "field3", "field4"}, 1, 1});
         d.Animations = kAnimations;
         d.Rivals = &Stage13RivalRules();
         d.Withheld = kWithheld;

@@ -218,8 +218,17 @@ struct BattleRules {
     uint8_t siegeRosterMode = 0;
 };
 
-// The battle rules that stages 1 to 17 share with their own outlaw battlefields and roster modes.
-BattleRules StandardBattleRules(uint8_t stage);
+// Where a stage fights its three outlaw bands, and the roster modes of those battles and of the siege of
+// rival lord 1's castle.
+struct OutlawBattles {
+    std::array<std::string_view, 3> battlefields{};
+    uint8_t outlawRosterMode = 0;
+    uint8_t siegeRosterMode = 0;
+};
+
+// The battle rules that the campaign's stages share, with the stage's own outlaw battlefields and roster
+// modes.
+BattleRules StandardBattleRules(const OutlawBattles& outlaws);
 
 // ---- Diplomacy
 // --------------------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "Level_13/Stage13Data.h"
 
 #include "StageList.h"
+#include "core/GameState.h"
 
 #include <array>
 
@@ -76,6 +77,15 @@ constexpr std::array<SkullPlace, 2> kSkulls = {{
 }};
 
 // The top menu's recruiting does not teach the long bow; the outposts do.
+// One goal: rival lord 1 beaten and no outlaw band left on the map. Its lines are entries 108..113 of the
+// levels table; its intro is the second chapter's.
+bool Rival1BeatenAndNoOutlaws(const GameState& s, const TutorialHooks&) {
+    return s.Rival1.RivalAlive.raw == 0 && s.OutlawArmyOn[0].raw == 0 && s.OutlawArmyOn[1].raw == 0 &&
+           s.OutlawArmyOn[2].raw == 0;
+}
+const ObjectiveRules kObjectives{
+    {108, 109, 110, 111, 112, 113}, {&Rival1BeatenAndNoOutlaws}, 1, StageIntroTexts{18, 32}};
+
 constexpr std::array<WithheldControl, 1> kWithheld = {{{"ArmyFrm", "LongBowBtn"}}};
 
 constexpr std::array<AnimationName, 11> kAnimations = {{
@@ -265,10 +275,15 @@ const StageData& Stage13Data() {
                                  {2, kMonumentFlags[1]}, // the cross
                                  {3, kMonumentFlags[2]}, // the statue
                              }}};
-        d.Battles = StandardBattleRules(13);
+        d.Battles = StandardBattleRules(OutlawBattles{{"field2", "field3", "field4"}, 1, 1});
         d.Animations = kAnimations;
         d.Rivals = &Stage13RivalRules();
         d.Withheld = kWithheld;
+        d.Objectives = &kObjectives;
+        d.Overview = OverviewRules{.Leaders = {{{LeaderListing::WhileAlive, 23}, {}}},
+                                   .Sites = {.Wood = true, .Stone = true, .Ore = true},
+                                   .CovertUnits = true};
+        d.Diplomacy = DiplomacyRules{.Tabs = {.Rivals = true, .Counties = true, .RivalList = 6}};
         d.ArmyChoice = ArmyChoiceRules{
             .SiegeImg2Waypoint = 65, .SiegeImg3Waypoint = 54, .GateWaypoint = 2, .RosterMode = 1};
         return d;

@@ -58,28 +58,6 @@ const SmithItemRow& SmithItemOf(uint8_t item) {
     return kItems.at(static_cast<std::size_t>(item) - 1U);
 }
 
-WithheldItems SmithItemsWithheldByStage(uint8_t stage) {
-    switch (stage) {
-    case 1:
-    case 2:
-        return {"HelebardBtn", "TwoHandBtn", "MaceBtn", "PikeBtn", "ChainMailBtn"};
-    case 3:
-    case 5:
-        return {"TwoHandBtn", "MaceBtn", "PikeBtn"};
-    case 4:
-        return {"HelebardBtn", "TwoHandBtn", "MaceBtn", "PikeBtn"};
-    case 6:
-        return {"TwoHandBtn", "PikeBtn"};
-    case 7:
-    case 8:
-    case 9:
-    case 10:
-        return {"PikeBtn"};
-    default:
-        return {};
-    }
-}
-
 void ResetScrollBox(SmithModel& model) {
     model.ScrollShown = false;
     model.WoodCost = 0;

@@ -36,10 +36,6 @@ struct SmithItemRow {
 [[nodiscard]] const SmithItemRow& SmithItemOf(uint8_t item);
 [[nodiscard]] const std::array<SmithItemRow, kSmithItemCount>& SmithItemTable();
 
-// The item buttons each stage withholds (stages 1 to 10; none from 11 on and in the tutorial), the rows a
-// stage's bundle gives as its "BlacksmithFrm" withheld items; the dialog reads the stage's table.
-[[nodiscard]] WithheldItems SmithItemsWithheldByStage(uint8_t stage);
-
 struct SmithModel {
     bool ScrollShown = false;
     uint8_t ShownItem = 0; // the item the scroll box shows

@@ -15,6 +15,7 @@ namespace thornmere {
 
 struct SoundChannels;
 class TutorialHooks;
+struct ObjectiveRules;
 
 class DialogHost : public EventEffectsHost, public StageEndHost {
   public:
@@ -26,6 +27,8 @@ class DialogHost : public EventEffectsHost, public StageEndHost {
     // The timer window's one-shot MusicTimer (13 s), which starts the music and the ambience again.
     virtual void StartMusicTimer() = 0;
     [[nodiscard]] virtual const TutorialHooks& Tutorial() const = 0;
+    // The stage's objectives, which the objectives screen shows and tests; nothing when the stage has none.
+    [[nodiscard]] virtual const ObjectiveRules* Objectives() const = 0;
 
   protected:
     DialogHost() = default;

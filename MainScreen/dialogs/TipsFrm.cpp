@@ -268,7 +268,7 @@ void TipsFrm::Form_Load(Opening opening) {
     }
     if (IsTutorialStage(state_.StageNumber)) controls_.Find("Label1")->hide();
 
-    MarkObjectives(state_, host_.Tutorial());
+    MarkObjectives(host_.Objectives(), state_, host_.Tutorial());
     for (std::size_t line = 0; line < state_.ObjectiveMet.size(); ++line) {
         if (state_.ObjectiveMet[line] == 1) controls_.Get<VarnLabel>(kLines[line])->SetForeColor(kGreen);
     }
@@ -294,9 +294,9 @@ void TipsFrm::Form_Load(Opening opening) {
 void TipsFrm::Form_Activate() {
     ShowDialogRowTexts(controls_, Rows, state_);
     if (!defeatView_) {
-        if (const auto entries = ObjectiveLineEntries(state_.StageNumber)) {
+        if (const ObjectiveRules* objectives = host_.Objectives()) {
             for (std::size_t line = 0; line < kLines.size(); ++line)
-                ShowText(state_, *controls_.Get<VarnLabel>(kLines[line]), 5, (*entries)[line]);
+                ShowText(state_, *controls_.Get<VarnLabel>(kLines[line]), 5, objectives->LineEntries[line]);
         }
     }
     update();
@@ -313,9 +313,10 @@ void TipsFrm::Label1_GotFocus() {
     const QRect inner = contentsRect();
     intro->move(inner.width() / 2 - intro->width() / 2, inner.height() / 2 - intro->height() / 2);
     chapter->move(intro->x(), intro->y() - 50);
-    if (const auto texts = StageIntroTextsOf(state_.StageNumber)) {
-        ShowText(state_, *controls_.Get<VarnLabel>("ChapterLbl"), 2, texts->Chapter);
-        ShowText(state_, *controls_.Get<VarnLabel>("IntroTextLbl"), 2, texts->Intro);
+    const ObjectiveRules* objectives = host_.Objectives();
+    if (objectives != nullptr && objectives->Intro) {
+        ShowText(state_, *controls_.Get<VarnLabel>("ChapterLbl"), 2, objectives->Intro->Chapter);
+        ShowText(state_, *controls_.Get<VarnLabel>("IntroTextLbl"), 2, objectives->Intro->Intro);
     }
     intro->show();
     chapter->show();

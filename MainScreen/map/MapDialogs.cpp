@@ -240,6 +240,10 @@ const TutorialHooks& MapDialogWindows::Tutorial() const {
     return noTutorial;
 }
 
+const ObjectiveRules* MapDialogWindows::Objectives() const {
+    return scenario_ != nullptr ? scenario_->Data().Objectives : nullptr;
+}
+
 void MapDialogWindows::PlayClickSound() {
     if (map_ != nullptr) map_->Views().PlayClickSound();
 }

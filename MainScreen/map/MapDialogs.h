@@ -124,6 +124,7 @@ class MapDialogWindows final : public MapDialogs,
     SoundChannels* Channels() override;
     void StartMusicTimer() override;
     [[nodiscard]] const TutorialHooks& Tutorial() const override;
+    [[nodiscard]] const ObjectiveRules* Objectives() const override;
     // RealmDialogHost
     void PlayClickSound() override;
     void StopChannelSound(int channel) override;

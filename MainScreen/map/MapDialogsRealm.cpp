@@ -14,6 +14,8 @@
 #include "realm/DiploFrm.h"
 #include "realm/RealmFrm.h"
 #include "realm/RealmOverviewHost.h"
+#include "scenario/Scenario.h"
+#include "scenario/StageData.h"
 
 namespace thornmere {
 
@@ -38,6 +40,11 @@ class MapRealmHost final : public RealmOverviewHost {
         AnimFrm& anim = map->Anim();
         GameTimer* timers[] = {&anim.CandleTimer, &anim.CandleTimer2, &anim.CandleTimer3};
         if (timer >= 1 && timer <= 3) timers[timer - 1]->SetEnabled(enabled);
+    }
+    [[nodiscard]] const StageData& StageRules() const override {
+        static const StageData none;
+        const Scenario* scenario = host_.StageScenario();
+        return scenario != nullptr ? scenario->Data() : none;
     }
     void ShowHelperText(TableText text) override { host_.ShowHelperText(text); }
     void PlayChannelSound(int channel, std::string_view file) override {

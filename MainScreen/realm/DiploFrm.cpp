@@ -14,6 +14,7 @@
 #include "economy/EconomyParts.h"
 #include "realm/DiplomacyHost.h"
 #include "realm/TradeAgreements.h"
+#include "scenario/StageData.h"
 
 #include <QMouseEvent>
 
@@ -238,7 +239,7 @@ void DiploFrm::Form_Activate() {
     for (const char* list : {"SellLst", "BuyLst"})
         FillTableTextBox(state_.TextTables, *controls_.Get<VarnListBox>(list), 29, 3);
 
-    const DiploTabs tabs = DiploTabsFor(state_.StageNumber);
+    const DiploTabs tabs = host_.StageRules().Diplomacy.Tabs;
     for (const char* name : {"VARN_Label1", "Label4"}) Control(name).setVisible(tabs.Rivals);
     for (const char* name : {"VARN_Label2", "Label5"}) Control(name).setVisible(tabs.Counties);
     if (tabs.RivalList != 0)
@@ -403,7 +404,7 @@ void DiploFrm::RivalsLst_Click() {
     if (state_.SoundAvailable.isSet()) host_.PlayListClick();
     const int row = controls_.Get<VarnListBox>("RivalsLst")->ListIndex();
     SelectedRival = SelectedRivalOf(row);
-    const DiploRowView view = RivalRowView(state_, row);
+    const DiploRowView view = RivalRowView(state_, row, host_.StageRules().Diplomacy);
     ShowRow(view);
     Control("WarBtn").setVisible(view.WarBtn);
 }

@@ -11,34 +11,10 @@ using turn::Add;
 
 namespace {
 
-constexpr uint8_t kSpyStage = 4; // both rivals stay open to envoys there, and war is never offered
 constexpr uint8_t kSpyRelation = 100;
 constexpr uint8_t kEnvoyRelation = 100;
 constexpr uint8_t kEnvoyNeeds = 3; // an ambassador and two gifts
 constexpr int16_t kTradeDiplomacy = 80;
-
-// Stages 1..18 (18 the tutorial): rivals tab, counties tab, rival list.
-constexpr std::array<DiploTabs, 19> kTabs = {{
-    {},
-    {false, false, 0}, // 1
-    {false, false, 0}, // 2
-    {false, false, 0}, // 3
-    {true, false, 2},  // 4
-    {false, true, 0},  // 5
-    {true, true, 3},   // 6
-    {true, true, 3},   // 7
-    {false, true, 0},  // 8
-    {true, true, 4},   // 9
-    {false, true, 0},  // 10
-    {true, true, 5},   // 11
-    {false, true, 0},  // 12
-    {true, true, 6},   // 13
-    {false, true, 0},  // 14
-    {false, true, 0},  // 15
-    {false, true, 0},  // 16
-    {true, true, 0},   // 17
-    {true, true, 0},   // 18
-}};
 
 // The missions text that describes county row 1..10.
 constexpr std::array<int16_t, 10> kCountyDescriptions = {66, 65, 64, 63, 62, 60, 59, 58, 56, 57};
@@ -52,10 +28,6 @@ uint8_t& RelationOf(GameState& state, uint8_t rival) {
 }
 
 } // namespace
-
-DiploTabs DiploTabsFor(uint8_t stage) {
-    return stage < kTabs.size() ? kTabs[stage] : DiploTabs{};
-}
 
 DiploActionLook ActionLook(DiploAction action) {
     switch (action) {
@@ -124,7 +96,7 @@ DiploRowView CountyRowView(const GameState& state, int row) {
     return view;
 }
 
-DiploRowView RivalRowView(const GameState& state, int row) {
+DiploRowView RivalRowView(const GameState& state, int row, const DiplomacyRules& rules) {
     DiploRowView view;
     view.AmbasadorBtn = view.SpieBtn = view.WarBtn = true;
     const uint8_t rival = SelectedRivalOf(row);
@@ -146,7 +118,7 @@ DiploRowView RivalRowView(const GameState& state, int row) {
         view.Status1 = {4, 129};
         view.AmbasadorBtn = view.SpieBtn = view.WarBtn = false;
     }
-    if (state.StageNumber == kSpyStage) {
+    if (rules.RivalsAlwaysOpen) {
         view.AmbasadorBtn = view.SpieBtn = true;
         view.WarBtn = false;
         view.StatusLbl1Shown = false;

@@ -1,9 +1,11 @@
 #pragma once
-// The rules of the diplomacy dialog: which tabs a stage offers, what a county or rival row shows, and what
+// The rules of the diplomacy dialog: what a county or rival row shows, and what
 // the confirm button, the gift and the war declaration do to the game state. The dialog shows the results;
-// nothing here opens a window.
+// nothing here opens a window. Which tabs a stage offers is
+// the stage's `DiplomacyRules`.
 
 #include "dialogs/MessageLog.h"
+#include "scenario/StageData.h"
 
 #include <cstdint>
 #include <string_view>
@@ -11,14 +13,6 @@
 namespace thornmere {
 
 struct GameState;
-
-// The tabs a stage offers and the levels text its rival list is filled from (0: the list stays empty).
-struct DiploTabs {
-    bool Rivals = false;
-    bool Counties = false;
-    int16_t RivalList = 0; // entry of table 5
-};
-DiploTabs DiploTabsFor(uint8_t stage);
 
 // The four actions of the action bar. The confirm tells them apart by the price the panel shows (and the gift
 // by its own flag), so the price is the action's key.
@@ -50,7 +44,7 @@ struct DiploRowView {
     bool GiftBtn = false;
     bool WarBtn = false;
     Shown TradeBtn = Shown::Keep;
-    bool StatusLbl1Shown = true; // stage 4 hides it for the rest of the opening
+    bool StatusLbl1Shown = true; // a stage whose rivals stay open hides it for the rest of the opening
     TableText Status1;
     TableText Status2;
     TableText Description;    // `VARN_Label7`; empty keeps it
@@ -60,8 +54,8 @@ struct DiploRowView {
 
 // County rows: row 0 is the heading, rows 1..10 the counties.
 DiploRowView CountyRowView(const GameState& state, int row);
-// Rival rows: row 0 rival lord 1, every other row rival lord 2.
-DiploRowView RivalRowView(const GameState& state, int row);
+// Rival rows: row 0 rival lord 1, every other row rival lord 2, under the stage's rules.
+DiploRowView RivalRowView(const GameState& state, int row, const DiplomacyRules& rules);
 constexpr uint8_t SelectedRivalOf(int row) {
     return row == 0 ? 0 : 1;
 }

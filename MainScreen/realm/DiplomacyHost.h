@@ -13,6 +13,8 @@
 
 namespace thornmere {
 
+struct StageData;
+
 class DiplomacyHost : public MessageLogView {
   public:
     // A picture of the picture host by its control name ("AlphaSelectors", "BoxScrollRes"); a null image when
@@ -25,6 +27,8 @@ class DiplomacyHost : public MessageLogView {
     virtual void ShowEvent(uint8_t code, TableText text, EventButton hidden) = 0;
     // The animation window's candle timer 1..3 (`CandleTimer`, `CandleTimer2`, `CandleTimer3`).
     virtual void SetCandleTimer(int timer, bool enabled) = 0;
+    // The stage's tables: its diplomacy and the realm overview's rows.
+    [[nodiscard]] virtual const StageData& StageRules() const = 0;
 
   protected:
     DiplomacyHost() = default;

@@ -12,6 +12,7 @@
 #include "economy/EconomyParts.h"
 #include "realm/RealmOverview.h"
 #include "realm/RealmOverviewHost.h"
+#include "scenario/StageData.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -170,7 +171,7 @@ void RealmFrm::Form_Load() {
     caption("ScoutLbl", marks.ScoutLbl);
     caption("GuardLbl", marks.GuardLbl);
     for (size_t i = 0; i < kMonuments.size(); ++i) caption(kMonuments[i].flag, marks.Monuments[i]);
-    if (!CovertUnitsOffered(state_.StageNumber))
+    if (!host_.StageRules().Overview.CovertUnits)
         for (const char* shortcut : {"Image1", "Image6", "Image9"}) Control(shortcut).setEnabled(false);
     Control("Image3").setEnabled(false); // the empty fields have no dialog
 }
@@ -184,7 +185,7 @@ void RealmFrm::Form_Activate() {
     ShowText(state_, Label("VARN_Label2"), 5, 9);
 
     // Shown rows stay shown while the window is open.
-    const LeaderRows leaders = LeaderRowsFor(state_);
+    const LeaderRows leaders = LeaderRowsFor(state_, host_.StageRules().Overview);
     const auto showLeader = [this](const LeaderRow& row, std::string_view label, std::string_view area) {
         if (!row.Shown) return;
         ShowText(state_, Label(label), row.Caption.Kind, row.Caption.Entry);
@@ -256,7 +257,7 @@ void RealmFrm::WireControls() {
     for (const Site site :
          {Site{"Image2", WorkSite::Wood}, Site{"Image4", WorkSite::Stone}, Site{"Image7", WorkSite::Ore}})
         onClick(site.image, [this, site] {
-            if (StageMapHasSite(state_.StageNumber, site.site)) host_.SiteClick(site.site);
+            if (StageMapHasSite(host_.StageRules().Overview, site.site)) host_.SiteClick(site.site);
         });
     onClick("Image5", [this] {
         host_.PlayChannelSound(4, "cattle01.wav");

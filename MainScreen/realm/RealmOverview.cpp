@@ -8,8 +8,6 @@ namespace thornmere {
 
 namespace {
 
-constexpr uint8_t kSpyStage = 4;
-
 // A bar's length: the value over its scale, its fraction cut off.
 int Scaled(int64_t value, int64_t scale) {
     return static_cast<int>(value / scale);
@@ -55,54 +53,25 @@ std::vector<RealmBar> RealmBars(const GameState& s) {
     return bars;
 }
 
-LeaderRows LeaderRowsFor(const GameState& s) {
-    const bool rival1Alive = s.Rival1.RivalAlive.isTrue();
-    switch (s.StageNumber) {
-    case kSpyStage:
-        return {{true, {5, 19}}, {true, {5, 20}}};
-    case 6:
-    case 7:
-        return {{rival1Alive, {5, 20}}, {}};
-    case 9:
-        return {{rival1Alive, {5, 21}}, {}};
-    case 11:
-        return {{rival1Alive, {5, 22}}, {}};
-    case 13:
-        return {{rival1Alive, {5, 23}}, {}};
-    default:
-        return {};
-    }
+LeaderRows LeaderRowsFor(const GameState& s, const OverviewRules& rules) {
+    const auto row = [](const LeaderRowRule& rule, Bool16 alive) {
+        const bool shown = rule.Listed == LeaderListing::Always ||
+                           (rule.Listed == LeaderListing::WhileAlive && alive.isTrue());
+        return LeaderRow{shown, {5, rule.Caption}};
+    };
+    return {row(rules.Leaders[0], s.Rival1.RivalAlive), row(rules.Leaders[1], s.Rival2.RivalAlive)};
 }
 
-bool StageMapHasSite(uint8_t stage, WorkSite site) {
-    switch (stage) {
-    case 9:
-    case 13:
-    case 16:
-        return true;
-    case 6:
-    case 7:
-        return site != WorkSite::Ore;
-    case 8:
-    case 10:
-    case 11:
-    case 12:
-    case 14:
-    case 15:
-        return site != WorkSite::Stone;
-    case 5:
-        return site != WorkSite::Wood;
-    case 1:
-    case 4:
-    case 18:
-        return site == WorkSite::Wood;
-    default:
-        return false;
+bool StageMapHasSite(const OverviewRules& rules, WorkSite site) {
+    switch (site) {
+    case WorkSite::Wood:
+        return rules.Sites.Wood;
+    case WorkSite::Stone:
+        return rules.Sites.Stone;
+    case WorkSite::Ore:
+        return rules.Sites.Ore;
     }
-}
-
-bool CovertUnitsOffered(uint8_t stage) {
-    return stage >= 6 && stage <= 16;
+    return false;
 }
 
 RealmMarks RealmMarksFor(const GameState& s) {

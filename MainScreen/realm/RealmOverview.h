@@ -1,10 +1,11 @@
 #pragma once
 // The arithmetic of the realm overview: its nine trend lights and nine pairs of bars (now against the turn
-// before), its leader rows by stage, the marks of its shortcut grid and which shortcuts a stage's map allows.
+// before), its leader rows, the marks of its shortcut grid and which shortcuts a stage's map allows.
 // The window draws what these give; nothing here draws.
 
 #include "dialogs/MessageLog.h"
 #include "economy/WorkSlots.h"
+#include "scenario/StageData.h"
 
 #include <array>
 #include <cstdint>
@@ -37,7 +38,7 @@ inline constexpr int kBarWidth = 4;
 // Gold is below 0.
 std::vector<RealmBar> RealmBars(const GameState& state);
 
-// The leader rows of rival lord 1 and 2: shown, with their levels text.
+// The leader rows of rival lord 1 and 2 under the stage's rules: shown, with their levels text.
 struct LeaderRow {
     bool Shown = false;
     TableText Caption;
@@ -46,12 +47,10 @@ struct LeaderRows {
     LeaderRow Rival1;
     LeaderRow Rival2;
 };
-LeaderRows LeaderRowsFor(const GameState& state);
+LeaderRows LeaderRowsFor(const GameState& state, const OverviewRules& rules);
 
-// Whether a stage's map has the production site (the overview's site shortcut acts only then).
-bool StageMapHasSite(uint8_t stage, WorkSite site);
-// Whether the map's covert-units button, and with it the overview's three covert shortcuts, is enabled.
-bool CovertUnitsOffered(uint8_t stage);
+// Whether the stage's map has the production site (the overview's site shortcut acts only then).
+bool StageMapHasSite(const OverviewRules& rules, WorkSite site);
 
 // The marks of the grid as the overview shows them at its opening (empty: no mark).
 struct RealmMarks {

@@ -7,6 +7,7 @@
 
 #include "VbTypes.h"
 #include "army/ArmyRecords.h"
+#include "dialogs/Objectives.h"
 #include "rivals/RivalState.h"
 #include "scenario/MapObject.h"
 #include "scenario/WaypointGraph.h"
@@ -217,8 +218,61 @@ struct BattleRules {
     uint8_t siegeRosterMode = 0;
 };
 
-// The battle rules that stages 1 to 17 share with their own outlaw battlefields and roster modes.
-BattleRules StandardBattleRules(uint8_t stage);
+// Where a stage fights its three outlaw bands, and the roster modes of those battles and of the siege of
+// rival lord 1's castle.
+struct OutlawBattles {
+    std::array<std::string_view, 3> battlefields{};
+    uint8_t outlawRosterMode = 0;
+    uint8_t siegeRosterMode = 0;
+};
+
+// The battle rules that the campaign's stages share, with the stage's own outlaw battlefields and roster
+// modes.
+BattleRules StandardBattleRules(const OutlawBattles& outlaws);
+
+// ---- Diplomacy
+// --------------------------------------------------------------------------------------------
+
+// The tabs the diplomacy dialog offers and the levels text its rival list is filled from (0: the list stays
+// empty).
+struct DiploTabs {
+    bool Rivals = false;
+    bool Counties = false;
+    int16_t RivalList = 0; // entry of table 5
+};
+
+struct DiplomacyRules {
+    DiploTabs Tabs;
+    // Both rival lords stay open to ambassadors and spies whatever has happened to them, war is never
+    // offered, and the rival's status line stays hidden: a stage of talks, not of war.
+    bool RivalsAlwaysOpen = false;
+};
+
+// ---- The realm overview
+// ----------------------------------------------------------------------------------------
+
+// When the overview lists a rival lord's row.
+enum class LeaderListing : uint8_t { Never, WhileAlive, Always };
+
+struct LeaderRowRule {
+    LeaderListing Listed = LeaderListing::Never;
+    int16_t Caption = 0; // its levels text (table 5)
+};
+
+// The production sites a stage's map has: the overview's shortcut to a site acts only then.
+struct ProductionSites {
+    bool Wood = false;
+    bool Stone = false;
+    bool Ore = false;
+};
+
+struct OverviewRules {
+    std::array<LeaderRowRule, 2> Leaders{}; // rival lord 1, rival lord 2
+    ProductionSites Sites;
+    // Whether the stage has covert units: the map's covert-units button, and with it the overview's three
+    // covert shortcuts, are enabled.
+    bool CovertUnits = false;
+};
 
 // ---- Animations
 // ---------------------------------------------------------------------------------------------
@@ -247,6 +301,9 @@ struct StageData {
     const RivalRules* Rivals = nullptr;        // how the stage's rival lords play
     ArmyChoiceRules ArmyChoice;
     std::span<const WithheldControl> Withheld;
+    const ObjectiveRules* Objectives = nullptr; // none: the objectives screen keeps its design text
+    DiplomacyRules Diplomacy;
+    OverviewRules Overview;
 };
 
 // The controls the stage withholds in the dialog.

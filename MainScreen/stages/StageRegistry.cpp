@@ -22,6 +22,12 @@ std::span<const RegisteredStage> RegisteredStages() {
     return kRegisteredStages;
 }
 
+const StageData* BundledStageData(int number) {
+    const RegisteredStage* stage = FindRegisteredStage(RegisteredStages(), number);
+    if (stage == nullptr) return nullptr;
+    return &stage->MakeScenario()->Data();
+}
+
 const RegisteredStage* FindRegisteredStage(std::span<const RegisteredStage> stages, int number) {
     for (const RegisteredStage& stage : stages) {
         if (stage.Listing.Number == number) return &stage;

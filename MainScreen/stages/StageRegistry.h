@@ -11,6 +11,7 @@
 namespace thornmere {
 
 class Scenario;
+struct StageData;
 
 using ScenarioFactory = std::unique_ptr<Scenario> (*)();
 
@@ -24,6 +25,10 @@ std::span<const RegisteredStage> RegisteredStages();
 
 // The entry of a stage number among `stages`; nothing when none is registered.
 const RegisteredStage* FindRegisteredStage(std::span<const RegisteredStage> stages, int number);
+
+// The tables of a registered stage (they outlive the scenario that carries them); nothing for a stage without
+// a bundle.
+const StageData* BundledStageData(int number);
 
 // The stage list's entry of a stage, for a registry line; a number the list does not hold is a programming
 // error that fails the build where the line is constant.

@@ -4,6 +4,8 @@
 #include "army/SmithOrders.h"
 #include "core/GameState.h"
 #include "core/TutorialHooks.h"
+#include "economy/Withheld.h"
+#include "stages/StageWithheld.h"
 
 #include <gtest/gtest.h>
 
@@ -95,7 +97,7 @@ TEST(SmithOrders, EachStageWithholdsItsItems) {
              Row{{11, 12, 13, 14, 15, 16, 17, 18}, {}},
          }) {
         for (uint8_t stage : row.stages) {
-            const WithheldItems withheld = SmithItemsWithheldByStage(stage);
+            const WithheldItems withheld(StageWithheldIn(stage, "BlacksmithFrm"));
             for (const SmithItemRow& item : SmithItemTable()) {
                 const bool expected =
                     std::find(row.withheld.begin(), row.withheld.end(), item.Button) != row.withheld.end();

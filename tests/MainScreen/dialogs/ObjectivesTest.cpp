@@ -2,10 +2,15 @@
 
 #include "core/GameState.h"
 #include "core/TutorialHooks.h"
+#include "stages/StageObjectives.h"
+#include "stages/StageRegistry.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 namespace thornmere {
 namespace {
@@ -176,20 +181,22 @@ TEST(Objectives, EveryStageHoldsExactlyWhenItsGoalsAreMet) {
     ASSERT_EQ(StageRows().size(), 18U);
     for (const StageRow& row : StageRows()) {
         SCOPED_TRACE(int{row.stage});
-        EXPECT_EQ(TestedObjectiveLines(row.stage), row.tested);
+        const ObjectiveRules* rules = StageObjectivesOf(row.stage);
+        ASSERT_NE(rules, nullptr);
+        EXPECT_EQ(TestedObjectiveLines(rules), row.tested);
         const TutorialAt& tutorial = row.stage == 18 ? step30 : step29;
 
         GameState unmet = Unmet(row.stage);
-        EXPECT_EQ(ObjectivesHolding(unmet, step29), (std::array<bool, kTestedLineCount>{}));
-        MarkObjectives(unmet, step29);
+        EXPECT_EQ(ObjectivesHolding(rules, unmet, step29), (std::array<bool, kTestedLineCount>{}));
+        MarkObjectives(rules, unmet, step29);
         EXPECT_FALSE(unmet.AllObjectivesMet.isSet());
 
         GameState met = Unmet(row.stage);
         row.meetAll(met);
-        const std::array<bool, kTestedLineCount> holding = ObjectivesHolding(met, tutorial);
+        const std::array<bool, kTestedLineCount> holding = ObjectivesHolding(rules, met, tutorial);
         for (int line = 0; line < kTestedLineCount; ++line)
             EXPECT_EQ(holding[static_cast<std::size_t>(line)], line < row.tested) << "line " << line + 1;
-        MarkObjectives(met, tutorial);
+        MarkObjectives(rules, met, tutorial);
         EXPECT_TRUE(met.AllObjectivesMet.isTrue());
     }
 }
@@ -237,62 +244,81 @@ TEST(Objectives, EdgesOfTheTests) {
     for (const Edge& edge : edges) {
         GameState state = Unmet(edge.stage);
         edge.set(state);
-        EXPECT_EQ(ObjectivesHolding(state, none)[static_cast<std::size_t>(edge.line - 1)], edge.holds)
+        EXPECT_EQ(ObjectivesHolding(StageObjectivesOf(edge.stage), state,
+                                    none)[static_cast<std::size_t>(edge.line - 1)],
+                  edge.holds)
             << edge.name;
     }
 }
 
 TEST(Objectives, MarksStayUntilClearedAndComeBackWhenTheGoalsHold) {
     const StageTutorialHooks none;
+    const ObjectiveRules* rules = StageObjectivesOf(1);
     GameState state = Unmet(1);
     state.Wood = 6000;
     state.Stone = 4000;
-    MarkObjectives(state, none);
+    MarkObjectives(rules, state, none);
     EXPECT_EQ(state.ObjectiveMet, (std::array<uint8_t, 5>{0, 1, 0, 0, 0}));
 
     state.Wood = 5999; // spent: the line stays marked in the same game
-    MarkObjectives(state, none);
+    MarkObjectives(rules, state, none);
     EXPECT_EQ(state.ObjectiveMet[1], 1);
 
     state.MonumentOwner[0] = 1;
     state.RuinsCleared = T;
     state.OutlawArmyOn = {};
-    MarkObjectives(state, none);
+    MarkObjectives(rules, state, none);
     EXPECT_TRUE(state.AllObjectivesMet.isTrue());
 
     // Another state put in place (a load, a replay): nothing is marked until the screen tests again.
     ClearObjectiveMarks(state);
     EXPECT_EQ(state.ObjectiveMet, (std::array<uint8_t, 5>{}));
     EXPECT_FALSE(state.AllObjectivesMet.isSet());
-    MarkObjectives(state, none);
+    MarkObjectives(rules, state, none);
     EXPECT_EQ(state.ObjectiveMet, (std::array<uint8_t, 5>{1, 0, 1, 0, 0}));
     EXPECT_FALSE(state.AllObjectivesMet.isSet());
 }
 
 TEST(Objectives, LinesAndIntroTextsByStage) {
-    EXPECT_EQ(ObjectiveLineEntries(1), (std::array<int16_t, 6>{36, 37, 38, 39, 40, 41}));
-    EXPECT_EQ(ObjectiveLineEntries(16), (std::array<int16_t, 6>{126, 127, 128, 129, 130, 131}));
-    EXPECT_EQ(ObjectiveLineEntries(17), (std::array<int16_t, 6>{132, 133, 134, 135, 136, 136}));
-    EXPECT_EQ(ObjectiveLineEntries(18), (std::array<int16_t, 6>{137, 136, 136, 136, 136, 136}));
-    for (const int stage : {0, 19, 255}) {
-        EXPECT_FALSE(ObjectiveLineEntries(static_cast<uint8_t>(stage)));
-        EXPECT_EQ(TestedObjectiveLines(static_cast<uint8_t>(stage)), 0);
-        GameState state;
-        state.StageNumber = static_cast<uint8_t>(stage);
-        MarkObjectives(state, StageTutorialHooks{});
-        EXPECT_FALSE(state.AllObjectivesMet.isSet());
+    const std::vector<std::pair<int, std::array<int16_t, 6>>> lines = {{1, {36, 37, 38, 39, 40, 41}},
+                                                                       {13, {108, 109, 110, 111, 112, 113}},
+                                                                       {16, {126, 127, 128, 129, 130, 131}},
+                                                                       {17, {132, 133, 134, 135, 136, 136}},
+                                                                       {18, {137, 136, 136, 136, 136, 136}}};
+    for (const auto& [stage, entries] : lines) {
+        const ObjectiveRules* rules = StageObjectivesOf(static_cast<uint8_t>(stage));
+        ASSERT_NE(rules, nullptr) << stage;
+        EXPECT_EQ(rules->LineEntries, entries) << stage;
     }
+    for (const int stage : {0, 19, 255}) {
+        EXPECT_EQ(StageObjectivesOf(static_cast<uint8_t>(stage)), nullptr);
+    }
+    // Without rules nothing is tested and the stage is never won by its objectives.
+    EXPECT_EQ(TestedObjectiveLines(nullptr), 0);
+    GameState state = Unmet(19);
+    MarkObjectives(nullptr, state, StageTutorialHooks{});
+    EXPECT_FALSE(state.AllObjectivesMet.isSet());
+    EXPECT_EQ(state.ObjectiveMet, (std::array<uint8_t, 5>{}));
 
     const std::vector<std::tuple<int, int, int>> intros = {{1, 17, 20},  {7, 17, 26},  {8, 18, 27},
                                                            {13, 18, 32}, {14, 19, 33}, {17, 19, 36}};
     for (const auto& [stage, chapter, intro] : intros) {
-        const auto texts = StageIntroTextsOf(static_cast<uint8_t>(stage));
+        const auto& texts = StageObjectivesOf(static_cast<uint8_t>(stage))->Intro;
         ASSERT_TRUE(texts) << stage;
         EXPECT_EQ(texts->Chapter, chapter) << stage;
         EXPECT_EQ(texts->Intro, intro) << stage;
     }
-    EXPECT_FALSE(StageIntroTextsOf(18));
-    EXPECT_FALSE(StageIntroTextsOf(0));
+    EXPECT_FALSE(StageObjectivesOf(18)->Intro);
+}
+
+// Every stage's row is kept once: in its bundle when it has one, otherwise among the kept rows.
+TEST(Objectives, EachStageRowLivesInOnePlace) {
+    for (int stage = 1; stage <= 18; ++stage) {
+        const auto number = static_cast<uint8_t>(stage);
+        const bool bundled = FindRegisteredStage(RegisteredStages(), stage) != nullptr;
+        EXPECT_EQ(KeptStageObjectives(number) == nullptr, bundled) << stage;
+        EXPECT_NE(StageObjectivesOf(number), nullptr) << stage;
+    }
 }
 
 } // namespace

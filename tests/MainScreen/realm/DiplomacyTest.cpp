@@ -3,6 +3,8 @@
 #include "realm/Diplomacy.h"
 
 #include "core/GameState.h"
+#include "stages/StageDiplomacy.h"
+#include "stages/StageRegistry.h"
 
 #include <gtest/gtest.h>
 
@@ -24,10 +26,21 @@ TEST(Diplomacy, EachStageOffersItsTabsAndRivalList) {
         {13, true, true, 6},  {14, false, true, 0}, {15, false, true, 0}, {16, false, true, 0},
         {17, true, true, 0},  {18, true, true, 0},  {0, false, false, 0}, {19, false, false, 0}};
     for (const Row& row : rows) {
-        const DiploTabs tabs = DiploTabsFor(row.stage);
+        const DiploTabs tabs = StageDiplomacyOf(row.stage).Tabs;
         EXPECT_EQ(tabs.Rivals, row.rivals) << int(row.stage);
         EXPECT_EQ(tabs.Counties, row.counties) << int(row.stage);
         EXPECT_EQ(tabs.RivalList, row.list) << int(row.stage);
+    }
+}
+
+// Every stage's rules are kept once: in its bundle when it has one, otherwise among the kept rows; only stage
+// 4 keeps its rival lords open to talks.
+TEST(Diplomacy, EachStageRowLivesInOnePlace) {
+    for (int stage = 1; stage <= 18; ++stage) {
+        const auto number = static_cast<uint8_t>(stage);
+        const bool bundled = BundledStageData(stage) != nullptr;
+        EXPECT_EQ(KeptStageDiplomacy(number).has_value(), !bundled) << stage;
+        EXPECT_EQ(StageDiplomacyOf(number).RivalsAlwaysOpen, stage == 4) << stage;
     }
 }
 
@@ -161,7 +174,7 @@ TEST(Diplomacy, RivalRowsShowRelationLifeAndStageFoursOwnRule) {
         const uint8_t rival = SelectedRivalOf(row.row);
         (rival == 0 ? state.Rival1Relation : state.Rival2Relation) = row.relation;
         (rival == 0 ? state.Rival1.RivalAlive : state.Rival2.RivalAlive) = Bool16::From(row.alive);
-        const DiploRowView view = RivalRowView(state, row.row);
+        const DiploRowView view = RivalRowView(state, row.row, StageDiplomacyOf(row.stage));
         const std::string at = std::to_string(row.stage) + "/" + std::to_string(row.row);
         EXPECT_EQ(view.AmbasadorBtn, row.ambassador) << at;
         EXPECT_EQ(view.SpieBtn, row.spy) << at;

@@ -1,6 +1,8 @@
 // The realm overview's arithmetic: the lights, the bars, the leader rows, the sites and covert shortcuts each
 // stage allows, and the marks of the grid.
 #include "realm/RealmOverview.h"
+#include "stages/StageOverview.h"
+#include "stages/StageRegistry.h"
 
 #include "core/GameState.h"
 
@@ -100,7 +102,7 @@ TEST(RealmOverview, LeaderRowsFollowTheStageAndRivalLordOnesLife) {
         GameState s;
         s.StageNumber = row.stage;
         s.Rival1.RivalAlive = Bool16::From(row.alive);
-        const LeaderRows rowsShown = LeaderRowsFor(s);
+        const LeaderRows rowsShown = LeaderRowsFor(s, StageOverviewOf(row.stage));
         EXPECT_EQ(rowsShown.Rival1.Shown, row.rival1.Shown) << int(row.stage);
         EXPECT_EQ(rowsShown.Rival2.Shown, row.rival2.Shown) << int(row.stage);
         if (row.rival1.Shown) {
@@ -110,6 +112,16 @@ TEST(RealmOverview, LeaderRowsFollowTheStageAndRivalLordOnesLife) {
             EXPECT_EQ(rowsShown.Rival2.Caption, row.rival2.Caption) << int(row.stage);
         }
     }
+}
+
+// Every stage's rules are kept once: in its bundle when it has one, otherwise among the kept rows.
+TEST(RealmOverview, EachStageRowLivesInOnePlace) {
+    for (int stage = 1; stage <= 18; ++stage) {
+        const bool bundled = BundledStageData(stage) != nullptr;
+        EXPECT_EQ(KeptStageOverview(static_cast<uint8_t>(stage)).has_value(), !bundled) << stage;
+    }
+    EXPECT_FALSE(KeptStageOverview(0));
+    EXPECT_FALSE(KeptStageOverview(19));
 }
 
 TEST(RealmOverview, SiteShortcutsActOnlyWhereTheStagesMapHasTheSite) {
@@ -123,12 +135,12 @@ TEST(RealmOverview, SiteShortcutsActOnlyWhereTheStagesMapHasTheSite) {
                         {4, true, false, false},  {18, true, false, false}, {2, false, false, false},
                         {17, false, false, false}};
     for (const Row& row : rows) {
-        EXPECT_EQ(StageMapHasSite(row.stage, WorkSite::Wood), row.wood) << int(row.stage);
-        EXPECT_EQ(StageMapHasSite(row.stage, WorkSite::Stone), row.stone) << int(row.stage);
-        EXPECT_EQ(StageMapHasSite(row.stage, WorkSite::Ore), row.ore) << int(row.stage);
+        EXPECT_EQ(StageMapHasSite(StageOverviewOf(row.stage), WorkSite::Wood), row.wood) << int(row.stage);
+        EXPECT_EQ(StageMapHasSite(StageOverviewOf(row.stage), WorkSite::Stone), row.stone) << int(row.stage);
+        EXPECT_EQ(StageMapHasSite(StageOverviewOf(row.stage), WorkSite::Ore), row.ore) << int(row.stage);
     }
     for (uint8_t stage = 1; stage <= 18; ++stage)
-        EXPECT_EQ(CovertUnitsOffered(stage), stage >= 6 && stage <= 16) << int(stage);
+        EXPECT_EQ(StageOverviewOf(stage).CovertUnits, stage >= 6 && stage <= 16) << int(stage);
 }
 
 TEST(RealmOverview, MarksShowWorkedSitesCovertUnitsHeldMonumentsAndExistingArmies) {

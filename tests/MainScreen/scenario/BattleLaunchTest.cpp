@@ -6,6 +6,8 @@
 #include "Level_13/Stage13Data.h"
 #include "Level_13/Stage13Scenario.h"
 #include "core/GameState.h"
+#include "stages/StageBattles.h"
+#include "stages/StageRegistry.h"
 #include "support/NoRivalLords.h"
 
 #include <gtest/gtest.h>
@@ -198,7 +200,9 @@ TEST(StandardBattleRules, TheOutlawBattlefieldsAndRosterModesByStage) {
           Case{9, {"field2", "field3", "field4"}, 1, 1}, Case{10, {"field2", "field3", "field2"}, 0, 1},
           Case{12, {"field2", "field2", "field4"}, 1, 1}, Case{13, {"field2", "field3", "field4"}, 1, 1},
           Case{16, {"field4", "field3", "field4"}, 1, 0}, Case{17, {"field2", "field3", "field3"}, 1, 0}}) {
-        const BattleRules rules = StandardBattleRules(c.stage);
+        const std::optional<BattleRules> found = StageBattleRulesOf(c.stage);
+        ASSERT_TRUE(found) << "stage " << int{c.stage};
+        const BattleRules& rules = *found;
         for (std::size_t band = 0; band < 3; ++band) {
             EXPECT_EQ(rules.fieldBattles[band].battlefield, c.outlaws[band]) << "stage " << int{c.stage};
             EXPECT_EQ(rules.fieldBattles[band].rosterMode, c.outlawRoster) << "stage " << int{c.stage};
@@ -210,6 +214,14 @@ TEST(StandardBattleRules, TheOutlawBattlefieldsAndRosterModesByStage) {
         EXPECT_EQ(rules.fieldBattles[6].battlefield, "cave1");
         EXPECT_EQ(rules.fieldBattles[6].rosterMode, 0);
         EXPECT_EQ(rules.siegeBattlefields[2], "fort1");
+    }
+    // The tutorial looks its battles up on its own; a number outside the stage list has none.
+    for (const int stage : {0, 18, 19})
+        EXPECT_FALSE(StageBattleRulesOf(static_cast<uint8_t>(stage))) << stage;
+    // Every campaign stage's row is kept once: in its bundle when it has one, otherwise among the kept rows.
+    for (int stage = 1; stage <= 17; ++stage) {
+        const bool bundled = BundledStageData(stage) != nullptr;
+        EXPECT_EQ(KeptStageOutlawBattles(static_cast<uint8_t>(stage)).has_value(), !bundled) << stage;
     }
 }
 

@@ -21,6 +21,7 @@
 #include "core/TutorialHooks.h"
 #include "platform/system/QtTestApp.h"
 #include "scenario/ScenarioShared.h"
+#include "stages/StageWithheld.h"
 #include "support/FakeScenarioView.h"
 #include "support/NoRivalLords.h"
 
@@ -280,7 +281,7 @@ TEST_F(ArmyDialogsTest, BlacksmithOrderStatesAndTheStagesWithheldItems) {
     state_.StageNumber = 1;
     state_.Wood = 500;
     state_.Ore = 1000;
-    BlacksmithFrm smith(state_, host_, SmithItemsWithheldByStage(1));
+    BlacksmithFrm smith(state_, host_, WithheldItems(StageWithheldIn(1, "BlacksmithFrm")));
     smith.show();
     emit smith.Activated();
     for (const char* withheld : {"HelebardBtn", "TwoHandBtn", "MaceBtn", "PikeBtn", "ChainMailBtn"})

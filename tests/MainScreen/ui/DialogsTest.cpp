@@ -14,6 +14,7 @@
 #include "core/TutorialHooks.h"
 #include "dialogs/DialogHost.h"
 #include "platform/system/QtTestApp.h"
+#include "stages/StageObjectives.h"
 #include "support/RecordingRestoreView.h"
 
 #include <QPainter>
@@ -93,6 +94,11 @@ class FakeDialogHost : public DialogHost {
     SoundChannels* Channels() override { return nullptr; }
     void StartMusicTimer() override { Trace.emplace_back("music timer"); }
     [[nodiscard]] const TutorialHooks& Tutorial() const override { return Tutorial_; }
+    // The objectives of the stage of the state the screen shows.
+    const GameState* State = nullptr;
+    [[nodiscard]] const ObjectiveRules* Objectives() const override {
+        return State != nullptr ? StageObjectivesOf(State->StageNumber) : nullptr;
+    }
 
     // Tile (x, y) of the strip filled with a colour made of its place.
     static QRgb TileColour(int x, int y) { return qRgb(x / 4 % 256, y / 4 % 256, 100); }
@@ -122,6 +128,7 @@ class DialogsTest : public ::testing::Test {
         state_.PlayerAlive = Bool16::True();
         state_.Rival1.RivalAlive = Bool16::True();
         state_.Gold = 5000;
+        host_.State = &state_;
     }
     void TearDown() override { fs::remove_all(root_); }
 
@@ -287,6 +294,7 @@ TEST_F(DialogsTest, ObjectivesViewsByState) {
         SCOPED_TRACE(row.name);
         GameState state = state_;
         if (row.set) row.set(state);
+        host_.State = &state;
         TipsFrm screen(state, host_, row.opening);
         screen.show();
         QCoreApplication::processEvents();

@@ -49,6 +49,7 @@ class MenuDialogHost : public DialogHost {
     SoundChannels* Channels() override { return nullptr; }
     void StartMusicTimer() override {}
     [[nodiscard]] const TutorialHooks& Tutorial() const override { return tutorial_; }
+    [[nodiscard]] const ObjectiveRules* Objectives() const override { return nullptr; }
 
   private:
     StageTutorialHooks tutorial_;

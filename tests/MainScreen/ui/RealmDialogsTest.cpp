@@ -16,6 +16,7 @@
 #include "map/MapDialogs.h"
 #include "map/TimerFrm.h"
 #include "platform/system/QtTestApp.h"
+#include "stages/StageDiplomacy.h"
 #include "support/NoRivalLords.h"
 
 #include <QApplication>
@@ -164,7 +165,8 @@ class RealmDialogsTest : public ::testing::Test {
     fs::path root_;
     GameState state_;
     NoRivalLords rivals_;
-    Stage13Scenario scenario_{Stage13Data(), rivals_};
+    StageData data_ = Stage13Data(); // a test may change a table before it opens a dialog
+    Stage13Scenario scenario_{data_, rivals_};
     StageTutorialHooks tutorial_;
     MapDialogWindows windows_;
     std::unique_ptr<TimerFrm> timers_;
@@ -316,6 +318,7 @@ TEST_F(RealmDialogsTest, RivalsTakeAnAmbassadorThenASpyAndOneWarRunsAtATime) {
 
 TEST_F(RealmDialogsTest, EarlyStagesOfferNoTab) {
     state_.StageNumber = 2;
+    data_.Diplomacy = StageDiplomacyOf(2);
     OpenFromMap("DiploFrm", [&](QWidget& diplo) {
         for (const char* tab : {"Label4", "Label5", "VARN_Label1", "VARN_Label2"})
             EXPECT_FALSE(Visible(diplo, tab)) << tab;

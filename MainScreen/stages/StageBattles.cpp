@@ -1,0 +1,53 @@
+#include "stages/StageBattles.h"
+
+#include "stages/StageRegistry.h"
+
+#include <array>
+
+namespace thornmere {
+
+namespace {
+
+struct KeptRow {
+    uint8_t stage = 0;
+    OutlawBattles outlaws;
+};
+
+// Where the three outlaw bands are fought, and the roster modes of those battles and of the siege of rival
+// lord 1's castle.
+constexpr std::array<KeptRow, 16> kKept = {{
+    {1, {{"field2", "field3", "field4"}, 1, 0}},
+    {2, {{"field2", "field3", "field4"}, 1, 0}},
+    {3, {{"field2", "field3", "field4"}, 1, 0}},
+    {4, {{"field2", "field3", "field4"}, 0, 0}},
+    {5, {{"field2", "field3", "field4"}, 0, 0}},
+    {6, {{"field2", "field3", "field4"}, 0, 0}},
+    {7, {{"field2", "field3", "field4"}, 0, 0}},
+    {8, {{"field2", "field3", "field4"}, 0, 0}},
+    {9, {{"field2", "field3", "field4"}, 1, 1}},
+    {10, {{"field2", "field3", "field2"}, 0, 1}},
+    {11, {{"field2", "field3", "field4"}, 1, 1}},
+    {12, {{"field2", "field2", "field4"}, 1, 1}},
+    {14, {{"field2", "field3", "field4"}, 1, 0}},
+    {15, {{"field2", "field3", "field4"}, 1, 0}},
+    {16, {{"field4", "field3", "field4"}, 1, 0}},
+    {17, {{"field2", "field3", "field3"}, 1, 0}},
+}};
+
+} // namespace
+
+std::optional<OutlawBattles> KeptStageOutlawBattles(uint8_t stage) {
+    for (const KeptRow& row : kKept) {
+        if (row.stage == stage) return row.outlaws;
+    }
+    return std::nullopt;
+}
+
+std::optional<BattleRules> StageBattleRulesOf(uint8_t stage) {
+    if (const StageData* bundled = BundledStageData(stage)) return bundled->Battles;
+    if (const std::optional<OutlawBattles> kept = KeptStageOutlawBattles(stage))
+        return StandardBattleRules(*kept);
+    return std::nullopt;
+}
+
+} // namespace thornmere

@@ -1,0 +1,51 @@
+#include "stages/StageDiplomacy.h"
+
+#include "stages/StageRegistry.h"
+
+#include <array>
+
+namespace thornmere {
+
+namespace {
+
+struct KeptRow {
+    uint8_t stage = 0;
+    DiplomacyRules rules;
+};
+
+// Rivals tab, counties tab, rival list; stage 4 keeps both rival lords open to talks.
+constexpr std::array<KeptRow, 17> kKept = {{
+    {1, {{false, false, 0}}},
+    {2, {{false, false, 0}}},
+    {3, {{false, false, 0}}},
+    {4, {{true, false, 2}, true}},
+    {5, {{false, true, 0}}},
+    {6, {{true, true, 3}}},
+    {7, {{true, true, 3}}},
+    {8, {{false, true, 0}}},
+    {9, {{true, true, 4}}},
+    {10, {{false, true, 0}}},
+    {11, {{true, true, 5}}},
+    {12, {{false, true, 0}}},
+    {14, {{false, true, 0}}},
+    {15, {{false, true, 0}}},
+    {16, {{false, true, 0}}},
+    {17, {{true, true, 0}}},
+    {18, {{true, true, 0}}},
+}};
+
+} // namespace
+
+std::optional<DiplomacyRules> KeptStageDiplomacy(uint8_t stage) {
+    for (const KeptRow& row : kKept) {
+        if (row.stage == stage) return row.rules;
+    }
+    return std::nullopt;
+}
+
+DiplomacyRules StageDiplomacyOf(uint8_t stage) {
+    if (const StageData* bundled = BundledStageData(stage)) return bundled->Diplomacy;
+    return KeptStageDiplomacy(stage).value_or(DiplomacyRules{});
+}
+
+} // namespace thornmere

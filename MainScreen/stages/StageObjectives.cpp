@@ -1,0 +1,211 @@
+#include "stages/StageObjectives.h"
+
+#include "core/GameState.h"
+#include "core/TutorialHooks.h"
+#include "scenario/StageData.h"
+#include "stages/StageRegistry.h"
+
+namespace thornmere {
+
+namespace {
+
+// Places in BuiltFlags of the fortification levels.
+constexpr std::size_t kBailey = 6;
+constexpr std::size_t kFort = 7;
+constexpr std::size_t kStronghold = 8;
+constexpr std::size_t kCastle = 9;
+
+bool Off(Bool16 flag) {
+    return flag.raw == 0;
+}
+bool Built(const GameState& s, std::size_t level) {
+    return s.BuiltFlags[level].isTrue();
+}
+bool NoOutlaws(const GameState& s) {
+    return Off(s.OutlawArmyOn[0]) && Off(s.OutlawArmyOn[1]) && Off(s.OutlawArmyOn[2]);
+}
+bool OutlawBands1And2Gone(const GameState& s) {
+    return Off(s.OutlawArmyOn[0]) && Off(s.OutlawArmyOn[1]);
+}
+bool NoAlliesWaiting(const GameState& s) {
+    return Off(s.AlliesWaiting1) && Off(s.AlliesWaiting2);
+}
+bool Rival1Beaten(const GameState& s) {
+    return Off(s.Rival1.RivalAlive);
+}
+const ArmyUnits& Totals(const GameState& s) {
+    return s.TempArmy.Units;
+}
+
+// The lines of the campaign's stages up to 16 stand six to a stage in the levels table, from entry 36.
+constexpr std::array<int16_t, kObjectiveLineCount> NumberedLines(int stage) {
+    std::array<int16_t, kObjectiveLineCount> entries{};
+    for (int line = 0; line < kObjectiveLineCount; ++line)
+        entries[static_cast<std::size_t>(line)] = static_cast<int16_t>(6 * stage + 30 + line);
+    return entries;
+}
+
+// The chapter of a campaign stage: stages 1..7 the first, 8..13 the second, 14..17 the third; its intro text
+// follows the stage's number.
+constexpr StageIntroTexts IntroOf(int stage) {
+    const int16_t chapter = stage <= 7 ? 17 : (stage <= 13 ? 18 : 19);
+    return StageIntroTexts{chapter, static_cast<int16_t>(stage + 19)};
+}
+
+struct KeptRow {
+    uint8_t stage = 0;
+    ObjectiveRules rules;
+};
+
+const std::array<KeptRow, 17> kKept = {{
+    {1,
+     {NumberedLines(1),
+      {[](const GameState& s, const TutorialHooks&) {
+           return s.MonumentOwner[0] == 1 && s.RuinsCleared.isTrue();
+       },
+       [](const GameState& s, const TutorialHooks&) { return s.Wood >= 6000 && s.Stone >= 4000; },
+       [](const GameState& s, const TutorialHooks&) { return NoOutlaws(s); }},
+      3,
+      IntroOf(1)}},
+    {2,
+     {NumberedLines(2),
+      {[](const GameState& s, const TutorialHooks&) { return NoAlliesWaiting(s); },
+       [](const GameState& s, const TutorialHooks&) { return NoOutlaws(s); },
+       [](const GameState& s, const TutorialHooks&) { return s.Crops >= 6500 && s.Cattle >= 1200; }},
+      3,
+      IntroOf(2)}},
+    {3,
+     {NumberedLines(3),
+      {[](const GameState& s, const TutorialHooks&) {
+          return Off(s.OutlawArmyOn[0]) && s.VillageState[1] < 100;
+      }},
+      1,
+      IntroOf(3)}},
+    {4,
+     {NumberedLines(4),
+      {[](const GameState& s, const TutorialHooks&) {
+           return s.Rival1Relation == 100 && s.Rival2Relation == 100;
+       },
+       [](const GameState& s, const TutorialHooks&) { return s.Crops >= 8500 && s.Cattle >= 3000; },
+       [](const GameState& s, const TutorialHooks&) {
+           const ArmouryStock& a = s.ArmouryStock;
+           return a.BowStock >= 500 && a.ClubStock >= 300 && a.SwordStock >= 200 && a.ChainMailStock >= 200;
+       },
+       [](const GameState& s, const TutorialHooks&) { return s.ScienceLevel >= 4; }},
+      4,
+      IntroOf(4)}},
+    {5,
+     {NumberedLines(5),
+      {[](const GameState& s, const TutorialHooks&) {
+           const ArmyUnits& t = Totals(s);
+           return t.Archer >= 200 && t.SwordMan >= 300 && t.Helebarder >= 420 && t.Cavalry >= 250;
+       },
+       [](const GameState& s, const TutorialHooks&) { return s.Diplomacy >= 75; }},
+      2,
+      IntroOf(5)}},
+    {6,
+     {NumberedLines(6),
+      {[](const GameState& s, const TutorialHooks&) { return Built(s, kFort); },
+       [](const GameState& s, const TutorialHooks&) { return Rival1Beaten(s); }},
+      2,
+      IntroOf(6)}},
+    {7,
+     {NumberedLines(7),
+      {[](const GameState& s, const TutorialHooks&) { return NoAlliesWaiting(s); },
+       [](const GameState& s, const TutorialHooks&) { return Rival1Beaten(s); }},
+      2,
+      IntroOf(7)}},
+    {8,
+     {NumberedLines(8),
+      {[](const GameState& s, const TutorialHooks&) { return Built(s, kFort); },
+       [](const GameState& s, const TutorialHooks&) { return s.Crops >= 5500 && s.Cattle >= 3000; },
+       [](const GameState& s, const TutorialHooks&) {
+           return Totals(s).TwoHand >= 300 && Totals(s).Cavalry >= 600;
+       },
+       [](const GameState& s, const TutorialHooks&) { return s.ScienceLevel >= 6; },
+       [](const GameState& s, const TutorialHooks&) { return s.Morale >= 55.0F; }},
+      5,
+      IntroOf(8)}},
+    {9,
+     {NumberedLines(9),
+      {[](const GameState& s, const TutorialHooks&) { return Rival1Beaten(s); },
+       [](const GameState& s, const TutorialHooks&) { return s.ArmyStrengthSum >= 1000; },
+       [](const GameState& s, const TutorialHooks&) { return s.ScienceLevel >= 10; },
+       [](const GameState& s, const TutorialHooks&) { return s.Morale >= 75.0F; }},
+      4,
+      IntroOf(9)}},
+    {10,
+     {NumberedLines(10),
+      {[](const GameState& s, const TutorialHooks&) { return Built(s, kStronghold); },
+       [](const GameState& s, const TutorialHooks&) {
+           const ArmyUnits& t = Totals(s);
+           return t.HCavalry >= 600 && t.Templar >= 300 && t.Warlord >= 1;
+       },
+       [](const GameState& s, const TutorialHooks&) { return s.Leadership >= 65; }},
+      3,
+      IntroOf(10)}},
+    {11,
+     {NumberedLines(11),
+      {[](const GameState& s, const TutorialHooks&) { return Rival1Beaten(s); }},
+      1,
+      IntroOf(11)}},
+    {12,
+     {NumberedLines(12),
+      {[](const GameState& s, const TutorialHooks&) { return Built(s, kCastle); },
+       [](const GameState& s, const TutorialHooks&) { return s.Diplomacy >= 80; },
+       [](const GameState& s, const TutorialHooks&) { return OutlawBands1And2Gone(s); }},
+      3,
+      IntroOf(12)}},
+    {14,
+     {NumberedLines(14),
+      {[](const GameState& s, const TutorialHooks&) { return Built(s, kBailey) || Built(s, kFort); },
+       [](const GameState& s, const TutorialHooks&) { return s.Happiness >= 80 && s.Health >= 80; },
+       [](const GameState& s, const TutorialHooks&) {
+           return Totals(s).Archer >= 300 && Totals(s).SwordMan >= 100;
+       }},
+      3,
+      IntroOf(14)}},
+    {15,
+     {NumberedLines(15),
+      {[](const GameState& s, const TutorialHooks&) {
+           return Totals(s).Templar >= 200 && Totals(s).Champion >= 300;
+       },
+       [](const GameState& s, const TutorialHooks&) { return s.Morale >= 80.0F; },
+       [](const GameState& s, const TutorialHooks&) { return NoOutlaws(s); }},
+      3,
+      IntroOf(15)}},
+    {16,
+     {NumberedLines(16),
+      {[](const GameState& s, const TutorialHooks&) { return Built(s, kStronghold) || Built(s, kCastle); },
+       [](const GameState& s, const TutorialHooks&) { return s.Morale >= 90.0F; },
+       [](const GameState& s, const TutorialHooks&) { return s.Leadership >= 75; }},
+      3,
+      IntroOf(16)}},
+    {17,
+     {{132, 133, 134, 135, 136, 136},
+      {[](const GameState& s, const TutorialHooks&) { return OutlawBands1And2Gone(s); }},
+      1,
+      IntroOf(17)}},
+    // The tutorial: its one goal is reaching the step that teaches this screen; it has no intro text.
+    {18,
+     {{137, 136, 136, 136, 136, 136},
+      {[](const GameState&, const TutorialHooks& tutorial) { return tutorial.AtStep(30); }},
+      1,
+      std::nullopt}},
+}};
+
+} // namespace
+
+const ObjectiveRules* KeptStageObjectives(uint8_t stage) {
+    for (const KeptRow& row : kKept) {
+        if (row.stage == stage) return &row.rules;
+    }
+    return nullptr;
+}
+
+const ObjectiveRules* StageObjectivesOf(uint8_t stage) {
+    if (const StageData* bundled = BundledStageData(stage)) return bundled->Objectives;
+    return KeptStageObjectives(stage);
+}
+
+} // namespace thornmere

@@ -1,0 +1,63 @@
+#include "stages/StageOverview.h"
+
+#include "stages/StageRegistry.h"
+
+#include <array>
+
+namespace thornmere {
+
+namespace {
+
+constexpr LeaderListing kAlways = LeaderListing::Always;
+constexpr LeaderListing kAlive = LeaderListing::WhileAlive;
+
+struct KeptRow {
+    uint8_t stage = 0;
+    OverviewRules rules;
+};
+
+constexpr ProductionSites kAll{true, true, true};
+constexpr ProductionSites kNoOre{true, true, false};
+constexpr ProductionSites kNoStone{true, false, true};
+constexpr ProductionSites kNoWood{false, true, true};
+constexpr ProductionSites kWoodOnly{true, false, false};
+constexpr ProductionSites kNone{};
+
+// The leader rows of rival lord 1 and 2, the production sites of the stage's map and whether it has covert
+// units. Stage 4's talks list
+// both lords whatever becomes of them.
+constexpr std::array<KeptRow, 17> kKept = {{
+    {1, {{}, kWoodOnly, false}},
+    {2, {{}, kNone, false}},
+    {3, {{}, kNone, false}},
+    {4, {{{{kAlways, 19}, {kAlways, 20}}}, kWoodOnly, false}},
+    {5, {{}, kNoWood, false}},
+    {6, {{{{kAlive, 20}, {}}}, kNoOre, true}},
+    {7, {{{{kAlive, 20}, {}}}, kNoOre, true}},
+    {8, {{}, kNoStone, true}},
+    {9, {{{{kAlive, 21}, {}}}, kAll, true}},
+    {10, {{}, kNoStone, true}},
+    {11, {{{{kAlive, 22}, {}}}, kNoStone, true}},
+    {12, {{}, kNoStone, true}},
+    {14, {{}, kNoStone, true}},
+    {15, {{}, kNoStone, true}},
+    {16, {{}, kAll, true}},
+    {17, {{}, kNone, false}},
+    {18, {{}, kWoodOnly, false}},
+}};
+
+} // namespace
+
+std::optional<OverviewRules> KeptStageOverview(uint8_t stage) {
+    for (const KeptRow& row : kKept) {
+        if (row.stage == stage) return row.rules;
+    }
+    return std::nullopt;
+}
+
+OverviewRules StageOverviewOf(uint8_t stage) {
+    if (const StageData* bundled = BundledStageData(stage)) return bundled->Overview;
+    return KeptStageOverview(stage).value_or(OverviewRules{});
+}
+
+} // namespace thornmere

@@ -1,0 +1,69 @@
+#include "stages/StageWithheld.h"
+
+#include "stages/StageRegistry.h"
+
+#include <array>
+
+namespace thornmere {
+
+namespace {
+
+// The blacksmith's items that the early stages keep from the player; from stage 11 on, and in the tutorial,
+// the smith makes everything.
+constexpr std::array<WithheldControl, 5> kSmithOf1And2 = {{{"BlacksmithFrm", "HelebardBtn"},
+                                                           {"BlacksmithFrm", "TwoHandBtn"},
+                                                           {"BlacksmithFrm", "MaceBtn"},
+                                                           {"BlacksmithFrm", "PikeBtn"},
+                                                           {"BlacksmithFrm", "ChainMailBtn"}}};
+constexpr std::array<WithheldControl, 3> kSmithOf3And5 = {
+    {{"BlacksmithFrm", "TwoHandBtn"}, {"BlacksmithFrm", "MaceBtn"}, {"BlacksmithFrm", "PikeBtn"}}};
+constexpr std::array<WithheldControl, 4> kSmithOf4 = {{{"BlacksmithFrm", "HelebardBtn"},
+                                                       {"BlacksmithFrm", "TwoHandBtn"},
+                                                       {"BlacksmithFrm", "MaceBtn"},
+                                                       {"BlacksmithFrm", "PikeBtn"}}};
+constexpr std::array<WithheldControl, 2> kSmithOf6 = {
+    {{"BlacksmithFrm", "TwoHandBtn"}, {"BlacksmithFrm", "PikeBtn"}}};
+constexpr std::array<WithheldControl, 1> kSmithOf7To10 = {{{"BlacksmithFrm", "PikeBtn"}}};
+
+struct KeptRows {
+    uint8_t stage = 0;
+    std::span<const WithheldControl> rows;
+};
+
+const std::array<KeptRows, 17> kKept = {{
+    {1, kSmithOf1And2},
+    {2, kSmithOf1And2},
+    {3, kSmithOf3And5},
+    {4, kSmithOf4},
+    {5, kSmithOf3And5},
+    {6, kSmithOf6},
+    {7, kSmithOf7To10},
+    {8, kSmithOf7To10},
+    {9, kSmithOf7To10},
+    {10, kSmithOf7To10},
+    {11, {}},
+    {12, {}},
+    {14, {}},
+    {15, {}},
+    {16, {}},
+    {17, {}},
+    {18, {}},
+}};
+
+} // namespace
+
+std::span<const WithheldControl> KeptStageWithheld(uint8_t stage) {
+    for (const KeptRows& kept : kKept) {
+        if (kept.stage == stage) return kept.rows;
+    }
+    return {};
+}
+
+std::vector<std::string_view> StageWithheldIn(uint8_t stage, std::string_view dialog) {
+    if (const StageData* bundled = BundledStageData(stage)) return WithheldIn(*bundled, dialog);
+    StageData kept;
+    kept.Withheld = KeptStageWithheld(stage);
+    return WithheldIn(kept, dialog);
+}
+
+} // namespace thornmere

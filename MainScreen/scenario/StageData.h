@@ -189,10 +189,6 @@ struct ScoutRules {
     std::array<ScoutTarget, 3> targets{};
 };
 
-// The scout of stages 5, 6 and 7: 1 the old battlefield, 2 the cross, 3 the great chapel; seven in ten
-// succeed.
-ScoutRules ScoutRulesOfStages5To7();
-
 // ---- Battles
 // ------------------------------------------------------------------------------------------------
 

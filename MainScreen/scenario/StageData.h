@@ -283,6 +283,8 @@ struct AnimationName {
 
 struct StageData {
     StageStartValues Start;
+    // The county's name on the map's top bar (levels table); 0: the label keeps its caption.
+    int16_t CountyName = 0;
     StageMapData Map;
     std::span<const WaypointRow> Waypoints;
     std::span<const MapPlacement> Layout;

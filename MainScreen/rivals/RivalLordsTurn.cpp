@@ -82,7 +82,8 @@ RivalTurnEnd RivalLords::PlayRival1(RivalTurn& turn) {
     GameState& state = turn.state;
     RivalSide<3> side{state.Rival1, rules_.rival1, state.StatusEventFlag1, state.Rival1CastlePos,
                       state.Rival2.RivalMorale};
-    if (PlayRivalRealm(turn, side) == RivalTurnEnd::RealmFell) return RivalTurnEnd::RealmFell;
+    if (AfterAssassination(turn, PlayRivalRealm(turn, side), 1) == RivalTurnEnd::RealmFell)
+        return RivalTurnEnd::RealmFell;
     PlayRival1Armies(turn);
     PlayRivalRebels(turn, side);
     return RivalTurnEnd::GoesOn;
@@ -92,10 +93,25 @@ RivalTurnEnd RivalLords::PlayRival2(RivalTurn& turn) {
     GameState& state = turn.state;
     RivalSide<2> side{state.Rival2, rules_.rival2, state.StatusEventFlag2, state.Rival2CastlePos,
                       state.Rival1.RivalMorale};
-    if (PlayRivalRealm(turn, side) == RivalTurnEnd::RealmFell) return RivalTurnEnd::RealmFell;
+    if (AfterAssassination(turn, PlayRivalRealm(turn, side), 2) == RivalTurnEnd::RealmFell)
+        return RivalTurnEnd::RealmFell;
     PlayRival2Armies(turn);
     PlayRivalRebels(turn, side);
     return RivalTurnEnd::GoesOn;
+}
+
+RivalTurnEnd RivalLords::AfterAssassination(RivalTurn& turn, RivalTurnEnd realm, uint8_t rival) {
+    return realm == RivalTurnEnd::PlayerAssassinated ? PlayerAssassinated(turn, rival) : realm;
+}
+
+RivalTurnEnd RivalLords::PlayerAssassinated(RivalTurn& turn, uint8_t rival) {
+    const RivalEconomyRules& rules = rival == 1 ? rules_.rival1 : rules_.rival2;
+    if (rules.assassinationDefeat == AssassinationDefeat::ObjectivesAndGoesOn) {
+        turn.map.ShowObjectives();
+        return RivalTurnEnd::GoesOn;
+    }
+    ShowRivalEvent(turn, 22, 93);
+    return RivalTurnEnd::RealmFell;
 }
 
 void RivalLords::PlayRival1Armies(RivalTurn& turn) {

@@ -2,38 +2,13 @@
 
 #include "rivals/RivalEconomy.h"
 #include "rivals/RivalWar.h"
+#include "scenario/NullScenarioView.h"
 
 #include <algorithm>
 
 namespace thornmere {
 
 namespace {
-
-// The map of a host that shows no rival lords: everything they would show goes nowhere.
-class NoRivalMap final : public ScenarioView {
-  public:
-    MapRect ObjectRect(MapObject) override { return {}; }
-    void MoveObject(MapObject, int16_t, int16_t) override {}
-    void SetObjectVisible(MapObject, bool) override {}
-    void SetObjectPicture(MapObject, ScenarioPicture) override {}
-    void BringToFront(MapObject) override {}
-    void CreateElement(MapObject) override {}
-    void RemoveElement(MapObject) override {}
-    void ShowStateOnMap(GameState&) override {}
-    void ScrollMapTo(MapPoint) override {}
-    void FlashObject(MapObject) override {}
-    void SetAnimationTimer(AnimationTimer, bool) override {}
-    void StopRandomizeTimer() override {}
-    void StartTooltipsTimer() override {}
-    void ClearArmyList() override {}
-    void FillArmyList(TableText) override {}
-    void ShowLoadGameDialog() override {}
-    void ShowResultMessage(TableText) override {}
-    bool CloseLoadingScreen() override { return true; }
-    void ShowObjectives() override {}
-    void EndWithHandOverError(HandOverFile, HandOverState) override {}
-    void StartBattle(const BattleLaunch&) override {}
-};
 
 template <class Field> void ClampField(Field& value, Field low, Field high) {
     value = std::clamp(value, low, high);
@@ -54,7 +29,7 @@ template <std::size_t N> void ClampRival(RivalState<N>& r) {
 RivalLords::RivalLords(const RivalRules& rules) : rules_(rules) {}
 
 void RivalLords::RunRivalLordsTurn(GameState& state, TurnHost& host) {
-    NoRivalMap noMap;
+    NullScenarioView noMap; // a host that shows no rival lords
     ScenarioView* map = host.RivalLordsMap();
     RivalTurn turn{state, host, map != nullptr ? *map : noMap, rules_};
 

@@ -118,7 +118,7 @@ void MapKeyUp(GameState& state, MapCommands& map, TutorialHooks& tutorial, int k
         state.ScrollSpeed = 1.0F;
         return map.ShowHint(153);
     case 114:
-        tutorial.AdvanceAndShowAt(12);
+        if (IsTutorialStage(state.StageNumber)) tutorial.AdvanceAndShowAt(12);
         return map.ShowCastleView();
     case 117:
         if (!map.ArmyWalking()) QuickSave(state, map);

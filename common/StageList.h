@@ -74,6 +74,12 @@ constexpr uint8_t LastCampaignStage() {
     return last;
 }
 
+// The campaign stage played after winning `stage`: the next number, the last stage after itself.
+constexpr uint8_t CampaignStageAfter(const StageListing& stage) {
+    const uint8_t last = LastCampaignStage();
+    return stage.Number < last ? static_cast<uint8_t>(stage.Number + 1) : last;
+}
+
 constexpr bool IsCampaignStage(int number) {
     const StageListing* stage = FindStageListing(number);
     return stage != nullptr && !stage->Tutorial;

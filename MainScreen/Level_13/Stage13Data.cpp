@@ -280,6 +280,7 @@ const StageData& Stage13Data() {
         d.Rivals = &Stage13RivalRules();
         d.Withheld = kWithheld;
         d.Objectives = &kObjectives;
+        d.CountyName = 150;
         d.Overview = OverviewRules{.Leaders = {{{LeaderListing::WhileAlive, 23}, {}}},
                                    .Sites = {.Wood = true, .Stone = true, .Ore = true},
                                    .CovertUnits = true};

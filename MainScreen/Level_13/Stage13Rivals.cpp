@@ -88,6 +88,8 @@ RivalRules MakeStage13Rules() {
     w1.raiseBands = kRival1RaiseBands;
 
     rules.rival2 = SharedRival2Economy();
+    // Rival lord 2's assassin ends the realm here, as rival lord 1's does.
+    rules.rival2.assassinationDefeat = AssassinationDefeat::RealmFalls;
     rules.war2 = SharedRival2War();
     rules.war2.declarationEvent = true; // only stage 13 opens the event dialog for rival lord 2's war
 

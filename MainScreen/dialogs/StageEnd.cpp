@@ -5,8 +5,6 @@
 #include "core/SaveGameModule.h"
 #include "dialogs/Objectives.h"
 
-#include <algorithm>
-
 namespace thornmere {
 
 namespace {
@@ -26,16 +24,15 @@ void FailAndEnd(StageEndHost& host, HandOverFile file) {
 
 } // namespace
 
-ContinuePlan PlanContinue(uint8_t stage, uint8_t camp) {
+ContinuePlan PlanContinue(const StageListing* stage, uint8_t camp) {
     ContinuePlan plan;
-    if (IsTutorialStage(stage)) {
+    if (stage != nullptr && stage->Tutorial) {
         plan.NextProgram = kMainMenuProgram;
         return plan;
     }
-    const StageListing* listing = FindStageListing(stage);
-    plan.NextProgram = listing != nullptr && listing->OutroFollows ? kOutroProgram : kIntroProgram;
-    if (!IsCampaignStage(stage)) return plan;
-    const auto next = static_cast<uint8_t>(std::min<int>(stage + 1, LastCampaignStage()));
+    plan.NextProgram = stage != nullptr && stage->OutroFollows ? kOutroProgram : kIntroProgram;
+    if (stage == nullptr) return plan;
+    const uint8_t next = CampaignStageAfter(*stage);
     plan.WriteLevelinfo = true;
     plan.Levelinfo = next;
     plan.WriteCamp = camp < next;
@@ -49,7 +46,7 @@ void ContinueStage(GameState& state, StageEndHost& host) {
     const HandOverNumber camp = ReadHandOverFile(folder, HandOverFile::camp);
     if (!camp.ok()) return FailAndEnd(host, HandOverFile::camp);
 
-    const ContinuePlan plan = PlanContinue(state.StageNumber, camp.value);
+    const ContinuePlan plan = PlanContinue(FindStageListing(state.StageNumber), camp.value);
     if (plan.WriteCamp && !WriteHandOverFile(folder, HandOverFile::camp, plan.Camp))
         return FailAndEnd(host, HandOverFile::camp);
     if (plan.WriteLevelinfo && !WriteHandOverFile(folder, HandOverFile::levelinfo, plan.Levelinfo))

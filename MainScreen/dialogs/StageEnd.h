@@ -14,6 +14,7 @@
 //     if (RunPendingReplay(state, stageEnd)) return; // the stage starts over: no viewer, no victory test
 
 #include "CampaignFiles.h"
+#include "StageList.h"
 #include "dialogs/MessageLog.h"
 
 #include <cstdint>
@@ -72,7 +73,9 @@ struct ContinuePlan {
 
     friend bool operator==(const ContinuePlan&, const ContinuePlan&) = default;
 };
-ContinuePlan PlanContinue(uint8_t stage, uint8_t camp);
+// The stage's entry in the stage list says what follows it; without one (a number the list does not hold)
+// only the intro starts and no file is written.
+ContinuePlan PlanContinue(const StageListing* stage, uint8_t camp);
 
 // Continue (`NextLbl_Click`): the won stage ends. A hand-over file that cannot be read or written, or a
 // program that cannot be started, is told in an error box; the program ends all the same, and starts nothing

@@ -4,7 +4,6 @@
 #include "GameFonts.h"
 #include "PictureControls.h"
 #include "Pictures.h"
-#include "StageList.h"
 #include "VarnControls.h"
 #include "core/GameState.h"
 #include "dialogs/DialogHost.h"
@@ -266,7 +265,9 @@ void TipsFrm::Form_Load(Opening opening) {
         background->move(place);
         frame->move(place);
     }
-    if (IsTutorialStage(state_.StageNumber)) controls_.Find("Label1")->hide();
+    // A stage without an intro text (the tutorial) offers none to replay as the screen opens.
+    if (const ObjectiveRules* objectives = host_.Objectives(); objectives != nullptr && !objectives->Intro)
+        controls_.Find("Label1")->hide();
 
     MarkObjectives(host_.Objectives(), state_, host_.Tutorial());
     for (std::size_t line = 0; line < state_.ObjectiveMet.size(); ++line) {

@@ -8,7 +8,6 @@
 #include "PictureControls.h"
 #include "Pictures.h"
 #include "SoundRoutines.h"
-#include "StageList.h"
 #include "VarnControls.h"
 #include "core/GameState.h"
 #include "core/ResourceFrm.h"
@@ -104,6 +103,11 @@ void Camp1Frm::ReadOptions() {
 }
 
 void Camp1Frm::Form_Load() {
+    scenario_.MapForm_Load(state_, *this, tutorial_);
+    loaded_ = true; // also when the stage's load replaced the shared one
+}
+
+void Camp1Frm::SharedLoad() {
     if (state_.ScaleForms.isSet()) ScaleForm(*this);
     GameCursor::Program().Configure(state_.AppPath, state_.DisplaySettings.SystemCursor.isSet());
     ReadOptions();
@@ -149,13 +153,17 @@ void Camp1Frm::Form_Load() {
         if (QWidget* control = controls_.Find(button)) control->setEnabled(false);
     }
     loaded_ = true;
-    scenario_.MapForm_Load(state_, tutorial_);
 }
 
 void Camp1Frm::Form_Activate() {
     if (!loaded_) return;
-    if (IsCampaignStage(state_.StageNumber))
-        SetTableText(Label("CountyNameLbl"), 5, static_cast<int16_t>(137 + state_.StageNumber));
+    scenario_.MapForm_Activate(state_, *this, tutorial_);
+    update();
+}
+
+void Camp1Frm::SharedActivate() {
+    if (const int16_t county = scenario_.Data().CountyName; county != 0)
+        SetTableText(Label("CountyNameLbl"), 5, county);
     SetTableText(Label("VARN_Label1"), 3, 16);
 
     const StatusBarRefresh status = RefreshStatusBar(state_);
@@ -175,8 +183,6 @@ void Camp1Frm::Form_Activate() {
     }
     if (state_.GameOptions.MapAnimations.isTrue()) scenario_.SetMapAnimations(*views_, Bool16::True());
     if (!state_.GameOptions.ShowTooltips.isTrue()) Box("TooltipFrame").hide();
-    scenario_.MapForm_Activate(state_, tutorial_);
-    update();
 }
 
 } // namespace thornmere

@@ -11,6 +11,7 @@
 #include "GameWindow.h"
 #include "VbTypes.h"
 #include "map/MapCommands.h"
+#include "map/MapWindowSteps.h"
 #include "map/TimerFrm.h"
 
 #include <QString>
@@ -35,16 +36,15 @@ class ArmyMoves;
 class PictureBox;
 class VarnLabel;
 
-class Camp1Frm : public GameWindow, public MapCommands, public TimerFrmHost {
+class Camp1Frm : public GameWindow, public MapCommands, public MapWindowSteps, public TimerFrmHost {
     Q_OBJECT
   public:
     Camp1Frm(GameState& state, Scenario& scenario, TutorialHooks& tutorial, MapDialogs& dialogs,
              TimerFrm& timers, const ResourceFrm* resources, QWidget* parent = nullptr);
     ~Camp1Frm() override;
 
-    // The load: options, pictures, the window shown, the layout for the screen mode.
+    // The load and every activation, through the stage's handlers.
     void Form_Load();
-    // Every activation: the status bar from the game state.
     void Form_Activate();
 
     // Public operations other windows call.
@@ -98,6 +98,10 @@ class Camp1Frm : public GameWindow, public MapCommands, public TimerFrmHost {
     void StartEndTurnAnimation() override;
     void RefreshDeveloperWindows() override;
     StageEndHost* StageEnd() override;
+
+    // MapWindowSteps
+    void SharedLoad() override;
+    void SharedActivate() override;
 
     // TimerFrmHost
     void SetClockCaption(const QString& caption) override;

@@ -14,6 +14,7 @@
 #include "rivals/LeaderFrm.h"
 #include "rivals/RivalToolsFrm.h"
 #include "rivals/TournamentFrm.h"
+#include "scenario/Scenario.h"
 
 #include <QObject>
 
@@ -98,14 +99,20 @@ void ShowGuardFrm(MapDialogWindows& host) {
     dialog->ShowModal();
 }
 
-template <class Window> Window& ToolWindow(Camp1Frm& map, GameState& state) {
+// The stage's overview rows name its rival lords.
+OverviewRules StageOverview(const MapDialogWindows& host) {
+    const Scenario* scenario = host.StageScenario();
+    return scenario != nullptr ? scenario->Data().Overview : OverviewRules{};
+}
+
+template <class Window> Window& ToolWindow(MapDialogWindows& host) {
+    Camp1Frm& map = *host.Map();
     if (auto* window = map.findChild<Window*>(QString(), Qt::FindDirectChildrenOnly)) return *window;
-    return *new Window(state, &map);
+    return *new Window(*host.State(), StageOverview(host), &map);
 }
 
 void ShowRivalTools(MapDialogWindows& host) {
-    for (QDialog* window : std::array<QDialog*, 2>{&ToolWindow<Tools1>(*host.Map(), *host.State()),
-                                                   &ToolWindow<Tools2>(*host.Map(), *host.State())}) {
+    for (QDialog* window : std::array<QDialog*, 2>{&ToolWindow<Tools1>(host), &ToolWindow<Tools2>(host)}) {
         window->show();
         window->raise();
     }
@@ -134,7 +141,7 @@ bool ShowCovertDialog(MapDialogWindows& host, std::string_view window) {
         return true;
     }
     if (window == "LeaderFrm") {
-        LeaderFrm(*host.State(), host).ShowModal();
+        LeaderFrm(*host.State(), host, StageOverview(host)).ShowModal();
         return true;
     }
     if (window == "TournamentFrm") {

@@ -1,6 +1,5 @@
 #include "map/MapStatus.h"
 
-#include "StageList.h"
 #include "core/GameState.h"
 
 #include <algorithm>
@@ -29,9 +28,6 @@ const char* StatusLabelName(StatusLabel label) {
 
 StatusBarRefresh RefreshStatusBar(GameState& state) {
     StatusBarRefresh out;
-    if (IsCampaignStage(state.StageNumber))
-        out.CountyName = TableText{5, static_cast<int16_t>(137 + state.StageNumber)};
-
     const int cropPlots = state.CropWorkers / kCropWorkersPerPlot; // whole plots, toward zero
     const int pastures = state.CattleWorkers / kCattleWorkersPerPasture;
     const int64_t values[kStatusLabelCount] = {state.Gold,    state.Wood,       state.Stone,

@@ -36,7 +36,6 @@ const char* StatusLabelName(StatusLabel label);
 // What one activation writes into the top bar. A label given no value keeps its caption.
 struct StatusBarRefresh {
     std::array<std::string, kStatusLabelCount> Captions{};
-    TableText CountyName{};             // empty outside the campaign's stages: the label keeps its caption
     std::optional<TableText> BuildName; // the building under construction; nullopt keeps the label
     std::optional<std::string> TurnsLeft;
     bool ClearBuild = false;      // no construction: BuildLbl and SeassonLbl empty

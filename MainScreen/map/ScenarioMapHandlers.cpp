@@ -2,6 +2,7 @@
 
 #include "core/TutorialHooks.h"
 #include "map/MapCommands.h"
+#include "map/MapWindowSteps.h"
 #include "scenario/Scenario.h"
 
 namespace thornmere {
@@ -17,11 +18,13 @@ void Scenario::EndTurnBtn_Click(GameState& state, MapCommands& map, TutorialHook
     EndTurnBtnClick(state, map, tutorial);
 }
 
-void Scenario::MapForm_Load(GameState&, TutorialHooks& tutorial) {
+void Scenario::MapForm_Load(GameState&, MapWindowSteps& window, TutorialHooks& tutorial) {
+    window.SharedLoad();
     tutorial.MapLoaded();
 }
 
-void Scenario::MapForm_Activate(GameState&, TutorialHooks& tutorial) {
+void Scenario::MapForm_Activate(GameState&, MapWindowSteps& window, TutorialHooks& tutorial) {
+    window.SharedActivate();
     tutorial.MapActivated();
 }
 

@@ -102,8 +102,9 @@ constexpr QPoint kPortraitAt{55, 65};
 
 } // namespace
 
-LeaderFrm::LeaderFrm(const GameState& state, RealmDialogHost& host, QWidget* parent)
-    : GameWindow(parent), state_(state), host_(host) {
+LeaderFrm::LeaderFrm(const GameState& state, RealmDialogHost& host, const OverviewRules& stage,
+                     QWidget* parent)
+    : GameWindow(parent), state_(state), host_(host), stage_(stage) {
     setObjectName("LeaderFrm");
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     Form_Load();
@@ -135,7 +136,7 @@ void LeaderFrm::Form_Load() {
 void LeaderFrm::Form_Activate() {
     ShowText(state_, *controls_.Get<VarnLabel>("FrmTitleLbl"), 3, 39);
     ShowText(state_, *controls_.Get<VarnLabel>("VARN_Label1"), 3, 40);
-    const TableText name = RivalLeaderName(state_.StageNumber, state_.LeaderSelector);
+    const TableText name = RivalLeaderName(stage_, state_.LeaderSelector);
     if (!name.Empty()) ShowText(state_, *controls_.Get<VarnLabel>("NameLbl"), name.Kind, name.Entry);
     update();
 }

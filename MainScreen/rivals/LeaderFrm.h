@@ -5,10 +5,11 @@
 // one showing.
 //
 //     state.LeaderSelector = 2;
-//     LeaderFrm(state, host).ShowModal();
+//     LeaderFrm(state, host, scenario.Data().Overview).ShowModal();
 
 #include "ControlRows.h"
 #include "GameWindow.h"
+#include "scenario/StageData.h"
 
 namespace thornmere {
 
@@ -18,7 +19,9 @@ struct GameState;
 class LeaderFrm : public GameWindow {
     Q_OBJECT
   public:
-    LeaderFrm(const GameState& state, RealmDialogHost& host, QWidget* parent = nullptr);
+    // The stage's overview rows name its rival lords.
+    LeaderFrm(const GameState& state, RealmDialogHost& host, const OverviewRules& stage,
+              QWidget* parent = nullptr);
 
   private:
     void Form_Load();
@@ -26,6 +29,7 @@ class LeaderFrm : public GameWindow {
 
     const GameState& state_;
     RealmDialogHost& host_;
+    OverviewRules stage_;
     WindowControls controls_;
 };
 

@@ -63,19 +63,11 @@ LeaderProfile LeaderProfileFor(const GameState& state, uint8_t selector) {
     return profile;
 }
 
-TableText RivalLeaderName(uint8_t stage, uint8_t selector) {
-    struct Row {
-        uint8_t stage;
-        int16_t rival1;
-        int16_t rival2;
-    };
-    constexpr Row kNames[] = {{4, 19, 20}, {6, 20, 0}, {7, 20, 0}, {9, 21, 0}, {11, 22, 0}, {13, 23, 0}};
-    for (const Row& row : kNames) {
-        if (row.stage != stage) continue;
-        const int16_t entry = selector == 2 ? row.rival1 : selector == 3 ? row.rival2 : 0;
-        if (entry != 0) return {5, entry};
-    }
-    return {};
+TableText RivalLeaderName(const OverviewRules& stage, uint8_t selector) {
+    if (selector != 2 && selector != 3) return {};
+    const int16_t entry = stage.Leaders[selector - 2].Caption;
+    if (entry == 0) return {};
+    return {5, entry};
 }
 
 std::string SingleText(float value) {

@@ -4,6 +4,7 @@
 // are written in the developer windows.
 
 #include "dialogs/MessageLog.h"
+#include "scenario/StageData.h"
 
 #include <array>
 #include <cstdint>
@@ -31,8 +32,10 @@ struct LeaderProfile {
 };
 [[nodiscard]] LeaderProfile LeaderProfileFor(const GameState& state, uint8_t selector);
 
-// The rival lord's name written on activation (table 5), by stage; kind 0 leaves the name as it is.
-[[nodiscard]] TableText RivalLeaderName(uint8_t stage, uint8_t selector);
+// The rival lord's name written on activation: the levels text (table 5) of his row in the stage's realm
+// overview, whether or not the overview lists him; kind 0 (the player, a lord the stage does not name)
+// leaves the name as it is.
+[[nodiscard]] TableText RivalLeaderName(const OverviewRules& stage, uint8_t selector);
 
 // A single-precision value as the developer windows write it: up to seven significant digits, no trailing
 // zeros (47.5, 50, -0.25).

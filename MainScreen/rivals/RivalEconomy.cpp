@@ -250,8 +250,7 @@ template <std::size_t N> RivalTurnEnd TryAssassination(RivalTurn& turn, RivalSid
     if (side.rules.paysBeforeAssassination) Add(r.RivalGold, -kCovertActionCost);
     if (state.Guards < r.RivalAssassins) {
         state.PlayerAlive = Bool16::False();
-        ShowRivalEvent(turn, 22, 93);
-        return RivalTurnEnd::RealmFell;
+        return RivalTurnEnd::PlayerAssassinated;
     }
     if (!side.rules.paysBeforeAssassination) Add(r.RivalGold, -kCovertActionCost);
     PostRivalMessage(turn, 2, 105);

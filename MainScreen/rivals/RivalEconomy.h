@@ -20,7 +20,8 @@ template <std::size_t Armies> struct RivalSide {
     float& otherRivalMorale;              // what sabotage lowers
 };
 
-// Steps 1 to 22, in their order; RealmFell when the assassination succeeded.
+// Steps 1 to 22, in their order; PlayerAssassinated (the player dead, nothing shown yet) when the attempt on
+// the player's life succeeded.
 template <std::size_t Armies> RivalTurnEnd PlayRivalRealm(RivalTurn& turn, RivalSide<Armies>& side);
 // The last step: rebels in the rival's realm.
 template <std::size_t Armies> void PlayRivalRebels(RivalTurn& turn, RivalSide<Armies>& side);

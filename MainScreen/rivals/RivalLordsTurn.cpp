@@ -2,38 +2,13 @@
 
 #include "rivals/RivalEconomy.h"
 #include "rivals/RivalWar.h"
+#include "scenario/NullScenarioView.h"
 
 #include <algorithm>
 
 namespace thornmere {
 
 namespace {
-
-// The map of a host that shows no rival lords: everything they would show goes nowhere.
-class NoRivalMap final : public ScenarioView {
-  public:
-    MapRect ObjectRect(MapObject) override { return {}; }
-    void MoveObject(MapObject, int16_t, int16_t) override {}
-    void SetObjectVisible(MapObject, bool) override {}
-    void SetObjectPicture(MapObject, ScenarioPicture) override {}
-    void BringToFront(MapObject) override {}
-    void CreateElement(MapObject) override {}
-    void RemoveElement(MapObject) override {}
-    void ShowStateOnMap(GameState&) override {}
-    void ScrollMapTo(MapPoint) override {}
-    void FlashObject(MapObject) override {}
-    void SetAnimationTimer(AnimationTimer, bool) override {}
-    void StopRandomizeTimer() override {}
-    void StartTooltipsTimer() override {}
-    void ClearArmyList() override {}
-    void FillArmyList(TableText) override {}
-    void ShowLoadGameDialog() override {}
-    void ShowResultMessage(TableText) override {}
-    bool CloseLoadingScreen() override { return true; }
-    void ShowObjectives() override {}
-    void EndWithHandOverError(HandOverFile, HandOverState) override {}
-    void StartBattle(const BattleLaunch&) override {}
-};
 
 template <class Field> void ClampField(Field& value, Field low, Field high) {
     value = std::clamp(value, low, high);
@@ -54,7 +29,7 @@ template <std::size_t N> void ClampRival(RivalState<N>& r) {
 RivalLords::RivalLords(const RivalRules& rules) : rules_(rules) {}
 
 void RivalLords::RunRivalLordsTurn(GameState& state, TurnHost& host) {
-    NoRivalMap noMap;
+    NullScenarioView noMap; // a host that shows no rival lords
     ScenarioView* map = host.RivalLordsMap();
     RivalTurn turn{state, host, map != nullptr ? *map : noMap, rules_};
 
@@ -82,7 +57,8 @@ RivalTurnEnd RivalLords::PlayRival1(RivalTurn& turn) {
     GameState& state = turn.state;
     RivalSide<3> side{state.Rival1, rules_.rival1, state.StatusEventFlag1, state.Rival1CastlePos,
                       state.Rival2.RivalMorale};
-    if (PlayRivalRealm(turn, side) == RivalTurnEnd::RealmFell) return RivalTurnEnd::RealmFell;
+    if (AfterAssassination(turn, PlayRivalRealm(turn, side), 1) == RivalTurnEnd::RealmFell)
+        return RivalTurnEnd::RealmFell;
     PlayRival1Armies(turn);
     PlayRivalRebels(turn, side);
     return RivalTurnEnd::GoesOn;
@@ -92,10 +68,25 @@ RivalTurnEnd RivalLords::PlayRival2(RivalTurn& turn) {
     GameState& state = turn.state;
     RivalSide<2> side{state.Rival2, rules_.rival2, state.StatusEventFlag2, state.Rival2CastlePos,
                       state.Rival1.RivalMorale};
-    if (PlayRivalRealm(turn, side) == RivalTurnEnd::RealmFell) return RivalTurnEnd::RealmFell;
+    if (AfterAssassination(turn, PlayRivalRealm(turn, side), 2) == RivalTurnEnd::RealmFell)
+        return RivalTurnEnd::RealmFell;
     PlayRival2Armies(turn);
     PlayRivalRebels(turn, side);
     return RivalTurnEnd::GoesOn;
+}
+
+RivalTurnEnd RivalLords::AfterAssassination(RivalTurn& turn, RivalTurnEnd realm, uint8_t rival) {
+    return realm == RivalTurnEnd::PlayerAssassinated ? PlayerAssassinated(turn, rival) : realm;
+}
+
+RivalTurnEnd RivalLords::PlayerAssassinated(RivalTurn& turn, uint8_t rival) {
+    const RivalEconomyRules& rules = rival == 1 ? rules_.rival1 : rules_.rival2;
+    if (rules.assassinationDefeat == AssassinationDefeat::ObjectivesAndGoesOn) {
+        turn.map.ShowObjectives();
+        return RivalTurnEnd::GoesOn;
+    }
+    ShowRivalEvent(turn, 22, 93);
+    return RivalTurnEnd::RealmFell;
 }
 
 void RivalLords::PlayRival1Armies(RivalTurn& turn) {

@@ -31,12 +31,18 @@ class RivalLords : public RivalLordsTurn {
     virtual void PlayRival1Armies(RivalTurn& turn);
     virtual void PlayRival2Armies(RivalTurn& turn);
 
+    // What follows when rival lord 1 or 2's assassin has killed the player (`PlayerAlive` is already 0): by
+    // default what the rival's rules say. RealmFell ends the rival lords' turn at once.
+    virtual RivalTurnEnd PlayerAssassinated(RivalTurn& turn, uint8_t rival);
+
     // One rival's siege of the player's castle, counted down; at 0 its battle (rival 1 or 2).
     virtual RivalTurnEnd CountSiegeDown(RivalTurn& turn, uint8_t rival);
 
     [[nodiscard]] const RivalRules& Rules() const { return rules_; }
 
   private:
+    RivalTurnEnd AfterAssassination(RivalTurn& turn, RivalTurnEnd realm, uint8_t rival);
+
     const RivalRules& rules_;
 };
 

@@ -76,6 +76,7 @@ RivalEconomyRules SharedRival2Economy() {
     r2.playsCovertClips = false;
     r2.rebelsVillage = 3;
     r2.rebelsGuardWaypoint = 53;
+    r2.assassinationDefeat = AssassinationDefeat::ObjectivesAndGoesOn;
     return r2;
 }
 

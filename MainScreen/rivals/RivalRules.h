@@ -39,6 +39,12 @@ struct MonumentCapture {
     MapObject picture;
 };
 
+// What follows a rival's successful attempt on the player's life; the player is dead either way.
+enum class AssassinationDefeat : uint8_t {
+    RealmFalls,          // the defeat event, and the rival lords' turn ends at once
+    ObjectivesAndGoesOn, // the objectives screen opens on its defeat view, and the rival's turn goes on
+};
+
 // Rival lord 1's and rival lord 2's economy and covert actions differ only in these values.
 struct RivalEconomyRules {
     uint8_t ownerCode = 0;    // 2 rival lord 1, 3 rival lord 2 in `MonumentOwner`
@@ -62,6 +68,7 @@ struct RivalEconomyRules {
     bool playsCovertClips = false;   // rival lord 1's espionage and failed attempts queue their clips
     uint8_t rebelsVillage = 0;       // the village of the rival's realm where rebels rise (2 or 3)
     uint8_t rebelsGuardWaypoint = 0; // a player army camp there keeps the rebels down
+    AssassinationDefeat assassinationDefeat = AssassinationDefeat::RealmFalls;
 };
 
 // An army the rival lord raises by the script on a turn.

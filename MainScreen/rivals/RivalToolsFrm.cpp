@@ -460,9 +460,9 @@ QString YesNo(Bool16 on) {
 }
 
 // The header of a rival's block: its number and, where the stage names him, his name.
-QString RivalHeader(const GameState& state, int rival) {
+QString RivalHeader(const GameState& state, const OverviewRules& stage, int rival) {
     QString header = QStringLiteral("Rival #%1 - ").arg(rival);
-    const TableText name = RivalLeaderName(state.StageNumber, static_cast<uint8_t>(rival + 1));
+    const TableText name = RivalLeaderName(stage, static_cast<uint8_t>(rival + 1));
     if (name.Empty()) return header;
     for (const int16_t code : state.TextTables.Text(name.Kind, name.Entry))
         header += QChar(static_cast<char16_t>(code));
@@ -502,7 +502,8 @@ void ListArmy(QListWidget& list, const RivalState<Armies>& rival, std::size_t ar
 
 // ---- Tools1
 
-Tools1::Tools1(const GameState& state, QWidget* owner) : QDialog(owner, kToolWindow), state_(state) {
+Tools1::Tools1(const GameState& state, const OverviewRules& stage, QWidget* owner)
+    : QDialog(owner, kToolWindow), state_(state), stage_(stage) {
     setObjectName("Tools1");
     setWindowTitle(QStringLiteral("Rivals Info (AI Status)"));
     controls_ = BuildToolWindow(*this, Tools1Rows, kTools1Size);
@@ -510,8 +511,8 @@ Tools1::Tools1(const GameState& state, QWidget* owner) : QDialog(owner, kToolWin
 }
 
 void Tools1::Refresh() {
-    SetLabel(controls_, "Rival1Lbl", RivalHeader(state_, 1));
-    SetLabel(controls_, "Rival2Lbl", RivalHeader(state_, 2));
+    SetLabel(controls_, "Rival1Lbl", RivalHeader(state_, stage_, 1));
+    SetLabel(controls_, "Rival2Lbl", RivalHeader(state_, stage_, 2));
     const auto fill = [this](const auto& rival, const std::array<const char*, 7>& boxes) {
         SetBox(controls_, boxes[0], rival.RivalGold);
         SetBox(controls_, boxes[1], rival.RivalHappiness);
@@ -533,7 +534,8 @@ bool Tools1::event(QEvent* event) {
 
 // ---- Tools2
 
-Tools2::Tools2(const GameState& state, QWidget* owner) : QDialog(owner, kToolWindow), state_(state) {
+Tools2::Tools2(const GameState& state, const OverviewRules& stage, QWidget* owner)
+    : QDialog(owner, kToolWindow), state_(state), stage_(stage) {
     setObjectName("Tools2");
     setWindowTitle(QStringLiteral("Rivals Army (AI Stuatus)"));
     controls_ = BuildToolWindow(*this, Tools2Rows, kTools2Size);
@@ -545,8 +547,8 @@ Tools2::Tools2(const GameState& state, QWidget* owner) : QDialog(owner, kToolWin
 }
 
 void Tools2::Refresh() {
-    SetLabel(controls_, "Rival1Lbl", RivalHeader(state_, 1));
-    SetLabel(controls_, "Rival2Lbl", RivalHeader(state_, 2));
+    SetLabel(controls_, "Rival1Lbl", RivalHeader(state_, stage_, 1));
+    SetLabel(controls_, "Rival2Lbl", RivalHeader(state_, stage_, 2));
     const auto& on1 = state_.Rival1.RivalArmyOn;
     const auto& on2 = state_.Rival2.RivalArmyOn;
     SetBox(controls_, "Text1", YesNo(on1[0]));

@@ -5,11 +5,12 @@
 // activation, on its "Manual Refresh" button and when the map's end of turn calls Refresh. They are ordinary
 // captioned windows, shown modeless over the map.
 //
-//     auto* tools1 = new Tools1(state, map);   // owned by the map window
+//     auto* tools1 = new Tools1(state, scenario.Data().Overview, map);   // owned by the map window
 //     tools1->show();
 //     tools1->Refresh();                        // after every end of turn
 
 #include "ControlRows.h"
+#include "scenario/StageData.h"
 
 #include <QDialog>
 
@@ -20,7 +21,7 @@ struct GameState;
 class Tools1 : public QDialog {
     Q_OBJECT
   public:
-    Tools1(const GameState& state, QWidget* owner);
+    Tools1(const GameState& state, const OverviewRules& stage, QWidget* owner);
     // The "Manual Refresh" button's click.
     void Refresh();
 
@@ -29,13 +30,14 @@ class Tools1 : public QDialog {
 
   private:
     const GameState& state_;
+    OverviewRules stage_; // names the rival lords
     WindowControls controls_;
 };
 
 class Tools2 : public QDialog {
     Q_OBJECT
   public:
-    Tools2(const GameState& state, QWidget* owner);
+    Tools2(const GameState& state, const OverviewRules& stage, QWidget* owner);
     // The "Manual Refresh" button's click.
     void Refresh();
 
@@ -47,6 +49,7 @@ class Tools2 : public QDialog {
     void ArmyRow_Click(std::string_view row);
 
     const GameState& state_;
+    OverviewRules stage_;
     WindowControls controls_;
 };
 

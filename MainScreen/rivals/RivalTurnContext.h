@@ -19,8 +19,9 @@ struct RivalTurn {
     const RivalRules& rules;
 };
 
-// Whether the rival lords' turn goes on after a step: it stops at once when the player's realm fell.
-enum class RivalTurnEnd : uint8_t { GoesOn, RealmFell };
+// Whether the rival lords' turn goes on after a step: it stops at once when the player's realm fell. A
+// rival's assassin who killed the player leaves it to the rival lords' rules what follows.
+enum class RivalTurnEnd : uint8_t { GoesOn, RealmFell, PlayerAssassinated };
 
 // A text of table 1 posted to message list 1 or 2 (the one message-log routine).
 void PostRivalMessage(RivalTurn& turn, uint8_t list, int16_t entry);

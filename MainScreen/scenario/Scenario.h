@@ -30,6 +30,7 @@ namespace thornmere {
 
 struct GameState;
 class MapCommands;
+class MapWindowSteps;
 class TutorialHooks;
 
 class Scenario {
@@ -85,9 +86,9 @@ class Scenario {
                                int shift);
     // The end-turn button's click, also Ctrl+Enter.
     virtual void EndTurnBtn_Click(GameState& state, MapCommands& map, TutorialHooks& tutorial);
-    // What a stage adds to the map window's load and activation, after the shared steps.
-    virtual void MapForm_Load(GameState& state, TutorialHooks& tutorial);
-    virtual void MapForm_Activate(GameState& state, TutorialHooks& tutorial);
+    // The map window's load and activation: by default the window's shared steps, then the tutorial's.
+    virtual void MapForm_Load(GameState& state, MapWindowSteps& window, TutorialHooks& tutorial);
+    virtual void MapForm_Activate(GameState& state, MapWindowSteps& window, TutorialHooks& tutorial);
 
   protected:
     Scenario() = default;

@@ -34,16 +34,4 @@ std::vector<std::string_view> WithheldIn(const StageData& data, std::string_view
     return controls;
 }
 
-ScoutRules ScoutRulesOfStages5To7() {
-    constexpr uint8_t kCross = 2;
-    constexpr uint8_t kGreatChapel = 4;
-    constexpr uint8_t kOldBattlefield = 9;
-    return ScoutRules{130,
-                      {{
-                          {1, {1, kOldBattlefield, Map(MapControl::HBattlefieldImg1)}},
-                          {2, {2, kCross, Map(MapControl::CrossImg1)}},
-                          {3, {3, kGreatChapel, Map(MapControl::GChapelImg1)}},
-                      }}};
-}
-
 } // namespace thornmere

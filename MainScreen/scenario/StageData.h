@@ -189,10 +189,6 @@ struct ScoutRules {
     std::array<ScoutTarget, 3> targets{};
 };
 
-// The scout of stages 5, 6 and 7: 1 the old battlefield, 2 the cross, 3 the great chapel; seven in ten
-// succeed.
-ScoutRules ScoutRulesOfStages5To7();
-
 // ---- Battles
 // ------------------------------------------------------------------------------------------------
 
@@ -287,6 +283,8 @@ struct AnimationName {
 
 struct StageData {
     StageStartValues Start;
+    // The county's name on the map's top bar (levels table); 0: the label keeps its caption.
+    int16_t CountyName = 0;
     StageMapData Map;
     std::span<const WaypointRow> Waypoints;
     std::span<const MapPlacement> Layout;

@@ -2,7 +2,7 @@
 // What happens at a waypoint when the player orders an army camp there: an enemy army that stops the walk
 // with the attack question, the castle that admits an army of its size, an allied army that joins, a
 // monument, outpost, village or windmill the player claims, a treasure chest, the siege of rival lord 1's
-// castle, and the tutorial's step gates. Each stage gives its events as rows of one table; the handlers below
+// castle, and a tutorial's step gates. Each stage gives its events as rows of one table; the handlers below
 // are the same for every stage.
 //
 // An event takes effect in the click that orders the walk, not when the walking camp arrives. The "first"
@@ -116,10 +116,6 @@ constexpr WaypointEvent StepGate(uint8_t waypoint, bool then, int16_t step, Gate
     return WaypointEvent{waypoint, WaypointEventKind::TutorialGate,   0,   {}, 0, 0,
                          {},       {step, action, direction, target}, then};
 }
-
-// The tutorial's step gates on its markers and army camps, for the tutorial's own table.
-std::span<const WaypointEvent> TutorialWaypointGates();
-std::span<const CampGate> TutorialCampGates();
 
 // What the events ask of the map: its images, the hint line, the event dialog and the stock labels.
 class WaypointEventView {

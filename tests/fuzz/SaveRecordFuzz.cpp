@@ -8,6 +8,7 @@
 #include "core/GameState.h"
 #include "core/RestoreGame.h"
 #include "core/SaveRecord.h"
+#include "scenario/NullScenarioView.h"
 #include "support/SilentTurnHost.h"
 #include "turn/EndTurnModule.h"
 
@@ -25,34 +26,15 @@ constexpr int kTurns = 3;
 
 // A map that shows nothing and answers every dialog by closing it: the windows' side of the set-up, the
 // restore and the end of turn.
-class NullMap final : public ScenarioView, public test::SilentTurnHost, public RestoreView {
+class NullMap final : public NullScenarioView, public test::SilentTurnHost, public RestoreView {
   public:
     NullMap(GameState& state, Scenario& scenario) : state_(state), scenario_(scenario) {}
 
-    // ScenarioView
-    MapRect ObjectRect(MapObject) override { return {}; }
-    void MoveObject(MapObject, int16_t, int16_t) override {}
-    void SetObjectVisible(MapObject, bool) override {}
-    void SetObjectPicture(MapObject, ScenarioPicture) override {}
-    void BringToFront(MapObject) override {}
-    void CreateElement(MapObject) override {}
-    void RemoveElement(MapObject) override {}
+    // ScenarioView: the null one's, but a restored state is shown on it
     void ShowStateOnMap(GameState& state) override { thornmere::ShowStateOnMap(state, *this); }
-    void ScrollMapTo(MapPoint) override {}
-    void FlashObject(MapObject) override {}
-    void SetAnimationTimer(AnimationTimer, bool) override {}
-    void StopRandomizeTimer() override {}
-    void StartTooltipsTimer() override {}
-    void ClearArmyList() override {}
-    void FillArmyList(TableText) override {}
-    void ShowLoadGameDialog() override {}
-    void ShowResultMessage(TableText) override {}
-    bool CloseLoadingScreen() override { return true; }
-    void ShowObjectives() override {}
-    void EndWithHandOverError(HandOverFile, HandOverState) override {}
-    void StartBattle(const BattleLaunch&) override {}
 
     // TurnHost: the silent one's, but for the rival lords' map
+    using NullScenarioView::ScrollMapTo;
     using test::SilentTurnHost::ScrollMapTo;
     ScenarioView* RivalLordsMap() override { return this; }
 

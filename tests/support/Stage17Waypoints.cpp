@@ -14,7 +14,7 @@ constexpr WalkDirectionRule Walk(uint8_t tested, uint8_t code, uint8_t otherwise
 }
 constexpr uint8_t kUnchanged = 0;
 
-constexpr std::array<WaypointRow, 10> kStage17 = {{
+constexpr std::array<WaypointRow, 10> kChainOfTen = {{
     {1, {630, 155}, {To(2)}, Walk(2, 6, kUnchanged)},
     {2, {580, 180}, {To(3), To(1, LinkCondition::CastleOpen)}, Walk(1, 1, 6)},
     {3, {525, 205}, {To(2), To(4)}, Walk(2, 1, 6)},
@@ -30,7 +30,7 @@ constexpr std::array<WaypointRow, 10> kStage17 = {{
 } // namespace
 
 std::span<const WaypointRow> Stage17Waypoints() {
-    return kStage17;
+    return kChainOfTen;
 }
 
 } // namespace thornmere

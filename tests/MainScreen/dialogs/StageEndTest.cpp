@@ -64,13 +64,13 @@ TEST(StageEndPlan, EveryStageAndProgress) {
         {0, 5, {false, 0, false, 0, intro}},
     };
     for (const Row& row : rows) {
-        EXPECT_EQ(PlanContinue(static_cast<uint8_t>(row.stage), static_cast<uint8_t>(row.camp)), row.plan)
+        EXPECT_EQ(PlanContinue(FindStageListing(row.stage), static_cast<uint8_t>(row.camp)), row.plan)
             << row.stage << " " << row.camp;
     }
     // Every campaign stage with every progress before, at and after it.
     for (int stage = 1; stage <= 17; ++stage) {
         for (const int camp : {1, stage, stage + 1, 17}) {
-            const ContinuePlan plan = PlanContinue(static_cast<uint8_t>(stage), static_cast<uint8_t>(camp));
+            const ContinuePlan plan = PlanContinue(FindStageListing(stage), static_cast<uint8_t>(camp));
             const int next = std::min(stage + 1, 17);
             EXPECT_TRUE(plan.WriteLevelinfo);
             EXPECT_EQ(plan.Levelinfo, next) << stage;

@@ -53,10 +53,12 @@ class RecordingDialogs final : public MapDialogs {
     void CloseCheatBox() override { ++CheatBoxClosed; }
 };
 
-// A map window over a game folder of its own (empty: every picture is a placeholder).
+// A map window over a game folder of its own (empty: every picture is a placeholder), run by stage 13's
+// scenario or by another stage's.
 class MapHarness {
   public:
-    explicit MapHarness(int resolution, bool fadesOff = true, const StageData& data = Stage13Data())
+    explicit MapHarness(int resolution, bool fadesOff = true, const StageData& data = Stage13Data(),
+                        Scenario* stage = nullptr)
         : scenario(data, rivals) {
         // One folder per test and process: ctest runs the tests side by side.
         root_ = std::filesystem::temp_directory_path() /
@@ -72,7 +74,8 @@ class MapHarness {
         state.DisplaySettings.Resolution = static_cast<uint8_t>(resolution);
         state.DisplaySettings.FadesOff = Bool16::From(fadesOff);
         timers = std::make_unique<TimerFrm>(state);
-        map = std::make_unique<Camp1Frm>(state, scenario, tutorial, dialogs, *timers, nullptr);
+        map = std::make_unique<Camp1Frm>(state, stage != nullptr ? *stage : scenario, tutorial, dialogs,
+                                         *timers, nullptr);
         map->SetExitProgram([this] { ++exits; });
         map->Form_Load();
         for (const char* part : {"MapSurface", "MenuTop", "MenuBottom"}) Widget(part).show();
@@ -204,6 +207,32 @@ TEST(Camp1Frm, HeldKeysRepeatNothing) {
     EXPECT_TRUE(h.dialogs.Shown.empty());
     h.Key(QEvent::KeyRelease, Qt::Key_F6);
     EXPECT_EQ(h.dialogs.Shown, (std::vector<std::string>{"MsgFrm 126"}));
+}
+
+// A stage whose map activation is its own: the window runs it in place of the shared steps.
+class OwnActivation final : public Stage13Scenario {
+  public:
+    explicit OwnActivation(RivalLordsTurn& rivals) : Stage13Scenario(rivals) {}
+    void MapForm_Activate(GameState& state, MapWindowSteps& /*window*/,
+                          TutorialHooks& /*tutorial*/) override {
+        state.ScrollSpeed = 2.0F;
+    }
+};
+
+TEST(Camp1Frm, ActivationRunsTheStagesHandlerInPlaceOfTheSharedSteps) {
+    MapHarness shared(2);
+    shared.state.Gold = 1234;
+    shared.map->Form_Activate();
+    EXPECT_EQ(shared.Caption("GoldLbl"), "1234");
+
+    NoRivalLords rivals;
+    OwnActivation stage(rivals);
+    MapHarness own(2, true, Stage13Data(), &stage);
+    own.state.Gold = 1234;
+    own.map->Form_Activate();
+    EXPECT_EQ(own.state.ScrollSpeed, 2.0F);
+    EXPECT_NE(own.Caption("GoldLbl"), "1234");
+    EXPECT_EQ(own.map->size(), shared.map->size()) << "the load stays the shared one";
 }
 
 TEST(Camp1Frm, TutorialHooksOfTheLoadActivationAndHoverReset) {

@@ -11,6 +11,7 @@
 #include "map/MapScroll.h"
 #include "map/MapStatus.h"
 #include "map/TimerRules.h"
+#include "stages/StageCounty.h"
 #include "support/RecordingMap.h"
 
 #include <gtest/gtest.h>
@@ -84,15 +85,8 @@ TEST(StatusBar, ConstructionAndBlacksmithLabels) {
 }
 
 TEST(StatusBar, CountyNameOnlyForStagesOneToSeventeen) {
-    for (uint8_t stage : {1, 13, 17, 18}) {
-        GameState s;
-        s.StageNumber = stage;
-        const TableText name = RefreshStatusBar(s).CountyName;
-        if (stage <= 17)
-            EXPECT_EQ(name, (TableText{5, static_cast<int16_t>(137 + stage)}));
-        else
-            EXPECT_TRUE(name.Empty());
-    }
+    for (uint8_t stage : {1, 13, 17, 18, 0})
+        EXPECT_EQ(StageCountyNameOf(stage), stage >= 1 && stage <= 17 ? 137 + stage : 0) << int{stage};
 }
 
 TEST(Layout, OffsetsPerScreenMode) {

@@ -3,6 +3,7 @@
 
 #include "rivals/LeaderStatus.h"
 #include "core/GameState.h"
+#include "stages/StageOverview.h"
 
 #include <gtest/gtest.h>
 
@@ -69,7 +70,7 @@ TEST(LeaderStatus, RivalNamesByStage) {
     for (const Row& row : {Row{4, 2, {5, 19}}, Row{4, 3, {5, 20}}, Row{6, 2, {5, 20}}, Row{7, 2, {5, 20}},
                            Row{9, 2, {5, 21}}, Row{11, 2, {5, 22}}, Row{13, 2, {5, 23}}, Row{13, 3, {}},
                            Row{6, 3, {}}, Row{1, 2, {}}, Row{13, 1, {}}, Row{18, 2, {}}})
-        EXPECT_EQ(RivalLeaderName(row.stage, row.selector), row.name)
+        EXPECT_EQ(RivalLeaderName(StageOverviewOf(row.stage), row.selector), row.name)
             << int{row.stage} << " " << int{row.selector};
 }
 

@@ -105,6 +105,44 @@ TEST_F(RivalTurnTest, APassivePlayerIsAssassinatedOnTurn24AndTheTurnStops) {
     EXPECT_TRUE(host.map.battles.empty());
 }
 
+// Rival lord 2's assassin: stage 13's ends the realm as rival lord 1's does; the shared rival lord 2 shows
+// the objectives screen's defeat view and plays on (his rebels rise, the countdowns run, the values are
+// clamped).
+TEST_F(RivalTurnTest, Rival2sAssassinEndsTheRealmOrShowsTheDefeatByTheRules) {
+    struct Row {
+        const char* name;
+        AssassinationDefeat defeat;
+        bool turnEnds;
+    };
+    for (const Row& row : {Row{"stage 13", Stage13RivalRules().rival2.assassinationDefeat, true},
+                           Row{"shared", SharedRival2Economy().assassinationDefeat, false}}) {
+        SCOPED_TRACE(row.name);
+        GameState s;
+        StartStage13(s);
+        s.Rival1.RivalAlive = Bool16::False();
+        s.Rival2.RivalAlive = Bool16::True();
+        s.Rival2.RivalPeople = 5400;
+        s.Rival2.RivalHappiness = 10; // rebels would rise after the attempt
+        s.Rival2.RivalAssassins = 3;
+        s.Guards = 0;
+        s.Rival1WarCountdown = 3;
+        s.TurnNumber = 45;
+        RivalTestHost h{s};
+        RivalRules rules = Stage13RivalRules();
+        rules.rival2.assassinationDefeat = row.defeat;
+        RivalLords(rules).RunRivalLordsTurn(s, h);
+
+        EXPECT_FALSE(s.PlayerAlive.isSet());
+        const bool objectives =
+            std::find(h.map.calls.begin(), h.map.calls.end(), "ShowObjectives") != h.map.calls.end();
+        EXPECT_EQ(objectives, !row.turnEnds);
+        EXPECT_EQ(!h.EventCodes.empty() && h.EventCodes.back() == 22, row.turnEnds);
+        EXPECT_EQ(s.Rival1WarCountdown, row.turnEnds ? 3 : 2);
+        EXPECT_EQ(s.RebelArmyOn[2].isSet(), !row.turnEnds);
+        EXPECT_EQ(s.Rival2.RivalPeople <= 5000, !row.turnEnds);
+    }
+}
+
 TEST_F(RivalTurnTest, GuardsEqualToTheAssassinsSaveThePlayer) {
     state.Guards = 3;
     state.Rival1.RivalAssassins = 2;

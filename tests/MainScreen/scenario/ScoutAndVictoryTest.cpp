@@ -5,6 +5,7 @@
 #include "Level_13/Stage13Data.h"
 #include "Level_13/Stage13Scenario.h"
 #include "core/GameState.h"
+#include "stages/StageScout.h"
 #include "support/NoRivalLords.h"
 
 #include <gtest/gtest.h>
@@ -105,7 +106,7 @@ class ScoutRoll : public ::testing::TestWithParam<Roll> {};
 TEST_P(ScoutRoll, SucceedsFromTheStagesLeastRoll) {
     const Roll& c = GetParam();
     StageData stage = Stage13Data();
-    if (c.stagesFiveToSeven) stage.Scout = ScoutRulesOfStages5To7();
+    if (c.stagesFiveToSeven) stage.Scout = StageScoutOf(5);
     Mission m(stage);
     m.SendOut(2, 0, c.roll);
     m.EndTurn();
@@ -128,6 +129,22 @@ INSTANTIATE_TEST_SUITE_P(Boundaries, ScoutRoll,
                                            Roll{"Stages5To7Roll129Fails", true, 129, false},
                                            Roll{"Stages5To7Roll130Succeeds", true, 130, true}),
                          [](const auto& param) { return std::string(param.param.name); });
+
+// Stages 5 to 7 share their scout's targets; a bundled stage's come from its bundle, and a stage with
+// neither has no target.
+TEST(StageScout, KeptRowsAndBundledStages) {
+    const ScoutRules shared = StageScoutOf(5);
+    EXPECT_EQ(shared.successRoll, 130);
+    for (const uint8_t stage : {6, 7}) {
+        const ScoutRules rules = StageScoutOf(stage);
+        EXPECT_EQ(rules.successRoll, shared.successRoll) << int{stage};
+        for (std::size_t i = 0; i < rules.targets.size(); ++i)
+            EXPECT_EQ(rules.targets[i].flag.site, shared.targets[i].flag.site) << int{stage} << " " << i;
+    }
+    EXPECT_EQ(StageScoutOf(13).successRoll, Stage13Data().Scout.successRoll);
+    EXPECT_FALSE(KeptStageScout(13).has_value());
+    for (const uint8_t stage : {1, 18, 0}) EXPECT_EQ(StageScoutOf(stage).successRoll, 0) << int{stage};
+}
 
 TEST(ResolveScoutMission, TakingTheCrossFromRivalLordOneReplacesHisFlag) {
     Mission m;

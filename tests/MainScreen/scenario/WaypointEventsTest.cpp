@@ -8,6 +8,7 @@
 #include "Level_13/Stage13Data.h"
 #include "Level_13/Stage13Scenario.h"
 #include "scenario/ScenarioShared.h"
+#include "stages/TutorialGates.h"
 #include "support/NoRivalLords.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Every registered stage, and the scratch stage beside them: its scenario is made from its registry line, its
 // set-up runs with a seeded generator, and its first save carries its number and its extension; its graph's
-// walking directions agree with its markers. The scratch stage then shows its own set-up step, arrival and
-// withheld building at work.
+// walking directions agree with its markers. The scratch stage then shows its own set-up step, arrival,
+// withheld building, map activation and rival lord 2's assassin at work.
 
 #include "ScratchStage/ScratchStage.h"
 
@@ -9,8 +9,11 @@
 #include "core/SaveRecord.h"
 #include "economy/Withheld.h"
 #include "map/ArmyWalk.h"
+#include "map/MapWindowSteps.h"
 #include "scenario/ScenarioShared.h"
 #include "support/ArmyWalkFakes.h"
+#include "support/RecordingMap.h"
+#include "support/RecordingTurnHost.h"
 
 #include <gtest/gtest.h>
 
@@ -169,6 +172,74 @@ TEST(ScratchStage, ItsCatalogueWithholdsTheCastleAndNothingElse) {
     EXPECT_FALSE(catalogue.Contains("BunkerBtn"));
     EXPECT_TRUE(WithheldItems(WithheldIn(scenario.Data(), "ArmyFrm")).Empty());
     EXPECT_TRUE(WithheldItems(WithheldIn(scenario.Data(), "BlacksmithFrm")).Empty());
+}
+
+// The map window's shared steps, as a stage's handlers call them.
+class RecordingWindow final : public MapWindowSteps {
+  public:
+    std::vector<std::string> calls;
+    void SharedLoad() override { calls.emplace_back("shared load"); }
+    void SharedActivate() override { calls.emplace_back("shared activation"); }
+};
+
+TEST(ScratchStage, ItsOwnMapActivationTakesThePlaceOfTheSharedOne) {
+    GameState state;
+    ScratchScenario scratch;
+    RecordingWindow window;
+    test::RecordingTutorial tutorial;
+    scratch.MapForm_Load(state, window, tutorial);
+    scratch.MapForm_Activate(state, window, tutorial);
+    scratch.MapForm_Activate(state, window, tutorial);
+    EXPECT_EQ(window.calls, (std::vector<std::string>{"shared load"})) << "the load is the shared one";
+    EXPECT_EQ(tutorial.Calls, (std::vector<std::string>{"MapLoaded"}));
+    EXPECT_EQ(scratch.Activations(), 2);
+
+    // A registered stage that keeps the shared handlers runs both shared steps and the tutorial's.
+    for (const RegisteredStage& stage : RegisteredStages()) {
+        const std::unique_ptr<Scenario> scenario = stage.MakeScenario();
+        RecordingWindow shared;
+        test::RecordingTutorial hooks;
+        scenario->MapForm_Load(state, shared, hooks);
+        scenario->MapForm_Activate(state, shared, hooks);
+        EXPECT_EQ(shared.calls, (std::vector<std::string>{"shared load", "shared activation"}))
+            << int{stage.Listing.Number};
+        EXPECT_EQ(hooks.Calls, (std::vector<std::string>{"MapLoaded", "MapActivated"}));
+    }
+}
+
+// Rival lord 2's assassin outnumbers the guards on his 45th turn: the scratch stage's only wounds the player,
+// where the shared branch would leave him dead.
+TEST(ScratchStage, ItsRivalLord2sAssassinOnlyWounds) {
+    const auto attempt = [](GameState& state) {
+        state.Rival2.RivalAlive = Bool16::True();
+        state.Rival2.RivalAssassins = 3;
+        state.Rival2.RivalGold = 50000;
+        state.Guards = 0;
+        state.PlayerAlive = Bool16::True();
+        state.Morale = 50;
+        state.TurnNumber = 45;
+        state.GameOptions.DeleteMessages = Bool16::True();
+        state.Random.Seed(45);
+    };
+    GameState wounded;
+    attempt(wounded);
+    testing::RecordingTurnHost host(wounded);
+    ScratchScenario scratch;
+    scratch.RunRivalLordsTurn(wounded, host);
+    EXPECT_TRUE(wounded.PlayerAlive.isTrue());
+    EXPECT_TRUE(host.EventCodes.empty()) << "no defeat";
+
+    GameState dead;
+    attempt(dead);
+    testing::RecordingTurnHost sharedHost(dead);
+    RivalRules sharedRules;
+    sharedRules.rival2 = SharedRival2Economy();
+    sharedRules.war2 = SharedRival2War();
+    RivalLords shared(sharedRules);
+    shared.RunRivalLordsTurn(dead, sharedHost);
+    EXPECT_FALSE(dead.PlayerAlive.isTrue());
+    // The same turn but for the wound.
+    EXPECT_FLOAT_EQ(wounded.Morale, dead.Morale - kWoundMorale);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "rivals/LeaderFrm.h"
 
 #include "CovertDialogsFixture.h"
+#include "Level_13/Stage13Data.h"
 
 #include <QPainter>
 
@@ -56,7 +57,7 @@ TEST_F(LeaderFrmTest, ProfilesOfThePlayerAndTheRivals) {
                            Row{3, 100, "?", "?", "?", "", "", qRgb(255, 255, 0)}}) {
         state_.LeaderSelector = row.selector;
         state_.Rival1Relation = row.relation;
-        LeaderFrm dialog(state_, host);
+        LeaderFrm dialog(state_, host, Stage13Data().Overview);
         InModal([&] {
             EXPECT_EQ(Caption(dialog, "FrmTitleLbl"), "3/39");
             EXPECT_EQ(Caption(dialog, "VARN_Label1"), "3/40");

@@ -4,6 +4,7 @@
 #include "rivals/RivalToolsFrm.h"
 
 #include "CovertDialogsFixture.h"
+#include "Level_13/Stage13Data.h"
 
 #include <QListWidget>
 
@@ -33,7 +34,7 @@ TEST_F(RivalToolsFrmTest, Tools1ShowsEachRivalsEconomy) {
     state_.Rival1.RivalGuards = 4;
     state_.Rival2.RivalMorale = 50.0F;
     state_.Rival2.RivalPeople = 800;
-    Tools1 tools(state_, nullptr);
+    Tools1 tools(state_, Stage13Data().Overview, nullptr);
     EXPECT_EQ(tools.windowTitle(), "Rivals Info (AI Status)");
     EXPECT_EQ(Box(tools, "Text1"), "Text1");
     tools.Refresh();
@@ -57,7 +58,7 @@ TEST_F(RivalToolsFrmTest, Tools2ArmyRowsAndTheirCounts) {
     state_.Rival2.RivalArmyUnits[1].Monk = 3;
     state_.RebelArmyOn[0] = Bool16::True();
     state_.RebelArmySize = {150, 40, 7, 9};
-    Tools2 tools(state_, nullptr);
+    Tools2 tools(state_, Stage13Data().Overview, nullptr);
     tools.Refresh();
     EXPECT_EQ(Box(tools, "Text13"), "Yes");
     EXPECT_EQ(Box(tools, "Text14"), "No");

@@ -1,6 +1,7 @@
 #include "ScratchStage/ScratchStage.h"
 
 #include "core/GameState.h"
+#include "rivals/RivalRules.h"
 
 #include <array>
 
@@ -88,7 +89,36 @@ const StageData& ScratchStageData() {
     return data;
 }
 
-ScratchScenario::ScratchScenario() : SharedScenario(ScratchStageData()) {}
+namespace {
+
+// Rival lord 2 plays the shared rival lord 2's rules; rival lord 1 never plays on the scratch map.
+const RivalRules& ScratchRivalRules() {
+    static const RivalRules rules = [] {
+        RivalRules r;
+        r.rival2 = SharedRival2Economy();
+        r.war2 = SharedRival2War();
+        return r;
+    }();
+    return rules;
+}
+
+} // namespace
+
+ScratchRivalLords::ScratchRivalLords() : RivalLords(ScratchRivalRules()) {}
+
+RivalTurnEnd ScratchRivalLords::PlayerAssassinated(RivalTurn& turn, uint8_t rival) {
+    if (rival != 2) return RivalLords::PlayerAssassinated(turn, rival);
+    turn.state.PlayerAlive = Bool16::True();
+    turn.state.Morale -= kWoundMorale;
+    return RivalTurnEnd::GoesOn;
+}
+
+ScratchScenario::ScratchScenario() : SharedScenario(ScratchStageData(), rivals) {}
+
+void ScratchScenario::MapForm_Activate(GameState& /*state*/, MapWindowSteps& /*window*/,
+                                       TutorialHooks& /*tutorial*/) {
+    ++activations_;
+}
 
 WaypointEventTable ScratchScenario::MarkerEvents() const {
     WaypointEventTable table = SharedScenario::MarkerEvents();

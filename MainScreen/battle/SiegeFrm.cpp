@@ -3,10 +3,9 @@
 #include "AniPushButton.h"
 #include "battle/BattleConsequences.h"
 #include "battle/BattleDialogHost.h"
+#include "core/DialogParts.h"
 #include "core/GameState.h"
-#include "dialogs/DialogParts.h"
 #include "economy/RealmDialogHost.h"
-#include "economy/RealmDialogParts.h"
 #include "scenario/Scenario.h"
 
 #include <algorithm>
@@ -85,7 +84,7 @@ SiegeFrm::SiegeFrm(GameState& state, RealmDialogHost& dialogs, BattleDialogHost&
     connect(this, &GameWindow::Activated, this, &SiegeFrm::Form_Activate);
     for (const char* name : {"OkAniBtn", "Okanibtn2", "Okanibtn3"}) {
         auto* button = controls_.Get<AniPushButton>(name);
-        connect(button, &AniPushButton::MouseDown, this, [this] { PlayDialogClick(dialogs_, state_); });
+        connect(button, &AniPushButton::MouseDown, this, [this] { PlayButtonClick(dialogs_, state_); });
     }
     connect(controls_.Get<AniPushButton>("OkAniBtn"), &AniPushButton::Click, this, &SiegeFrm::OkAniBtn_Click);
     connect(controls_.Get<AniPushButton>("Okanibtn2"), &AniPushButton::Click, this,
@@ -110,7 +109,7 @@ void SiegeFrm::Form_Load() {
 }
 
 void SiegeFrm::Form_Activate() {
-    ShowDialogRowTexts(controls_, Rows, state_);
+    ShowRowTexts(controls_, Rows, state_);
     update();
 }
 

@@ -88,7 +88,8 @@ LoadGameFrm::LoadGameFrm(GameState& state, SaveLoadHost& host, QWidget* parent)
     setObjectName("LoadGameFrm");
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     SetPlacement(WindowPlacement::CentredOnGameScreen);
-    controls_ = BuildSaveDialog(*this, Rows, state_);
+    controls_ =
+        BuildDialog(*this, Rows, state_, {kSaveDialogWidth, kSaveDialogHeight}, SaveDialogBuild(state_));
     DrawSaveDialog(*this, host_, 1);
     controls_.Find("Picture1")->setEnabled(false);
 
@@ -100,11 +101,11 @@ LoadGameFrm::LoadGameFrm(GameState& state, SaveLoadHost& host, QWidget* parent)
     connect(list, &QListWidget::itemClicked, this, [this](QListWidgetItem* row) { FileLst_Click(*row); });
     for (QWidget* box : {static_cast<QWidget*>(list), static_cast<QWidget*>(name)}) {
         connect(ControlEvents::Of(box), &ControlEvents::MouseDown, this,
-                [this] { PlayDialogClick(host_, state_, 1); });
+                [this] { PlayCheckBoxClick(host_, state_); });
     }
     for (const char* button : {"OkAniBtn", "DelAnibtn", "Noanibtn"}) {
         connect(controls_.Get<AniPushButton>(button), &AniPushButton::MouseDown, this,
-                [this] { PlayDialogClick(host_, state_, 2); });
+                [this] { PlayButtonClick(host_, state_); });
     }
     connect(controls_.Get<AniPushButton>("OkAniBtn"), &AniPushButton::Click, this,
             &LoadGameFrm::OkAniBtn_Click);

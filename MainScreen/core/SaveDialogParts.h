@@ -3,6 +3,7 @@
 // the list, the window's shape), their scaling, the list of the stage's save files and the click sounds.
 
 #include "ControlRows.h"
+#include "core/DialogParts.h"
 
 #include <QFont>
 #include <QListWidget>
@@ -21,26 +22,20 @@ struct GameState;
 inline constexpr double kSaveDialogWidth = 6612;
 inline constexpr double kSaveDialogHeight = 5136;
 
-// Builds a dialog's controls from its rows at the screen's density and sizes the window; with ScaleForms set
-// the window grows by 1.25 as it loads, the list by 1.25 in width and 1.5 in height, the name boxes by 1.25
-// (their font as a plain text box's would), and every control's place with the window.
-WindowControls BuildSaveDialog(GameWindow& window, std::span<const ControlRow> rows, const GameState& state);
+// How both dialogs are built from their rows (in pixels of the design): with ScaleForms set the list grows by
+// 1.25 in width and 1.5 in height, the name boxes by 1.25 (their font as a plain text box's would), and every
+// control's place with the window.
+DialogBuild SaveDialogBuild(const GameState& state);
 
 // The window's picture: the scroll of the picture host, the frames of the name boxes (one or two) and the
 // list's frame drawn over it with magenta left out; the window then takes the shape of its picture.
 void DrawSaveDialog(GameWindow& window, const SaveLoadHost& host, int nameBoxes);
-
-// Writes the captions of every row that names a text-table entry.
-void ShowRowTexts(const WindowControls& controls, std::span<const ControlRow> rows, const GameState& state);
 
 // Fills the list with the stage's save files, as the folder names them.
 void RefreshSaveList(QListWidget& list, const GameState& state);
 // The save's name (the file name without its extension) and its file, of a row of that list.
 QString SaveNameOf(const QListWidgetItem& row);
 std::filesystem::path SaveFileOf(const QListWidgetItem& row);
-
-// The click of a list or name box (1) or of a button (2), while the program has sound.
-void PlayDialogClick(SaveLoadHost& host, const GameState& state, int channel);
 
 // The font of the name boxes: the game's calligraphic display font at 9 points.
 QFont SaveNameFont();

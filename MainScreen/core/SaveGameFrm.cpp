@@ -74,7 +74,8 @@ SaveGameFrm::SaveGameFrm(GameState& state, SaveLoadHost& host, QWidget* parent)
     setObjectName("SaveGameFrm");
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     SetPlacement(WindowPlacement::CentredOnGameScreen);
-    controls_ = BuildSaveDialog(*this, Rows, state_);
+    controls_ =
+        BuildDialog(*this, Rows, state_, {kSaveDialogWidth, kSaveDialogHeight}, SaveDialogBuild(state_));
     DrawSaveDialog(*this, host_, 2);
 
     auto* list = controls_.Get<QListWidget>("FileLst");
@@ -90,11 +91,11 @@ SaveGameFrm::SaveGameFrm(GameState& state, SaveLoadHost& host, QWidget* parent)
     for (QWidget* box :
          {static_cast<QWidget*>(list), static_cast<QWidget*>(name), static_cast<QWidget*>(rename)}) {
         connect(ControlEvents::Of(box), &ControlEvents::MouseDown, this,
-                [this] { PlayDialogClick(host_, state_, 1); });
+                [this] { PlayCheckBoxClick(host_, state_); });
     }
     for (VarnTextBox* box : {name, rename})
         connect(ControlEvents::Of(box), &ControlEvents::KeyDown, this,
-                [this] { PlayDialogClick(host_, state_, 1); });
+                [this] { PlayCheckBoxClick(host_, state_); });
     connect(ControlEvents::Of(name), &ControlEvents::KeyUp, this, [this](int key) {
         if (IsEnter(key)) Save();
     });
@@ -102,7 +103,7 @@ SaveGameFrm::SaveGameFrm(GameState& state, SaveLoadHost& host, QWidget* parent)
         if (IsEnter(key)) Rename();
     });
     for (AniPushButton* button : {ok, no})
-        connect(button, &AniPushButton::MouseDown, this, [this] { PlayDialogClick(host_, state_, 2); });
+        connect(button, &AniPushButton::MouseDown, this, [this] { PlayButtonClick(host_, state_); });
     connect(ok, &AniPushButton::Click, this, &SaveGameFrm::Save);
     connect(no, &AniPushButton::Click, this, &SaveGameFrm::Noanibtn_Click);
 }

@@ -3,10 +3,9 @@
 #include "AniPushButton.h"
 #include "ControlEvents.h"
 #include "GameTimer.h"
+#include "core/DialogParts.h"
 #include "core/GameState.h"
-#include "dialogs/DialogParts.h"
 #include "economy/RealmDialogHost.h"
-#include "economy/RealmDialogParts.h"
 
 #include <QEvent>
 
@@ -284,7 +283,7 @@ GarryFrm::GarryFrm(GameState& state, RealmDialogHost& host, GameTimer& tradeUpTi
             connect(button, &AniPushButton::MouseDown, this, [this, good, &timer] {
                 state_.TradeGood = good;
                 timer.SetEnabled(true);
-                PlayDialogClick(host_, state_);
+                PlayButtonClick(host_, state_);
             });
             connect(button, &AniPushButton::MouseUp, this, [&timer] { timer.SetEnabled(false); });
         }
@@ -301,7 +300,7 @@ GarryFrm::GarryFrm(GameState& state, RealmDialogHost& host, GameTimer& tradeUpTi
     auto* ok = controls_.Get<AniPushButton>("OkAniBtn");
     auto* no = controls_.Get<AniPushButton>("Noanibtn");
     for (AniPushButton* button : {ok, no})
-        connect(button, &AniPushButton::MouseDown, this, [this] { PlayDialogClick(host_, state_); });
+        connect(button, &AniPushButton::MouseDown, this, [this] { PlayButtonClick(host_, state_); });
     connect(ok, &AniPushButton::Click, this, &GarryFrm::OkAniBtn_Click);
     connect(no, &AniPushButton::Click, this, &GarryFrm::Noanibtn_Click);
 }
@@ -323,12 +322,12 @@ void GarryFrm::Form_Load() {
 }
 
 void GarryFrm::Form_Activate() {
-    ShowDialogRowTexts(controls_, Rows, state_);
+    ShowRowTexts(controls_, Rows, state_);
     update();
 }
 
 void GarryFrm::ChooseMode(TradeModeCode mode) {
-    PlayDialogClick(host_, state_);
+    PlayButtonClick(host_, state_);
     state_.TradeMode = static_cast<uint8_t>(mode);
     ShowTradeRows();
 }

@@ -2,11 +2,10 @@
 
 #include "AniPushButton.h"
 #include "VarnControls.h"
+#include "core/DialogParts.h"
 #include "core/GameState.h"
-#include "dialogs/DialogParts.h"
 #include "economy/ChurchAnswers.h"
 #include "economy/RealmDialogHost.h"
-#include "economy/RealmDialogParts.h"
 
 #include <QCloseEvent>
 #include <QPainter>
@@ -146,11 +145,11 @@ ReligionFrm::ReligionFrm(GameState& state, RealmDialogHost& host, QWidget* paren
 
     for (const AnswerRow& row : kAnswers) {
         auto* button = controls_.Get<AniPushButton>(row.Button);
-        connect(button, &AniPushButton::MouseDown, this, [this] { PlayDialogClick(host_, state_); });
+        connect(button, &AniPushButton::MouseDown, this, [this] { PlayButtonClick(host_, state_); });
         connect(button, &AniPushButton::Click, this, [this, answer = row.Answer] { Answer(answer); });
     }
     auto* ok = controls_.Get<AniPushButton>("OkAniBtn");
-    connect(ok, &AniPushButton::MouseDown, this, [this] { PlayDialogClick(host_, state_); });
+    connect(ok, &AniPushButton::MouseDown, this, [this] { PlayButtonClick(host_, state_); });
     connect(ok, &AniPushButton::Click, this, [this] { done(0); });
 }
 
@@ -194,7 +193,7 @@ void ReligionFrm::Form_Load() {
 }
 
 void ReligionFrm::Form_Activate() {
-    ShowDialogRowTexts(controls_, Rows, state_);
+    ShowRowTexts(controls_, Rows, state_);
     update();
 }
 

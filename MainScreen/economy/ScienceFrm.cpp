@@ -2,10 +2,9 @@
 
 #include "AniPushButton.h"
 #include "VarnControls.h"
+#include "core/DialogParts.h"
 #include "core/GameState.h"
-#include "dialogs/DialogParts.h"
 #include "economy/RealmDialogHost.h"
-#include "economy/RealmDialogParts.h"
 #include "economy/TaxAndScience.h"
 
 #include <string>
@@ -139,7 +138,7 @@ ScienceFrm::ScienceFrm(GameState& state, RealmDialogHost& host, QWidget* parent)
     auto* no = controls_.Get<AniPushButton>("Noanibtn");
     // The cancel button makes no click of its own.
     for (AniPushButton* button : {ok, no})
-        connect(button, &AniPushButton::MouseDown, this, [this] { PlayDialogClick(host_, state_); });
+        connect(button, &AniPushButton::MouseDown, this, [this] { PlayButtonClick(host_, state_); });
     connect(ok, &AniPushButton::Click, this, &ScienceFrm::OkAniBtn_Click);
     connect(cancel, &AniPushButton::Click, this, &ScienceFrm::CancelAniBtn_Click);
     connect(no, &AniPushButton::Click, this, [this] { done(0); });
@@ -152,7 +151,7 @@ void ScienceFrm::Form_Load() {
 }
 
 void ScienceFrm::Form_Activate() {
-    ShowDialogRowTexts(controls_, Rows, state_);
+    ShowRowTexts(controls_, Rows, state_);
     update();
     const ResearchOffer offer = ResearchOfferFor(state_);
     shownGold_ = offer.Gold;

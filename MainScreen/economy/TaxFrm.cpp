@@ -1,11 +1,10 @@
 #include "economy/TaxFrm.h"
 
 #include "AniPushButton.h"
+#include "core/DialogParts.h"
 #include "core/GameState.h"
 #include "core/TutorialHooks.h"
-#include "dialogs/DialogParts.h"
 #include "economy/RealmDialogHost.h"
-#include "economy/RealmDialogParts.h"
 #include "economy/TaxAndScience.h"
 
 namespace thornmere {
@@ -91,7 +90,7 @@ TaxFrm::TaxFrm(GameState& state, RealmDialogHost& host, QWidget* parent)
     auto* down = controls_.Get<AniPushButton>("TaxDown");
     auto* ok = controls_.Get<AniPushButton>("OkAniBtn");
     for (AniPushButton* button : {up, down, ok})
-        connect(button, &AniPushButton::MouseDown, this, [this] { PlayDialogClick(host_, state_); });
+        connect(button, &AniPushButton::MouseDown, this, [this] { PlayButtonClick(host_, state_); });
     connect(up, &AniPushButton::Click, this, [this] {
         if (RaiseTaxRate(state_)) FillValues();
     });
@@ -108,7 +107,7 @@ void TaxFrm::Form_Load() {
 }
 
 void TaxFrm::Form_Activate() {
-    ShowDialogRowTexts(controls_, Rows, state_);
+    ShowRowTexts(controls_, Rows, state_);
     update();
     FillValues();
 }

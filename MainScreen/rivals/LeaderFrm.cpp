@@ -4,10 +4,9 @@
 #include "Blitting.h"
 #include "Pictures.h"
 #include "VarnControls.h"
+#include "core/DialogParts.h"
 #include "core/GameState.h"
-#include "dialogs/DialogParts.h"
 #include "economy/RealmDialogHost.h"
-#include "economy/RealmDialogParts.h"
 #include "rivals/LeaderStatus.h"
 
 namespace thornmere {
@@ -109,7 +108,7 @@ LeaderFrm::LeaderFrm(const GameState& state, RealmDialogHost& host, QWidget* par
     Form_Load();
     connect(this, &GameWindow::Activated, this, &LeaderFrm::Form_Activate);
     auto* ok = controls_.Get<AniPushButton>("Okanibtn");
-    connect(ok, &AniPushButton::MouseDown, this, [this] { PlayDialogClick(host_, state_); });
+    connect(ok, &AniPushButton::MouseDown, this, [this] { PlayButtonClick(host_, state_); });
     connect(ok, &AniPushButton::Click, this, [this] { done(0); });
 }
 

@@ -2,10 +2,9 @@
 
 #include "AniPushButton.h"
 #include "VarnControls.h"
+#include "core/DialogParts.h"
 #include "core/GameState.h"
-#include "dialogs/DialogParts.h"
 #include "economy/RealmDialogHost.h"
-#include "economy/RealmDialogParts.h"
 #include "rivals/Covert.h"
 #include "rivals/Tournament.h"
 
@@ -110,7 +109,7 @@ TournamentFrm::TournamentFrm(GameState& state, RealmDialogHost& host, QWidget* p
     };
     for (const auto& [name, click] : buttons) {
         auto* button = controls_.Get<AniPushButton>(name);
-        connect(button, &AniPushButton::MouseDown, this, [this] { PlayDialogClick(host_, state_); });
+        connect(button, &AniPushButton::MouseDown, this, [this] { PlayButtonClick(host_, state_); });
         connect(button, &AniPushButton::Click, this, click);
     }
 }

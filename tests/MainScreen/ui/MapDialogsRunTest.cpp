@@ -3,7 +3,7 @@
 
 #include "MapRunFixture.h"
 
-#include "dialogs/DialogParts.h"
+#include "core/DialogParts.h"
 
 #include <QScreen>
 

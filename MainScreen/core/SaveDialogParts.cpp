@@ -56,6 +56,18 @@ DialogBuild SaveDialogBuild(const GameState& state) {
     return build;
 }
 
+WindowControls OpenSaveDialog(GameWindow& window, const char* name, std::span<const ControlRow> rows,
+                              const GameState& state, const SaveLoadHost& host, int nameBoxes) {
+    window.setObjectName(name);
+    window.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    window.SetPlacement(WindowPlacement::CentredOnGameScreen);
+    WindowControls controls =
+        BuildDialog(window, rows, state, {kSaveDialogWidth, kSaveDialogHeight}, SaveDialogBuild(state));
+    DrawSaveDialog(window, host, nameBoxes);
+    controls.Find("Picture1")->setEnabled(false);
+    return controls;
+}
+
 void DrawSaveDialog(GameWindow& window, const SaveLoadHost& host, int nameBoxes) {
     DrawingSurface& surface = window.Surface();
     surface.SetPicture(HostPicture(host, "BoxScrollRes", window.size()));

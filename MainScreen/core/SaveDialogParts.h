@@ -31,6 +31,52 @@ DialogBuild SaveDialogBuild(const GameState& state);
 // list's frame drawn over it with magenta left out; the window then takes the shape of its picture.
 void DrawSaveDialog(GameWindow& window, const SaveLoadHost& host, int nameBoxes);
 
+// The rows both dialogs share, in pixels of the 551 x 428 design: the disabled picture with its sprite, the
+// title, the list and the first name box inside the frames drawn for them, OK and Cancel.
+namespace save_rows {
+inline constexpr ControlRow Picture{
+    .name = "Picture1", .kind = ControlKind::PictureBox, .left = 40, .top = 28, .width = 64, .height = 64};
+inline constexpr ControlRow Sprite{.name = "SpriteControl1",
+                                   .kind = ControlKind::Sprite,
+                                   .width = 64,
+                                   .height = 64,
+                                   .container = "Picture1"};
+constexpr ControlRow Title(TextEntry text) {
+    return {.name = "FrmTitleLbl",
+            .kind = ControlKind::VarnLabel,
+            .left = 140,
+            .top = 48,
+            .width = 300,
+            .height = 36,
+            .text = text};
+}
+inline constexpr ControlRow List{
+    .name = "FileLst", .kind = ControlKind::ListBox, .left = 116, .top = 111, .width = 323, .height = 120};
+inline constexpr ControlRow NameBox{.name = "FileNameTxt",
+                                    .kind = ControlKind::VarnTextBox,
+                                    .left = 104,
+                                    .top = 264,
+                                    .width = 200,
+                                    .height = 24};
+inline constexpr ControlRow Ok{.name = "OkAniBtn",
+                               .kind = ControlKind::AniPushButton,
+                               .left = 346,
+                               .top = 262,
+                               .width = 40,
+                               .height = 30};
+inline constexpr ControlRow Cancel{.name = "Noanibtn",
+                                   .kind = ControlKind::AniPushButton,
+                                   .left = 398,
+                                   .top = 262,
+                                   .width = 40,
+                                   .height = 30};
+} // namespace save_rows
+
+// Makes the window one of the two dialogs: named, frameless and centred on the game's screen, its rows built
+// and its picture drawn with `nameBoxes` name-box frames; the picture in the corner takes no clicks.
+WindowControls OpenSaveDialog(GameWindow& window, const char* name, std::span<const ControlRow> rows,
+                              const GameState& state, const SaveLoadHost& host, int nameBoxes);
+
 // Fills the list with the stage's save files, as the folder names them.
 void RefreshSaveList(QListWidget& list, const GameState& state);
 // The save's name (the file name without its extension) and its file, of a row of that list.

@@ -8,14 +8,14 @@
 //     LeaderFrm(state, host).ShowModal();
 
 #include "ControlRows.h"
-#include "GameWindow.h"
+#include "core/DialogFrame.h"
 
 namespace thornmere {
 
 class RealmDialogHost;
 struct GameState;
 
-class LeaderFrm : public GameWindow {
+class LeaderFrm : public FramedDialog {
     Q_OBJECT
   public:
     LeaderFrm(const GameState& state, RealmDialogHost& host, QWidget* parent = nullptr);

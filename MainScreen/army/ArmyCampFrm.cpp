@@ -255,7 +255,7 @@ void ArmyCampFrm::SplitBtn_Click() {
 
 void ArmyCampFrm::CombineBtn_Click() {
     done(0);
-    host_.ShowArmyDialog("ArmyCombineFrm");
+    host_.ShowArmyDialog(DialogType::ArmyCombineFrm);
 }
 
 } // namespace thornmere

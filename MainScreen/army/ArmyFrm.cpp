@@ -472,7 +472,7 @@ void ArmyFrm::UpAniBtn_MouseUp() {
 void ArmyFrm::ArmouryBtn_Click() {
     host_.PlayChannelSound(4, "armoury01.wav");
     armouryShown_ = true;
-    host_.ShowArmyDialog("ArmouryFrm");
+    host_.ShowArmyDialog(DialogType::ArmouryFrm);
 }
 
 void ArmyFrm::OkAniBtn_Click() {

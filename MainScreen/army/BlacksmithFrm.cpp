@@ -203,7 +203,7 @@ BlacksmithFrm::BlacksmithFrm(GameState& state, ArmyDialogHost& host, WithheldIte
                 [this](bool ticked) { SetShown(controls_, "ArmouryFrame", ticked); });
     OnEvent(*this, controls_, "ArmouryBtn", ControlEvent::Click, [this] {
         host_.PlayChannelSound(4, "armoury01.wav");
-        host_.ShowArmyDialog("ArmouryFrm");
+        host_.ShowArmyDialog(DialogType::ArmouryFrm);
     });
     OnEvent(*this, controls_, "ArmouryBtn", ControlEvent::Hover, [this] { ShowHint(14); });
     OnEvent(*this, controls_, "OkAniBtn", ControlEvent::Click, [this] { OkAniBtn_Click(); });

@@ -38,7 +38,7 @@ class NoDialogs final : public MapDialogs {
     void ShowMessage(TableText text, EventButton) override { Shown.push_back(std::to_string(text.Entry)); }
     void ShowMessages() override {}
     void ShowObjectives() override {}
-    void ShowDialog(std::string_view window) override { Shown.emplace_back(window); }
+    void ShowDialog(DialogType dialog) override { Shown.emplace_back(DialogName(dialog)); }
     [[nodiscard]] std::string CheatBoxText() override { return {}; }
     void CloseCheatBox() override {}
 };

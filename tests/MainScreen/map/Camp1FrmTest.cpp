@@ -48,7 +48,7 @@ class RecordingDialogs final : public MapDialogs {
     }
     void ShowMessages() override { Shown.emplace_back("MessagesFrm"); }
     void ShowObjectives() override { Shown.emplace_back("TipsFrm"); }
-    void ShowDialog(std::string_view window) override { Shown.emplace_back(window); }
+    void ShowDialog(DialogType dialog) override { Shown.emplace_back(DialogName(dialog)); }
     [[nodiscard]] std::string CheatBoxText() override { return CheatText; }
     void CloseCheatBox() override { ++CheatBoxClosed; }
 };
@@ -413,14 +413,14 @@ TEST(Camp1Frm, MapDialogWindowsOpenEachDialogModalOverTheMap) {
         {"MessagesFrm", [&] { windows.ShowMessages(); }},
         {"TipsFrm", [&] { windows.ShowObjectives(); }},
         {"MsgFrm", [&] { windows.ShowMessage(CampaignText(126), EventButton::OkAniBtn); }},
-        {"TaxFrm", [&] { windows.ShowDialog("TaxFrm"); }},
-        {"ScienceFrm", [&] { windows.ShowDialog("ScienceFrm"); }},
-        {"ReligionFrm", [&] { windows.ShowDialog("ReligionFrm"); }},
-        {"WeatherFrm", [&] { windows.ShowDialog("WeatherFrm"); }},
-        {"GarryFrm", [&] { windows.ShowDialog("GarryFrm"); }},
-        {"PeopleFrm", [&] { windows.ShowDialog("PeopleFrm"); }},
-        {"BuildFrm", [&] { windows.ShowDialog("BuildFrm"); }},
-        {"BuildingFrm", [&] { windows.ShowDialog("BuildingFrm"); }},
+        {"TaxFrm", [&] { windows.ShowDialog(DialogType::TaxFrm); }},
+        {"ScienceFrm", [&] { windows.ShowDialog(DialogType::ScienceFrm); }},
+        {"ReligionFrm", [&] { windows.ShowDialog(DialogType::ReligionFrm); }},
+        {"WeatherFrm", [&] { windows.ShowDialog(DialogType::WeatherFrm); }},
+        {"GarryFrm", [&] { windows.ShowDialog(DialogType::GarryFrm); }},
+        {"PeopleFrm", [&] { windows.ShowDialog(DialogType::PeopleFrm); }},
+        {"BuildFrm", [&] { windows.ShowDialog(DialogType::BuildFrm); }},
+        {"BuildingFrm", [&] { windows.ShowDialog(DialogType::BuildingFrm); }},
         {"LoadGameFrm", [&] { windows.ShowLoadGame(); }},
     };
     for (const Row& row : rows) {
@@ -439,6 +439,31 @@ TEST(Camp1Frm, MapDialogWindowsOpenEachDialogModalOverTheMap) {
         EXPECT_TRUE(seen.endsWith(row.window)) << row.window << " " << seen.toStdString();
     }
     EXPECT_EQ(h.state.PendingEvent, 0);
+}
+
+namespace {
+
+std::vector<std::string> loggedLines;
+void KeepLogLine(QtMsgType /*type*/, const QMessageLogContext& /*context*/, const QString& line) {
+    loggedLines.push_back(line.toStdString());
+}
+
+} // namespace
+
+// Before the set-up attaches the map, every dialog type only tells the program's log its name.
+TEST(Camp1Frm, MapDialogWindowsOnlyLogEveryDialogBeforeTheMapIsAttached) {
+    MapDialogWindows windows;
+    loggedLines.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(KeepLogLine);
+    std::vector<std::string> expected;
+    for (size_t type = 0; type < kDialogTypeCount; ++type) {
+        const auto dialog = static_cast<DialogType>(type);
+        windows.ShowDialog(dialog);
+        expected.emplace_back(DialogName(dialog));
+    }
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(loggedLines, expected);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 // The people dialog is kept between showings: the tournament's and the church's lines written while it is
@@ -460,7 +485,7 @@ TEST(Camp1Frm, ThePeopleDialogShowsTheLinesWrittenWhileItWasClosed) {
         modal->close();
     });
     closer.start();
-    windows.ShowDialog("PeopleFrm");
+    windows.ShowDialog(DialogType::PeopleFrm);
     closer.stop();
     EXPECT_EQ(captions, (QStringList{"+20", "+12"}));
 }

@@ -17,6 +17,7 @@
 #include "map/TimerFrm.h"
 #include "support/NoRivalLords.h"
 #include "support/RecordingMap.h"
+#include "support/RecordingMapDialogs.h"
 #include "turn/TurnHost.h"
 
 #include <QApplication>
@@ -35,23 +36,7 @@ namespace {
 
 using test::NoRivalLords;
 
-class RecordingDialogs final : public MapDialogs {
-  public:
-    std::vector<std::string> Shown;
-    std::string CheatText;
-    int CheatBoxClosed = 0;
-    void ShowMessage(TableText text, EventButton) override {
-        Shown.push_back("MsgFrm " + std::to_string(text.Entry));
-    }
-    void ShowEvent(uint8_t code, TableText text, EventButton) override {
-        Shown.push_back("Event " + std::to_string(code) + " " + std::to_string(text.Entry));
-    }
-    void ShowMessages() override { Shown.emplace_back("MessagesFrm"); }
-    void ShowObjectives() override { Shown.emplace_back("TipsFrm"); }
-    void ShowDialog(DialogType dialog) override { Shown.emplace_back(DialogName(dialog)); }
-    [[nodiscard]] std::string CheatBoxText() override { return CheatText; }
-    void CloseCheatBox() override { ++CheatBoxClosed; }
-};
+using RecordingDialogs = test::RecordingMapDialogs;
 
 // A map window over a game folder of its own (empty: every picture is a placeholder).
 class MapHarness {

@@ -1,10 +1,10 @@
 #include "army/ArmouryFrm.h"
 
+#include "army/ArmyDialogHost.h"
 #include "army/ArmyDialogParts.h"
 #include "army/SmithOrders.h"
+#include "core/DialogParts.h"
 #include "core/GameState.h"
-#include "dialogs/DialogParts.h"
-#include "economy/RealmDialogParts.h"
 
 namespace thornmere {
 
@@ -48,12 +48,12 @@ ArmouryFrm::ArmouryFrm(GameState& state, RealmDialogHost& host, QWidget* parent)
     SetDialogBackground(*this, host_, "BoxNormalRes");
     DrawPieces(*this, host_, kPieces);
     connect(this, &GameWindow::Activated, this, &ArmouryFrm::Form_Activate);
-    OnEvent(*this, controls_, "OkAniBtn", ControlEvent::Press, [this] { PlayDialogClick(host_, state_); });
+    OnEvent(*this, controls_, "OkAniBtn", ControlEvent::Press, [this] { PlayButtonClick(host_, state_); });
     OnEvent(*this, controls_, "OkAniBtn", ControlEvent::Click, [this] { done(0); });
 }
 
 void ArmouryFrm::Form_Activate() {
-    ShowDialogRowTexts(controls_, Rows, state_);
+    ShowRowTexts(controls_, Rows, state_);
     update();
     for (const SmithItemRow& item : SmithItemTable())
         SetNumber(controls_, item.StockLabel, StockOf(state_.ArmouryStock, item.Field));

@@ -8,10 +8,9 @@
 #include "army/ArmyDialogParts.h"
 #include "army/Recruiting.h"
 #include "army/UnitCatalogue.h"
+#include "core/DialogParts.h"
 #include "core/GameState.h"
 #include "core/TextWriters.h"
-#include "dialogs/DialogParts.h"
-#include "economy/RealmDialogParts.h"
 
 #include <QMouseEvent>
 
@@ -147,7 +146,7 @@ ArmyCampFrm::ArmyCampFrm(GameState& state, ArmyDialogHost& host, uint8_t siegeMo
 
     for (int i = 0; i < 3; ++i) {
         OnEvent(*this, controls_, kActions[i].Image, ControlEvent::Press,
-                [this] { PlayDialogClick(host_, state_); });
+                [this] { PlayButtonClick(host_, state_); });
         OnEvent(*this, controls_, kActions[i].Image, ControlEvent::Hover, [this, i] {
             ShowActionPictures(i);
             ShowEntry(state_, controls_, "Helper", 4, kActions[i].Hint);
@@ -155,7 +154,7 @@ ArmyCampFrm::ArmyCampFrm(GameState& state, ArmyDialogHost& host, uint8_t siegeMo
         });
     }
     for (const char* pressed : {"OkAniBtn", "OkAnibtn2", "NoAniBtn"})
-        OnEvent(*this, controls_, pressed, ControlEvent::Press, [this] { PlayDialogClick(host_, state_); });
+        OnEvent(*this, controls_, pressed, ControlEvent::Press, [this] { PlayButtonClick(host_, state_); });
     OnEvent(*this, controls_, "DisbandBtn", ControlEvent::Click, [this] {
         SetShown(controls_, "OkAnibtn2", true);
         SetShown(controls_, "NoAniBtn", true);
@@ -256,7 +255,7 @@ void ArmyCampFrm::SplitBtn_Click() {
 
 void ArmyCampFrm::CombineBtn_Click() {
     done(0);
-    host_.ShowArmyDialog("ArmyCombineFrm");
+    host_.ShowArmyDialog(DialogType::ArmyCombineFrm);
 }
 
 } // namespace thornmere

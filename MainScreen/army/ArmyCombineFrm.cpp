@@ -4,9 +4,8 @@
 #include "army/ArmyCamps.h"
 #include "army/ArmyDialogHost.h"
 #include "army/ArmyDialogParts.h"
+#include "core/DialogParts.h"
 #include "core/GameState.h"
-#include "dialogs/DialogParts.h"
-#include "economy/RealmDialogParts.h"
 
 #include <string>
 
@@ -112,7 +111,7 @@ ArmyCombineFrm::ArmyCombineFrm(GameState& state, ArmyDialogHost& host, QWidget* 
             if (state_.SoundAvailable.isSet()) host_.PlayCheckClick();
         });
     for (const char* pressed : {"OkAniBtn", "NoAniBtn"})
-        OnEvent(*this, controls_, pressed, ControlEvent::Press, [this] { PlayDialogClick(host_, state_); });
+        OnEvent(*this, controls_, pressed, ControlEvent::Press, [this] { PlayButtonClick(host_, state_); });
     OnEvent(*this, controls_, "OkAniBtn", ControlEvent::Click, [this] { OkAniBtn_Click(); });
     OnEvent(*this, controls_, "NoAniBtn", ControlEvent::Click, [this] { done(0); });
 }

@@ -4,6 +4,7 @@
 // the nested army dialogs, the start of a split on the map, and the map's blacksmith labels. The stage
 // program implements it over the map; a test records it.
 
+#include "dialogs/DialogType.h"
 #include "economy/RealmDialogHost.h"
 #include "scenario/MapObject.h"
 
@@ -25,8 +26,8 @@ class ArmyDialogHost : public RealmDialogHost {
     virtual void PlayCheckClick() = 0;
     // A picture of the picture host on a map object ("CampStatusRes2").
     virtual void SetMapPicture(MapObject object, std::string_view picture) = 0;
-    // Another army dialog, modal, over the one that asks ("ArmouryFrm", "ArmyCombineFrm").
-    virtual void ShowArmyDialog(std::string_view window) = 0;
+    // Another army dialog, modal, over the one that asks (the armoury, the combining).
+    virtual void ShowArmyDialog(DialogType dialog) = 0;
     // The map's press on camp N's image with the right button: the markers it may walk to, or the hint why
     // not, while `SplitMode` is 1.
     virtual void PressCampForSplit(uint8_t camp) = 0;

@@ -1,6 +1,7 @@
 #pragma once
-// What the army dialogs share: captions, numbers and visibility by control name, the press, release, click
-// and hover of any control, and the tutorial's text and arrow inside a dialog.
+// What the army dialogs share beyond every dialog's parts: the tutorial's text and arrow inside a dialog.
+
+#include "core/DialogParts.h"
 
 #include <cstdint>
 #include <functional>
@@ -14,18 +15,6 @@ namespace thornmere {
 class RealmDialogHost;
 class WindowControls;
 struct GameState;
-
-// Entry `entry` of text table `kind` into a label; a name the window lacks is ignored.
-void ShowEntry(const GameState& state, const WindowControls& controls, std::string_view label, uint8_t kind,
-               int16_t entry);
-void SetNumber(const WindowControls& controls, std::string_view label, int32_t value);
-void SetShown(const WindowControls& controls, std::string_view name, bool shown);
-void SetEnabled(const WindowControls& controls, std::string_view name, bool enabled);
-
-enum class ControlEvent : uint8_t { Click, Press, Release, Hover };
-// Connects an event of a push button, an image or a label (whatever the control is) to an action.
-void OnEvent(QObject& context, const WindowControls& controls, std::string_view name, ControlEvent event,
-             const std::function<void()>& action);
 
 // The tutorial's own line in a dialog: the text of the step it stands at, shown.
 void ShowTutorialStepText(const GameState& state, const WindowControls& controls);

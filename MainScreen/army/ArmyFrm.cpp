@@ -10,11 +10,10 @@
 #include "VarnControls.h"
 #include "army/ArmyDialogHost.h"
 #include "army/ArmyDialogParts.h"
+#include "core/DialogParts.h"
 #include "core/GameState.h"
 #include "core/TutorialHooks.h"
-#include "dialogs/DialogParts.h"
 #include "economy/EconomyParts.h"
-#include "economy/RealmDialogParts.h"
 
 #include <QEvent>
 #include <QMouseEvent>
@@ -261,20 +260,20 @@ ArmyFrm::ArmyFrm(GameState& state, ArmyDialogHost& host, GameTimer& upTimer, Gam
 
     for (UnitType type : kButtonOrder) {
         const std::string_view button = ButtonOf(type);
-        OnEvent(*this, controls_, button, ControlEvent::Press, [this] { PlayDialogClick(host_, state_); });
+        OnEvent(*this, controls_, button, ControlEvent::Press, [this] { PlayButtonClick(host_, state_); });
         OnEvent(*this, controls_, button, ControlEvent::Click, [this, type] { UnitBtn_Click(type); });
         OnEvent(*this, controls_, button, ControlEvent::Hover, [this, type] { UnitBtn_MouseMove(type); });
     }
     for (const char* pressed : {"ArmouryBtn", "OkAniBtn", "NoAniBtn"})
-        OnEvent(*this, controls_, pressed, ControlEvent::Press, [this] { PlayDialogClick(host_, state_); });
+        OnEvent(*this, controls_, pressed, ControlEvent::Press, [this] { PlayButtonClick(host_, state_); });
     OnEvent(*this, controls_, "UpAniBtn", ControlEvent::Press, [this] {
         upTimer_.SetEnabled(true);
-        PlayDialogClick(host_, state_);
+        PlayButtonClick(host_, state_);
     });
     OnEvent(*this, controls_, "UpAniBtn", ControlEvent::Release, [this] { UpAniBtn_MouseUp(); });
     OnEvent(*this, controls_, "DownAniBtn", ControlEvent::Press, [this] {
         downTimer_.SetEnabled(true);
-        PlayDialogClick(host_, state_);
+        PlayButtonClick(host_, state_);
     });
     OnEvent(*this, controls_, "DownAniBtn", ControlEvent::Release, [this] { downTimer_.SetEnabled(false); });
     connect(&upTimer_, &GameTimer::Tick, this, [this] {
@@ -347,7 +346,7 @@ void ArmyFrm::Form_Load() {
 }
 
 void ArmyFrm::Form_Activate() {
-    ShowDialogRowTexts(controls_, Rows, state_);
+    ShowRowTexts(controls_, Rows, state_);
     update();
     if (armouryShown_) {
         // Back from the armoury list: everything stays as it was.
@@ -473,7 +472,7 @@ void ArmyFrm::UpAniBtn_MouseUp() {
 void ArmyFrm::ArmouryBtn_Click() {
     host_.PlayChannelSound(4, "armoury01.wav");
     armouryShown_ = true;
-    host_.ShowArmyDialog("ArmouryFrm");
+    host_.ShowArmyDialog(DialogType::ArmouryFrm);
 }
 
 void ArmyFrm::OkAniBtn_Click() {

@@ -5,10 +5,9 @@
 #include "army/ArmyDialogHost.h"
 #include "army/ArmyDialogParts.h"
 #include "army/UnitCatalogue.h"
+#include "core/DialogParts.h"
 #include "core/GameState.h"
 #include "core/TextWriters.h"
-#include "dialogs/DialogParts.h"
-#include "economy/RealmDialogParts.h"
 #include "scenario/Scenario.h"
 
 #include <QMouseEvent>
@@ -131,12 +130,12 @@ ArmySplitFrm::ArmySplitFrm(GameState& state, ArmyDialogHost& host, GameTimer& up
     OnEvent(*this, controls_, "ArmyLst", ControlEvent::Click, [this] { ArmyLst_Click(); });
     OnEvent(*this, controls_, "UpAniBtn", ControlEvent::Press, [this] {
         upTimer_.SetEnabled(true);
-        PlayDialogClick(host_, state_);
+        PlayButtonClick(host_, state_);
     });
     OnEvent(*this, controls_, "UpAniBtn", ControlEvent::Release, [this] { upTimer_.SetEnabled(false); });
     OnEvent(*this, controls_, "DownAniBtn", ControlEvent::Press, [this] {
         downTimer_.SetEnabled(true);
-        PlayDialogClick(host_, state_);
+        PlayButtonClick(host_, state_);
     });
     OnEvent(*this, controls_, "DownAniBtn", ControlEvent::Release, [this] { downTimer_.SetEnabled(false); });
     connect(&upTimer_, &GameTimer::Tick, this, [this] {
@@ -148,7 +147,7 @@ ArmySplitFrm::ArmySplitFrm(GameState& state, ArmyDialogHost& host, GameTimer& up
         ShowCounts();
     });
     for (const char* pressed : {"OkAniBtn", "NoAniBtn"})
-        OnEvent(*this, controls_, pressed, ControlEvent::Press, [this] { PlayDialogClick(host_, state_); });
+        OnEvent(*this, controls_, pressed, ControlEvent::Press, [this] { PlayButtonClick(host_, state_); });
     OnEvent(*this, controls_, "OkAniBtn", ControlEvent::Click, [this] { OkAniBtn_Click(); });
     OnEvent(*this, controls_, "NoAniBtn", ControlEvent::Click, [this] { NoAniBtn_Click(); });
 }

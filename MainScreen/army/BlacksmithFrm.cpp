@@ -8,11 +8,10 @@
 #include "VarnControls.h"
 #include "army/ArmyDialogHost.h"
 #include "army/ArmyDialogParts.h"
+#include "core/DialogParts.h"
 #include "core/GameState.h"
 #include "core/TutorialHooks.h"
-#include "dialogs/DialogParts.h"
 #include "economy/EconomyParts.h"
-#include "economy/RealmDialogParts.h"
 
 #include <QMouseEvent>
 
@@ -190,12 +189,12 @@ BlacksmithFrm::BlacksmithFrm(GameState& state, ArmyDialogHost& host, WithheldIte
 
     for (uint8_t item = 1; item <= kSmithItemCount; ++item) {
         const std::string_view button = SmithItemOf(item).Button;
-        OnEvent(*this, controls_, button, ControlEvent::Press, [this] { PlayDialogClick(host_, state_); });
+        OnEvent(*this, controls_, button, ControlEvent::Press, [this] { PlayButtonClick(host_, state_); });
         OnEvent(*this, controls_, button, ControlEvent::Click, [this, item] { ItemBtn_Click(item); });
         OnEvent(*this, controls_, button, ControlEvent::Hover, [this, item] { ItemBtn_MouseMove(item); });
     }
     for (const char* pressed : {"OkAniBtn", "CancelAniBtn", "Noanibtn"})
-        OnEvent(*this, controls_, pressed, ControlEvent::Press, [this] { PlayDialogClick(host_, state_); });
+        OnEvent(*this, controls_, pressed, ControlEvent::Press, [this] { PlayButtonClick(host_, state_); });
     OnEvent(*this, controls_, "ArmouryOption", ControlEvent::Press, [this] {
         if (state_.SoundAvailable.isSet()) host_.PlayCheckClick();
     });
@@ -204,7 +203,7 @@ BlacksmithFrm::BlacksmithFrm(GameState& state, ArmyDialogHost& host, WithheldIte
                 [this](bool ticked) { SetShown(controls_, "ArmouryFrame", ticked); });
     OnEvent(*this, controls_, "ArmouryBtn", ControlEvent::Click, [this] {
         host_.PlayChannelSound(4, "armoury01.wav");
-        host_.ShowArmyDialog("ArmouryFrm");
+        host_.ShowArmyDialog(DialogType::ArmouryFrm);
     });
     OnEvent(*this, controls_, "ArmouryBtn", ControlEvent::Hover, [this] { ShowHint(14); });
     OnEvent(*this, controls_, "OkAniBtn", ControlEvent::Click, [this] { OkAniBtn_Click(); });

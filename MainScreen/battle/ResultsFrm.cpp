@@ -4,10 +4,9 @@
 #include "SoundRoutines.h"
 #include "VarnControls.h"
 #include "battle/BattleDialogHost.h"
+#include "core/DialogParts.h"
 #include "core/GameState.h"
-#include "dialogs/DialogParts.h"
 #include "economy/RealmDialogHost.h"
-#include "economy/RealmDialogParts.h"
 
 #include <array>
 
@@ -110,7 +109,7 @@ ResultsFrm::ResultsFrm(GameState& state, RealmDialogHost& dialogs, BattleDialogH
     Form_Load();
     connect(this, &GameWindow::Activated, this, &ResultsFrm::Form_Activate);
     auto* ok = controls_.Get<AniPushButton>("OkAniBtn");
-    connect(ok, &AniPushButton::MouseDown, this, [this] { PlayDialogClick(dialogs_, state_); });
+    connect(ok, &AniPushButton::MouseDown, this, [this] { PlayButtonClick(dialogs_, state_); });
     connect(ok, &AniPushButton::Click, this, &ResultsFrm::OkAniBtn_Click);
 }
 
@@ -171,7 +170,7 @@ void ResultsFrm::ShowArmyPanel() {
 }
 
 void ResultsFrm::Form_Activate() {
-    ShowDialogRowTexts(controls_, Rows, state_);
+    ShowRowTexts(controls_, Rows, state_);
     update();
 }
 

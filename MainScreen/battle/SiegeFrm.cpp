@@ -3,10 +3,10 @@
 #include "AniPushButton.h"
 #include "battle/BattleConsequences.h"
 #include "battle/BattleDialogHost.h"
+#include "core/DialogFrame.h"
+#include "core/DialogParts.h"
 #include "core/GameState.h"
-#include "dialogs/DialogParts.h"
 #include "economy/RealmDialogHost.h"
-#include "economy/RealmDialogParts.h"
 #include "scenario/Scenario.h"
 
 #include <algorithm>
@@ -15,19 +15,12 @@ namespace thornmere {
 
 namespace {
 
-constexpr int T = 12; // twips to a pixel of the design
-
-using K = ControlKind;
+using frame::K;
+using frame::T;
 
 // The 6000 x 3012 twips dialog; positions in design pixels (x T). The two figures stand in their frames.
 constexpr ControlRow Rows[] = {
-    {.name = "FrmTitleLbl",
-     .kind = K::VarnLabel,
-     .left = 80 * T,
-     .top = 15 * T,
-     .width = 340 * T,
-     .height = 30 * T,
-     .text = {3, 80}},
+    frame::TitleRow({3, 80}),
     {.name = "VARN_Label1",
      .kind = K::VarnLabel,
      .left = 40 * T,
@@ -59,12 +52,7 @@ constexpr ControlRow Rows[] = {
      .top = 215 * T,
      .width = 23 * T,
      .height = 23 * T},
-    {.name = "OkAniBtn",
-     .kind = K::AniPushButton,
-     .left = 440 * T,
-     .top = 215 * T,
-     .width = 23 * T,
-     .height = 23 * T},
+    frame::OkRow(440, 215),
 };
 
 constexpr QSizeF kDesign{6000, 3012};
@@ -78,14 +66,12 @@ constexpr DrawnPiece kPieces[] = {
 } // namespace
 
 SiegeFrm::SiegeFrm(GameState& state, RealmDialogHost& dialogs, BattleDialogHost& battleHost, QWidget* parent)
-    : GameWindow(parent), state_(state), dialogs_(dialogs), battleHost_(battleHost) {
-    setObjectName("SiegeFrm");
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    : FramedDialog("SiegeFrm", parent), state_(state), dialogs_(dialogs), battleHost_(battleHost) {
     Form_Load();
     connect(this, &GameWindow::Activated, this, &SiegeFrm::Form_Activate);
     for (const char* name : {"OkAniBtn", "Okanibtn2", "Okanibtn3"}) {
         auto* button = controls_.Get<AniPushButton>(name);
-        connect(button, &AniPushButton::MouseDown, this, [this] { PlayDialogClick(dialogs_, state_); });
+        connect(button, &AniPushButton::MouseDown, this, [this] { PlayButtonClick(dialogs_, state_); });
     }
     connect(controls_.Get<AniPushButton>("OkAniBtn"), &AniPushButton::Click, this, &SiegeFrm::OkAniBtn_Click);
     connect(controls_.Get<AniPushButton>("Okanibtn2"), &AniPushButton::Click, this,
@@ -100,9 +86,7 @@ SiegeFrm::~SiegeFrm() {
 }
 
 void SiegeFrm::Form_Load() {
-    controls_ = BuildDialog(*this, Rows, state_, kDesign);
-    SetDialogBackground(*this, dialogs_, "BoxNormalRes");
-    DrawPieces(*this, dialogs_, kPieces);
+    controls_ = LoadFrame(state_, dialogs_, {Rows, kDesign, "BoxNormalRes", kPieces});
     const SiegeFigures figures = ReadSiegeFigures(state_, state_.SiegeTarget, battleHost_.Sieges());
     if (!figures.Shown) return;
     if (figures.HasEngineers) SetCaption(controls_, "RegrutedLbl", QString::number(figures.Engineers));
@@ -110,7 +94,7 @@ void SiegeFrm::Form_Load() {
 }
 
 void SiegeFrm::Form_Activate() {
-    ShowDialogRowTexts(controls_, Rows, state_);
+    ShowRowTexts(controls_, Rows, state_);
     update();
 }
 

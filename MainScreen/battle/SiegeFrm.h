@@ -5,7 +5,7 @@
 // sets it back to 0.
 
 #include "ControlRows.h"
-#include "GameWindow.h"
+#include "core/DialogFrame.h"
 
 namespace thornmere {
 
@@ -13,7 +13,7 @@ class RealmDialogHost;
 class BattleDialogHost;
 struct GameState;
 
-class SiegeFrm : public GameWindow {
+class SiegeFrm : public FramedDialog {
     Q_OBJECT
   public:
     SiegeFrm(GameState& state, RealmDialogHost& dialogs, BattleDialogHost& battleHost,

@@ -20,19 +20,9 @@ namespace {
 
 // Pixels of the 551 x 428 dialog; the name box and the list lie inside the frames drawn for them.
 constexpr ControlRow Rows[] = {
-    {.name = "Picture1", .kind = ControlKind::PictureBox, .left = 40, .top = 28, .width = 64, .height = 64},
-    {.name = "SpriteControl1",
-     .kind = ControlKind::Sprite,
-     .width = 64,
-     .height = 64,
-     .container = "Picture1"},
-    {.name = "FrmTitleLbl",
-     .kind = ControlKind::VarnLabel,
-     .left = 140,
-     .top = 48,
-     .width = 300,
-     .height = 36,
-     .text = {3, 48}},
+    save_rows::Picture,
+    save_rows::Sprite,
+    save_rows::Title({3, 48}),
     {.name = "VARN_Label1",
      .kind = ControlKind::VarnLabel,
      .left = 116,
@@ -40,13 +30,8 @@ constexpr ControlRow Rows[] = {
      .width = 323,
      .height = 18,
      .text = {3, 96}},
-    {.name = "FileLst", .kind = ControlKind::ListBox, .left = 116, .top = 111, .width = 323, .height = 120},
-    {.name = "FileNameTxt",
-     .kind = ControlKind::VarnTextBox,
-     .left = 104,
-     .top = 264,
-     .width = 200,
-     .height = 24},
+    save_rows::List,
+    save_rows::NameBox,
     {.name = "VARN_Label3",
      .kind = ControlKind::VarnLabel,
      .left = 96,
@@ -61,36 +46,21 @@ constexpr ControlRow Rows[] = {
      .width = 200,
      .height = 22,
      .caption = "00:00:00:00:00:00"},
-    {.name = "OkAniBtn",
-     .kind = ControlKind::AniPushButton,
-     .left = 346,
-     .top = 262,
-     .width = 40,
-     .height = 30},
+    save_rows::Ok,
     {.name = "DelAnibtn",
      .kind = ControlKind::AniPushButton,
      .left = 346,
      .top = 341,
      .width = 40,
      .height = 30},
-    {.name = "Noanibtn",
-     .kind = ControlKind::AniPushButton,
-     .left = 398,
-     .top = 262,
-     .width = 40,
-     .height = 30},
+    save_rows::Cancel,
 };
 
 } // namespace
 
 LoadGameFrm::LoadGameFrm(GameState& state, SaveLoadHost& host, QWidget* parent)
     : GameWindow(parent), state_(state), host_(host) {
-    setObjectName("LoadGameFrm");
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    SetPlacement(WindowPlacement::CentredOnGameScreen);
-    controls_ = BuildSaveDialog(*this, Rows, state_);
-    DrawSaveDialog(*this, host_, 1);
-    controls_.Find("Picture1")->setEnabled(false);
+    controls_ = OpenSaveDialog(*this, "LoadGameFrm", Rows, state_, host_, 1);
 
     auto* list = controls_.Get<QListWidget>("FileLst");
     auto* name = controls_.Get<VarnTextBox>("FileNameTxt");
@@ -100,11 +70,11 @@ LoadGameFrm::LoadGameFrm(GameState& state, SaveLoadHost& host, QWidget* parent)
     connect(list, &QListWidget::itemClicked, this, [this](QListWidgetItem* row) { FileLst_Click(*row); });
     for (QWidget* box : {static_cast<QWidget*>(list), static_cast<QWidget*>(name)}) {
         connect(ControlEvents::Of(box), &ControlEvents::MouseDown, this,
-                [this] { PlayDialogClick(host_, state_, 1); });
+                [this] { PlayCheckBoxClick(host_, state_); });
     }
     for (const char* button : {"OkAniBtn", "DelAnibtn", "Noanibtn"}) {
         connect(controls_.Get<AniPushButton>(button), &AniPushButton::MouseDown, this,
-                [this] { PlayDialogClick(host_, state_, 2); });
+                [this] { PlayButtonClick(host_, state_); });
     }
     connect(controls_.Get<AniPushButton>("OkAniBtn"), &AniPushButton::Click, this,
             &LoadGameFrm::OkAniBtn_Click);

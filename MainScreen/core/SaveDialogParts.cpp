@@ -22,8 +22,7 @@ constexpr int kSaveFileRole = Qt::UserRole + 1;
 
 QImage HostPicture(const SaveLoadHost& host, std::string_view name, QSize size) {
     const ResourceFrm* resources = host.Resources();
-    if (resources != nullptr) return resources->Picture(name);
-    return PlaceholderPicture(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())), size);
+    return PictureOr(resources != nullptr ? resources->Picture(name) : QImage(), name, size);
 }
 
 QString ToQString(const std::string& text) {
@@ -32,32 +31,40 @@ QString ToQString(const std::string& text) {
 
 } // namespace
 
-WindowControls BuildSaveDialog(GameWindow& window, std::span<const ControlRow> rows, const GameState& state) {
-    const bool scale = state.ScaleForms.isTrue();
-    BuildOptions options;
-    options.unit = DesignUnit::Pixels;
-    options.pixelsPerInch = scale ? 96 : DesignPixelsPerInch;
-    WindowControls controls = BuildControls(window, rows, options);
-    SizeWindow(window, QSizeF(DesignToPixels(kSaveDialogWidth, DesignUnit::Twips, options.pixelsPerInch),
-                              DesignToPixels(kSaveDialogHeight, DesignUnit::Twips, options.pixelsPerInch)));
-    for (const ControlRow& row : rows) {
-        if (row.kind != ControlKind::VarnTextBox) continue;
-        if (auto* box = controls.Get<VarnTextBox>(row.name)) {
-            QFont font = SaveNameFont();
-            if (scale) font.setPointSizeF(ScaledFontSize(font.pointSizeF()));
-            box->setFont(font);
-            box->setMaxLength(20);
+DialogBuild SaveDialogBuild(const GameState& state) {
+    DialogBuild build;
+    build.rowUnit = DesignUnit::Pixels;
+    build.beforeScaling = [scale = state.ScaleForms.isTrue()](const WindowControls& controls,
+                                                              std::span<const ControlRow> rows) {
+        for (const ControlRow& row : rows) {
+            if (row.kind != ControlKind::VarnTextBox) continue;
+            if (auto* box = controls.Get<VarnTextBox>(row.name)) {
+                QFont font = SaveNameFont();
+                if (scale) font.setPointSizeF(ScaledFontSize(font.pointSizeF()));
+                box->setFont(font);
+                box->setMaxLength(20);
+            }
         }
-    }
-    if (scale) {
         // The list grows beyond the other controls; the name boxes grow with the game's text boxes.
+        if (!scale) return;
         if (auto* list = controls.Get<QListWidget>("FileLst")) {
             const QRectF exact = ExactGeometry(*list);
             PlaceControl(*list,
                          QRectF(exact.topLeft(), QSizeF(exact.width() * FormScale, exact.height() * 1.5)));
         }
-        ScaleForm(window);
-    }
+    };
+    return build;
+}
+
+WindowControls OpenSaveDialog(GameWindow& window, const char* name, std::span<const ControlRow> rows,
+                              const GameState& state, const SaveLoadHost& host, int nameBoxes) {
+    window.setObjectName(name);
+    window.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    window.SetPlacement(WindowPlacement::CentredOnGameScreen);
+    WindowControls controls =
+        BuildDialog(window, rows, state, {kSaveDialogWidth, kSaveDialogHeight}, SaveDialogBuild(state));
+    DrawSaveDialog(window, host, nameBoxes);
+    controls.Find("Picture1")->setEnabled(false);
     return controls;
 }
 
@@ -75,14 +82,6 @@ void DrawSaveDialog(GameWindow& window, const SaveLoadHost& host, int nameBoxes)
     window.update();
 }
 
-void ShowRowTexts(const WindowControls& controls, std::span<const ControlRow> rows, const GameState& state) {
-    for (const ControlRow& row : rows) {
-        if (row.text.table == 0) continue;
-        if (auto* text = dynamic_cast<VarnText*>(controls.Find(row.name)))
-            ShowTableText(state.TextTables, *text, row.text.entry, row.text.table);
-    }
-}
-
 void RefreshSaveList(QListWidget& list, const GameState& state) {
     list.clear();
     for (const SaveFileEntry& save : ListSaveGames(state.AppPath, state.SaveExtension)) {
@@ -98,12 +97,6 @@ QString SaveNameOf(const QListWidgetItem& row) {
 
 std::filesystem::path SaveFileOf(const QListWidgetItem& row) {
     return row.data(kSaveFileRole).toString().toStdString();
-}
-
-void PlayDialogClick(SaveLoadHost& host, const GameState& state, int channel) {
-    SoundChannels* channels = host.Channels();
-    if (channels == nullptr || !state.SoundAvailable.isSet()) return;
-    (channel == 1 ? channels->ClickChanel01 : channels->ClickChanel02).Play();
 }
 
 QFont SaveNameFont() {

@@ -16,26 +16,11 @@ namespace {
 
 // Pixels of the 551 x 428 dialog; the name boxes and the list lie inside the frames drawn for them.
 constexpr ControlRow Rows[] = {
-    {.name = "Picture1", .kind = ControlKind::PictureBox, .left = 40, .top = 28, .width = 64, .height = 64},
-    {.name = "SpriteControl1",
-     .kind = ControlKind::Sprite,
-     .width = 64,
-     .height = 64,
-     .container = "Picture1"},
-    {.name = "FrmTitleLbl",
-     .kind = ControlKind::VarnLabel,
-     .left = 140,
-     .top = 48,
-     .width = 300,
-     .height = 36,
-     .text = {3, 47}},
-    {.name = "FileLst", .kind = ControlKind::ListBox, .left = 116, .top = 111, .width = 323, .height = 120},
-    {.name = "FileNameTxt",
-     .kind = ControlKind::VarnTextBox,
-     .left = 104,
-     .top = 264,
-     .width = 200,
-     .height = 24},
+    save_rows::Picture,
+    save_rows::Sprite,
+    save_rows::Title({3, 47}),
+    save_rows::List,
+    save_rows::NameBox,
     {.name = "Label2",
      .kind = ControlKind::VarnLabel,
      .left = 96,
@@ -49,18 +34,8 @@ constexpr ControlRow Rows[] = {
      .top = 341,
      .width = 200,
      .height = 24},
-    {.name = "OkAniBtn",
-     .kind = ControlKind::AniPushButton,
-     .left = 346,
-     .top = 262,
-     .width = 40,
-     .height = 30},
-    {.name = "Noanibtn",
-     .kind = ControlKind::AniPushButton,
-     .left = 398,
-     .top = 262,
-     .width = 40,
-     .height = 30},
+    save_rows::Ok,
+    save_rows::Cancel,
 };
 
 bool IsEnter(int key) {
@@ -71,18 +46,13 @@ bool IsEnter(int key) {
 
 SaveGameFrm::SaveGameFrm(GameState& state, SaveLoadHost& host, QWidget* parent)
     : GameWindow(parent), state_(state), host_(host) {
-    setObjectName("SaveGameFrm");
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    SetPlacement(WindowPlacement::CentredOnGameScreen);
-    controls_ = BuildSaveDialog(*this, Rows, state_);
-    DrawSaveDialog(*this, host_, 2);
+    controls_ = OpenSaveDialog(*this, "SaveGameFrm", Rows, state_, host_, 2);
 
     auto* list = controls_.Get<QListWidget>("FileLst");
     auto* name = controls_.Get<VarnTextBox>("FileNameTxt");
     auto* rename = controls_.Get<VarnTextBox>("RenameTxt");
     auto* ok = controls_.Get<AniPushButton>("OkAniBtn");
     auto* no = controls_.Get<AniPushButton>("Noanibtn");
-    controls_.Find("Picture1")->setEnabled(false);
 
     connect(this, &GameWindow::Activated, this, &SaveGameFrm::Form_Activate);
     connect(list, &QListWidget::itemClicked, this,
@@ -90,11 +60,11 @@ SaveGameFrm::SaveGameFrm(GameState& state, SaveLoadHost& host, QWidget* parent)
     for (QWidget* box :
          {static_cast<QWidget*>(list), static_cast<QWidget*>(name), static_cast<QWidget*>(rename)}) {
         connect(ControlEvents::Of(box), &ControlEvents::MouseDown, this,
-                [this] { PlayDialogClick(host_, state_, 1); });
+                [this] { PlayCheckBoxClick(host_, state_); });
     }
     for (VarnTextBox* box : {name, rename})
         connect(ControlEvents::Of(box), &ControlEvents::KeyDown, this,
-                [this] { PlayDialogClick(host_, state_, 1); });
+                [this] { PlayCheckBoxClick(host_, state_); });
     connect(ControlEvents::Of(name), &ControlEvents::KeyUp, this, [this](int key) {
         if (IsEnter(key)) Save();
     });
@@ -102,7 +72,7 @@ SaveGameFrm::SaveGameFrm(GameState& state, SaveLoadHost& host, QWidget* parent)
         if (IsEnter(key)) Rename();
     });
     for (AniPushButton* button : {ok, no})
-        connect(button, &AniPushButton::MouseDown, this, [this] { PlayDialogClick(host_, state_, 2); });
+        connect(button, &AniPushButton::MouseDown, this, [this] { PlayButtonClick(host_, state_); });
     connect(ok, &AniPushButton::Click, this, &SaveGameFrm::Save);
     connect(no, &AniPushButton::Click, this, &SaveGameFrm::Noanibtn_Click);
 }

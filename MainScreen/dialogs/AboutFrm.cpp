@@ -2,9 +2,9 @@
 
 #include "AniPushButton.h"
 #include "Blitting.h"
+#include "core/DialogParts.h"
 #include "core/GameState.h"
 #include "dialogs/DialogHost.h"
-#include "dialogs/DialogParts.h"
 
 namespace thornmere {
 
@@ -40,8 +40,8 @@ constexpr QPoint kDrawingAt{315, 67};
 
 void PaintInfoBox(GameWindow& box, const DialogHost& host, const QRect& drawing) {
     DrawingSurface& surface = box.Surface();
-    surface.SetPicture(DialogPicture(host, "BoxScrollRes", box.size()));
-    const QImage drawings = DialogPicture(host, "Picture2", QSize(drawing.right() + 1, drawing.bottom() + 1));
+    surface.SetPicture(HostPictureOr(host, "BoxScrollRes", box.size()));
+    const QImage drawings = HostPictureOr(host, "Picture2", QSize(drawing.right() + 1, drawing.bottom() + 1));
     TransparentCopy(surface.Image(), QRect(kDrawingAt, drawing.size()), drawings, drawing);
     const QRegion shape = MakeWindowRegion(surface.Image());
     if (!shape.isEmpty()) box.setMask(shape);
@@ -61,7 +61,7 @@ AboutFrm::AboutFrm(const GameState& state, DialogHost& host, QWidget* parent)
 }
 
 void AboutFrm::Form_Activate() {
-    ShowDialogRowTexts(controls_, Rows, state_);
+    ShowRowTexts(controls_, Rows, state_);
     update();
 }
 

@@ -4,10 +4,10 @@
 #include "Blitting.h"
 #include "StageList.h"
 #include "VarnControls.h"
+#include "core/DialogParts.h"
 #include "core/GameState.h"
 #include "dialogs/AboutFrm.h"
 #include "dialogs/DialogHost.h"
-#include "dialogs/DialogParts.h"
 
 #include <array>
 
@@ -84,7 +84,7 @@ AboutMapFrm::AboutMapFrm(const GameState& state, DialogHost& host, QSize mapSurf
 void AboutMapFrm::Form_Load(QSize mapSurface) {
     controls_ = BuildDialog(*this, Rows, state_, kDesign);
     PaintInfoBox(*this, host_, QRect(153, 0, 171, 268));
-    const QImage scrolls = DialogPicture(host_, "Picture3", QSize(228, 125));
+    const QImage scrolls = HostPictureOr(host_, "Picture3", QSize(228, 125));
     TransparentCopy(Surface().Image(), QRect(85, 100, 228, 48), scrolls, QRect(0, 77, 228, 48));
     const QRegion shape = MakeWindowRegion(Surface().Image());
     if (!shape.isEmpty()) setMask(shape);

@@ -2,8 +2,8 @@
 
 #include "PictureControls.h"
 #include "VarnControls.h"
+#include "core/DialogParts.h"
 #include "core/GameState.h"
-#include "dialogs/DialogParts.h"
 
 #include <QFont>
 #include <QLabel>

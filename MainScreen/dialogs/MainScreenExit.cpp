@@ -1,9 +1,9 @@
 #include "dialogs/MainScreenExit.h"
 
 #include "AniPushButton.h"
+#include "core/DialogParts.h"
 #include "core/GameState.h"
 #include "dialogs/DialogHost.h"
-#include "dialogs/DialogParts.h"
 #include "dialogs/MenuOptions.h"
 
 namespace thornmere {
@@ -42,7 +42,7 @@ MainScreenExit::MainScreenExit(const GameState& state, DialogHost& host, QWidget
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     SetPlacement(WindowPlacement::CentredOnGameScreen);
     controls_ = BuildDialog(*this, Rows, state_, kDesign);
-    Surface().SetPicture(DialogPicture(host_, "BoxSmallRes", size()));
+    Surface().SetPicture(HostPictureOr(host_, "BoxSmallRes", size()));
     connect(this, &GameWindow::Activated, this, &MainScreenExit::Form_Activate);
     for (const char* name : {"OkAniBtn", "Noanibtn"}) {
         auto* button = controls_.Get<AniPushButton>(name);
@@ -54,7 +54,7 @@ MainScreenExit::MainScreenExit(const GameState& state, DialogHost& host, QWidget
 }
 
 void MainScreenExit::Form_Activate() {
-    ShowDialogRowTexts(controls_, Rows, state_);
+    ShowRowTexts(controls_, Rows, state_);
     update();
 }
 

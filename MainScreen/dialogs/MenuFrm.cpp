@@ -8,6 +8,7 @@
 #include "SoundRoutines.h"
 #include "StageList.h"
 #include "VarnControls.h"
+#include "core/DialogParts.h"
 #include "core/GameState.h"
 #include "core/LoadGameFrm.h"
 #include "core/ResourceFrm.h"
@@ -15,7 +16,6 @@
 #include "core/SaveLoadHost.h"
 #include "dialogs/AboutFrm.h"
 #include "dialogs/DialogHost.h"
-#include "dialogs/DialogParts.h"
 #include "dialogs/MainScreenExit.h"
 #include "economy/EconomyParts.h"
 
@@ -268,8 +268,8 @@ void MenuFrm::Form_Load() {
             : QImage();
     for (const std::string_view page : {kAdvancedPage, kOptionsPage, kMainPage})
         controls_.Get<PictureBox>(page)->SetPicture(
-            frame.isNull() ? DialogPicture(dialogs, "menuframeres", kPageSize) : frame);
-    const QImage scrolls = DialogPicture(dialogs, "Picture3", QSize(256, 128));
+            frame.isNull() ? HostPictureOr(dialogs, "menuframeres", kPageSize) : frame);
+    const QImage scrolls = HostPictureOr(dialogs, "Picture3", QSize(256, 128));
     QImage& options = controls_.Get<PictureBox>(kOptionsPage)->Surface().Image();
     for (const int top : {148, 235})
         TransparentCopy(options, QRect(30, top, 163, 48), scrolls, QRect(0, 29, 163, 48));
@@ -288,7 +288,7 @@ void MenuFrm::Form_Load() {
     // The title: at once without fades, else blended in on the timer window's MenuFadeTimer.
     fadeTimer_ = state_.DisplaySettings.FadesOff.isSet() ? nullptr : host_.MenuFadeTimer();
     if (fadeTimer_ == nullptr) {
-        controls_.Get<ImageControl>("Image1")->SetPicture(DialogPicture(dialogs, "Picture6", kTitleSize));
+        controls_.Get<ImageControl>("Image1")->SetPicture(HostPictureOr(dialogs, "Picture6", kTitleSize));
     } else {
         connect(fadeTimer_.data(), &GameTimer::Tick, this, &MenuFrm::MenuFadeTimer_Timer);
         fadeTimer_->SetEnabled(true);
@@ -346,7 +346,7 @@ void MenuFrm::Form_Load() {
 }
 
 void MenuFrm::Form_Activate() {
-    ShowDialogRowTexts(controls_, Rows, state_);
+    ShowRowTexts(controls_, Rows, state_);
     for (const MenuOptionRow& row : MenuOptionRows())
         controls_.Get<GameCheckBox>(row.Name)->SetValue(OptionChecked(state_.GameOptions, row.Box));
     if (!state_.SoundAvailable.isSet()) {
@@ -377,11 +377,11 @@ void MenuFrm::MenuFadeTimer_Timer() {
         fadeTimer_->SetEnabled(false);
         disconnect(fadeTimer_.data(), nullptr, this, nullptr);
         controls_.Get<ImageControl>("Image1")->SetPicture(
-            DialogPicture(host_.Dialogs(), "Picture6", kTitleSize));
+            HostPictureOr(host_.Dialogs(), "Picture6", kTitleSize));
         return;
     }
     ++fadeStep_;
-    const QImage title = DialogPicture(host_.Dialogs(), "Picture6", kTitleSize);
+    const QImage title = HostPictureOr(host_.Dialogs(), "Picture6", kTitleSize);
     AlphaBlend(Surface().Image(), QRect(QPoint(5, 5), kTitleSize), title, QRect(QPoint(0, 0), kTitleSize),
                fadeStep_);
     update();

@@ -5,9 +5,9 @@
 #include "CheckControls.h"
 #include "PictureControls.h"
 #include "VarnControls.h"
+#include "core/DialogParts.h"
 #include "core/GameState.h"
 #include "dialogs/DialogHost.h"
-#include "dialogs/DialogParts.h"
 #include "dialogs/MessageLog.h"
 
 #include <array>
@@ -179,12 +179,12 @@ MessagesFrm::MessagesFrm(GameState& state, DialogHost& host, QWidget* parent)
     for (const char* strip : {"Picture1", "Picture4"}) controls_.Find(strip)->setEnabled(false);
 
     DrawingSurface& surface = Surface();
-    surface.SetPicture(DialogPicture(host_, "BoxLargeRes", size()));
+    surface.SetPicture(HostPictureOr(host_, "BoxLargeRes", size()));
     QImage& image = surface.Image();
-    const QImage panels = DialogPicture(host_, "Picture5", QSize(537, 776));
+    const QImage panels = HostPictureOr(host_, "Picture5", QSize(537, 776));
     TransparentCopy(image, QRect(70, 119, 355, 95), panels, QRect(182, 681, 355, 95));
     TransparentCopy(image, QRect(70, 273, 355, 95), panels, QRect(182, 681, 355, 95));
-    const QImage icons = DialogPicture(host_, "Picture4", QSize(40, 150));
+    const QImage icons = HostPictureOr(host_, "Picture4", QSize(40, 150));
     TransparentCopy(image, QRect(40, 88, 40, 30), icons, QRect(0, 60, 40, 30));
     TransparentCopy(image, QRect(40, 240, 40, 30), icons, QRect(0, 120, 40, 30));
 
@@ -209,7 +209,7 @@ MessagesFrm::MessagesFrm(GameState& state, DialogHost& host, QWidget* parent)
 }
 
 void MessagesFrm::Form_Activate() {
-    ShowDialogRowTexts(controls_, Rows, state_);
+    ShowRowTexts(controls_, Rows, state_);
     const MessageLog& log = state_.MessageLog;
     controls_.Get<VarnLabel>("VARN_Label2")->SetCaption(QStringLiteral("( %1 )").arg(log.MessageCount1));
     controls_.Get<VarnLabel>("VARN_Label3")->SetCaption(QStringLiteral("( %1 )").arg(log.MessageCount2));

@@ -3,9 +3,9 @@
 #include "FormScaling.h"
 #include "GameCursor.h"
 #include "VarnControls.h"
+#include "core/DialogParts.h"
 #include "core/GameState.h"
 #include "dialogs/ClipOrder.h"
-#include "dialogs/DialogParts.h"
 
 #include <QFile>
 #include <QKeyEvent>

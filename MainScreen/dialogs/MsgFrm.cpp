@@ -4,9 +4,9 @@
 #include "Blitting.h"
 #include "SoundRoutines.h"
 #include "VarnControls.h"
+#include "core/DialogParts.h"
 #include "core/GameState.h"
 #include "dialogs/DialogHost.h"
-#include "dialogs/DialogParts.h"
 #include "dialogs/EventEffects.h"
 
 #include <memory>
@@ -91,9 +91,9 @@ void MsgFrm::Form_Load() {
     controls_ = BuildDialog(*this, Rows, state_, kDesign);
 
     DrawingSurface& surface = Surface();
-    surface.SetPicture(DialogPicture(host_, "BoxLargeRes", size()));
+    surface.SetPicture(HostPictureOr(host_, "BoxLargeRes", size()));
     QImage& image = surface.Image();
-    const QImage strip = DialogPicture(host_, "Picture5", kStripSize);
+    const QImage strip = HostPictureOr(host_, "Picture5", kStripSize);
     const QRect place(kTilePlace, QSize(kEventTileWidth, kEventTileHeight));
     TransparentCopy(image, place, strip, QRect(QPoint(kBaseEventTile.x, kBaseEventTile.y), place.size()));
     const std::optional<EventTile> tile = EventTileOf(code_);
@@ -112,7 +112,7 @@ void MsgFrm::Form_Load() {
 }
 
 void MsgFrm::Form_Activate() {
-    ShowDialogRowTexts(controls_, Rows, state_);
+    ShowRowTexts(controls_, Rows, state_);
     update();
 }
 

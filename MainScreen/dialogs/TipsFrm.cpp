@@ -5,9 +5,9 @@
 #include "PictureControls.h"
 #include "Pictures.h"
 #include "VarnControls.h"
+#include "core/DialogParts.h"
 #include "core/GameState.h"
 #include "dialogs/DialogHost.h"
-#include "dialogs/DialogParts.h"
 #include "dialogs/Objectives.h"
 #include "dialogs/StageEnd.h"
 
@@ -293,7 +293,7 @@ void TipsFrm::Form_Load(Opening opening) {
 }
 
 void TipsFrm::Form_Activate() {
-    ShowDialogRowTexts(controls_, Rows, state_);
+    ShowRowTexts(controls_, Rows, state_);
     if (!defeatView_) {
         if (const ObjectiveRules* objectives = host_.Objectives()) {
             for (std::size_t line = 0; line < kLines.size(); ++line)

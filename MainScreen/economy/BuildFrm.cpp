@@ -5,9 +5,9 @@
 #include "HoverFlag.h"
 #include "PictureControls.h"
 #include "VarnControls.h"
+#include "core/DialogParts.h"
 #include "core/GameState.h"
 #include "core/TutorialHooks.h"
-#include "dialogs/DialogParts.h"
 #include "economy/Construction.h"
 #include "economy/EconomyGates.h"
 #include "economy/EconomyHost.h"
@@ -167,22 +167,22 @@ QWidget* BuildFrm::BuildingButton(int number) const {
 }
 
 void BuildFrm::Form_Activate() {
-    SetLabelTable(controls_, state_, "FrmTitleLbl", 3, 10);
-    SetLabelTable(controls_, state_, "Label3", 3, 11);
+    ShowEntry(state_, controls_, "FrmTitleLbl", 3, 10);
+    ShowEntry(state_, controls_, "Label3", 3, 11);
     QWidget* arrow = controls_.Find("ArrowImg");
     QWidget* label3 = controls_.Find("Label3");
     QWidget* cancel = controls_.Find("CancelAniBtn");
     if (!ConstructionUnderWay(state_)) {
-        SetLabelTable(controls_, state_, "Label4", 4, kNothingUnderConstructionText);
+        ShowEntry(state_, controls_, "Label4", 4, kNothingUnderConstructionText);
         label3->hide();
         cancel->hide();
     } else {
-        SetLabelTable(controls_, state_, "Helper", 4, kUnderConstructionHintText);
+        ShowEntry(state_, controls_, "Helper", 4, kUnderConstructionHintText);
         const int index = state_.ConstructionIndex;
         if (index >= 1 && index <= kCatalogueSize) {
             const QWidget* button = BuildingButton(index);
             arrow->move(button->x() + 10, button->y() - 30);
-            SetLabelTable(controls_, state_, "Label4", 4, CatalogueBuilding(index).NameText);
+            ShowEntry(state_, controls_, "Label4", 4, CatalogueBuilding(index).NameText);
             // A building the stage keeps out of view has its arrow out of view too.
             arrow->setVisible(
                 !withheld_.Withholds("BuildFrm", CatalogueBuilding(index).Button, host_.Tutorial()));
@@ -193,7 +193,7 @@ void BuildFrm::Form_Activate() {
         label3->show();
         cancel->show();
         controls_.Find("OkAniBtn")->hide();
-        SetLabelNumber(controls_, "VARN_Label1", state_.ConstructionTurns);
+        SetNumber(controls_, "VARN_Label1", state_.ConstructionTurns);
     }
 
     for (ImageControl* mark : checkMarks_) delete mark;
@@ -249,12 +249,12 @@ void BuildFrm::PointTutorialArrow(const char* picture, QPoint place) {
 void BuildFrm::BuildingBtn_Click(int number) {
     BuildingSelection selection;
     if (!SelectBuilding(state_, number, selection)) return;
-    SetLabelTable(controls_, state_, "Helper", 1, selection.DescriptionText);
-    SetLabelNumber(controls_, "GoldLbl", selection.GoldCost);
-    SetLabelNumber(controls_, "WoodLbl", selection.WoodCost);
-    SetLabelNumber(controls_, "StoneLbl", selection.StoneCost);
-    SetLabelTable(controls_, state_, "BuildingLbl", 4, selection.NameText);
-    SetLabelText(controls_, "VARN_Label1", " -- " + std::to_string(selection.BuildTurns));
+    ShowEntry(state_, controls_, "Helper", 1, selection.DescriptionText);
+    SetNumber(controls_, "GoldLbl", selection.GoldCost);
+    SetNumber(controls_, "WoodLbl", selection.WoodCost);
+    SetNumber(controls_, "StoneLbl", selection.StoneCost);
+    ShowEntry(state_, controls_, "BuildingLbl", 4, selection.NameText);
+    SetCaption(controls_, "VARN_Label1", " -- " + std::to_string(selection.BuildTurns));
     selectedBuilding_ = static_cast<uint8_t>(number);
     if (BuildingSelectedGate(host_.Tutorial(), number)) {
         ShowTutorialText();
@@ -309,10 +309,10 @@ bool BuildFrm::eventFilter(QObject* watched, QEvent* event) {
 void BuildFrm::OkAniBtn_Click() {
     switch (OrderConstruction(state_, host_, host_.Tutorial(), selectedBuilding_)) {
     case OrderResult::NoSelection:
-        SetLabelTable(controls_, state_, "Helper", 4, kNoBuildingChosenText);
+        ShowEntry(state_, controls_, "Helper", 4, kNoBuildingChosenText);
         return;
     case OrderResult::Refused:
-        SetLabelTable(controls_, state_, "Helper", 4, kNotEnoughResourcesText);
+        ShowEntry(state_, controls_, "Helper", 4, kNotEnoughResourcesText);
         return;
     case OrderResult::Closed:
     case OrderResult::PlacedService:
@@ -329,7 +329,7 @@ void BuildFrm::CancelAniBtn_Click() {
     ResetScrollBox();
     controls_.Find("Label3")->hide();
     controls_.Find("CancelAniBtn")->hide();
-    SetLabelTable(controls_, state_, "Label4", 4, kNothingUnderConstructionText);
+    ShowEntry(state_, controls_, "Label4", 4, kNothingUnderConstructionText);
     controls_.Find("OkAniBtn")->show();
     CancelConstruction(state_, host_);
     selectedBuilding_ = 0;
@@ -343,7 +343,7 @@ void BuildFrm::NoAniBtn_Click() {
 
 void BuildFrm::ResetScrollBox() {
     for (const char* label : {"Helper", "BuildingLbl", "GoldLbl", "WoodLbl", "StoneLbl"})
-        SetLabelText(controls_, label, {});
+        SetCaption(controls_, label, QString());
 }
 
 void BuildFrm::ArrowTimer_Tick() {

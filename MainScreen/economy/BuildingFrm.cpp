@@ -1,8 +1,8 @@
 #include "economy/BuildingFrm.h"
 
 #include "AniPushButton.h"
+#include "core/DialogParts.h"
 #include "core/GameState.h"
-#include "dialogs/DialogParts.h"
 #include "economy/Construction.h"
 #include "economy/EconomyGates.h"
 #include "economy/EconomyHost.h"
@@ -40,13 +40,10 @@ constexpr ControlRow Rows[] = {
 
 constexpr QSizeF kDesign{6000, 3012};
 
-constexpr PictureShard kShards[] = {
-    {"Picture2", QRect(112, 403, 120, 65), QPoint(300, 70)},
-    {"Picture4", QRect(0, 0, 115, 30), QPoint(80, 53)},
-    {"Picture4", QRect(0, 180, 115, 30), QPoint(80, 82)},
-    {"Picture4", QRect(0, 210, 115, 30), QPoint(80, 112)},
-    {"Picture4", QRect(0, 570, 115, 30), QPoint(80, 144)},
-    {"Picture5", QRect(0, 395, 30, 10), QPoint(285, 155)},
+constexpr DrawnPiece kShards[] = {
+    {"Picture2", 112, 403, 120, 65, 300, 70}, {"Picture4", 0, 0, 115, 30, 80, 53},
+    {"Picture4", 0, 180, 115, 30, 80, 82},    {"Picture4", 0, 210, 115, 30, 80, 112},
+    {"Picture4", 0, 570, 115, 30, 80, 144},   {"Picture5", 0, 395, 30, 10, 285, 155},
 };
 
 } // namespace
@@ -70,12 +67,12 @@ BuildingFrm::BuildingFrm(GameState& state, EconomyHost& host, WithheldItems with
 void BuildingFrm::Form_Load() {
     controls_ = BuildDialog(*this, Rows, state_, kDesign);
     Surface().SetPicture(HostPictureOr(host_, "BoxNormalRes", size()));
-    DrawShards(Surface(), host_, kShards);
+    DrawPieces(*this, host_, kShards);
 }
 
 void BuildingFrm::Form_Activate() {
-    SetLabelTable(controls_, state_, "FrmTitleLbl", 3, 14);
-    SetLabelTable(controls_, state_, "VARN_Label1", 3, 15);
+    ShowEntry(state_, controls_, "FrmTitleLbl", 3, 14);
+    ShowEntry(state_, controls_, "VARN_Label1", 3, 15);
     HideWithheld(controls_, Rows, withheld_, "BuildingFrm", host_.Tutorial());
     update();
 }
@@ -88,13 +85,13 @@ void BuildingFrm::ShowCastleBuildInfo() {
     }
     const FortificationReport report = ReportFortification(state_);
     if (report.UnderConstruction) {
-        SetLabelTable(controls_, state_, "BuildingNameLbl2", 4, report.BuildingText);
-        SetLabelNumber(controls_, "GoldLbl", report.GoldCost);
-        SetLabelNumber(controls_, "WoodLbl", report.WoodCost);
-        SetLabelNumber(controls_, "StoneLbl", report.StoneCost);
-        SetLabelNumber(controls_, "SeasonLbl", report.TurnsLeft);
+        ShowEntry(state_, controls_, "BuildingNameLbl2", 4, report.BuildingText);
+        SetNumber(controls_, "GoldLbl", report.GoldCost);
+        SetNumber(controls_, "WoodLbl", report.WoodCost);
+        SetNumber(controls_, "StoneLbl", report.StoneCost);
+        SetNumber(controls_, "SeasonLbl", report.TurnsLeft);
     }
-    SetLabelTable(controls_, state_, "BuildingNameLbl1", 4, report.PresentText);
+    ShowEntry(state_, controls_, "BuildingNameLbl1", 4, report.PresentText);
     PlayEnvSound(host_, state_, 4, "build01.wav");
     ShowModal();
 }

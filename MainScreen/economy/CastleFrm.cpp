@@ -2,8 +2,8 @@
 
 #include "AniPushButton.h"
 #include "PictureControls.h"
+#include "core/DialogParts.h"
 #include "core/GameState.h"
-#include "dialogs/DialogParts.h"
 #include "economy/Construction.h"
 #include "economy/EconomyHost.h"
 #include "economy/EconomyParts.h"
@@ -92,26 +92,25 @@ void CastleFrm::Form_Load() {
     if (const CastleLevel* level = CastleLevelOf(HighestFortification(state_))) {
         Surface().SetPicture(GraphicsPicture(state_, level->PictureFile, size()));
         for (std::size_t i = 0; i < 4; ++i)
-            SetLabelTable(controls_, state_, kDefenceLabels[i], 4, level->Defences[i]);
+            ShowEntry(state_, controls_, kDefenceLabels[i], 4, level->Defences[i]);
     }
     ShowReleaseHover(false);
 }
 
 void CastleFrm::WriteCastlePanel() {
     if (const CastleLevel* level = CastleLevelOf(HighestFortification(state_))) {
-        SetLabelTable(controls_, state_, "BuildingNamelbl", 4, level->NameText);
-        SetLabelText(controls_, "GoldLbl", std::string(level->GoldCaption));
-        SetLabelText(controls_, "GarisonLbl", std::string(level->GarrisonCaption));
+        ShowEntry(state_, controls_, "BuildingNamelbl", 4, level->NameText);
+        SetCaption(controls_, "GoldLbl", std::string(level->GoldCaption));
+        SetCaption(controls_, "GarisonLbl", std::string(level->GarrisonCaption));
     }
     const std::optional<GarrisonReport> garrison = ReportGarrison(state_);
     if (!garrison) return;
     if (garrison->ArmyNameText == 0)
-        SetLabelText(controls_, "ArmyNameLbl", {});
+        SetCaption(controls_, "ArmyNameLbl", QString());
     else
-        SetLabelTable(controls_, state_, "ArmyNameLbl", 4, garrison->ArmyNameText);
-    SetLabelNumber(controls_, "RegrutedLbl", garrison->Soldiers);
-    for (std::size_t i = 0; i < kUnitTypeCount; ++i)
-        SetLabelNumber(controls_, kUnitLabels[i], garrison->Units[i]);
+        ShowEntry(state_, controls_, "ArmyNameLbl", 4, garrison->ArmyNameText);
+    SetNumber(controls_, "RegrutedLbl", garrison->Soldiers);
+    for (std::size_t i = 0; i < kUnitTypeCount; ++i) SetNumber(controls_, kUnitLabels[i], garrison->Units[i]);
 }
 
 void CastleFrm::ShowReleaseHover(bool over) {
@@ -120,9 +119,9 @@ void CastleFrm::ShowReleaseHover(bool over) {
         release->SetPicture(HostPictureOr(host_, over ? "UngarisonRes2" : "UngarisonRes1", release->size()));
     }
     if (over)
-        SetLabelTable(controls_, state_, "Helper", 4, 37);
+        ShowEntry(state_, controls_, "Helper", 4, 37);
     else
-        SetLabelText(controls_, "Helper", {});
+        SetCaption(controls_, "Helper", QString());
 }
 
 void CastleFrm::mouseMoveEvent(QMouseEvent* event) {
@@ -152,7 +151,7 @@ bool CastleFrm::eventFilter(QObject* watched, QEvent* event) {
 void CastleFrm::UngarisonBtn_Click() {
     switch (ReleaseGarrison(state_, host_, gateWaypoint_)) {
     case ReleaseResult::Refused:
-        SetLabelTable(controls_, state_, "Helper", 4, kCampCannotMoveText);
+        ShowEntry(state_, controls_, "Helper", 4, kCampCannotMoveText);
         return;
     case ReleaseResult::NoGarrison:
     case ReleaseResult::Released:

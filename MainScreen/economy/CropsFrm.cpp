@@ -2,8 +2,8 @@
 
 #include "AniPushButton.h"
 #include "Blitting.h"
+#include "core/DialogParts.h"
 #include "core/GameState.h"
-#include "dialogs/DialogParts.h"
 #include "economy/EconomyGates.h"
 #include "economy/EconomyHost.h"
 #include "economy/EconomyParts.h"
@@ -73,42 +73,37 @@ void FieldReportFrm::Form_Load() {
     DrawingSurface& surface = Surface();
     surface.SetPicture(HostPictureOr(host_, "BoxNormalRes", size()));
     const ReportNames& n = NamesOf(kind_);
-    const PictureShard shards[] = {
-        {"Picture4", QRect(0, n.plateRow, 115, 30), QPoint(117, 56)},
-        {"Picture4", QRect(0, 60, 115, 30), QPoint(117, 85)},
-        {"Picture4", QRect(0, n.plateRow, 115, 30), QPoint(280, 156)},
-        {"Picture5", QRect(0, n.iconRow, 45, 45), QPoint(60, 57)},
-        {"Picture5", QRect(0, 395, 30, 10), QPoint(244, 168)},
+    const DrawnPiece shards[] = {
+        {"Picture4", 0, n.plateRow, 115, 30, 117, 56},  {"Picture4", 0, 60, 115, 30, 117, 85},
+        {"Picture4", 0, n.plateRow, 115, 30, 280, 156}, {"Picture5", 0, n.iconRow, 45, 45, 60, 57},
+        {"Picture5", 0, 395, 30, 10, 244, 168},
     };
-    DrawShards(surface, host_, shards);
+    DrawPieces(*this, host_, shards);
     loaded_ = surface.Image();
 }
 
 void FieldReportFrm::Form_Activate() {
     const FieldReport report = ReportFields(state_, kind_);
     const ReportNames& n = NamesOf(kind_);
-    SetLabelTable(controls_, state_, "FrmTitleLbl", 3, report.TitleText);
-    SetLabelTable(controls_, state_, "VARN_Label1", 3, report.CaptionText);
-    SetLabelText(controls_, n.totalLbl, "+" + std::to_string(report.Total));
-    SetLabelNumber(controls_, "PeopleLbl", report.Workers);
-    SetLabelNumber(controls_, "FieldLbl", report.PlotYield);
-    SetLabelNumber(controls_, "WorkingLbl", report.PeoplePerPlot);
-    SetLabelNumber(controls_, n.pestsLbl, report.Pests);
-    SetLabelText(controls_, n.netLbl, "+" + std::to_string(report.NetYield));
+    ShowEntry(state_, controls_, "FrmTitleLbl", 3, report.TitleText);
+    ShowEntry(state_, controls_, "VARN_Label1", 3, report.CaptionText);
+    SetCaption(controls_, n.totalLbl, "+" + std::to_string(report.Total));
+    SetNumber(controls_, "PeopleLbl", report.Workers);
+    SetNumber(controls_, "FieldLbl", report.PlotYield);
+    SetNumber(controls_, "WorkingLbl", report.PeoplePerPlot);
+    SetNumber(controls_, n.pestsLbl, report.Pests);
+    SetCaption(controls_, n.netLbl, "+" + std::to_string(report.NetYield));
 
     // The science pictures of the levels reached.
-    std::vector<PictureShard> science;
+    std::vector<DrawnPiece> science;
     if (kind_ == FieldReportKind::Crops) {
-        if (state_.ScienceLevel >= 2)
-            science.push_back({"Picture1", QRect(272, 202, 71, 43), QPoint(280, 60)});
+        if (state_.ScienceLevel >= 2) science.push_back({"Picture1", 272, 202, 71, 43, 280, 60});
     } else {
-        if (state_.ScienceLevel >= 3)
-            science.push_back({"Picture1", QRect(272, 159, 71, 43), QPoint(280, 60)});
-        if (state_.ScienceLevel >= 6)
-            science.push_back({"Picture1", QRect(343, 159, 71, 43), QPoint(365, 60)});
+        if (state_.ScienceLevel >= 3) science.push_back({"Picture1", 272, 159, 71, 43, 280, 60});
+        if (state_.ScienceLevel >= 6) science.push_back({"Picture1", 343, 159, 71, 43, 365, 60});
     }
     Surface().Image() = loaded_;
-    DrawShards(Surface(), host_, science);
+    DrawPieces(*this, host_, science);
     HideWithheld(controls_, RowsOf(kind_), withheld_, n.window, host_.Tutorial());
     update();
 }

@@ -3,10 +3,10 @@
 #include "AniPushButton.h"
 #include "ControlEvents.h"
 #include "GameTimer.h"
+#include "core/DialogFrame.h"
+#include "core/DialogParts.h"
 #include "core/GameState.h"
-#include "dialogs/DialogParts.h"
 #include "economy/RealmDialogHost.h"
-#include "economy/RealmDialogParts.h"
 
 #include <QEvent>
 
@@ -17,20 +17,13 @@ namespace thornmere {
 
 namespace {
 
-constexpr int T = 12; // twips to a pixel of the design
-
-using K = ControlKind;
+using frame::K;
+using frame::T;
 
 // The 6000 x 3012 twips dialog; positions in design pixels (x T). The goods rows lie in the frames drawn from
 // the icon strip: the amount right of the good's icon, the up and down buttons right of the frame.
 constexpr ControlRow Rows[] = {
-    {.name = "FrmTitleLbl",
-     .kind = K::VarnLabel,
-     .left = 80 * T,
-     .top = 15 * T,
-     .width = 340 * T,
-     .height = 30 * T,
-     .text = {3, 30}},
+    frame::TitleRow({3, 30}),
     {.name = "Label6",
      .kind = K::VarnLabel,
      .left = 60 * T,
@@ -197,12 +190,7 @@ constexpr ControlRow Rows[] = {
      .height = 18 * T,
      .visible = false,
      .caption = "0000"},
-    {.name = "OkAniBtn",
-     .kind = K::AniPushButton,
-     .left = 410 * T,
-     .top = 215 * T,
-     .width = 23 * T,
-     .height = 23 * T},
+    frame::OkRow(410, 215),
     {.name = "Noanibtn",
      .kind = K::AniPushButton,
      .left = 440 * T,
@@ -257,9 +245,8 @@ void SetVisible(const WindowControls& controls, std::string_view name, bool visi
 
 GarryFrm::GarryFrm(GameState& state, RealmDialogHost& host, GameTimer& tradeUpTimer,
                    GameTimer& tradeDownTimer, QWidget* parent)
-    : GameWindow(parent), state_(state), host_(host), upTimer_(tradeUpTimer), downTimer_(tradeDownTimer) {
-    setObjectName("GarryFrm");
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    : FramedDialog("GarryFrm", parent), state_(state), host_(host), upTimer_(tradeUpTimer),
+      downTimer_(tradeDownTimer) {
     Form_Load();
     connect(this, &GameWindow::Activated, this, &GarryFrm::Form_Activate);
     // A counter whose button's release never arrives (the player left the window meanwhile) stops anyway.
@@ -284,7 +271,7 @@ GarryFrm::GarryFrm(GameState& state, RealmDialogHost& host, GameTimer& tradeUpTi
             connect(button, &AniPushButton::MouseDown, this, [this, good, &timer] {
                 state_.TradeGood = good;
                 timer.SetEnabled(true);
-                PlayDialogClick(host_, state_);
+                PlayButtonClick(host_, state_);
             });
             connect(button, &AniPushButton::MouseUp, this, [&timer] { timer.SetEnabled(false); });
         }
@@ -301,7 +288,7 @@ GarryFrm::GarryFrm(GameState& state, RealmDialogHost& host, GameTimer& tradeUpTi
     auto* ok = controls_.Get<AniPushButton>("OkAniBtn");
     auto* no = controls_.Get<AniPushButton>("Noanibtn");
     for (AniPushButton* button : {ok, no})
-        connect(button, &AniPushButton::MouseDown, this, [this] { PlayDialogClick(host_, state_); });
+        connect(button, &AniPushButton::MouseDown, this, [this] { PlayButtonClick(host_, state_); });
     connect(ok, &AniPushButton::Click, this, &GarryFrm::OkAniBtn_Click);
     connect(no, &AniPushButton::Click, this, &GarryFrm::Noanibtn_Click);
 }
@@ -317,18 +304,17 @@ void GarryFrm::changeEvent(QEvent* event) {
 }
 
 void GarryFrm::Form_Load() {
-    controls_ = BuildDialog(*this, Rows, state_, kDesign);
-    SetDialogBackground(*this, host_, "BoxNormalRes");
+    controls_ = LoadFrame(state_, host_, {Rows, kDesign, "BoxNormalRes", {}});
     if (state_.TradeMode == static_cast<uint8_t>(TradeModeCode::SendToKing)) ShowTradeRows();
 }
 
 void GarryFrm::Form_Activate() {
-    ShowDialogRowTexts(controls_, Rows, state_);
+    ShowRowTexts(controls_, Rows, state_);
     update();
 }
 
 void GarryFrm::ChooseMode(TradeModeCode mode) {
-    PlayDialogClick(host_, state_);
+    PlayButtonClick(host_, state_);
     state_.TradeMode = static_cast<uint8_t>(mode);
     ShowTradeRows();
 }

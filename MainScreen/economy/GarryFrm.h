@@ -8,7 +8,7 @@
 //     dialog.ShowModal();
 
 #include "ControlRows.h"
-#include "GameWindow.h"
+#include "core/DialogFrame.h"
 #include "economy/TradingPost.h"
 
 namespace thornmere {
@@ -17,7 +17,7 @@ class GameTimer;
 class RealmDialogHost;
 struct GameState;
 
-class GarryFrm : public GameWindow {
+class GarryFrm : public FramedDialog {
     Q_OBJECT
   public:
     // The counters repeat on the timer window's `TradeUpTimer` and `TradeDownTimer`, whose interval is the

@@ -2,8 +2,8 @@
 
 #include "AniPushButton.h"
 #include "CheckControls.h"
+#include "core/DialogParts.h"
 #include "core/GameState.h"
-#include "dialogs/DialogParts.h"
 #include "economy/EconomyGates.h"
 #include "economy/EconomyHost.h"
 #include "economy/EconomyParts.h"
@@ -42,18 +42,13 @@ constexpr ControlRow Rows[] = {
 
 constexpr QSizeF kDesign{6000, 6000};
 
-constexpr PictureShard kShards[] = {
-    {"Picture4", QRect(0, 270, 40, 30), QPoint(215, 95)},
-    {"Picture4", QRect(0, 300, 40, 30), QPoint(215, 145)},
-    {"Picture1", QRect(0, 263, 380, 104), QPoint(60, 215)},
-    {"Picture3", QRect(0, 29, 163, 48), QPoint(260, 90)},
-    {"Picture3", QRect(0, 29, 163, 48), QPoint(260, 140)},
-    {"Picture4", QRect(0, 60, 115, 30), QPoint(80, 95)},
-    {"Picture4", QRect(0, 360, 115, 30), QPoint(80, 125)},
-    {"Picture4", QRect(0, 390, 115, 30), QPoint(80, 155)},
-    {"Picture4", QRect(0, 120, 115, 30), QPoint(226, 334)},
-    {"Picture3", QRect(0, 0, 71, 29), QPoint(267, 370)},
-    {"Picture3", QRect(0, 0, 71, 29), QPoint(267, 407)},
+constexpr DrawnPiece kShards[] = {
+    {"Picture4", 0, 270, 40, 30, 215, 95},   {"Picture4", 0, 300, 40, 30, 215, 145},
+    {"Picture1", 0, 263, 380, 104, 60, 215}, {"Picture3", 0, 29, 163, 48, 260, 90},
+    {"Picture3", 0, 29, 163, 48, 260, 140},  {"Picture4", 0, 60, 115, 30, 80, 95},
+    {"Picture4", 0, 360, 115, 30, 80, 125},  {"Picture4", 0, 390, 115, 30, 80, 155},
+    {"Picture4", 0, 120, 115, 30, 226, 334}, {"Picture3", 0, 0, 71, 29, 267, 370},
+    {"Picture3", 0, 0, 71, 29, 267, 407},
 };
 
 } // namespace
@@ -87,14 +82,14 @@ void PeopleFrm::Form_Load() {
     controls_.Get<GameCheckBox>("CropsOption")->SetValue(true);
     controls_.Get<GameCheckBox>("MeatOption")->SetValue(true);
     Surface().SetPicture(HostPictureOr(host_, "BoxLargeRes", size()));
-    DrawShards(Surface(), host_, kShards);
+    DrawPieces(*this, host_, kShards);
 }
 
 void PeopleFrm::Form_Activate() {
-    SetLabelTable(controls_, state_, "FrmTitleLbl", 3, 63);
+    ShowEntry(state_, controls_, "FrmTitleLbl", 3, 63);
     for (int16_t i = 1; i <= 4; ++i) {
         const std::string name = "VARN_Label" + std::to_string(i);
-        SetLabelTable(controls_, state_, name, 3, static_cast<int16_t>(63 + i));
+        ShowEntry(state_, controls_, name, 3, static_cast<int16_t>(63 + i));
     }
     rations_.Activate();
     ShowCaptions();
@@ -120,17 +115,17 @@ void PeopleFrm::ShowCaptions() {
         {"FromRelLbl", &r.FromRelLbl},       {"FromTourLbl", &r.FromTourLbl},
         {"FromPlagueLbl", &r.FromPlagueLbl},
     };
-    for (const auto& [label, caption] : captions) SetLabelText(controls_, label, *caption);
+    for (const auto& [label, caption] : captions) SetCaption(controls_, label, *caption);
 }
 
 void PeopleFrm::SetFromRelLbl(std::string_view caption) {
     rations_.FromRelLbl = caption;
-    SetLabelText(controls_, "FromRelLbl", rations_.FromRelLbl);
+    SetCaption(controls_, "FromRelLbl", rations_.FromRelLbl);
 }
 
 void PeopleFrm::SetFromTourLbl(std::string_view caption) {
     rations_.FromTourLbl = caption;
-    SetLabelText(controls_, "FromTourLbl", rations_.FromTourLbl);
+    SetCaption(controls_, "FromTourLbl", rations_.FromTourLbl);
 }
 
 bool PeopleFrm::eventFilter(QObject* watched, QEvent* event) {

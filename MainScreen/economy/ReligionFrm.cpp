@@ -2,11 +2,11 @@
 
 #include "AniPushButton.h"
 #include "VarnControls.h"
+#include "core/DialogFrame.h"
+#include "core/DialogParts.h"
 #include "core/GameState.h"
-#include "dialogs/DialogParts.h"
 #include "economy/ChurchAnswers.h"
 #include "economy/RealmDialogHost.h"
-#include "economy/RealmDialogParts.h"
 
 #include <QCloseEvent>
 #include <QPainter>
@@ -18,20 +18,13 @@ namespace thornmere {
 
 namespace {
 
-constexpr int T = 12; // twips to a pixel of the design
-
-using K = ControlKind;
+using frame::K;
+using frame::T;
 
 // The 6000 x 6000 twips dialog; positions in design pixels (x T). The tax row above the dotted line, the
 // stake row below it, each amount in its frame right of the frame's icon.
 constexpr ControlRow Rows[] = {
-    {.name = "FrmTitleLbl",
-     .kind = K::VarnLabel,
-     .left = 80 * T,
-     .top = 15 * T,
-     .width = 340 * T,
-     .height = 30 * T,
-     .text = {3, 71}},
+    frame::TitleRow({3, 71}),
     {.name = "Label2",
      .kind = K::VarnLabel,
      .left = 56 * T,
@@ -95,12 +88,7 @@ constexpr ControlRow Rows[] = {
      .width = 384 * T,
      .height = 44 * T,
      .caption = "..."},
-    {.name = "OkAniBtn",
-     .kind = K::AniPushButton,
-     .left = 419 * T,
-     .top = 445 * T,
-     .width = 23 * T,
-     .height = 23 * T},
+    frame::OkRow(419, 445),
 };
 
 constexpr QSizeF kDesign{6000, 6000};
@@ -138,19 +126,17 @@ void ShowHelper(const GameState& state, const WindowControls& controls, TableTex
 } // namespace
 
 ReligionFrm::ReligionFrm(GameState& state, RealmDialogHost& host, QWidget* parent)
-    : GameWindow(parent), state_(state), host_(host) {
-    setObjectName("ReligionFrm");
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    : FramedDialog("ReligionFrm", parent), state_(state), host_(host) {
     Form_Load();
     connect(this, &GameWindow::Activated, this, &ReligionFrm::Form_Activate);
 
     for (const AnswerRow& row : kAnswers) {
         auto* button = controls_.Get<AniPushButton>(row.Button);
-        connect(button, &AniPushButton::MouseDown, this, [this] { PlayDialogClick(host_, state_); });
+        connect(button, &AniPushButton::MouseDown, this, [this] { PlayButtonClick(host_, state_); });
         connect(button, &AniPushButton::Click, this, [this, answer = row.Answer] { Answer(answer); });
     }
     auto* ok = controls_.Get<AniPushButton>("OkAniBtn");
-    connect(ok, &AniPushButton::MouseDown, this, [this] { PlayDialogClick(host_, state_); });
+    connect(ok, &AniPushButton::MouseDown, this, [this] { PlayButtonClick(host_, state_); });
     connect(ok, &AniPushButton::Click, this, [this] { done(0); });
 }
 
@@ -185,16 +171,14 @@ void ReligionFrm::closeEvent(QCloseEvent* event) {
 }
 
 void ReligionFrm::Form_Load() {
-    controls_ = BuildDialog(*this, Rows, state_, kDesign);
-    SetDialogBackground(*this, host_, "BoxLargeRes");
-    DrawPieces(*this, host_, kPieces);
+    controls_ = LoadFrame(state_, host_, {Rows, kDesign, "BoxLargeRes", kPieces});
     QPainter painter(&Surface().Image());
     for (int x = kDotsFrom; x <= kDotsTo; x += kDotsStep)
         painter.fillRect(x, kDotsY, kDotSize, kDotSize, kDotColour);
 }
 
 void ReligionFrm::Form_Activate() {
-    ShowDialogRowTexts(controls_, Rows, state_);
+    ShowRowTexts(controls_, Rows, state_);
     update();
 }
 

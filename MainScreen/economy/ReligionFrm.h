@@ -8,7 +8,7 @@
 //     ReligionFrm(state, host).ShowModal();                      // the L key
 
 #include "ControlRows.h"
-#include "GameWindow.h"
+#include "core/DialogFrame.h"
 #include "turn/TurnHost.h"
 
 namespace thornmere {
@@ -17,7 +17,7 @@ class RealmDialogHost;
 struct GameState;
 enum class ChurchAnswer : uint8_t;
 
-class ReligionFrm : public GameWindow {
+class ReligionFrm : public FramedDialog {
     Q_OBJECT
   public:
     ReligionFrm(GameState& state, RealmDialogHost& host, QWidget* parent = nullptr);

@@ -2,10 +2,10 @@
 
 #include "AniPushButton.h"
 #include "VarnControls.h"
+#include "core/DialogFrame.h"
+#include "core/DialogParts.h"
 #include "core/GameState.h"
-#include "dialogs/DialogParts.h"
 #include "economy/RealmDialogHost.h"
-#include "economy/RealmDialogParts.h"
 #include "economy/TaxAndScience.h"
 
 #include <string>
@@ -14,20 +14,13 @@ namespace thornmere {
 
 namespace {
 
-constexpr int T = 12; // twips to a pixel of the design
-
-using K = ControlKind;
+using frame::K;
+using frame::T;
 
 // The 6000 x 6000 twips dialog; positions in design pixels (x T). The level stands on its scroll, each price
 // and gain in its frame right of the frame's icon.
 constexpr ControlRow Rows[] = {
-    {.name = "FrmTitleLbl",
-     .kind = K::VarnLabel,
-     .left = 80 * T,
-     .top = 15 * T,
-     .width = 340 * T,
-     .height = 30 * T,
-     .text = {3, 77}},
+    frame::TitleRow({3, 77}),
     {.name = "VARN_Label1",
      .kind = K::VarnLabel,
      .left = 70 * T,
@@ -92,12 +85,7 @@ constexpr ControlRow Rows[] = {
      .width = 23 * T,
      .height = 23 * T,
      .visible = false},
-    {.name = "OkAniBtn",
-     .kind = K::AniPushButton,
-     .left = 392 * T,
-     .top = 445 * T,
-     .width = 23 * T,
-     .height = 23 * T},
+    frame::OkRow(392, 445),
     {.name = "Noanibtn",
      .kind = K::AniPushButton,
      .left = 419 * T,
@@ -128,9 +116,7 @@ void ShowHint(const GameState& state, const WindowControls& controls, int16_t en
 } // namespace
 
 ScienceFrm::ScienceFrm(GameState& state, RealmDialogHost& host, QWidget* parent)
-    : GameWindow(parent), state_(state), host_(host) {
-    setObjectName("ScienceFrm");
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    : FramedDialog("ScienceFrm", parent), state_(state), host_(host) {
     Form_Load();
     connect(this, &GameWindow::Activated, this, &ScienceFrm::Form_Activate);
 
@@ -139,20 +125,18 @@ ScienceFrm::ScienceFrm(GameState& state, RealmDialogHost& host, QWidget* parent)
     auto* no = controls_.Get<AniPushButton>("Noanibtn");
     // The cancel button makes no click of its own.
     for (AniPushButton* button : {ok, no})
-        connect(button, &AniPushButton::MouseDown, this, [this] { PlayDialogClick(host_, state_); });
+        connect(button, &AniPushButton::MouseDown, this, [this] { PlayButtonClick(host_, state_); });
     connect(ok, &AniPushButton::Click, this, &ScienceFrm::OkAniBtn_Click);
     connect(cancel, &AniPushButton::Click, this, &ScienceFrm::CancelAniBtn_Click);
     connect(no, &AniPushButton::Click, this, [this] { done(0); });
 }
 
 void ScienceFrm::Form_Load() {
-    controls_ = BuildDialog(*this, Rows, state_, kDesign);
-    SetDialogBackground(*this, host_, "BoxLargeRes");
-    DrawPieces(*this, host_, kPieces);
+    controls_ = LoadFrame(state_, host_, {Rows, kDesign, "BoxLargeRes", kPieces});
 }
 
 void ScienceFrm::Form_Activate() {
-    ShowDialogRowTexts(controls_, Rows, state_);
+    ShowRowTexts(controls_, Rows, state_);
     update();
     const ResearchOffer offer = ResearchOfferFor(state_);
     shownGold_ = offer.Gold;

@@ -7,7 +7,7 @@
 //     science.ShowModal();               // at every press of the science button
 
 #include "ControlRows.h"
-#include "GameWindow.h"
+#include "core/DialogFrame.h"
 
 #include <cstdint>
 
@@ -16,7 +16,7 @@ namespace thornmere {
 class RealmDialogHost;
 struct GameState;
 
-class ScienceFrm : public GameWindow {
+class ScienceFrm : public FramedDialog {
     Q_OBJECT
   public:
     ScienceFrm(GameState& state, RealmDialogHost& host, QWidget* parent = nullptr);

@@ -1,31 +1,24 @@
 #include "economy/TaxFrm.h"
 
 #include "AniPushButton.h"
+#include "core/DialogFrame.h"
+#include "core/DialogParts.h"
 #include "core/GameState.h"
 #include "core/TutorialHooks.h"
-#include "dialogs/DialogParts.h"
 #include "economy/RealmDialogHost.h"
-#include "economy/RealmDialogParts.h"
 #include "economy/TaxAndScience.h"
 
 namespace thornmere {
 
 namespace {
 
-constexpr int T = 12; // twips to a pixel of the design
-
-using K = ControlKind;
+using frame::K;
+using frame::T;
 
 // The 6000 x 3012 twips dialog; positions in design pixels (x T). Each value stands in its frame, right of
 // the frame's icon.
 constexpr ControlRow Rows[] = {
-    {.name = "FrmTitleLbl",
-     .kind = K::VarnLabel,
-     .left = 80 * T,
-     .top = 15 * T,
-     .width = 340 * T,
-     .height = 30 * T,
-     .text = {3, 83}},
+    frame::TitleRow({3, 83}),
     {.name = "TaxLbl",
      .kind = K::VarnLabel,
      .left = 120 * T,
@@ -56,12 +49,7 @@ constexpr ControlRow Rows[] = {
      .top = 97 * T,
      .width = 23 * T,
      .height = 23 * T},
-    {.name = "OkAniBtn",
-     .kind = K::AniPushButton,
-     .left = 440 * T,
-     .top = 215 * T,
-     .width = 23 * T,
-     .height = 23 * T},
+    frame::OkRow(440, 215),
 };
 
 constexpr QSizeF kDesign{6000, 3012};
@@ -81,9 +69,7 @@ constexpr uint8_t kTutorialTaxRate = 30;
 } // namespace
 
 TaxFrm::TaxFrm(GameState& state, RealmDialogHost& host, QWidget* parent)
-    : GameWindow(parent), state_(state), host_(host) {
-    setObjectName("TaxFrm");
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    : FramedDialog("TaxFrm", parent), state_(state), host_(host) {
     Form_Load();
     connect(this, &GameWindow::Activated, this, &TaxFrm::Form_Activate);
 
@@ -91,7 +77,7 @@ TaxFrm::TaxFrm(GameState& state, RealmDialogHost& host, QWidget* parent)
     auto* down = controls_.Get<AniPushButton>("TaxDown");
     auto* ok = controls_.Get<AniPushButton>("OkAniBtn");
     for (AniPushButton* button : {up, down, ok})
-        connect(button, &AniPushButton::MouseDown, this, [this] { PlayDialogClick(host_, state_); });
+        connect(button, &AniPushButton::MouseDown, this, [this] { PlayButtonClick(host_, state_); });
     connect(up, &AniPushButton::Click, this, [this] {
         if (RaiseTaxRate(state_)) FillValues();
     });
@@ -102,13 +88,11 @@ TaxFrm::TaxFrm(GameState& state, RealmDialogHost& host, QWidget* parent)
 }
 
 void TaxFrm::Form_Load() {
-    controls_ = BuildDialog(*this, Rows, state_, kDesign);
-    SetDialogBackground(*this, host_, "BoxNormalRes");
-    DrawPieces(*this, host_, kPieces);
+    controls_ = LoadFrame(state_, host_, {Rows, kDesign, "BoxNormalRes", kPieces});
 }
 
 void TaxFrm::Form_Activate() {
-    ShowDialogRowTexts(controls_, Rows, state_);
+    ShowRowTexts(controls_, Rows, state_);
     update();
     FillValues();
 }

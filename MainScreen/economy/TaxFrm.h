@@ -7,14 +7,14 @@
 //     tax.ShowModal();           // at every press of the tax button
 
 #include "ControlRows.h"
-#include "GameWindow.h"
+#include "core/DialogFrame.h"
 
 namespace thornmere {
 
 class RealmDialogHost;
 struct GameState;
 
-class TaxFrm : public GameWindow {
+class TaxFrm : public FramedDialog {
     Q_OBJECT
   public:
     TaxFrm(GameState& state, RealmDialogHost& host, QWidget* parent = nullptr);

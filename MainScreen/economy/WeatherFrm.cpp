@@ -5,11 +5,10 @@
 #include "FormScaling.h"
 #include "Pictures.h"
 #include "VarnControls.h"
+#include "core/DialogParts.h"
 #include "core/GameState.h"
 #include "dialogs/ClipView.h"
-#include "dialogs/DialogParts.h"
 #include "economy/RealmDialogHost.h"
-#include "economy/RealmDialogParts.h"
 #include "economy/SeasonReport.h"
 
 namespace thornmere {
@@ -77,7 +76,7 @@ WeatherFrm::WeatherFrm(GameState& state, RealmDialogHost& host, QWidget* parent)
     connect(this, &GameWindow::Activated, this, &WeatherFrm::Form_Activate);
 
     auto* ok = controls_.Get<AniPushButton>("OkAniBtn");
-    connect(ok, &AniPushButton::MouseDown, this, [this] { PlayDialogClick(host_, state_); });
+    connect(ok, &AniPushButton::MouseDown, this, [this] { PlayButtonClick(host_, state_); });
     connect(ok, &AniPushButton::Click, this, &WeatherFrm::OkAniBtn_Click);
 }
 
@@ -100,7 +99,7 @@ void WeatherFrm::Form_Load() {
 }
 
 void WeatherFrm::Form_Activate() {
-    ShowDialogRowTexts(controls_, Rows, state_);
+    ShowRowTexts(controls_, Rows, state_);
     update();
 
     const SeasonReportRow* season = SeasonReportFor(state_.Season);

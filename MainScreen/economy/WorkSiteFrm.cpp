@@ -3,8 +3,8 @@
 #include "AniPushButton.h"
 #include "PictureControls.h"
 #include "VarnControls.h"
+#include "core/DialogParts.h"
 #include "core/GameState.h"
-#include "dialogs/DialogParts.h"
 #include "economy/EconomyGates.h"
 #include "economy/EconomyHost.h"
 #include "economy/EconomyParts.h"
@@ -87,23 +87,23 @@ void WorkSiteFrm::Form_Load() {
     DrawingSurface& surface = Surface();
     surface.SetPicture(HostPictureOr(host_, "BoxNormalRes", size()));
     const SiteLook& look = LookOf(site_);
-    const PictureShard shards[] = {
-        {"Picture4", QRect(0, 60, 115, 30), QPoint(103, 65)},
-        {"Picture4", QRect(0, look.namePlateRow, 115, 30), QPoint(280, 65)},
-        {"Picture5", QRect(0, look.siteIconRow, 45, 45), QPoint(55, 65)},
-        {"Picture5", QRect(0, 395, 30, 10), QPoint(240, 77)},
+    const DrawnPiece shards[] = {
+        {"Picture4", 0, 60, 115, 30, 103, 65},
+        {"Picture4", 0, look.namePlateRow, 115, 30, 280, 65},
+        {"Picture5", 0, look.siteIconRow, 45, 45, 55, 65},
+        {"Picture5", 0, 395, 30, 10, 240, 77},
     };
-    DrawShards(surface, host_, shards);
+    DrawPieces(*this, host_, shards);
 }
 
 void WorkSiteFrm::Form_Activate() {
     const WorkSiteReport report = ReportWorkSite(state_, site_);
-    SetLabelTable(controls_, state_, "FrmTitleLbl", 3, report.TitleText);
-    SetLabelTable(controls_, state_, "VARN_Label1", 3, 61);
-    SetLabelTable(controls_, state_, "VARN_Label2", 3, 62);
-    SetLabelNumber(controls_, "AvailableLbl", report.IdlePeople);
-    SetLabelNumber(controls_, "PeopleLbl", report.Workers);
-    SetLabelText(controls_, LookOf(site_).outputLabel, "+" + std::to_string(report.Output));
+    ShowEntry(state_, controls_, "FrmTitleLbl", 3, report.TitleText);
+    ShowEntry(state_, controls_, "VARN_Label1", 3, 61);
+    ShowEntry(state_, controls_, "VARN_Label2", 3, 62);
+    SetNumber(controls_, "AvailableLbl", report.IdlePeople);
+    SetNumber(controls_, "PeopleLbl", report.Workers);
+    SetCaption(controls_, LookOf(site_).outputLabel, "+" + std::to_string(report.Output));
     for (int slot = 0; slot < kWorkSlotCount; ++slot) {
         if (auto* image = controls_.Get<ImageControl>(kSlotNames[slot])) {
             image->SetStretch(true);

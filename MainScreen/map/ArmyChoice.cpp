@@ -91,7 +91,7 @@ void PlayerSiege_Click(GameState& state, MapSitesView& view, const ArmyChoiceRul
     view.HideMarkers();
     state.SelectedArmy = camp;
     view.PlayChannelSound(kEnvChanel04, "army01.wav");
-    view.ShowDialog("SiegeFrm");
+    view.ShowDialog(DialogType::SiegeFrm);
 }
 
 void OutpostImg_Click(GameState& state, MapSitesView& view, uint8_t outpost) {
@@ -101,7 +101,7 @@ void OutpostImg_Click(GameState& state, MapSitesView& view, uint8_t outpost) {
     if (state.RestrictionsOn.isSet() && !state.BuiltFlags[kBarracksFlag].isSet())
         return view.ShowHelperText({4, 23});
     state.RecruitSite = outpost;
-    view.ShowDialog("ArmyFrm");
+    view.ShowDialog(DialogType::ArmyFrm);
 }
 
 } // namespace thornmere

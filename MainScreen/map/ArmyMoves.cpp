@@ -171,11 +171,11 @@ void ArmyMoves::ShowArmyPanel(int16_t soldiers, std::string_view moves, int32_t 
 }
 
 void ArmyMoves::ShowArmyCampDialog() {
-    dialogs_.ShowDialog("ArmyCampFrm");
+    dialogs_.ShowDialog(DialogType::ArmyCampFrm);
 }
 
 void ArmyMoves::ShowArmySplitDialog() {
-    dialogs_.ShowDialog("ArmySplitFrm");
+    dialogs_.ShowDialog(DialogType::ArmySplitFrm);
 }
 
 } // namespace thornmere

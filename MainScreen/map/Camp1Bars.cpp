@@ -25,22 +25,22 @@ struct ButtonRow {
     MapButton button;
     bool wide;
     int16_t hint; // entry of table 4
-    std::string_view dialog;
+    DialogType dialog;
 };
 constexpr ButtonRow kButtons[] = {
-    {MapButton::WeatherBtn, true, 0, "WeatherFrm"},
-    {MapButton::MessagessBtn, true, 1, "MessagesFrm"},
-    {MapButton::MenuBtn, true, 2, "MenuFrm"},
-    {MapButton::RealmBtn, true, 3, "RealmFrm"},
-    {MapButton::PreviewBtn, true, 4, "MapPreviewFrm"},
-    {MapButton::PeopleBtn, false, 6, "PeopleFrm"},
-    {MapButton::TaxBtn, false, 7, "TaxFrm"},
-    {MapButton::ScienceBtn, false, 8, "ScienceFrm"},
-    {MapButton::DiploBtn, false, 9, "DiploFrm"},
-    {MapButton::BuildBtn, false, 10, "BuildFrm"},
-    {MapButton::BlacksmithBtn, false, 11, "BlacksmithFrm"},
-    {MapButton::ArmyBtn, false, 12, "ArmyFrm"},
-    {MapButton::SpecialBtn, false, 13, "GuardFrm"},
+    {MapButton::WeatherBtn, true, 0, DialogType::WeatherFrm},
+    {MapButton::MessagessBtn, true, 1, DialogType::MessagesFrm},
+    {MapButton::MenuBtn, true, 2, DialogType::MenuFrm},
+    {MapButton::RealmBtn, true, 3, DialogType::RealmFrm},
+    {MapButton::PreviewBtn, true, 4, DialogType::MapPreviewFrm},
+    {MapButton::PeopleBtn, false, 6, DialogType::PeopleFrm},
+    {MapButton::TaxBtn, false, 7, DialogType::TaxFrm},
+    {MapButton::ScienceBtn, false, 8, DialogType::ScienceFrm},
+    {MapButton::DiploBtn, false, 9, DialogType::DiploFrm},
+    {MapButton::BuildBtn, false, 10, DialogType::BuildFrm},
+    {MapButton::BlacksmithBtn, false, 11, DialogType::BlacksmithFrm},
+    {MapButton::ArmyBtn, false, 12, DialogType::ArmyFrm},
+    {MapButton::SpecialBtn, false, 13, DialogType::GuardFrm},
 };
 
 const ButtonRow& RowOf(MapButton button) {
@@ -116,15 +116,20 @@ void Camp1Frm::WireBars() {
                     scenario_.HideMarkers(*views_);
                     state_.SelectedArmy = static_cast<uint8_t>(camp);
                     PlaySound(4, "army01.wav");
-                    dialogs_.ShowDialog("ArmyCampFrm");
+                    dialogs_.ShowDialog(DialogType::ArmyCampFrm);
                 });
     // The covert units' icons open the covert-units dialog on their mission's page.
-    for (const char* mission : {"Assassin", "Scout"})
-        connect(ControlEvents::Of(controls_.Find(std::string(mission) + "StatusImg")), &ControlEvents::Click,
-                this, [this, mission] {
+    struct Mission {
+        const char* icon;
+        DialogType page;
+    };
+    for (const Mission mission : {Mission{"AssassinStatusImg", DialogType::GuardAssassinPage},
+                                  Mission{"ScoutStatusImg", DialogType::GuardScoutPage}})
+        connect(ControlEvents::Of(controls_.Find(mission.icon)), &ControlEvents::Click, this,
+                [this, mission] {
                     PlaySound(4, "specialunits01.wav");
-                    dialogs_.ShowDialog("GuardFrm." + std::string(mission) + "Btn_Click");
-                    dialogs_.ShowDialog("GuardFrm");
+                    dialogs_.ShowDialog(mission.page);
+                    dialogs_.ShowDialog(DialogType::GuardFrm);
                 });
     for (const char* pressed : {"Image1", "OkAniBtn"})
         connect(ControlEvents::Of(controls_.Find(pressed)), &ControlEvents::MouseDown, this,
@@ -143,7 +148,7 @@ void Camp1Frm::WireBars() {
     const auto onClick = [this](const char* name, std::function<void()> action) {
         connect(ControlEvents::Of(controls_.Find(name)), &ControlEvents::Click, this, std::move(action));
     };
-    onClick("Command1", [this] { dialogs_.ShowDialog("Tools1"); });
+    onClick("Command1", [this] { dialogs_.ShowDialog(DialogType::RivalTools); });
     onClick("Command2", [this] { state_.Rival1.RivalAlive = Bool16::False(); });
     onClick("Command3", [this] { state_.Rival2.RivalAlive = Bool16::False(); });
     onClick("Command4", [this] { state_.PlayerAlive = Bool16::False(); });
@@ -219,7 +224,7 @@ void Camp1Frm::PeopleBtn_Click() {
 
 void Camp1Frm::SpecialBtn_Click() {
     // The mini map's target icons are the covert-units dialog's; it places them when it opens.
-    dialogs_.ShowDialog("GuardFrm");
+    dialogs_.ShowDialog(DialogType::GuardFrm);
 }
 
 void Camp1Frm::NextBtn_Click() {

@@ -81,7 +81,7 @@ class Camp1Frm : public GameWindow, public MapCommands, public MapWindowSteps, p
 
     // MapCommands
     void ClickButton(MapButton button) override;
-    void ShowDialog(MapDialog dialog) override;
+    void ShowDialog(DialogType dialog) override;
     void ShowHint(int16_t entry) override;
     void ClearHint() override;
     void StopKeyboardScroll() override;

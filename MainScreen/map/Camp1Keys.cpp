@@ -7,7 +7,6 @@
 #include "VarnControls.h"
 #include "core/GameState.h"
 #include "map/MapDialogs.h"
-#include "map/MapDialogsCovert.h"
 #include "map/MapViews.h"
 #include "scenario/Scenario.h"
 #include "turn/EndTurnFrm.h"
@@ -88,10 +87,10 @@ void Camp1Frm::keyReleaseEvent(QKeyEvent* event) {
 
 // ---- MapCommands
 
-void Camp1Frm::ShowDialog(MapDialog dialog) {
-    if (dialog == MapDialog::MessagesFrm) return dialogs_.ShowMessages();
-    if (dialog == MapDialog::CheatFrm) timers_.CheatTimer.SetEnabled(true);
-    dialogs_.ShowDialog(MapDialogName(dialog));
+void Camp1Frm::ShowDialog(DialogType dialog) {
+    if (dialog == DialogType::MessagesFrm) return dialogs_.ShowMessages();
+    if (dialog == DialogType::CheatFrm) timers_.CheatTimer.SetEnabled(true);
+    dialogs_.ShowDialog(dialog);
 }
 
 void Camp1Frm::ShowHint(int16_t entry) {
@@ -158,7 +157,7 @@ void Camp1Frm::StartEndTurnAnimation() {
 }
 
 void Camp1Frm::RefreshDeveloperWindows() {
-    RefreshRivalToolsWindows(*this);
+    dialogs_.RefreshDeveloperWindows();
 }
 
 StageEndHost* Camp1Frm::StageEnd() {

@@ -60,7 +60,7 @@ void Camp1Frm::EndTurnAnimationOver() {
 
 void Camp1Frm::BattleOver() {
     SetMapEnabled(true);
-    dialogs_.ShowDialog("ResultsFrm");
+    dialogs_.ShowDialog(DialogType::ResultsFrm);
 }
 
 void Camp1Frm::CloseBattleFade() {

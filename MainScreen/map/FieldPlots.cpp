@@ -79,10 +79,10 @@ void FieldImg_MouseUp(GameState& state, MapSitesView& view, TutorialHooks& tutor
     const uint8_t use = state.FieldState[plot - 1U];
     if (use == kPlotCrops) {
         view.PlayChannelSound(kEnvChanel04, "crops01.wav");
-        view.ShowDialog("CropsFrm");
+        view.ShowDialog(DialogType::CropsFrm);
     } else if (use == kPlotCattle) {
         view.PlayChannelSound(kEnvChanel04, "cattle01.wav");
-        view.ShowDialog("CattleFrm");
+        view.ShowDialog(DialogType::CattleFrm);
     }
 }
 

@@ -16,9 +16,6 @@ namespace {
 constexpr std::array<std::string_view, 13> kButtonNames{
     "WeatherBtn", "MessagessBtn", "MenuBtn",  "RealmBtn",      "PreviewBtn", "PeopleBtn", "TaxBtn",
     "ScienceBtn", "DiploBtn",     "BuildBtn", "BlacksmithBtn", "ArmyBtn",    "SpecialBtn"};
-constexpr std::array<std::string_view, 8> kDialogNames{"MainScreenExit", "CheatFrm",   "LeaderFrm",
-                                                       "ReligionFrm",    "ArmouryFrm", "AboutMapFrm",
-                                                       "AboutFrm",       "MessagesFrm"};
 
 // The letters and function keys that are a top-bar button's click.
 struct ButtonKey {
@@ -35,16 +32,16 @@ constexpr ButtonKey kButtonKeys[] = {
 
 struct DialogKey {
     int key;
-    MapDialog dialog;
+    DialogType dialog;
 };
 constexpr DialogKey kDialogKeys[] = {
-    {27, MapDialog::MainScreenExit}, {45, MapDialog::CheatFrm},     {'L', MapDialog::ReligionFrm},
-    {'Y', MapDialog::ArmouryFrm},    {122, MapDialog::AboutMapFrm}, {123, MapDialog::AboutFrm},
+    {27, DialogType::MainScreenExit}, {45, DialogType::CheatFrm},     {'L', DialogType::ReligionFrm},
+    {'Y', DialogType::ArmouryFrm},    {122, DialogType::AboutMapFrm}, {123, DialogType::AboutFrm},
 };
 
 void ShowLeader(GameState& state, MapCommands& map, uint8_t leader) {
     state.LeaderSelector = leader;
-    map.ShowDialog(MapDialog::LeaderFrm);
+    map.ShowDialog(DialogType::LeaderFrm);
 }
 
 // The end of turn's three steps, the same with and without the fade.
@@ -56,7 +53,7 @@ void RunTurnSteps(GameState& state, MapCommands& map) {
     // A replay chosen during the turn restored the stage's start: no viewer, no victory test on it.
     if (StageEndHost* stageEnd = map.StageEnd(); stageEnd != nullptr && RunPendingReplay(state, *stageEnd))
         return;
-    if (state.ShowMessagesEachTurn.isTrue()) map.ShowDialog(MapDialog::MessagesFrm);
+    if (state.ShowMessagesEachTurn.isTrue()) map.ShowDialog(DialogType::MessagesFrm);
     map.CheckStageVictory();
 }
 
@@ -64,10 +61,6 @@ void RunTurnSteps(GameState& state, MapCommands& map) {
 
 std::string_view MapButtonName(MapButton button) {
     return kButtonNames.at(static_cast<size_t>(button));
-}
-
-std::string_view MapDialogName(MapDialog dialog) {
-    return kDialogNames.at(static_cast<size_t>(dialog));
 }
 
 uint8_t ArrowScrollDirection(int keyCode) {

@@ -6,6 +6,8 @@
 // Keys are the game's key codes (13 Enter, 27 Esc, 37..40 the arrows, 45 Insert, 48..57 the digits, 65..90
 // the letters, 107 keypad +, 109 keypad -, 111 keypad /, 112..123 F1..F12); the shift state's bit 2 is Ctrl.
 
+#include "dialogs/DialogType.h"
+
 #include <cstdint>
 #include <functional>
 #include <string_view>
@@ -35,17 +37,6 @@ enum class MapButton : uint8_t {
 std::string_view MapButtonName(MapButton button);
 
 // Dialogs the keys and the end-turn button show modal.
-enum class MapDialog : uint8_t {
-    MainScreenExit, // the quit confirmation
-    CheatFrm,
-    LeaderFrm, // shows the leader LeaderSelector names
-    ReligionFrm,
-    ArmouryFrm,
-    AboutMapFrm,
-    AboutFrm,
-    MessagesFrm, // the message viewer
-};
-std::string_view MapDialogName(MapDialog dialog);
 
 class StageEndHost;
 
@@ -54,7 +45,7 @@ class MapCommands {
     virtual ~MapCommands() = default;
 
     virtual void ClickButton(MapButton button) = 0;
-    virtual void ShowDialog(MapDialog dialog) = 0;
+    virtual void ShowDialog(DialogType dialog) = 0;
     // Entry `entry` of table 4 into the hint line; the empty hint.
     virtual void ShowHint(int16_t entry) = 0;
     virtual void ClearHint() = 0;

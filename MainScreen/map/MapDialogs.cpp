@@ -50,7 +50,8 @@ void StandInMapDialogs::ShowObjectives() {
     qInfo("TipsFrm");
 }
 
-void StandInMapDialogs::ShowDialog(std::string_view window) {
+void StandInMapDialogs::ShowDialog(DialogType dialog) {
+    const std::string_view window = DialogName(dialog);
     qInfo("%.*s", static_cast<int>(window.size()), window.data());
 }
 
@@ -81,6 +82,8 @@ void MapDialogWindows::Attach(GameState& state, Scenario& scenario, TutorialHook
     messages_.reset();
     people_.reset();
     menuDialogs_.reset();
+    army_.reset();
+    covert_.reset();
 }
 
 void MapDialogWindows::ShowMessage(TableText text, EventButton hidden) {
@@ -111,32 +114,98 @@ void MapDialogWindows::ShowObjectivesFromIcon() {
     TipsFrm::ShowObjectives(*state_, *this, TipsFrm::Opening::ObjectivesButton);
 }
 
-void MapDialogWindows::ShowDialog(std::string_view window) {
-    if (window == "MessagesFrm") return ShowMessages();
-    if (window == "TipsFrm") return ShowObjectives();
-    if (state_ != nullptr) {
-        // Dialog families kept in files of their own answer here whether they know the window.
-        if (ShowMenuDialog(*this, window)) return;
-        if (ShowRealmDialog(*this, window)) return;
-        if (ShowSiteDialog(*this, window)) return;
-        if (ShowCovertDialog(*this, window)) return;
-        if (ShowArmyDialog(*this, window)) return;
-        if (ShowBattleDialog(*this, window)) return;
-        if (window == "PeopleFrm") return static_cast<void>(People().ShowModal());
-        if (window == "BuildFrm")
-            return static_cast<void>(BuildFrm(*state_, *this, StageWithheld("BuildFrm")).ShowModal());
-        if (window == "BuildingFrm")
-            return static_cast<void>(BuildingFrm(*state_, *this, StageWithheld("BuildingFrm")).ShowModal());
-        if (window == "CastleFrm") return ShowCastleInfo();
-        if (window == "TaxFrm") return static_cast<void>(TaxFrm(*state_, *this).ShowModal());
-        if (window == "ScienceFrm") return static_cast<void>(ScienceFrm(*state_, *this).ShowModal());
-        if (window == "ReligionFrm") return static_cast<void>(ReligionFrm(*state_, *this).ShowModal());
-        if (window == "WeatherFrm") return static_cast<void>(WeatherFrm(*state_, *this).ShowModal());
-        if (window == "GarryFrm")
-            return static_cast<void>(
-                GarryFrm(*state_, *this, timers_->TradeUpTimer, timers_->TradeDownTimer).ShowModal());
-    }
-    LogWindow(window);
+namespace {
+
+// How a dialog type opens over the map, the windows attached.
+struct DialogFactory {
+    DialogType dialog;
+    void (*open)(MapDialogWindows& windows, DialogType dialog);
+};
+
+template <size_t N> constexpr bool InTypeOrder(const DialogFactory (&factories)[N]) {
+    if (N != kDialogTypeCount) return false;
+    for (size_t i = 0; i < N; ++i)
+        if (factories[i].dialog != static_cast<DialogType>(i)) return false;
+    return true;
+}
+
+template <class Dialog> void OpenModal(MapDialogWindows& windows, DialogType /*dialog*/) {
+    Dialog(*windows.State(), windows).ShowModal();
+}
+
+void OpenArmy(MapDialogWindows& windows, DialogType dialog) {
+    windows.Army().Show(dialog);
+}
+
+void OpenCovert(MapDialogWindows& windows, DialogType dialog) {
+    windows.Covert().Show(dialog);
+}
+
+void OpenMenu(MapDialogWindows& windows, DialogType dialog) {
+    windows.MenuDialogs().Show(dialog);
+}
+
+} // namespace
+
+void MapDialogWindows::ShowDialog(DialogType dialog) {
+    if (state_ == nullptr) return LogWindow(DialogName(dialog));
+    // One factory a dialog type, in the type's order.
+    static constexpr DialogFactory kFactories[] = {
+        {DialogType::MessagesFrm, [](MapDialogWindows& w, DialogType) { w.ShowMessages(); }},
+        {DialogType::TipsFrm, [](MapDialogWindows& w, DialogType) { w.ShowObjectives(); }},
+        {DialogType::PeopleFrm, [](MapDialogWindows& w, DialogType) { w.People().ShowModal(); }},
+        {DialogType::BuildFrm,
+         [](MapDialogWindows& w, DialogType) {
+             BuildFrm(*w.state_, w, w.StageWithheld("BuildFrm")).ShowModal();
+         }},
+        {DialogType::BuildingFrm,
+         [](MapDialogWindows& w, DialogType) {
+             BuildingFrm(*w.state_, w, w.StageWithheld("BuildingFrm")).ShowModal();
+         }},
+        {DialogType::CastleFrm, [](MapDialogWindows& w, DialogType) { w.ShowCastleInfo(); }},
+        {DialogType::TaxFrm, &OpenModal<TaxFrm>},
+        {DialogType::ScienceFrm, &OpenModal<ScienceFrm>},
+        {DialogType::ReligionFrm, &OpenModal<ReligionFrm>},
+        {DialogType::WeatherFrm, &OpenModal<WeatherFrm>},
+        {DialogType::GarryFrm,
+         [](MapDialogWindows& w, DialogType) {
+             GarryFrm(*w.state_, w, w.timers_->TradeUpTimer, w.timers_->TradeDownTimer).ShowModal();
+         }},
+        {DialogType::RealmFrm, &ShowRealmDialog},
+        {DialogType::DiploFrm, &ShowRealmDialog},
+        {DialogType::WoodFrm, &ShowSiteDialog},
+        {DialogType::Stonefrm, &ShowSiteDialog},
+        {DialogType::OreFrm, &ShowSiteDialog},
+        {DialogType::CropsFrm, &ShowSiteDialog},
+        {DialogType::CattleFrm, &ShowSiteDialog},
+        {DialogType::CastleBuildInfo, &ShowSiteDialog},
+        {DialogType::GuardFrm, &OpenCovert},
+        {DialogType::GuardAssassinPage, &OpenCovert},
+        {DialogType::GuardScoutPage, &OpenCovert},
+        {DialogType::GuardGuardPage, &OpenCovert},
+        {DialogType::LeaderFrm, &OpenCovert},
+        {DialogType::TournamentFrm, &OpenCovert},
+        {DialogType::RivalTools, &OpenCovert},
+        {DialogType::ArmyFrm, &OpenArmy},
+        {DialogType::ArmyCampFrm, &OpenArmy},
+        {DialogType::ArmyCampSiege1, &OpenArmy},
+        {DialogType::ArmyCampSiege2, &OpenArmy},
+        {DialogType::ArmyCombineFrm, &OpenArmy},
+        {DialogType::ArmySplitFrm, &OpenArmy},
+        {DialogType::ArmouryFrm, &OpenArmy},
+        {DialogType::BlacksmithFrm, &OpenArmy},
+        {DialogType::SiegeFrm, &ShowBattleDialog},
+        {DialogType::ResultsFrm, &ShowBattleDialog},
+        {DialogType::MenuFrm, &OpenMenu},
+        {DialogType::MainScreenExit, &OpenMenu},
+        {DialogType::MovieFrm, &OpenMenu},
+        {DialogType::MapPreviewFrm, &OpenMenu},
+        {DialogType::AboutMapFrm, &OpenMenu},
+        {DialogType::AboutFrm, &OpenMenu},
+        {DialogType::CheatFrm, &OpenMenu},
+    };
+    static_assert(InTypeOrder(kFactories), "one factory a dialog type, in the type's order");
+    kFactories[static_cast<size_t>(dialog)].open(*this, dialog);
 }
 
 WithheldItems MapDialogWindows::StageWithheld(std::string_view dialog) const {
@@ -182,7 +251,7 @@ void MapDialogWindows::StartBattle(const BattleLaunch& launch) {
 
 void MapDialogWindows::ShowDonationDialog() {
     // The answer has set `TradeMode` 3: the trading post opens in its donation mode.
-    ShowDialog("GarryFrm");
+    ShowDialog(DialogType::GarryFrm);
 }
 
 // The game never changes the desktop's mode on this platform, so there is nothing to give back.
@@ -266,6 +335,24 @@ void MapDialogWindows::SetFromRelLbl(std::string_view caption) {
 
 void MapDialogWindows::SetFromTourLbl(std::string_view caption) {
     if (state_ != nullptr) People().SetFromTourLbl(caption);
+}
+
+void MapDialogWindows::ResetBlacksmithDialog() {
+    if (army_) army_->ResetBlacksmith();
+}
+
+void MapDialogWindows::RefreshDeveloperWindows() {
+    if (covert_) covert_->RefreshTools();
+}
+
+ArmyDialogs& MapDialogWindows::Army() {
+    if (!army_) army_ = std::make_unique<ArmyDialogs>(*this);
+    return *army_;
+}
+
+CovertDialogs& MapDialogWindows::Covert() {
+    if (!covert_) covert_ = std::make_unique<CovertDialogs>(*this);
+    return *covert_;
 }
 
 TutorialHooks& MapDialogWindows::Tutorial() {

@@ -1,11 +1,13 @@
 #pragma once
-// The in-game dialogs the map opens (the message dialog, the message viewer, the objectives screen and the
-// management dialogs), through one narrow interface, so that the map does not depend on how they are built.
+// The in-game dialogs the map opens (the message dialog, the message viewer, the objectives screen and every
+// other dialog by its type), through one narrow interface, so that the map does not depend on how they are
+// built.
 // StandInMapDialogs tells on the program's log what would open and returns at once; MapDialogWindows opens
 // the real windows over the map.
 
 #include "core/SaveLoadHost.h"
 #include "dialogs/DialogHost.h"
+#include "dialogs/DialogType.h"
 #include "dialogs/MessageLog.h"
 #include "economy/EconomyHost.h"
 #include "economy/RealmDialogHost.h"
@@ -34,10 +36,16 @@ class MapDialogs {
     virtual void ShowObjectives() = 0;
     // `TipsFrm` from the map's objectives icon, which offers the replay of the intro in every view.
     virtual void ShowObjectivesFromIcon() { ShowObjectives(); }
-    // Any other modal dialog by its window's name ("PeopleFrm", "LeaderFrm", "MainScreenExit", "CheatFrm").
-    virtual void ShowDialog(std::string_view window) = 0;
+    // Any other modal dialog, by its type.
+    virtual void ShowDialog(DialogType dialog) = 0;
     // The church dialog `ReligionFrm`, prepared for the end of turn's demand.
-    virtual void ShowChurchDemand(ChurchDemand /*demand*/) { ShowDialog("ReligionFrm"); }
+    virtual void ShowChurchDemand(ChurchDemand /*demand*/) { ShowDialog(DialogType::ReligionFrm); }
+    // The people dialog's tournament line `FromTourLbl`, written whether or not that dialog is open.
+    virtual void SetFromTourLbl(std::string_view /*caption*/) {}
+    // The blacksmith dialog after its order ended outside it (a turn that could not pay, a restored game).
+    virtual void ResetBlacksmithDialog() {}
+    // The end-turn button's refresh of the developer windows, when they were ever opened.
+    virtual void RefreshDeveloperWindows() {}
     // The cheat box's text, and closing the box once a code took effect.
     [[nodiscard]] virtual std::string CheatBoxText() = 0;
     virtual void CloseCheatBox() = 0;
@@ -55,7 +63,7 @@ class StandInMapDialogs final : public MapDialogs {
     void ShowMessage(TableText text, EventButton hidden) override;
     void ShowMessages() override;
     void ShowObjectives() override;
-    void ShowDialog(std::string_view window) override;
+    void ShowDialog(DialogType dialog) override;
     [[nodiscard]] std::string CheatBoxText() override { return {}; }
     void CloseCheatBox() override {}
 };
@@ -68,6 +76,8 @@ class ResourceFrm;
 class MessagesFrm;
 class PeopleFrm;
 class MapMenuDialogs;
+class ArmyDialogs;
+class CovertDialogs;
 
 // The in-game dialogs over the map: the message dialog, the message viewer, the objectives screen and the
 // realm's dialogs (tax, science, church, weather, trading post), with the map as their host. Until the map is
@@ -93,10 +103,13 @@ class MapDialogWindows final : public MapDialogs,
     void ShowMessages() override;
     void ShowObjectives() override; // also EventEffectsHost's
     void ShowObjectivesFromIcon() override;
-    void ShowDialog(std::string_view window) override;
+    void ShowDialog(DialogType dialog) override;
     [[nodiscard]] std::string CheatBoxText() override;
     void CloseCheatBox() override;
     StageEndHost* StageEnd() override { return this; }
+    void SetFromTourLbl(std::string_view caption) override;
+    void ResetBlacksmithDialog() override;
+    void RefreshDeveloperWindows() override;
 
     // MessageLogView, FieldPlotsView
     void ShowHelperText(TableText text) override;
@@ -138,8 +151,11 @@ class MapDialogWindows final : public MapDialogs,
     [[nodiscard]] const ResourceFrm* Resources() const override { return resources_; }
     // The load dialog `LoadGameFrm`, modal; a game loaded there is restored on the map before it returns.
     void ShowLoadGame();
-    // The in-game menu's family of dialogs (map/MapDialogsMenu), made on first use.
+    // The families of dialogs that keep windows between showings (map/MapDialogsMenu, map/MapDialogsArmy,
+    // map/MapDialogsCovert), made on first use once attached.
     MapMenuDialogs& MenuDialogs();
+    ArmyDialogs& Army();
+    CovertDialogs& Covert();
 
     // What the other dialog families (each in a file of its own beside this one) open their windows with;
     // null until attached.
@@ -150,8 +166,6 @@ class MapDialogWindows final : public MapDialogs,
     [[nodiscard]] TutorialHooks* StageTutorial() const { return tutorial_; }
     [[nodiscard]] TimerFrm* Timers() const { return timers_; }
     [[nodiscard]] Camp1Frm* Map() const { return map_; }
-    // The people dialog's tournament line `FromTourLbl`, written whether or not that dialog is open.
-    void SetFromTourLbl(std::string_view caption);
     // What ends the program once a stage end has started the next one (the program's immediate end by
     // default).
     void SetEndProgram(std::function<void()> endProgram) { endProgram_ = std::move(endProgram); }
@@ -176,6 +190,8 @@ class MapDialogWindows final : public MapDialogs,
     std::unique_ptr<MessagesFrm> messages_;
     std::unique_ptr<PeopleFrm> people_;
     std::unique_ptr<MapMenuDialogs> menuDialogs_;
+    std::unique_ptr<ArmyDialogs> army_;
+    std::unique_ptr<CovertDialogs> covert_;
     uint8_t gateWaypoint_ = 0;
     std::function<void()> endProgram_;
 };

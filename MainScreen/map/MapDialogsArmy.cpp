@@ -19,14 +19,10 @@
 #include "map/TimerFrm.h"
 #include "scenario/Scenario.h"
 
-#include <QObject>
-
 #include <memory>
 #include <string>
 
 namespace thornmere {
-
-namespace {
 
 // The army dialogs' view of the map and the program's other windows.
 class ArmyMapHost final : public RealmHostOnMap<ArmyDialogHost> {
@@ -49,7 +45,7 @@ class ArmyMapHost final : public RealmHostOnMap<ArmyDialogHost> {
     void SetMapPicture(MapObject object, std::string_view picture) override {
         windows_.SetMapObjectPicture(object, picture);
     }
-    void ShowArmyDialog(std::string_view window) override { thornmere::ShowArmyDialog(windows_, window); }
+    void ShowArmyDialog(DialogType dialog) override { windows_.Army().Show(dialog); }
     void PressCampForSplit(uint8_t camp) override {
         windows_.Map()->Moves().Walk().ArmyCampImg_MouseDown(camp, 2);
     }
@@ -63,22 +59,7 @@ class ArmyMapHost final : public RealmHostOnMap<ArmyDialogHost> {
     }
 };
 
-// Kept on the map window: the dialogs' host and the blacksmith, which is made once and only hidden.
-class ArmyDialogs final : public QObject {
-  public:
-    ArmyDialogs(MapDialogWindows& windows, QObject* map) : QObject(map), Host(windows) {
-        setObjectName("ArmyDialogs");
-    }
-    ArmyMapHost Host;
-    std::unique_ptr<BlacksmithFrm> Blacksmith;
-};
-
-ArmyDialogs& DialogsOf(MapDialogWindows& host) {
-    Camp1Frm& map = *host.Map();
-    if (auto* dialogs = map.findChild<ArmyDialogs*>("ArmyDialogs", Qt::FindDirectChildrenOnly))
-        return *dialogs;
-    return *new ArmyDialogs(host, &map);
-}
+namespace {
 
 // The unit buttons that the map's top menu does not offer in the stage; the outposts offer every type.
 WithheldItems RecruitingWithheld(const GameState& state, const Scenario& scenario) {
@@ -88,50 +69,57 @@ WithheldItems RecruitingWithheld(const GameState& state, const Scenario& scenari
 
 } // namespace
 
-bool ShowArmyDialog(MapDialogWindows& host, std::string_view window) {
-    const bool ours = window == "ArmyFrm" || window == "ArmyCampFrm" || window == "ArmyCampFrm.Siege1" ||
-                      window == "ArmyCampFrm.Siege2" || window == "ArmyCombineFrm" ||
-                      window == "ArmySplitFrm" || window == "ArmouryFrm" || window == "BlacksmithFrm";
-    if (!ours) return false;
-    GameState* state = host.State();
-    if (state == nullptr || host.Map() == nullptr || host.StageScenario() == nullptr ||
-        host.Timers() == nullptr)
-        return false;
-    ArmyDialogs& dialogs = DialogsOf(host);
-    ArmyMapHost& army = dialogs.Host;
-    TimerFrm& timers = *host.Timers();
-    if (window == "ArmyFrm") {
-        ArmyFrm(*state, army, timers.SoldiersUpTimer, timers.SoldiersDownTimer,
-                RecruitingWithheld(*state, *host.StageScenario()))
+ArmyDialogs::ArmyDialogs(MapDialogWindows& windows)
+    : windows_(windows), host_(std::make_unique<ArmyMapHost>(windows)) {}
+
+ArmyDialogs::~ArmyDialogs() = default;
+
+void ArmyDialogs::Show(DialogType dialog) {
+    GameState& state = *windows_.State();
+    Scenario& scenario = *windows_.StageScenario();
+    TimerFrm& timers = *windows_.Timers();
+    ArmyMapHost& army = *host_;
+    switch (dialog) {
+    case DialogType::ArmyFrm:
+        ArmyFrm(state, army, timers.SoldiersUpTimer, timers.SoldiersDownTimer,
+                RecruitingWithheld(state, scenario))
             .ShowModal();
-    } else if (window == "ArmouryFrm") {
-        ArmouryFrm(*state, army).ShowModal();
-    } else if (window == "ArmyCombineFrm") {
-        ArmyCombineFrm(*state, army).ShowModal();
-    } else if (window == "ArmySplitFrm") {
-        if (!SplitSlotFree(*state)) {
+        break;
+    case DialogType::ArmouryFrm:
+        ArmouryFrm(state, army).ShowModal();
+        break;
+    case DialogType::ArmyCombineFrm:
+        ArmyCombineFrm(state, army).ShowModal();
+        break;
+    case DialogType::ArmySplitFrm:
+        if (!SplitSlotFree(state)) {
             // No slot for a new camp: the split ends here, and the click moves nobody.
-            state->SplitMode = 2;
-            host.StageScenario()->HideMarkers(army.ArmyMap());
-            return true;
+            state.SplitMode = 2;
+            scenario.HideMarkers(army.ArmyMap());
+            break;
         }
-        ArmySplitFrm(*state, army, timers.SplitUpTimer, timers.SplitDownTimer).ShowModal();
-    } else if (window == "BlacksmithFrm") {
-        if (!dialogs.Blacksmith)
-            dialogs.Blacksmith = std::make_unique<BlacksmithFrm>(
-                *state, army, WithheldItems(WithheldIn(host.StageScenario()->Data(), "BlacksmithFrm")));
-        dialogs.Blacksmith->ShowModal();
-    } else {
-        const uint8_t siege = window == "ArmyCampFrm.Siege1" ? 1 : window == "ArmyCampFrm.Siege2" ? 2 : 0;
-        ArmyCampFrm(*state, army, siege).ShowModal();
+        ArmySplitFrm(state, army, timers.SplitUpTimer, timers.SplitDownTimer).ShowModal();
+        break;
+    case DialogType::BlacksmithFrm:
+        if (!blacksmith_)
+            blacksmith_ = std::make_unique<BlacksmithFrm>(
+                state, army, WithheldItems(WithheldIn(scenario.Data(), "BlacksmithFrm")));
+        blacksmith_->ShowModal();
+        break;
+    case DialogType::ArmyCampSiege1:
+        ArmyCampFrm(state, army, 1).ShowModal();
+        break;
+    case DialogType::ArmyCampSiege2:
+        ArmyCampFrm(state, army, 2).ShowModal();
+        break;
+    default:
+        ArmyCampFrm(state, army, 0).ShowModal();
+        break;
     }
-    return true;
 }
 
-void ResetBlacksmithDialog(MapDialogWindows& host) {
-    if (host.Map() == nullptr) return;
-    auto* dialogs = host.Map()->findChild<ArmyDialogs*>("ArmyDialogs", Qt::FindDirectChildrenOnly);
-    if (dialogs != nullptr && dialogs->Blacksmith) dialogs->Blacksmith->ShowNoOrder();
+void ArmyDialogs::ResetBlacksmith() {
+    if (blacksmith_) blacksmith_->ShowNoOrder();
 }
 
 } // namespace thornmere

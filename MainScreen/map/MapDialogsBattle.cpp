@@ -125,7 +125,7 @@ void MapBattleHost::HideWarWarning() {
 }
 
 void MapBattleHost::ShowArmyCampOverview(uint8_t siegeMode) {
-    dialogs_.ShowDialog(siegeMode == 1 ? "ArmyCampFrm.Siege1" : "ArmyCampFrm.Siege2");
+    dialogs_.ShowDialog(siegeMode == 1 ? DialogType::ArmyCampSiege1 : DialogType::ArmyCampSiege2);
 }
 
 void MapBattleHost::ShowSiegeDialog() {
@@ -133,11 +133,9 @@ void MapBattleHost::ShowSiegeDialog() {
     siege.ShowModal();
 }
 
-bool ShowBattleDialog(MapDialogWindows& host, std::string_view window) {
-    if (window != "SiegeFrm" && window != "ResultsFrm") return false;
+void ShowBattleDialog(MapDialogWindows& host, DialogType dialog) {
     const auto found = Hosts().find(&host);
-    if (window == "SiegeFrm" && found != Hosts().end()) found->second->ShowSiegeDialog();
-    return true;
+    if (dialog == DialogType::SiegeFrm && found != Hosts().end()) found->second->ShowSiegeDialog();
 }
 
 } // namespace thornmere

@@ -10,6 +10,7 @@
 
 #include "battle/BattleDialogHost.h"
 #include "battle/BattleHandOver.h"
+#include "dialogs/DialogType.h"
 
 #include <string>
 #include <string_view>
@@ -70,9 +71,8 @@ class MapBattleHost final : public BattleHandOverHost, public BattleDialogHost {
     BattleHandOver handOver_;
 };
 
-// The battle family's dialogs for MapDialogWindows::ShowDialog: "SiegeFrm" opens the siege dialog;
-// "ResultsFrm" is only ever opened by the hand-over with its battle, so asking for it by name opens nothing.
-// False for any other window.
-bool ShowBattleDialog(MapDialogWindows& host, std::string_view window);
+// The battle family's dialogs for MapDialogWindows::ShowDialog: SiegeFrm opens the siege dialog; ResultsFrm
+// is only ever opened by the hand-over with its battle, so asking for it by type opens nothing.
+void ShowBattleDialog(MapDialogWindows& host, DialogType dialog);
 
 } // namespace thornmere

@@ -16,8 +16,6 @@
 #include "rivals/TournamentFrm.h"
 #include "scenario/Scenario.h"
 
-#include <QObject>
-
 #include <array>
 #include <cmath>
 #include <memory>
@@ -25,6 +23,14 @@
 namespace thornmere {
 
 namespace {
+
+// The stage's overview rows name its rival lords.
+OverviewRules StageOverview(const MapDialogWindows& host) {
+    const Scenario* scenario = host.StageScenario();
+    return scenario != nullptr ? scenario->Data().Overview : OverviewRules{};
+}
+
+} // namespace
 
 // The covert units dialog's view of the map and the program's other windows.
 class CovertMapHost final : public RealmHostOnMap<CovertHost> {
@@ -49,115 +55,75 @@ class CovertMapHost final : public RealmHostOnMap<CovertHost> {
     }
 };
 
-// Kept on the map window: the dialog's host, and a covert units dialog that a page call has made and the
-// next "GuardFrm" shows.
-class CovertDialogs final : public QObject {
-  public:
-    CovertDialogs(MapDialogWindows& windows, QObject* map) : QObject(map), Host(windows) {
-        setObjectName("CovertDialogs");
-    }
-    CovertMapHost Host;
-    std::unique_ptr<GuardFrm> Pending;
-};
+CovertDialogs::CovertDialogs(MapDialogWindows& windows)
+    : windows_(windows), host_(std::make_unique<CovertMapHost>(windows)) {}
 
-CovertDialogs& DialogsOf(MapDialogWindows& host) {
-    Camp1Frm& map = *host.Map();
-    if (auto* dialogs = map.findChild<CovertDialogs*>("CovertDialogs", Qt::FindDirectChildrenOnly))
-        return *dialogs;
-    return *new CovertDialogs(host, &map);
-}
+CovertDialogs::~CovertDialogs() = default;
 
-GuardFrm& PendingGuardFrm(MapDialogWindows& host) {
-    CovertDialogs& dialogs = DialogsOf(host);
-    if (!dialogs.Pending) dialogs.Pending = std::make_unique<GuardFrm>(*host.State(), dialogs.Host);
-    return *dialogs.Pending;
+GuardFrm& CovertDialogs::Pending() {
+    if (!pending_) pending_ = std::make_unique<GuardFrm>(*windows_.State(), *host_);
+    return *pending_;
 }
 
 // The special-units button's markers: each at an eleventh of its monument's place on the map, hidden while
 // the player holds that monument.
-void PlaceMarkers(MapDialogWindows& host, GuardFrm& dialog) {
+void CovertDialogs::PlaceMarkers(GuardFrm& dialog) {
     struct Marker {
         uint8_t target;
         const char* monument;
     };
     for (const Marker marker : {Marker{1, "DolmenImg1"}, Marker{2, "CrossImg1"}, Marker{3, "StatueImg1"}}) {
-        const ControlPlace place = host.Map()->Views().Place(marker.monument);
-        const uint8_t owner = host.State()->MonumentOwner.at(*ScoutTargetMonument(marker.target));
+        const ControlPlace place = windows_.Map()->Views().Place(marker.monument);
+        const uint8_t owner = windows_.State()->MonumentOwner.at(*ScoutTargetMonument(marker.target));
         dialog.PlaceMarker(marker.target, static_cast<int>(std::floor(place.Top / 11)),
                            static_cast<int>(std::floor(place.Left / 11)), owner != 1);
     }
 }
 
 // Shows the dialog a page call made, or a new one with the markers placed; it is dropped once closed.
-void ShowGuardFrm(MapDialogWindows& host) {
-    CovertDialogs& dialogs = DialogsOf(host);
-    std::unique_ptr<GuardFrm> dialog = std::move(dialogs.Pending);
+void CovertDialogs::ShowGuardFrm() {
+    std::unique_ptr<GuardFrm> dialog = std::move(pending_);
     if (!dialog) {
-        dialog = std::make_unique<GuardFrm>(*host.State(), dialogs.Host);
-        PlaceMarkers(host, *dialog);
+        dialog = std::make_unique<GuardFrm>(*windows_.State(), *host_);
+        PlaceMarkers(*dialog);
     }
     dialog->ShowModal();
 }
 
-// The stage's overview rows name its rival lords.
-OverviewRules StageOverview(const MapDialogWindows& host) {
-    const Scenario* scenario = host.StageScenario();
-    return scenario != nullptr ? scenario->Data().Overview : OverviewRules{};
-}
-
-template <class Window> Window& ToolWindow(MapDialogWindows& host) {
-    Camp1Frm& map = *host.Map();
-    if (auto* window = map.findChild<Window*>(QString(), Qt::FindDirectChildrenOnly)) return *window;
-    return *new Window(*host.State(), StageOverview(host), &map);
-}
-
-void ShowRivalTools(MapDialogWindows& host) {
-    for (QDialog* window : std::array<QDialog*, 2>{&ToolWindow<Tools1>(host), &ToolWindow<Tools2>(host)}) {
+void CovertDialogs::ShowRivalTools() {
+    Camp1Frm& map = *windows_.Map();
+    if (!tools1_) tools1_ = new Tools1(*windows_.State(), StageOverview(windows_), &map);
+    if (!tools2_) tools2_ = new Tools2(*windows_.State(), StageOverview(windows_), &map);
+    for (QDialog* window : std::array<QDialog*, 2>{tools1_.data(), tools2_.data()}) {
         window->show();
         window->raise();
     }
     // Opening refreshes them at once, whichever of them the system activates.
-    RefreshRivalToolsWindows(*host.Map());
+    RefreshTools();
 }
 
-} // namespace
-
-bool ShowCovertDialog(MapDialogWindows& host, std::string_view window) {
-    if (host.State() == nullptr || host.Map() == nullptr) return false;
-    if (window == "GuardFrm") {
-        ShowGuardFrm(host);
-        return true;
+void CovertDialogs::Show(DialogType dialog) {
+    switch (dialog) {
+    case DialogType::GuardAssassinPage:
+        return Pending().AssassinBtn_Click();
+    case DialogType::GuardScoutPage:
+        return Pending().ScoutBtn_Click();
+    case DialogType::GuardGuardPage:
+        return Pending().GuardBtn_Click();
+    case DialogType::LeaderFrm:
+        return static_cast<void>(LeaderFrm(*windows_.State(), windows_, StageOverview(windows_)).ShowModal());
+    case DialogType::TournamentFrm:
+        return static_cast<void>(TournamentFrm(*windows_.State(), windows_).ShowModal());
+    case DialogType::RivalTools:
+        return ShowRivalTools();
+    default:
+        return ShowGuardFrm();
     }
-    if (window == "GuardFrm.AssassinBtn_Click") {
-        PendingGuardFrm(host).AssassinBtn_Click();
-        return true;
-    }
-    if (window == "GuardFrm.ScoutBtn_Click") {
-        PendingGuardFrm(host).ScoutBtn_Click();
-        return true;
-    }
-    if (window == "GuardFrm.GuardBtn_Click") {
-        PendingGuardFrm(host).GuardBtn_Click();
-        return true;
-    }
-    if (window == "LeaderFrm") {
-        LeaderFrm(*host.State(), host, StageOverview(host)).ShowModal();
-        return true;
-    }
-    if (window == "TournamentFrm") {
-        TournamentFrm(*host.State(), host).ShowModal();
-        return true;
-    }
-    if (window == "Tools1") {
-        ShowRivalTools(host);
-        return true;
-    }
-    return false;
 }
 
-void ShowLockedCovertPage(MapDialogWindows& host, CovertPage page) {
-    if (host.State() == nullptr || host.Map() == nullptr || page == CovertPage::None) return;
-    GuardFrm& dialog = PendingGuardFrm(host);
+void CovertDialogs::ShowLockedPage(CovertPage page) {
+    if (page == CovertPage::None) return;
+    GuardFrm& dialog = Pending();
     dialog.LockPage();
     switch (page) {
     case CovertPage::Assassin:
@@ -167,19 +133,19 @@ void ShowLockedCovertPage(MapDialogWindows& host, CovertPage page) {
     case CovertPage::Scout:
         dialog.ScoutBtn_Click();
         // Through the special-units button, which sounds again and places the markers.
-        host.PlayChannelSound(4, "specialunits01.wav");
-        PlaceMarkers(host, dialog);
+        windows_.PlayChannelSound(4, "specialunits01.wav");
+        PlaceMarkers(dialog);
         break;
     default:
         dialog.GuardBtn_Click();
         break;
     }
-    ShowGuardFrm(host);
+    ShowGuardFrm();
 }
 
-void RefreshRivalToolsWindows(QWidget& map) {
-    if (auto* tools1 = map.findChild<Tools1*>(QString(), Qt::FindDirectChildrenOnly)) tools1->Refresh();
-    if (auto* tools2 = map.findChild<Tools2*>(QString(), Qt::FindDirectChildrenOnly)) tools2->Refresh();
+void CovertDialogs::RefreshTools() {
+    if (tools1_) tools1_->Refresh();
+    if (tools2_) tools2_->Refresh();
 }
 
 } // namespace thornmere

@@ -28,47 +28,41 @@ MapMenuDialogs::MapMenuDialogs(MapDialogWindows& dialogs) : dialogs_(dialogs) {}
 
 MapMenuDialogs::~MapMenuDialogs() = default;
 
-bool MapMenuDialogs::Show(std::string_view window) {
-    GameState* state = dialogs_.State();
-    Camp1Frm* map = dialogs_.Map();
-    if (state == nullptr || map == nullptr) return false;
-    if (window == "MenuFrm") {
-        // Made once: the menu keeps its page and its boxes between openings.
-        if (!menu_) menu_ = std::make_unique<MenuFrm>(*state, *this);
-        menu_->ShowModal();
-        return true;
-    }
-    if (window == "MainScreenExit") {
-        ShowMainScreenExit();
-        return true;
-    }
-    if (window == "MovieFrm") {
-        MovieFrm(*state).ShowModal();
-        return true;
-    }
-    const auto* surface = map->Controls().Get<PictureBox>("MapSurface");
+void MapMenuDialogs::Show(DialogType dialog) {
+    GameState& state = *dialogs_.State();
+    Camp1Frm& map = *dialogs_.Map();
+    const auto* surface = map.Controls().Get<PictureBox>("MapSurface");
     const QSize mapSize = surface != nullptr ? surface->size() : QSize();
-    if (window == "MapPreviewFrm") {
-        MapPreviewFrm(state->DisplaySettings.Resolution, surface != nullptr ? surface->Picture() : QImage(),
+    switch (dialog) {
+    case DialogType::MenuFrm:
+        // Made once: the menu keeps its page and its boxes between openings.
+        if (!menu_) menu_ = std::make_unique<MenuFrm>(state, *this);
+        menu_->ShowModal();
+        break;
+    case DialogType::MainScreenExit:
+        ShowMainScreenExit();
+        break;
+    case DialogType::MovieFrm:
+        MovieFrm(state).ShowModal();
+        break;
+    case DialogType::MapPreviewFrm:
+        MapPreviewFrm(state.DisplaySettings.Resolution, surface != nullptr ? surface->Picture() : QImage(),
                       mapSize)
             .ShowModal();
-        return true;
-    }
-    if (window == "AboutMapFrm") {
-        AboutMapFrm(*state, dialogs_, mapSize).ShowModal();
-        return true;
-    }
-    if (window == "AboutFrm") {
-        AboutFrm(*state, dialogs_).ShowModal();
-        return true;
-    }
-    if (window == "CheatFrm") {
-        CheatFrm box(*state);
+        break;
+    case DialogType::AboutMapFrm:
+        AboutMapFrm(state, dialogs_, mapSize).ShowModal();
+        break;
+    case DialogType::AboutFrm:
+        AboutFrm(state, dialogs_).ShowModal();
+        break;
+    default: {
+        CheatFrm box(state);
         cheatBox_ = &box;
         box.ShowModal();
-        return true;
+        break;
     }
-    return false;
+    }
 }
 
 void MapMenuDialogs::HideMenu() {
@@ -155,10 +149,6 @@ SaveLoadHost& MapMenuDialogs::SaveLoad() {
 GameTimer* MapMenuDialogs::MenuFadeTimer() {
     TimerFrm* timers = dialogs_.Timers();
     return timers != nullptr ? &timers->MenuFadeTimer : nullptr;
-}
-
-bool ShowMenuDialog(MapDialogWindows& host, std::string_view window) {
-    return host.MenuDialogs().Show(window);
 }
 
 } // namespace thornmere

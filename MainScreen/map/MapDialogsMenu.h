@@ -2,9 +2,8 @@
 // The in-game menu's family of dialogs over the map: the menu itself (made once, only hidden), the quit
 // confirmation, the event clips, the map preview, the information boxes and the cheat box. The menu's
 // options act on the map, its timer window and its channels through this host.
-//
-//     if (ShowMenuDialog(*this, window)) return; // in MapDialogWindows::ShowDialog
 
+#include "dialogs/DialogType.h"
 #include "dialogs/MenuFrm.h"
 
 #include <QPointer>
@@ -25,8 +24,9 @@ class MapMenuDialogs final : public MenuFrmHost {
     MapMenuDialogs(const MapMenuDialogs&) = delete;
     MapMenuDialogs& operator=(const MapMenuDialogs&) = delete;
 
-    // Opens a dialog of the family; false for a window it does not know (or before the map is attached).
-    bool Show(std::string_view window);
+    // Opens a dialog of the family: the menu, the quit confirmation, the clips, the map preview, the
+    // information boxes or the cheat box.
+    void Show(DialogType dialog);
     // The save and load dialogs' OK takes the player back to the map.
     void HideMenu();
     // The quit confirmation, modal.
@@ -52,8 +52,5 @@ class MapMenuDialogs final : public MenuFrmHost {
     std::unique_ptr<MenuFrm> menu_;
     QPointer<CheatFrm> cheatBox_;
 };
-
-// The one line MapDialogWindows::ShowDialog gives this family.
-bool ShowMenuDialog(MapDialogWindows& host, std::string_view window);
 
 } // namespace thornmere

@@ -65,15 +65,15 @@ class MapRealmHost final : public RealmOverviewHost {
             return sites.OreCutterImg1_Click();
         }
     }
-    void ShowDialog(std::string_view window) override {
-        if (window == "CattleFrm")
+    void ShowDialog(DialogType dialog) override {
+        if (dialog == DialogType::CattleFrm)
             return static_cast<void>(FieldReportFrm(state_, host_, FieldReportKind::Cattle).ShowModal());
-        if (window == "CropsFrm")
+        if (dialog == DialogType::CropsFrm)
             return static_cast<void>(FieldReportFrm(state_, host_, FieldReportKind::Crops).ShowModal());
-        host_.ShowDialog(window);
+        host_.ShowDialog(dialog);
     }
     // The covert units dialog locked on one page, as the covert family opens it.
-    void ShowCovertPage(CovertPage page) override { ShowLockedCovertPage(host_, page); }
+    void ShowCovertPage(CovertPage page) override { host_.Covert().ShowLockedPage(page); }
     void HideMarkers() override { host_.HideMarkers(); }
     [[nodiscard]] std::array<std::string, 3> FieldCounters() const override {
         std::array<std::string, 3> counters;
@@ -93,15 +93,12 @@ class MapRealmHost final : public RealmOverviewHost {
 
 } // namespace
 
-bool ShowRealmDialog(MapDialogWindows& host, std::string_view window) {
-    if (window != "RealmFrm" && window != "DiploFrm") return false;
-    if (host.State() == nullptr) return false;
+void ShowRealmDialog(MapDialogWindows& host, DialogType dialog) {
     MapRealmHost realmHost(host);
-    if (window == "RealmFrm")
+    if (dialog == DialogType::RealmFrm)
         RealmFrm(*host.State(), realmHost).ShowModal();
     else
         DiploFrm(*host.State(), realmHost).ShowModal();
-    return true;
 }
 
 } // namespace thornmere

@@ -1,13 +1,13 @@
 #pragma once
-// The realm overview and the diplomacy dialog over the map: ShowRealmDialog opens "RealmFrm" or "DiploFrm"
-// with the map as their host and says whether it knew the window.
+// The realm overview and the diplomacy dialog over the map: ShowRealmDialog opens RealmFrm or DiploFrm with
+// the map as their host.
 
-#include <string_view>
+#include "dialogs/DialogType.h"
 
 namespace thornmere {
 
 class MapDialogWindows;
 
-bool ShowRealmDialog(MapDialogWindows& host, std::string_view window);
+void ShowRealmDialog(MapDialogWindows& host, DialogType dialog);
 
 } // namespace thornmere

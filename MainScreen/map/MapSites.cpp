@@ -53,14 +53,14 @@ void WorkSite_Click(const GameState& state, MapSitesView& view, WorkSite site) {
     switch (site) {
     case WorkSite::Wood:
         view.PlayChannelSound(kEnvChanel04, "woodcutter01.wav");
-        return view.ShowDialog("WoodFrm");
+        return view.ShowDialog(DialogType::WoodFrm);
     case WorkSite::Stone:
         view.PlayChannelSound(kEnvChanel04, "stonecutter01.wav");
-        return view.ShowDialog("Stonefrm");
+        return view.ShowDialog(DialogType::Stonefrm);
     case WorkSite::Ore:
         if (!OreMineOpen(state)) return;
         view.PlayChannelSound(kEnvChanel04, "orecutter01.wav");
-        return view.ShowDialog("OreFrm");
+        return view.ShowDialog(DialogType::OreFrm);
     }
 }
 

@@ -7,30 +7,22 @@
 
 namespace thornmere {
 
-bool ShowSiteDialog(MapDialogWindows& host, std::string_view window) {
-    GameState* state = host.State();
-    if (state == nullptr) return false;
-    struct Site {
-        std::string_view window;
-        WorkSite site;
-    };
-    static constexpr Site kSites[] = {
-        {"WoodFrm", WorkSite::Wood}, {"Stonefrm", WorkSite::Stone}, {"OreFrm", WorkSite::Ore}};
-    for (const Site& s : kSites) {
-        if (window != s.window) continue;
-        WorkSiteFrm(*state, host, s.site).ShowModal();
-        return true;
+void ShowSiteDialog(MapDialogWindows& host, DialogType dialog) {
+    GameState& state = *host.State();
+    switch (dialog) {
+    case DialogType::WoodFrm:
+        return static_cast<void>(WorkSiteFrm(state, host, WorkSite::Wood).ShowModal());
+    case DialogType::Stonefrm:
+        return static_cast<void>(WorkSiteFrm(state, host, WorkSite::Stone).ShowModal());
+    case DialogType::OreFrm:
+        return static_cast<void>(WorkSiteFrm(state, host, WorkSite::Ore).ShowModal());
+    case DialogType::CropsFrm:
+        return static_cast<void>(FieldReportFrm(state, host, FieldReportKind::Crops).ShowModal());
+    case DialogType::CattleFrm:
+        return static_cast<void>(FieldReportFrm(state, host, FieldReportKind::Cattle).ShowModal());
+    default:
+        return BuildingFrm(state, host).ShowCastleBuildInfo();
     }
-    if (window == "CropsFrm" || window == "CattleFrm") {
-        FieldReportFrm(*state, host, window == "CropsFrm" ? FieldReportKind::Crops : FieldReportKind::Cattle)
-            .ShowModal();
-        return true;
-    }
-    if (window == "ShowCastleBuildInfo") {
-        BuildingFrm(*state, host).ShowCastleBuildInfo();
-        return true;
-    }
-    return false;
 }
 
 } // namespace thornmere

@@ -1,16 +1,13 @@
 #pragma once
-// The dialogs a map site opens over the map: the production sites ("WoodFrm", "Stonefrm", "OreFrm"), the
-// plot reports ("CropsFrm", "CattleFrm") and the castle site's report or castle screen
-// ("ShowCastleBuildInfo"). ShowSiteDialog says whether it knew the window.
-//
-//     if (ShowSiteDialog(*this, window)) return; // in MapDialogWindows::ShowDialog
+// The dialogs a map site opens over the map: the production sites (WoodFrm, Stonefrm, OreFrm), the plot
+// reports (CropsFrm, CattleFrm) and the castle site's report or castle screen (CastleBuildInfo).
 
-#include <string_view>
+#include "dialogs/DialogType.h"
 
 namespace thornmere {
 
 class MapDialogWindows;
 
-bool ShowSiteDialog(MapDialogWindows& host, std::string_view window);
+void ShowSiteDialog(MapDialogWindows& host, DialogType dialog);
 
 } // namespace thornmere

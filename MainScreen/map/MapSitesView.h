@@ -4,6 +4,7 @@
 // village, site pictures, status-bar numbers, and the dialogs and battles a site click starts. The map
 // implements it; a test records it.
 
+#include "dialogs/DialogType.h"
 #include "dialogs/MessageLog.h"
 #include "scenario/MapObject.h"
 #include "scenario/ScenarioView.h"
@@ -57,9 +58,9 @@ class MapSitesView {
     // A number of the status bar.
     virtual void SetLabelNumber(MapLabel label, int32_t value) = 0;
 
-    // A modal dialog by its window's name ("WoodFrm", "CropsFrm", "ArmyFrm", "SiegeFrm"); returns once
+    // A modal dialog (a site's, a plot report, recruiting, the siege dialog); returns once
     // closed.
-    virtual void ShowDialog(std::string_view window) = 0;
+    virtual void ShowDialog(DialogType dialog) = 0;
     // The fortification report or the castle screen (`ShowCastleBuildInfo`); returns once closed.
     virtual void ShowCastleBuildInfo() = 0;
     // The stage scenario's markers hidden (`HideMarkers`).

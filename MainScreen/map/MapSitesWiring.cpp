@@ -269,7 +269,7 @@ void MapSiteHandlers::Click(const std::string& name) {
     if (name == "OreCutterImg1") return OreCutterImg1_Click();
     if (name == "GarryImg") {
         info.ShowTradePostInfo();
-        return ShowDialog("GarryFrm");
+        return ShowDialog(DialogType::GarryFrm);
     }
     if (const int v = Numbered(name, "VillageImg", 1, 3)) {
         ShowSmallFieldsBtns(Bool16::False());
@@ -372,12 +372,12 @@ void MapSiteHandlers::SetLabelNumber(MapLabel label, int32_t value) {
     map_.Views().SetLabelNumber(label, value);
 }
 
-void MapSiteHandlers::ShowDialog(std::string_view window) {
-    dialogs_.ShowDialog(window);
+void MapSiteHandlers::ShowDialog(DialogType dialog) {
+    dialogs_.ShowDialog(dialog);
 }
 
 void MapSiteHandlers::ShowCastleBuildInfo() {
-    dialogs_.ShowDialog("ShowCastleBuildInfo");
+    dialogs_.ShowDialog(DialogType::CastleBuildInfo);
 }
 
 void MapSiteHandlers::HideMarkers() {

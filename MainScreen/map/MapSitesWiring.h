@@ -54,7 +54,7 @@ class MapSiteHandlers final : public QObject, public MapSitesView {
     void SetSmallButtonVisible(SmallButton button, bool visible) override;
     void SetObjectPicture(MapObject object, std::string_view picture) override;
     void SetLabelNumber(MapLabel label, int32_t value) override;
-    void ShowDialog(std::string_view window) override;
+    void ShowDialog(DialogType dialog) override;
     void ShowCastleBuildInfo() override;
     void HideMarkers() override;
     void StartBattle(const BattleLaunch& launch) override;

@@ -339,19 +339,19 @@ void MapViews::ShowChurchDemand(ChurchDemand demand) {
 }
 
 void MapViews::ShowTournamentOffer() {
-    map_.dialogs_.ShowDialog("TournamentFrm");
+    map_.dialogs_.ShowDialog(DialogType::TournamentFrm);
 }
 
 void MapViews::ShowMovieWindow() {
-    map_.dialogs_.ShowDialog("MovieFrm");
+    map_.dialogs_.ShowDialog(DialogType::MovieFrm);
 }
 
 void MapViews::SetFromTourLbl(std::string_view caption) {
-    if (auto* windows = dynamic_cast<MapDialogWindows*>(&map_.dialogs_)) windows->SetFromTourLbl(caption);
+    map_.dialogs_.SetFromTourLbl(caption);
 }
 
 void MapViews::ResetBlacksmithOrder() {
-    if (auto* windows = dynamic_cast<MapDialogWindows*>(&map_.dialogs_)) ResetBlacksmithDialog(*windows);
+    map_.dialogs_.ResetBlacksmithDialog();
 }
 
 void MapViews::RefreshWorkSite(WorkSite) {}

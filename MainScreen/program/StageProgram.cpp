@@ -20,7 +20,7 @@
 namespace thornmere {
 
 StageProgram::StageProgram(const QString& programFile, Scenario& scenario, TutorialHooks& tutorial,
-                           MapDialogs& dialogs)
+                           MapDialogWindows& dialogs)
     : MachineLoadingHost(programFile), programFile_(programFile), scenario_(scenario), data_(scenario.Data()),
       tutorial_(tutorial), dialogs_(dialogs) {}
 
@@ -65,13 +65,11 @@ void StageProgram::SetUpNewStage() {
     state_.StageNumber = data_.Start.StageNumber;
     map_ = std::make_unique<Camp1Frm>(state_, scenario_, tutorial_, dialogs_, Timers(), resources_.get());
     // The real dialogs take the map as their host once it exists.
-    if (auto* windows = dynamic_cast<MapDialogWindows*>(&dialogs_))
-        windows->Attach(state_, scenario_, tutorial_, Timers(), resources_.get(), *map_,
-                        data_.Map.CastleGateWaypoint);
+    dialogs_.Attach(state_, scenario_, tutorial_, Timers(), resources_.get(), *map_,
+                    data_.Map.CastleGateWaypoint);
     MapViews& views = map_->Views();
     // A game chosen in the launcher's load menu (LGame.vx set) is offered in the load dialog.
-    if (auto* windows = dynamic_cast<MapDialogWindows*>(&dialogs_))
-        views.ShowLoadGameDialogHook = [windows] { windows->ShowLoadGame(); };
+    views.ShowLoadGameDialogHook = [this] { dialogs_.ShowLoadGame(); };
     views.CloseLoadingScreenHook = [this] { return loading_->Unload(); };
     // A hand-over file the set-up cannot read is told in the game's message box, and the program ends: the
     // stage cannot go on without knowing whether to offer a saved game.
@@ -85,13 +83,9 @@ void StageProgram::SetUpNewStage() {
             EndProgram();
     };
     // Every battle of the stage goes through the one hand-over.
-    if (auto* windows = dynamic_cast<MapDialogWindows*>(&dialogs_)) {
-        battles_ = std::make_unique<MapBattleHost>(state_, *windows, *map_, Timers(), scenario_, tutorial_,
-                                                   data_.Map);
-        views.StartBattleHook = [this](const BattleLaunch& launch) {
-            battles_->HandOver().StartBattle(launch);
-        };
-    }
+    battles_ =
+        std::make_unique<MapBattleHost>(state_, dialogs_, *map_, Timers(), scenario_, tutorial_, data_.Map);
+    views.StartBattleHook = [this](const BattleLaunch& launch) { battles_->HandOver().StartBattle(launch); };
     map_->Form_Load();
     views.PlaceDesign(data_);
     scenario_.SetUpNewStage(state_, views);

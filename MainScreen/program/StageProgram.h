@@ -20,7 +20,7 @@ namespace thornmere {
 class Scenario;
 struct StageData;
 class TutorialHooks;
-class MapDialogs;
+class MapDialogWindows;
 class TimerFrm;
 class ResourceFrm;
 class Camp1Frm;
@@ -29,7 +29,7 @@ class MapBattleHost;
 class StageProgram final : public MachineLoadingHost {
   public:
     StageProgram(const QString& programFile, Scenario& scenario, TutorialHooks& tutorial,
-                 MapDialogs& dialogs);
+                 MapDialogWindows& dialogs);
     ~StageProgram() override;
 
     // The loading screen's load; false when the program ends there.
@@ -51,7 +51,7 @@ class StageProgram final : public MachineLoadingHost {
     Scenario& scenario_;
     const StageData& data_;
     TutorialHooks& tutorial_;
-    MapDialogs& dialogs_;
+    MapDialogWindows& dialogs_;
     GameState state_;
     std::unique_ptr<TimerFrm> timers_;
     std::unique_ptr<LoadingFrm> loading_;

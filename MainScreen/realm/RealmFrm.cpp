@@ -7,8 +7,8 @@
 #include "PictureControls.h"
 #include "Pictures.h"
 #include "VarnControls.h"
+#include "core/DialogParts.h"
 #include "core/GameState.h"
-#include "dialogs/DialogParts.h"
 #include "economy/EconomyParts.h"
 #include "realm/RealmOverview.h"
 #include "realm/RealmOverviewHost.h"
@@ -261,11 +261,11 @@ void RealmFrm::WireControls() {
         });
     onClick("Image5", [this] {
         host_.PlayChannelSound(4, "cattle01.wav");
-        host_.ShowDialog("CattleFrm");
+        host_.ShowDialog(DialogType::CattleFrm);
     });
     onClick("Image8", [this] {
         host_.PlayChannelSound(4, "crops01.wav");
-        host_.ShowDialog("CropsFrm");
+        host_.ShowDialog(DialogType::CropsFrm);
     });
     struct Covert {
         std::string_view image;
@@ -284,7 +284,7 @@ void RealmFrm::WireControls() {
             if (!exists[i].isSet()) return;
             host_.HideMarkers();
             state_.SelectedArmy = static_cast<uint8_t>(i + 1);
-            host_.ShowDialog("ArmyCampFrm");
+            host_.ShowDialog(DialogType::ArmyCampFrm);
         });
         onMove(kArmyRows[i], [this, i] { Highlight(QRect(5, 160 + 50 * static_cast<int>(i), 200, 43)); });
     }
@@ -292,7 +292,7 @@ void RealmFrm::WireControls() {
         pressSound(kLeaderRows[i]);
         onClick(kLeaderRows[i], [this, i] {
             state_.LeaderSelector = static_cast<uint8_t>(i + 1);
-            host_.ShowDialog("LeaderFrm");
+            host_.ShowDialog(DialogType::LeaderFrm);
         });
         onMove(kLeaderRows[i], [this, i] { Highlight(QRect(5, 347 + 28 * static_cast<int>(i), 200, 25)); });
     }

@@ -3,6 +3,7 @@
 // dialog on one page, the army camp overview and the leader profile, all modal over the overview; and the
 // map's bottom-bar field counters that the overview copies.
 
+#include "dialogs/DialogType.h"
 #include "economy/WorkSlots.h"
 #include "realm/DiplomacyHost.h"
 #include "rivals/Covert.h"
@@ -16,8 +17,8 @@ class RealmOverviewHost : public DiplomacyHost {
   public:
     // The map's handler of the site (`WoodCutterImg1_Click` ...): its sound, then its dialog under its rules.
     virtual void SiteClick(WorkSite site) = 0;
-    // Any other dialog by its window's name ("CattleFrm", "CropsFrm", "ArmyCampFrm", "LeaderFrm").
-    virtual void ShowDialog(std::string_view window) = 0;
+    // Any other dialog (the pasture and crop reports, the army camp overview, the leader profile).
+    virtual void ShowDialog(DialogType dialog) = 0;
     // The covert units dialog with its page selector disabled, on a page: the assassin's without its OK
     // button; the scout's through the map's covert-units button handler.
     virtual void ShowCovertPage(CovertPage page) = 0;

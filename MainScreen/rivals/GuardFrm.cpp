@@ -8,10 +8,9 @@
 #include "PictureControls.h"
 #include "Pictures.h"
 #include "VarnControls.h"
+#include "core/DialogParts.h"
 #include "core/GameState.h"
 #include "core/TextWriters.h"
-#include "dialogs/DialogParts.h"
-#include "economy/RealmDialogParts.h"
 #include "rivals/CovertHost.h"
 
 #include <QMouseEvent>
@@ -237,7 +236,7 @@ GuardFrm::GuardFrm(GameState& state, CovertHost& host, QWidget* parent)
         controls_.Find(name)->setAttribute(Qt::WA_NoMousePropagation);
         ControlEvents* events = ControlEvents::Of(controls_.Find(name));
         connect(events, &ControlEvents::MouseDown, this, [this] {
-            if (controls_.Find("Picture1")->isEnabled()) PlayDialogClick(host_, state_);
+            if (controls_.Find("Picture1")->isEnabled()) PlayButtonClick(host_, state_);
         });
         connect(events, &ControlEvents::MouseMove, this, [this, name] { PageButton_MouseMove(name); });
     }
@@ -282,7 +281,7 @@ GuardFrm::GuardFrm(GameState& state, CovertHost& host, QWidget* parent)
     auto* no = controls_.Get<AniPushButton>("Noanibtn");
     auto* cancel = controls_.Get<AniPushButton>("CancelAniBtn");
     for (AniPushButton* button : {ok, no})
-        connect(button, &AniPushButton::MouseDown, this, [this] { PlayDialogClick(host_, state_); });
+        connect(button, &AniPushButton::MouseDown, this, [this] { PlayButtonClick(host_, state_); });
     connect(ok, &AniPushButton::Click, this, &GuardFrm::OkAniBtn_Click);
     connect(no, &AniPushButton::Click, this, &GuardFrm::Noanibtn_Click);
     connect(cancel, &AniPushButton::Click, this, &GuardFrm::CancelAniBtn_Click);
@@ -412,7 +411,7 @@ void GuardFrm::Marker_MouseDown(uint8_t target) {
     }
     miniMap.update();
     state_.ScoutTarget = target;
-    PlayDialogClick(host_, state_);
+    PlayButtonClick(host_, state_);
 }
 
 void GuardFrm::Marker_MouseMove(uint8_t target) {

@@ -4,30 +4,24 @@
 #include "Blitting.h"
 #include "Pictures.h"
 #include "VarnControls.h"
+#include "core/DialogFrame.h"
+#include "core/DialogParts.h"
 #include "core/GameState.h"
-#include "dialogs/DialogParts.h"
 #include "economy/RealmDialogHost.h"
-#include "economy/RealmDialogParts.h"
 #include "rivals/LeaderStatus.h"
 
 namespace thornmere {
 
 namespace {
 
-constexpr int T = 12; // twips to a pixel of the design
-
-using K = ControlKind;
+using frame::K;
+using frame::T;
 
 // The 6000 x 3012 twips dialog; positions in design pixels (x T). The name stands in the frame drawn at
 // (150, 57), the morale in the one at (150, 105); the attributes form a column on the right with their
 // captions beside them.
 constexpr ControlRow Rows[] = {
-    {.name = "FrmTitleLbl",
-     .kind = K::VarnLabel,
-     .left = 80 * T,
-     .top = 15 * T,
-     .width = 340 * T,
-     .height = 30 * T},
+    frame::TitleRow(),
     {.name = "NameLbl",
      .kind = K::VarnLabel,
      .left = 165 * T,
@@ -104,20 +98,16 @@ constexpr QPoint kPortraitAt{55, 65};
 
 LeaderFrm::LeaderFrm(const GameState& state, RealmDialogHost& host, const OverviewRules& stage,
                      QWidget* parent)
-    : GameWindow(parent), state_(state), host_(host), stage_(stage) {
-    setObjectName("LeaderFrm");
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    : FramedDialog("LeaderFrm", parent), state_(state), host_(host), stage_(stage) {
     Form_Load();
     connect(this, &GameWindow::Activated, this, &LeaderFrm::Form_Activate);
     auto* ok = controls_.Get<AniPushButton>("Okanibtn");
-    connect(ok, &AniPushButton::MouseDown, this, [this] { PlayDialogClick(host_, state_); });
+    connect(ok, &AniPushButton::MouseDown, this, [this] { PlayButtonClick(host_, state_); });
     connect(ok, &AniPushButton::Click, this, [this] { done(0); });
 }
 
 void LeaderFrm::Form_Load() {
-    controls_ = BuildDialog(*this, Rows, state_, kDesign);
-    SetDialogBackground(*this, host_, "BoxNormalRes");
-    DrawPieces(*this, host_, kPieces);
+    controls_ = LoadFrame(state_, host_, {Rows, kDesign, "BoxNormalRes", kPieces});
     const LeaderProfile profile = LeaderProfileFor(state_, state_.LeaderSelector);
     if (!profile.Known) return;
     if (!profile.Name.Empty())

@@ -8,7 +8,7 @@
 //     LeaderFrm(state, host, scenario.Data().Overview).ShowModal();
 
 #include "ControlRows.h"
-#include "GameWindow.h"
+#include "core/DialogFrame.h"
 #include "scenario/StageData.h"
 
 namespace thornmere {
@@ -16,7 +16,7 @@ namespace thornmere {
 class RealmDialogHost;
 struct GameState;
 
-class LeaderFrm : public GameWindow {
+class LeaderFrm : public FramedDialog {
     Q_OBJECT
   public:
     // The stage's overview rows name its rival lords.

@@ -2,10 +2,10 @@
 
 #include "AniPushButton.h"
 #include "VarnControls.h"
+#include "core/DialogFrame.h"
+#include "core/DialogParts.h"
 #include "core/GameState.h"
-#include "dialogs/DialogParts.h"
 #include "economy/RealmDialogHost.h"
-#include "economy/RealmDialogParts.h"
 #include "rivals/Covert.h"
 #include "rivals/Tournament.h"
 
@@ -17,19 +17,13 @@ namespace thornmere {
 
 namespace {
 
-constexpr int T = 12; // twips to a pixel of the design
-
-using K = ControlKind;
+using frame::K;
+using frame::T;
 
 // The 6000 x 3012 twips dialog; positions in design pixels (x T). The base cost stands in the frame drawn at
 // (80, 124), the prize in the one at (212, 192) with its arrows beside it.
 constexpr ControlRow Rows[] = {
-    {.name = "FrmTitleLbl",
-     .kind = K::VarnLabel,
-     .left = 80 * T,
-     .top = 15 * T,
-     .width = 340 * T,
-     .height = 30 * T},
+    frame::TitleRow(),
     {.name = "Label1",
      .kind = K::VarnLabel,
      .left = 30 * T,
@@ -97,9 +91,7 @@ constexpr DrawnPiece kPieces[] = {
 } // namespace
 
 TournamentFrm::TournamentFrm(GameState& state, RealmDialogHost& host, QWidget* parent)
-    : GameWindow(parent), state_(state), host_(host) {
-    setObjectName("TournamentFrm");
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    : FramedDialog("TournamentFrm", parent), state_(state), host_(host) {
     Form_Load();
     connect(this, &GameWindow::Activated, this, &TournamentFrm::Form_Activate);
     const std::pair<const char*, void (TournamentFrm::*)()> buttons[] = {
@@ -110,15 +102,13 @@ TournamentFrm::TournamentFrm(GameState& state, RealmDialogHost& host, QWidget* p
     };
     for (const auto& [name, click] : buttons) {
         auto* button = controls_.Get<AniPushButton>(name);
-        connect(button, &AniPushButton::MouseDown, this, [this] { PlayDialogClick(host_, state_); });
+        connect(button, &AniPushButton::MouseDown, this, [this] { PlayButtonClick(host_, state_); });
         connect(button, &AniPushButton::Click, this, click);
     }
 }
 
 void TournamentFrm::Form_Load() {
-    controls_ = BuildDialog(*this, Rows, state_, kDesign);
-    SetDialogBackground(*this, host_, "BoxNormalRes");
-    DrawPieces(*this, host_, kPieces);
+    controls_ = LoadFrame(state_, host_, {Rows, kDesign, "BoxNormalRes", kPieces});
 }
 
 void TournamentFrm::Form_Activate() {

@@ -6,14 +6,14 @@
 //     TournamentFrm(state, host).ShowModal();
 
 #include "ControlRows.h"
-#include "GameWindow.h"
+#include "core/DialogFrame.h"
 
 namespace thornmere {
 
 class RealmDialogHost;
 struct GameState;
 
-class TournamentFrm : public GameWindow {
+class TournamentFrm : public FramedDialog {
     Q_OBJECT
   public:
     TournamentFrm(GameState& state, RealmDialogHost& host, QWidget* parent = nullptr);

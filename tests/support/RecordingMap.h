@@ -31,8 +31,8 @@ class RecordingMap final : public MapCommands {
     void ClickButton(MapButton button) override {
         Calls.push_back("Click " + std::string(MapButtonName(button)));
     }
-    void ShowDialog(MapDialog dialog) override {
-        Calls.push_back("Show " + std::string(MapDialogName(dialog)));
+    void ShowDialog(DialogType dialog) override {
+        Calls.push_back("Show " + std::string(DialogName(dialog)));
     }
     void ShowHint(int16_t entry) override { Calls.push_back("Hint " + std::to_string(entry)); }
     void ClearHint() override { Calls.emplace_back("ClearHint"); }

@@ -53,7 +53,7 @@ class RecordingSitesView final : public MapSitesView {
         Pictures[MapObjectName(object)] = std::string(picture);
     }
     void SetLabelNumber(MapLabel label, int32_t value) override { Labels[static_cast<int>(label)] = value; }
-    void ShowDialog(std::string_view window) override { Dialogs.emplace_back(window); }
+    void ShowDialog(DialogType dialog) override { Dialogs.emplace_back(DialogName(dialog)); }
     void ShowCastleBuildInfo() override { ++CastleBuildInfo; }
     void HideMarkers() override { ++MarkersHidden; }
     void StartBattle(const BattleLaunch& launch) override { Battles.push_back(launch); }

@@ -18,6 +18,7 @@
 #include "platform/system/QtTestApp.h"
 #include "scenario/ScenarioShared.h"
 #include "support/NoRivalLords.h"
+#include "support/RecordingMapDialogs.h"
 
 #include <QCoreApplication>
 #include <QtTest/QTest>
@@ -31,17 +32,6 @@ namespace {
 constexpr Bool16 T = Bool16::True();
 
 using test::NoRivalLords;
-
-class NoDialogs final : public MapDialogs {
-  public:
-    std::vector<std::string> Shown;
-    void ShowMessage(TableText text, EventButton) override { Shown.push_back(std::to_string(text.Entry)); }
-    void ShowMessages() override {}
-    void ShowObjectives() override {}
-    void ShowDialog(std::string_view window) override { Shown.emplace_back(window); }
-    [[nodiscard]] std::string CheatBoxText() override { return {}; }
-    void CloseCheatBox() override {}
-};
 
 class WalkHarness {
   public:
@@ -94,7 +84,7 @@ class WalkHarness {
     NoRivalLords rivals;
     Stage13Scenario scenario{Stage13Data(), rivals};
     StageTutorialHooks tutorial;
-    NoDialogs dialogs;
+    test::RecordingMapDialogs dialogs;
     std::unique_ptr<TimerFrm> timers;
     std::unique_ptr<Camp1Frm> map;
 

@@ -17,6 +17,7 @@
 #include "map/TimerFrm.h"
 #include "support/NoRivalLords.h"
 #include "support/RecordingMap.h"
+#include "support/RecordingMapDialogs.h"
 #include "turn/TurnHost.h"
 
 #include <QApplication>
@@ -35,23 +36,7 @@ namespace {
 
 using test::NoRivalLords;
 
-class RecordingDialogs final : public MapDialogs {
-  public:
-    std::vector<std::string> Shown;
-    std::string CheatText;
-    int CheatBoxClosed = 0;
-    void ShowMessage(TableText text, EventButton) override {
-        Shown.push_back("MsgFrm " + std::to_string(text.Entry));
-    }
-    void ShowEvent(uint8_t code, TableText text, EventButton) override {
-        Shown.push_back("Event " + std::to_string(code) + " " + std::to_string(text.Entry));
-    }
-    void ShowMessages() override { Shown.emplace_back("MessagesFrm"); }
-    void ShowObjectives() override { Shown.emplace_back("TipsFrm"); }
-    void ShowDialog(std::string_view window) override { Shown.emplace_back(window); }
-    [[nodiscard]] std::string CheatBoxText() override { return CheatText; }
-    void CloseCheatBox() override { ++CheatBoxClosed; }
-};
+using RecordingDialogs = test::RecordingMapDialogs;
 
 // A map window over a game folder of its own (empty: every picture is a placeholder), run by stage 13's
 // scenario or by another stage's.
@@ -442,14 +427,14 @@ TEST(Camp1Frm, MapDialogWindowsOpenEachDialogModalOverTheMap) {
         {"MessagesFrm", [&] { windows.ShowMessages(); }},
         {"TipsFrm", [&] { windows.ShowObjectives(); }},
         {"MsgFrm", [&] { windows.ShowMessage(CampaignText(126), EventButton::OkAniBtn); }},
-        {"TaxFrm", [&] { windows.ShowDialog("TaxFrm"); }},
-        {"ScienceFrm", [&] { windows.ShowDialog("ScienceFrm"); }},
-        {"ReligionFrm", [&] { windows.ShowDialog("ReligionFrm"); }},
-        {"WeatherFrm", [&] { windows.ShowDialog("WeatherFrm"); }},
-        {"GarryFrm", [&] { windows.ShowDialog("GarryFrm"); }},
-        {"PeopleFrm", [&] { windows.ShowDialog("PeopleFrm"); }},
-        {"BuildFrm", [&] { windows.ShowDialog("BuildFrm"); }},
-        {"BuildingFrm", [&] { windows.ShowDialog("BuildingFrm"); }},
+        {"TaxFrm", [&] { windows.ShowDialog(DialogType::TaxFrm); }},
+        {"ScienceFrm", [&] { windows.ShowDialog(DialogType::ScienceFrm); }},
+        {"ReligionFrm", [&] { windows.ShowDialog(DialogType::ReligionFrm); }},
+        {"WeatherFrm", [&] { windows.ShowDialog(DialogType::WeatherFrm); }},
+        {"GarryFrm", [&] { windows.ShowDialog(DialogType::GarryFrm); }},
+        {"PeopleFrm", [&] { windows.ShowDialog(DialogType::PeopleFrm); }},
+        {"BuildFrm", [&] { windows.ShowDialog(DialogType::BuildFrm); }},
+        {"BuildingFrm", [&] { windows.ShowDialog(DialogType::BuildingFrm); }},
         {"LoadGameFrm", [&] { windows.ShowLoadGame(); }},
     };
     for (const Row& row : rows) {
@@ -468,6 +453,31 @@ TEST(Camp1Frm, MapDialogWindowsOpenEachDialogModalOverTheMap) {
         EXPECT_TRUE(seen.endsWith(row.window)) << row.window << " " << seen.toStdString();
     }
     EXPECT_EQ(h.state.PendingEvent, 0);
+}
+
+namespace {
+
+std::vector<std::string> loggedLines;
+void KeepLogLine(QtMsgType /*type*/, const QMessageLogContext& /*context*/, const QString& line) {
+    loggedLines.push_back(line.toStdString());
+}
+
+} // namespace
+
+// Before the set-up attaches the map, every dialog type only tells the program's log its name.
+TEST(Camp1Frm, MapDialogWindowsOnlyLogEveryDialogBeforeTheMapIsAttached) {
+    MapDialogWindows windows;
+    loggedLines.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(KeepLogLine);
+    std::vector<std::string> expected;
+    for (size_t type = 0; type < kDialogTypeCount; ++type) {
+        const auto dialog = static_cast<DialogType>(type);
+        windows.ShowDialog(dialog);
+        expected.emplace_back(DialogName(dialog));
+    }
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(loggedLines, expected);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 // The people dialog is kept between showings: the tournament's and the church's lines written while it is
@@ -489,7 +499,7 @@ TEST(Camp1Frm, ThePeopleDialogShowsTheLinesWrittenWhileItWasClosed) {
         modal->close();
     });
     closer.start();
-    windows.ShowDialog("PeopleFrm");
+    windows.ShowDialog(DialogType::PeopleFrm);
     closer.stop();
     EXPECT_EQ(captions, (QStringList{"+20", "+12"}));
 }

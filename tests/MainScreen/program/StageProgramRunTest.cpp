@@ -314,7 +314,7 @@ TEST_F(StageProgramRunTest, ALoadEmptiesTheBlacksmithsOrderDisplay) {
         ClickControl(smith, "OkAniBtn");
         ordered = smith.findChild<VarnLabel*>("Label6")->text();
     });
-    dialogs_.ShowDialog("BlacksmithFrm");
+    dialogs_.ShowDialog(DialogType::BlacksmithFrm);
     ASSERT_NE(state.WeaponOrder, 0);
     ASSERT_FALSE(ordered.isEmpty());
 
@@ -330,7 +330,7 @@ TEST_F(StageProgramRunTest, ALoadEmptiesTheBlacksmithsOrderDisplay) {
         batch = smith.findChild<VarnLabel*>("Label6")->text();
         ClickControl(smith, "Noanibtn");
     });
-    dialogs_.ShowDialog("BlacksmithFrm");
+    dialogs_.ShowDialog(DialogType::BlacksmithFrm);
     EXPECT_TRUE(batch.isEmpty()) << batch.toStdString();
 }
 

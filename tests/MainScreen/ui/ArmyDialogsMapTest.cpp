@@ -38,7 +38,7 @@ TEST_F(ArmyMapRun, RecruitAtTheCastleSplitWalkAndCombine) {
         EXPECT_FALSE(Control(frm, "LongBowBtn").isEnabled()) << "the top menu of stage 13 offers no LongBow";
         Click(frm, "OkAniBtn");
     });
-    dialogs.ShowDialog("ArmyFrm");
+    dialogs.ShowDialog(DialogType::ArmyFrm);
     ASSERT_TRUE(state.ArmyExists1.isTrue());
     EXPECT_EQ(state.ArmySize1, 300);
     EXPECT_EQ(state.ArmyWaypoint1, 2);
@@ -55,7 +55,7 @@ TEST_F(ArmyMapRun, RecruitAtTheCastleSplitWalkAndCombine) {
     ASSERT_NE(target, 0);
     state.SelectedArmy = 1;
     WhenShown("ArmyCampFrm", [](QWidget& frm) { Click(frm, "SplitBtn"); });
-    dialogs.ShowDialog("ArmyCampFrm");
+    dialogs.ShowDialog(DialogType::ArmyCampFrm);
     EXPECT_EQ(state.SplitMode, 1);
     EXPECT_TRUE(OnMap(("WalkTo" + std::to_string(target)).c_str())) << "the reachable markers show";
     WhenShown("ArmySplitFrm", [this](QWidget& frm) {
@@ -110,7 +110,7 @@ TEST_F(ArmyMapRun, RecruitAtTheCastleSplitWalkAndCombine) {
         Click(frm, "ArmyOption2");
         Click(frm, "OkAniBtn");
     });
-    dialogs.ShowDialog("ArmyCampFrm");
+    dialogs.ShowDialog(DialogType::ArmyCampFrm);
     EXPECT_EQ(state.ArmySize1, 300);
     EXPECT_EQ(state.ArmyUnits1.Archer, 300);
     EXPECT_FALSE(state.ArmyExists2.isTrue());
@@ -142,7 +142,7 @@ TEST_F(ArmyMapRun, SiegeDialogOpensTheOverviewWithoutDisbandOrSplit) {
         Click(frm, "Okanibtn2");
         Click(frm, "OkAniBtn");
     });
-    dialogs.ShowDialog("SiegeFrm");
+    dialogs.ShowDialog(DialogType::SiegeFrm);
     EXPECT_EQ(overviews, 1);
     EXPECT_TRUE(state.ArmyExists1.isTrue());
     EXPECT_EQ(state.ArmyWaypoint1, besieged);
@@ -153,7 +153,7 @@ TEST_F(ArmyMapRun, SiegeDialogOpensTheOverviewWithoutDisbandOrSplit) {
         EXPECT_FALSE(Control(frm, "SplitBtn").isHidden());
         Click(frm, "OkAniBtn");
     });
-    dialogs.ShowDialog("ArmyCampFrm");
+    dialogs.ShowDialog(DialogType::ArmyCampFrm);
 }
 
 } // namespace

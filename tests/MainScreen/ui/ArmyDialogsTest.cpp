@@ -77,9 +77,9 @@ class FakeArmyHost final : public ArmyDialogHost {
     void SetMapPicture(MapObject object, std::string_view picture) override {
         Trace.push_back(MapObjectName(object) + " " + std::string(picture));
     }
-    void ShowArmyDialog(std::string_view window) override {
-        Trace.emplace_back(window);
-        if (window == "ArmouryFrm") {
+    void ShowArmyDialog(DialogType dialog) override {
+        Trace.emplace_back(DialogName(dialog));
+        if (dialog == DialogType::ArmouryFrm) {
             // The real list, closed at once after the test read it.
             ArmouryFrm list(state_, *this);
             QTimer::singleShot(0, [&] {

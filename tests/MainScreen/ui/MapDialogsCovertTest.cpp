@@ -38,10 +38,12 @@ class CovertFamilyDialogs final : public MapDialogs {
     }
     void ShowMessages() override { Shown.emplace_back("MessagesFrm"); }
     void ShowObjectives() override { Shown.emplace_back("TipsFrm"); }
-    void ShowDialog(std::string_view window) override {
+    void ShowDialog(DialogType dialog) override {
+        const std::string_view window = DialogName(dialog);
         Shown.emplace_back(window);
-        if (window.starts_with("GuardFrm") || window == "Tools1") Windows.ShowDialog(window);
+        if (window.starts_with("GuardFrm") || dialog == DialogType::RivalTools) Windows.ShowDialog(dialog);
     }
+    void RefreshDeveloperWindows() override { Windows.RefreshDeveloperWindows(); }
     [[nodiscard]] std::string CheatBoxText() override { return {}; }
     void CloseCheatBox() override {}
 };

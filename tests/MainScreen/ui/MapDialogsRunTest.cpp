@@ -3,7 +3,7 @@
 
 #include "MapRunFixture.h"
 
-#include "dialogs/DialogParts.h"
+#include "core/DialogParts.h"
 
 #include <QScreen>
 
@@ -55,18 +55,20 @@ TEST_P(LargeDialogPlace, UpAndLeftOfTheCentreAtEveryShowing) {
     state.ScaleForms = Bool16::From(scaled);
     state.BuiltFlags[5] = Bool16::True(); // a keep: the castle screen opens
     const QPoint nudge = scaled ? QPoint(6, 5) : QPoint(5, 5);
-    for (const char* window : {"BuildFrm", "CastleFrm", "ArmyFrm", "BlacksmithFrm", "DiploFrm", "RealmFrm"}) {
+    for (const DialogType dialog : {DialogType::BuildFrm, DialogType::CastleFrm, DialogType::ArmyFrm,
+                                    DialogType::BlacksmithFrm, DialogType::DiploFrm, DialogType::RealmFrm}) {
+        const std::string window(DialogName(dialog));
         for (int showing = 1; showing <= 2; ++showing) {
             QPoint at;
             QPoint centred;
-            WhenShown(window, [&](QWidget& frm) {
+            WhenShown(window.c_str(), [&](QWidget& frm) {
                 at = frm.pos();
                 const QRect screen = frm.screen()->geometry();
                 centred = screen.topLeft() +
                           QPoint((screen.width() - frm.width()) / 2, (screen.height() - frm.height()) / 2);
                 Close(frm);
             });
-            dialogs.ShowDialog(window);
+            dialogs.ShowDialog(dialog);
             EXPECT_EQ(at, centred - nudge) << window << " showing " << showing;
         }
     }

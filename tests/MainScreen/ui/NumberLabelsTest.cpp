@@ -100,27 +100,28 @@ class NumberLabels : public test::MapRun, public ::testing::WithParamInterface<i
         MapRun::SetUp();
         state.ScaleForms = Bool16::From(GetParam() == 96);
     }
-    void ExpectWhole(const char* window, std::span<const NumberLabel> labels) {
+    void ExpectWhole(DialogType dialog, std::span<const NumberLabel> labels) {
+        const std::string window(DialogName(dialog));
         bool shown = false;
-        WhenShown(window, [&](QWidget& frm) {
+        WhenShown(window.c_str(), [&](QWidget& frm) {
             shown = true;
             EXPECT_EQ(CutLabels(frm, labels, GetParam()), std::vector<std::string>{}) << window;
             static_cast<QDialog&>(frm).done(0);
         });
-        dialogs.ShowDialog(window);
+        dialogs.ShowDialog(dialog);
         EXPECT_TRUE(shown) << window;
     }
 };
 
 TEST_P(NumberLabels, DiplomacyBlacksmithAndRealmOverview) {
-    ExpectWhole("DiploFrm", kDiplomacy);
-    ExpectWhole("BlacksmithFrm", kBlacksmith);
-    ExpectWhole("RealmFrm", kRealm);
+    ExpectWhole(DialogType::DiploFrm, kDiplomacy);
+    ExpectWhole(DialogType::BlacksmithFrm, kBlacksmith);
+    ExpectWhole(DialogType::RealmFrm, kRealm);
 }
 
 TEST_P(NumberLabels, ArmyOverview) {
     state.SelectedArmy = 1;
-    ExpectWhole("ArmyCampFrm", kArmyOverview);
+    ExpectWhole(DialogType::ArmyCampFrm, kArmyOverview);
 }
 
 TEST_P(NumberLabels, BattleResults) {

@@ -105,7 +105,8 @@ class RealmDialogsTest : public ::testing::Test {
     // Opens a dialog from the map; `step` runs once inside it. Every other modal dialog that opens over it
     // is recorded and answered: the event dialog by the next of `answers` (its visible button when none is
     // left), any other by closing it.
-    void OpenFromMap(const char* window, const std::function<void(QWidget&)>& step) {
+    void OpenFromMap(DialogType dialog, const std::function<void(QWidget&)>& step) {
+        const QString window = QString::fromUtf8(DialogName(dialog).data());
         bool ran = false;
         QTimer driver;
         driver.setInterval(10);
@@ -138,8 +139,8 @@ class RealmDialogsTest : public ::testing::Test {
         });
         driver.start();
         answerer.start();
-        windows_.ShowDialog(window);
-        EXPECT_TRUE(ran) << window << " did not open";
+        windows_.ShowDialog(dialog);
+        EXPECT_TRUE(ran) << DialogName(dialog) << " did not open";
     }
 
     static QWidget* Control(QWidget& window, const char* name) {
@@ -181,7 +182,7 @@ TEST_F(RealmDialogsTest, CountiesTakeAnAmbassadorGiftsAndAnEnvoyAndTheScrollStor
     state_.Wood = 2350;
     state_.CountyRelation[2] = 2; // county 3: an ambassador and one gift
     Answers = {"Noanibtn"};       // the gift's event shows only No
-    OpenFromMap("DiploFrm", [&](QWidget& diplo) {
+    OpenFromMap(DialogType::DiploFrm, [&](QWidget& diplo) {
         EXPECT_TRUE(Visible(diplo, "Label4") && Visible(diplo, "Label5")); // stage 13 offers both tabs
         Click(diplo, "Label5");
         EXPECT_TRUE(Visible(diplo, "CountyLst"));
@@ -244,7 +245,7 @@ TEST_F(RealmDialogsTest, TheTradeScrollPlaysTheChosenGoodsClips) {
     for (const bool clips : {true, false}) {
         state_.Diplomacy = 85;
         state_.GameOptions.AnimatedClips = Bool16::From(clips);
-        OpenFromMap("DiploFrm", [&](QWidget& diplo) {
+        OpenFromMap(DialogType::DiploFrm, [&](QWidget& diplo) {
             Click(diplo, "Label5");
             Select(diplo, "CountyLst", 1);
             Click(diplo, "TradeBtn");
@@ -284,7 +285,7 @@ TEST_F(RealmDialogsTest, RivalsTakeAnAmbassadorThenASpyAndOneWarRunsAtATime) {
     state_.Gold = 10000;
     state_.Diplomacy = 40;
     Answers = {"OkAniBtn", "Noanibtn"};
-    OpenFromMap("DiploFrm", [&](QWidget& diplo) {
+    OpenFromMap(DialogType::DiploFrm, [&](QWidget& diplo) {
         Click(diplo, "Label4");
         EXPECT_EQ(diplo.findChild<VarnListBox*>("RivalsLst")->ListCount(), 2);
         Select(diplo, "RivalsLst", 1);
@@ -319,7 +320,7 @@ TEST_F(RealmDialogsTest, RivalsTakeAnAmbassadorThenASpyAndOneWarRunsAtATime) {
 TEST_F(RealmDialogsTest, EarlyStagesOfferNoTab) {
     state_.StageNumber = 2;
     data_.Diplomacy = StageDiplomacyOf(2);
-    OpenFromMap("DiploFrm", [&](QWidget& diplo) {
+    OpenFromMap(DialogType::DiploFrm, [&](QWidget& diplo) {
         for (const char* tab : {"Label4", "Label5", "VARN_Label1", "VARN_Label2"})
             EXPECT_FALSE(Visible(diplo, tab)) << tab;
         Click(diplo, "OkAniBtn");
@@ -340,7 +341,7 @@ TEST_F(RealmDialogsTest, TheOverviewDrawsItsComparisonsOnceAndItsShortcutsOpenTh
     state_.Happiness = state_.PrevHappiness = 40;
     state_.ArmyExists2 = Bool16::True();
     state_.MonumentOwner[3] = 1;
-    OpenFromMap("RealmFrm", [&](QWidget& realm) {
+    OpenFromMap(DialogType::RealmFrm, [&](QWidget& realm) {
         EXPECT_EQ(PixelAt(realm, 381, 297), 0xFF0000U);
         EXPECT_EQ(PixelAt(realm, 381, 324), 0x00FF00U);
         EXPECT_EQ(PixelAt(realm, 381, 459), 0xFF0000U);
@@ -407,12 +408,12 @@ TEST_F(RealmDialogsTest, DISABLED_Snapshots) {
         QCoreApplication::processEvents();
         window.grab().save(QString::fromUtf8(folder) + "/" + name + ".png");
     };
-    OpenFromMap("RealmFrm", [&](QWidget& realm) {
+    OpenFromMap(DialogType::RealmFrm, [&](QWidget& realm) {
         snap(realm, "RealmFrm");
         Click(realm, "OkAniBtn");
     });
     state_.Diplomacy = 90;
-    OpenFromMap("DiploFrm", [&](QWidget& diplo) {
+    OpenFromMap(DialogType::DiploFrm, [&](QWidget& diplo) {
         Click(diplo, "Label5");
         Select(diplo, "CountyLst", 2);
         Click(diplo, "AmbasadorBtn");

@@ -106,7 +106,6 @@ class Camp1Frm : public GameWindow, public MapCommands, public TimerFrmHost {
     void HideTooltip() override;
     void PaintEndTurnFrame(int stripX) override;
     void EndTurnAnimationOver() override;
-    void BattleOver() override;
     void CloseBattleFade() override;
     void BlendMenuTitle(int level) override;
     void MenuTitleShown() override;

@@ -38,22 +38,6 @@
 
 namespace thornmere {
 
-void StandInMapDialogs::ShowMessage(TableText text, EventButton) {
-    qInfo("MsgFrm: entry %d of table %d", text.Entry, text.Kind);
-}
-
-void StandInMapDialogs::ShowMessages() {
-    qInfo("MessagesFrm");
-}
-
-void StandInMapDialogs::ShowObjectives() {
-    qInfo("TipsFrm");
-}
-
-void StandInMapDialogs::ShowDialog(std::string_view window) {
-    qInfo("%.*s", static_cast<int>(window.size()), window.data());
-}
-
 // ---- MapDialogWindows
 
 namespace {
@@ -62,6 +46,10 @@ StageTutorialHooks noTutorial;
 
 void LogWindow(std::string_view window) {
     qInfo("%.*s", static_cast<int>(window.size()), window.data());
+}
+
+void LogMessage(TableText text) {
+    qInfo("MsgFrm: entry %d of table %d", text.Entry, text.Kind);
 }
 
 } // namespace
@@ -83,14 +71,14 @@ void MapDialogWindows::Attach(GameState& state, Scenario& scenario, TutorialHook
     menuDialogs_.reset();
 }
 
-void MapDialogWindows::ShowMessage(TableText text, EventButton hidden) {
-    if (state_ == nullptr) return StandInMapDialogs().ShowMessage(text, hidden);
+void MapDialogWindows::ShowMessage(TableText text, EventButton /*hidden*/) {
+    if (state_ == nullptr) return LogMessage(text);
     // A plain message answers as code 0 whatever may be pending, so it never applies an event.
     MsgFrm::ShowMessage(*state_, *this, text);
 }
 
 void MapDialogWindows::ShowEvent(uint8_t code, TableText text, EventButton hidden) {
-    if (state_ == nullptr) return StandInMapDialogs().ShowMessage(text, hidden);
+    if (state_ == nullptr) return LogMessage(text);
     MsgFrm::ShowEvent(*state_, *this, code, text, hidden);
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 // The in-game dialogs the map opens (the message dialog, the message viewer, the objectives screen and the
 // management dialogs), through one narrow interface, so that the map does not depend on how they are built.
-// StandInMapDialogs tells on the program's log what would open and returns at once; MapDialogWindows opens
-// the real windows over the map.
+// MapDialogWindows opens the real windows over the map.
 
 #include "core/SaveLoadHost.h"
 #include "dialogs/DialogHost.h"
@@ -48,16 +47,6 @@ class MapDialogs {
     MapDialogs() = default;
     MapDialogs(const MapDialogs&) = default;
     MapDialogs& operator=(const MapDialogs&) = default;
-};
-
-class StandInMapDialogs final : public MapDialogs {
-  public:
-    void ShowMessage(TableText text, EventButton hidden) override;
-    void ShowMessages() override;
-    void ShowObjectives() override;
-    void ShowDialog(std::string_view window) override;
-    [[nodiscard]] std::string CheatBoxText() override { return {}; }
-    void CloseCheatBox() override {}
 };
 
 struct GameState;

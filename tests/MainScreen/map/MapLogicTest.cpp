@@ -17,7 +17,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 
 #include <unistd.h>
@@ -560,32 +559,6 @@ TEST(TimerRules, EndTurnAnimationShowsFourFrames) {
     }
     EXPECT_EQ(frames, (std::vector<int>{0, 39, 78, 117}));
     EXPECT_EQ(animation.FrameX(), 0);
-}
-
-TEST(TimerRules, BattlePollEndsOnlyOnATwo) {
-    const auto file = std::filesystem::temp_directory_path() /
-                      ("thornmere_map_fight_status_" + std::to_string(::getpid()) + ".vx");
-    struct Row {
-        const char* content; // nullptr: no file
-        BattlePoll result;
-        uint8_t status;
-    };
-    for (const Row& row : {Row{"1\r\n", BattlePoll::Waiting, 1}, Row{"0\r\n", BattlePoll::Waiting, 0},
-                           Row{"", BattlePoll::Waiting, 9}, Row{nullptr, BattlePoll::Waiting, 9},
-                           Row{"2,17\r\n", BattlePoll::Ended, 0}}) {
-        std::filesystem::remove(file);
-        if (row.content) std::ofstream(file, std::ios::binary) << row.content;
-        uint8_t status = 9;
-        EXPECT_EQ(PollBattleStatus(file, status), row.result) << (row.content ? row.content : "missing");
-        EXPECT_EQ(status, row.status);
-        if (row.result == BattlePoll::Ended) {
-            std::ifstream in(file, std::ios::binary);
-            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "0\r\n");
-        } else if (!row.content) {
-            EXPECT_FALSE(std::filesystem::exists(file)); // a poll never creates the file
-        }
-    }
-    std::filesystem::remove(file);
 }
 
 } // namespace

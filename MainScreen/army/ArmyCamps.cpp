@@ -11,20 +11,6 @@
 
 namespace thornmere {
 
-CampFields Camp(GameState& state, uint8_t camp) {
-    switch (camp) {
-    case 1:
-        return {state.ArmySize1,     state.ArmyExists1, state.MovesLeft1,
-                state.ArmyWaypoint1, state.ArmyUnits1,  state.ArmyMarker1};
-    case 2:
-        return {state.ArmySize2,     state.ArmyExists2, state.MovesLeft2,
-                state.ArmyWaypoint2, state.ArmyUnits2,  state.ArmyMarker2};
-    default:
-        return {state.ArmySize3,     state.ArmyExists3, state.MovesLeft3,
-                state.ArmyWaypoint3, state.ArmyUnits3,  state.ArmyMarker3};
-    }
-}
-
 bool StandTogether(GameState& state, uint8_t a, uint8_t b) {
     return Camp(state, a).Marker == Camp(state, b).Marker;
 }

@@ -1,9 +1,10 @@
 #pragma once
-// Small procedures that every stage's scenario uses: the three army camps by number, and the map's placing
+// Small procedures that every stage's scenario uses: the map's placing
 // rules (a camp stands on its marker, a flag over its site, a garrison mark over its castle, a castle picture
 // centred on its site).
 
 #include "VbTypes.h"
+#include "core/ArmyCamp.h"
 #include "scenario/MapMarker.h"
 #include "scenario/MapObject.h"
 #include "scenario/ScenarioView.h"
@@ -13,13 +14,6 @@
 namespace thornmere {
 
 struct GameState;
-struct SavedState;
-
-// Army camp 1..3's fields. A camp outside 1..3 is a programming error.
-MapMarker& ArmyMarkerOf(GameState& state, uint8_t camp);
-uint8_t& ArmyWaypointOf(SavedState& state, uint8_t camp);
-uint8_t ArmyWaypointOf(const SavedState& state, uint8_t camp);
-Bool16 ArmyExistsOf(const SavedState& state, uint8_t camp);
 
 // The camp's image stands on the marker: its left on the marker's left, its top 25 pixels above the
 // marker's top.
@@ -40,6 +34,6 @@ void RaiseFlag(ScenarioView& view, MapControl flags, uint8_t element, MapObject 
 void ClaimFlagPlace(ScenarioView& view, uint8_t element, MapObject site);
 
 // True when an army camp's saved waypoint is the castle's.
-bool CampInCastle(const SavedState& state, uint8_t castleWaypoint);
+bool CampInCastle(const GameState& state, uint8_t castleWaypoint);
 
 } // namespace thornmere

@@ -206,7 +206,7 @@ void SharedScenario::ShowArmySelectors(const GameState& state, ScenarioView& vie
     const GameOptions& options = state.GameOptions;
     if (options.ShowSelectors.isTrue()) {
         for (uint8_t camp = 1; camp <= 3; ++camp) {
-            if (!ArmyExistsOf(state, camp).isTrue()) continue;
+            if (!Camp(state, camp).Exists.isTrue()) continue;
             const MapRect image = view.ObjectRect(Map(MapControl::ArmyCampImg, camp));
             const MapObject ring = Map(MapControl::SelectorImg, static_cast<uint8_t>(camp - 1));
             view.MoveObject(ring, image.left, static_cast<int16_t>(image.top + 30));

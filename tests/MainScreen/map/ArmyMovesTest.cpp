@@ -63,7 +63,7 @@ class WalkHarness {
         state.GameOptions.ShowStatusIcons = T;
         state.ArmyExists1 = T;
         state.ArmySize1 = 900;
-        ArmyMarkerOf(state, 1) = MapMarker::Waypoint(2);
+        Camp(state, 1).Marker = MapMarker::Waypoint(2);
         state.ArmyWaypoint1 = 2;
         MapViews& views = map->Views();
         StandOnMarker(views, 1, state.ArmyMarker1);

@@ -10,29 +10,8 @@ namespace thornmere {
 
 namespace {
 
-// The count of a unit type by its place in the battle files.
-template <class Units> int16_t SlotCount(const Units& units, int slot) {
-    const int wanted = UnitSlotStoragePosition[static_cast<std::size_t>(slot)];
-    int position = 0;
-    int16_t value = 0;
-    ForEachUnit(units, [&](UnitType, const auto& count) {
-        if (++position == wanted) value = static_cast<int16_t>(count);
-    });
-    return value;
-}
-
-// An 8-bit count takes the low byte of what comes back.
-template <class Units> void SetSlotCount(Units& units, int slot, int16_t value) {
-    const int wanted = UnitSlotStoragePosition[static_cast<std::size_t>(slot)];
-    int position = 0;
-    ForEachUnit(units, [&](UnitType, auto& count) {
-        if (++position == wanted) count = static_cast<std::remove_reference_t<decltype(count)>>(value);
-    });
-}
-
 template <class Units> void CopyToArmy(const Units& units, BattleArmy& army) {
-    for (int s = 0; s < UnitSlotCount; ++s)
-        army.UnitCounts[static_cast<std::size_t>(s)] = SlotCount(units, s);
+    army.UnitCounts = UnitSlotCounts(units);
 }
 
 // The rival army that fights as the enemy of a kind, nothing for the other kinds.

@@ -3,7 +3,7 @@
 #include "army/Recruiting.h"
 #include "army/UnitCatalogue.h"
 #include "core/GameState.h"
-#include "scenario/MapObject.h"
+#include "core/MapObject.h"
 #include "scenario/ScenarioView.h"
 
 #include <cmath>
@@ -187,7 +187,7 @@ void ShowCampMarks(GameState& state, ScenarioView& view, uint8_t camp) {
     }
     if (state.GameOptions.ShowStatusIcons.isTrue()) {
         const MapObject icon = Map(MapControl::CampStatusImg, camp);
-        view.SetObjectPicture(icon, ScenarioPicture::CampStatusRes1);
+        view.SetObjectPicture(icon, MapPicture::CampStatusRes1);
         view.SetObjectVisible(icon, true);
     }
 }
@@ -220,7 +220,7 @@ bool ConfirmSplit(GameState& state, SplitModel& model, ScenarioView& view) {
 
     // The new camp stands where the old one stood, the bottom edges of image and marker level.
     const MapObject image = Map(MapControl::ArmyCampImg, newCamp);
-    view.SetObjectPicture(image, ScenarioPicture::SoldierRes2);
+    view.SetObjectPicture(image, MapPicture::SoldierRes2);
     const MapRect marker = view.ObjectRect(MarkerObject(made.Marker));
     const MapRect size = view.ObjectRect(image);
     view.MoveObject(image, marker.left, static_cast<int16_t>(marker.top + marker.height - size.height));

@@ -5,7 +5,7 @@
 #include "VbTypes.h"
 #include "army/ArmyRecords.h"
 #include "core/ArmyCamp.h"
-#include "scenario/MapMarker.h"
+#include "core/MapMarker.h"
 
 #include <array>
 #include <cstdint>

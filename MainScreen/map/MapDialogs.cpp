@@ -4,6 +4,7 @@
 #include "Programs.h"
 #include "core/GameState.h"
 #include "core/LoadGameFrm.h"
+#include "core/MapObject.h"
 #include "core/ResourceFrm.h"
 #include "core/TutorialHooks.h"
 #include "dialogs/MessagesFrm.h"
@@ -28,7 +29,6 @@
 #include "map/MapSitesDialogs.h"
 #include "map/MapViews.h"
 #include "map/TimerFrm.h"
-#include "scenario/MapObject.h"
 #include "scenario/Scenario.h"
 
 #include <QDebug>
@@ -266,25 +266,17 @@ void MapDialogWindows::ShowChurchDemand(ChurchDemand demand) {
     ReligionFrm::ShowDemand(*state_, *this, demand);
 }
 
-namespace {
-
-constexpr std::array<std::string_view, 7> kCastleSitePictures{"HutRes",  "BuildRes",  "KeepRes",  "BailyRes",
-                                                              "FortRes", "BunkerRes", "CastleRes"};
-
-} // namespace
-
-void MapDialogWindows::PlaceCastleSite(CastleSitePicture picture, int16_t x, int16_t y, bool centred,
-                                       bool show) {
+void MapDialogWindows::PlaceCastleSite(MapPicture picture, int16_t x, int16_t y, bool centred, bool show) {
     if (map_ == nullptr) return;
-    map_->Views().PlaceCastleSite(kCastleSitePictures.at(static_cast<size_t>(picture)), x, y, centred, show);
+    map_->Views().PlaceCastleSite(picture, x, y, centred, show);
 }
 
-void MapDialogWindows::ScrollMapTo(int16_t left, int16_t top) {
-    if (map_ != nullptr) map_->Views().ScrollMapTo(left, top);
+void MapDialogWindows::ScrollMapTo(MapPoint leftTop) {
+    if (map_ != nullptr) map_->Views().ScrollMapTo(leftTop);
 }
 
 void MapDialogWindows::FlashCastleSite() {
-    if (map_ != nullptr) map_->Views().FlashMapImage(MapImage::WarBuilding);
+    if (map_ != nullptr) map_->Views().FlashObject(thornmere::Map(MapControl::WarBuilding));
 }
 
 void MapDialogWindows::HideGarrisonMark() {

@@ -146,8 +146,8 @@ class MapDialogWindows final : public MapDialogs,
     void SetEndProgram(std::function<void()> endProgram) { endProgram_ = std::move(endProgram); }
 
     // EconomyHost
-    void PlaceCastleSite(CastleSitePicture picture, int16_t x, int16_t y, bool centred, bool show) override;
-    void ScrollMapTo(int16_t left, int16_t top) override;
+    void PlaceCastleSite(MapPicture picture, int16_t x, int16_t y, bool centred, bool show) override;
+    void ScrollMapTo(MapPoint leftTop) override;
     void FlashCastleSite() override;
     void HideGarrisonMark() override;
     void WalkArmyCamp(uint8_t camp, uint8_t waypoint) override;

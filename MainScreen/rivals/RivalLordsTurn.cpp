@@ -10,18 +10,9 @@ namespace thornmere {
 namespace {
 
 // The map of a host that shows no rival lords: everything they would show goes nowhere.
-class NoRivalMap final : public ScenarioView {
+class NoRivalMap final : public NullMapPort, public ScenarioView {
   public:
-    MapRect ObjectRect(MapObject) override { return {}; }
-    void MoveObject(MapObject, int16_t, int16_t) override {}
-    void SetObjectVisible(MapObject, bool) override {}
-    void SetObjectPicture(MapObject, ScenarioPicture) override {}
-    void BringToFront(MapObject) override {}
-    void CreateElement(MapObject) override {}
-    void RemoveElement(MapObject) override {}
     void ShowStateOnMap(GameState&) override {}
-    void ScrollMapTo(MapPoint) override {}
-    void FlashObject(MapObject) override {}
     void SetAnimationTimer(AnimationTimer, bool) override {}
     void StopRandomizeTimer() override {}
     void StartTooltipsTimer() override {}

@@ -26,7 +26,7 @@ void PlaceMarkOver(ScenarioView& view, MapObject mark, MapObject building) {
                     static_cast<int16_t>(site.top - own.height));
 }
 
-void CentrePicture(ScenarioView& view, MapObject object, ScenarioPicture picture, MapPoint centre) {
+void CentrePicture(MapPort& view, MapObject object, MapPicture picture, MapPoint centre) {
     view.SetObjectPicture(object, picture);
     const MapRect size = view.ObjectRect(object);
     view.MoveObject(object, ToInt16(centre.x - size.width / 2.0), ToInt16(centre.y - size.height / 2.0));

@@ -5,8 +5,8 @@
 
 #include "VbTypes.h"
 #include "core/ArmyCamp.h"
-#include "scenario/MapMarker.h"
-#include "scenario/MapObject.h"
+#include "core/MapMarker.h"
+#include "core/MapObject.h"
 #include "scenario/ScenarioView.h"
 
 #include <cstdint>
@@ -24,7 +24,7 @@ void StandOnMarker(ScenarioView& view, uint8_t camp, MapMarker marker);
 void PlaceMarkOver(ScenarioView& view, MapObject mark, MapObject building);
 
 // The object takes the picture and is centred on the point.
-void CentrePicture(ScenarioView& view, MapObject object, ScenarioPicture picture, MapPoint centre);
+void CentrePicture(MapPort& view, MapObject object, MapPicture picture, MapPoint centre);
 
 // The element of a flag array stands over the site: its left on the site's left, its top 35 pixels above the
 // site's top; created when missing, then shown.

@@ -104,7 +104,7 @@ void SharedScenario::PlaceArmyCamp(GameState& state, ScenarioView& view, uint8_t
     Camp(state, camp).Marker = MapMarker::Waypoint(waypoint);
     Camp(state, camp).Waypoint = waypoint;
     const MapObject image = Map(MapControl::ArmyCampImg, camp);
-    view.SetObjectPicture(image, ScenarioPicture::SoldierRes2);
+    view.SetObjectPicture(image, MapPicture::SoldierRes2);
     StandOnMarker(view, camp, Camp(state, camp).Marker);
     view.SetObjectVisible(image, true);
 }
@@ -127,7 +127,7 @@ void SharedScenario::RestoreArmyCamps(GameState& state, ScenarioView& view) {
         if (Camp(state, camp).Waypoint == data_.Map.CastleWaypoint) {
             // GarrisonArmy is set, never cleared, here; the garrison mark follows in mode 2.
             state.GarrisonArmy = camp;
-            view.SetObjectPicture(image, ScenarioPicture::SoldierRes3);
+            view.SetObjectPicture(image, MapPicture::SoldierRes3);
         }
     }
 }

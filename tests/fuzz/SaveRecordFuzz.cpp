@@ -29,17 +29,8 @@ class NullMap final : public ScenarioView, public test::SilentTurnHost, public R
   public:
     NullMap(GameState& state, Scenario& scenario) : state_(state), scenario_(scenario) {}
 
-    // ScenarioView
-    MapRect ObjectRect(MapObject) override { return {}; }
-    void MoveObject(MapObject, int16_t, int16_t) override {}
-    void SetObjectVisible(MapObject, bool) override {}
-    void SetObjectPicture(MapObject, ScenarioPicture) override {}
-    void BringToFront(MapObject) override {}
-    void CreateElement(MapObject) override {}
-    void RemoveElement(MapObject) override {}
+    // ScenarioView; the map port is the silent turn host's
     void ShowStateOnMap(GameState& state) override { thornmere::ShowStateOnMap(state, *this); }
-    void ScrollMapTo(MapPoint) override {}
-    void FlashObject(MapObject) override {}
     void SetAnimationTimer(AnimationTimer, bool) override {}
     void StopRandomizeTimer() override {}
     void StartTooltipsTimer() override {}
@@ -53,7 +44,6 @@ class NullMap final : public ScenarioView, public test::SilentTurnHost, public R
     void StartBattle(const BattleLaunch&) override {}
 
     // TurnHost: the silent one's, but for the rival lords' map
-    using test::SilentTurnHost::ScrollMapTo;
     ScenarioView* RivalLordsMap() override { return this; }
 
     // RestoreView

@@ -67,7 +67,7 @@ class WalkHarness {
         state.ArmyWaypoint1 = 2;
         MapViews& views = map->Views();
         StandOnMarker(views, 1, state.ArmyMarker1);
-        views.SetObjectPicture(Map(MapControl::ArmyCampImg, 1), ScenarioPicture::SoldierRes2);
+        views.SetObjectPicture(Map(MapControl::ArmyCampImg, 1), MapPicture::SoldierRes2);
         views.SetObjectVisible(Map(MapControl::ArmyCampImg, 1), true);
         views.ScrollMapTo(MapPoint{-150, -640});
         timers->ArmyTimer.SetInterval(16); // the walk at the timer's finest pace

@@ -42,23 +42,21 @@ TEST(StatusBar, ShowsBeforeClampingAndStoresClamped) {
     s.CattleWorkers = 90;
     s.HiredPlots = 2;
     const StatusBarRefresh first = RefreshStatusBar(s);
-    auto caption = [&](const StatusBarRefresh& r, StatusLabel l) {
-        return r.Captions[static_cast<size_t>(l)];
-    };
-    EXPECT_EQ(caption(first, StatusLabel::GoldLbl), "0");
-    EXPECT_EQ(caption(first, StatusLabel::WoodLbl), "0");
-    EXPECT_EQ(caption(first, StatusLabel::PeopleLbl), "1200");
-    EXPECT_EQ(caption(first, StatusLabel::HappinessLbl), "105"); // shown once as it was
-    EXPECT_EQ(caption(first, StatusLabel::HealthLbl), "0");
-    EXPECT_EQ(caption(first, StatusLabel::TaxLbl), "12 %");
-    EXPECT_EQ(caption(first, StatusLabel::CEmptyLbl), "5");
-    EXPECT_EQ(caption(first, StatusLabel::CHireLbl), "2");
-    EXPECT_EQ(caption(first, StatusLabel::CCropsLbl), "3");
-    EXPECT_EQ(caption(first, StatusLabel::CCattleLbl), "2");
+    auto caption = [&](const StatusBarRefresh& r, MapLabel l) { return r.Captions[static_cast<size_t>(l)]; };
+    EXPECT_EQ(caption(first, MapLabel::GoldLbl), "0");
+    EXPECT_EQ(caption(first, MapLabel::WoodLbl), "0");
+    EXPECT_EQ(caption(first, MapLabel::PeopleLbl), "1200");
+    EXPECT_EQ(caption(first, MapLabel::HappinessLbl), "105"); // shown once as it was
+    EXPECT_EQ(caption(first, MapLabel::HealthLbl), "0");
+    EXPECT_EQ(caption(first, MapLabel::TaxLbl), "12 %");
+    EXPECT_EQ(caption(first, MapLabel::CEmptyLbl), "5");
+    EXPECT_EQ(caption(first, MapLabel::CHireLbl), "2");
+    EXPECT_EQ(caption(first, MapLabel::CCropsLbl), "3");
+    EXPECT_EQ(caption(first, MapLabel::CCattleLbl), "2");
     EXPECT_EQ(s.Gold, 0);
     EXPECT_EQ(s.Happiness, 100);
     EXPECT_EQ(s.Health, 0);
-    EXPECT_EQ(caption(RefreshStatusBar(s), StatusLabel::HappinessLbl), "100");
+    EXPECT_EQ(caption(RefreshStatusBar(s), MapLabel::HappinessLbl), "100");
 }
 
 TEST(StatusBar, ConstructionAndBlacksmithLabels) {

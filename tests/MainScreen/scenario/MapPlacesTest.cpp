@@ -195,7 +195,7 @@ TEST(PlaceArmyCamp, ANewCampStandsOnItsOutpostsWaypoint) {
         const test::FakeObject& image = view.Object(Map(MapControl::ArmyCampImg, c.camp));
         const MapRect marker = WaypointGraph(Stage13Waypoints()).MarkerRect(c.waypoint);
         EXPECT_TRUE(image.visible) << label;
-        EXPECT_EQ(image.picture, static_cast<int>(ScenarioPicture::SoldierRes2)) << label;
+        EXPECT_EQ(image.picture, static_cast<int>(MapPicture::SoldierRes2)) << label;
         EXPECT_EQ(image.rect.left, marker.left) << label;
         EXPECT_EQ(image.rect.top, marker.top - 25) << label;
     }

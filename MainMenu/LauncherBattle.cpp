@@ -1,5 +1,6 @@
 #include "LauncherBattle.h"
 
+#include <type_traits>
 #include <utility>
 
 namespace thornmere::lobby {
@@ -128,34 +129,14 @@ std::optional<Battlefield> BattlefieldOfRow(int row) {
     return std::nullopt;
 }
 
-std::array<int16_t, UnitSlotCount> UnitSlotCounts(const ArmyUnits& army) {
-    return {army.Archer,
-            army.Helebarder,
-            army.ClubMan,
-            army.SwordMan,
-            army.TwoHand,
-            army.Cavalry,
-            army.HCavalry,
-            army.Champion,
-            army.Templar,
-            army.Paladin,
-            army.Enginer,
-            army.LongBow,
-            static_cast<int16_t>(army.Warlord),
-            static_cast<int16_t>(army.Monk)};
-}
-
 void DrawRoster(VbRandom& random, Roster roster, ArmyUnits& army) {
     const RosterRanges& ranges = RangesOf(roster);
     std::size_t next = 0;
     auto draw = [&] { return DrawCount(random, ranges[next++]); };
-    army.Monk = static_cast<uint8_t>(draw());
-    for (int16_t* count :
-         {&army.Archer, &army.ClubMan, &army.SwordMan, &army.Helebarder, &army.TwoHand, &army.Cavalry,
-          &army.HCavalry, &army.Champion, &army.Templar, &army.Paladin, &army.LongBow})
-        *count = static_cast<int16_t>(draw());
-    army.Warlord = static_cast<uint8_t>(draw());
-    army.Enginer = static_cast<int16_t>(draw());
+    // The ranges are in the record's storage order.
+    ForEachUnit(army, [&](UnitType, auto& count) {
+        count = static_cast<std::remove_reference_t<decltype(count)>>(draw());
+    });
 }
 
 bool DrawCustomArmies(VbRandom& random, int row, uint8_t chosenKind, ArmyUnits& player, ArmyUnits& enemy) {

@@ -6,6 +6,7 @@
 // lobbypack reads no outcome: when the battle program reports the end (or has plainly ended without one),
 // lobbypack takes the sound and the screen back and removes the exchange files.
 
+#include "ArmyUnits.h"
 #include "BattleFiles.h"
 #include "BattleWatch.h"
 #include "DisplaySettings.h"
@@ -51,29 +52,6 @@ inline constexpr uint8_t kRain = 1;
 inline constexpr uint8_t kSnow = 2;
 
 // ---- Armies -----------------------------------------------------------------------------------------------
-
-// lobbypack's army record, in the storage layout of every army of the game.
-struct ArmyUnits {
-    uint8_t Monk = 0;
-    int16_t Archer = 0;
-    int16_t ClubMan = 0;
-    int16_t SwordMan = 0;
-    int16_t Helebarder = 0;
-    int16_t TwoHand = 0;
-    int16_t Cavalry = 0;
-    int16_t HCavalry = 0;
-    int16_t Champion = 0;
-    int16_t Templar = 0;
-    int16_t Paladin = 0;
-    int16_t LongBow = 0;
-    uint8_t Warlord = 0;
-    int16_t Enginer = 0;
-
-    friend bool operator==(const ArmyUnits&, const ArmyUnits&) = default;
-};
-
-// The fourteen counts in UnitSlot order, Monk and Warlord widened.
-std::array<int16_t, UnitSlotCount> UnitSlotCounts(const ArmyUnits& army);
 
 enum class Roster {
     Open,          // both armies of a battle in the open

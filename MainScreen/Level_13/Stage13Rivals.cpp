@@ -21,8 +21,8 @@ constexpr uint8_t kStatue = 7;
 // ---- Rival lord 1
 
 constexpr std::array<CastleUpgrade, 2> kRival1Upgrades = {{
-    {15, 3, 12000, ScenarioPicture::BunkerRes},
-    {50, 4, 20000, ScenarioPicture::CastleRes},
+    {15, 3, 12000, MapPicture::BunkerRes},
+    {50, 4, 20000, MapPicture::CastleRes},
 }};
 
 constexpr std::array<MonumentCapture, 3> kRival1Captures = {{

@@ -3,27 +3,13 @@
 #include "army/Recruiting.h"
 #include "army/UnitCatalogue.h"
 #include "core/GameState.h"
-#include "scenario/MapObject.h"
+#include "core/MapObject.h"
 #include "scenario/ScenarioView.h"
 
 #include <cmath>
 #include <string>
 
 namespace thornmere {
-
-CampFields Camp(GameState& state, uint8_t camp) {
-    switch (camp) {
-    case 1:
-        return {state.ArmySize1,     state.ArmyExists1, state.MovesLeft1,
-                state.ArmyWaypoint1, state.ArmyUnits1,  state.ArmyMarker1};
-    case 2:
-        return {state.ArmySize2,     state.ArmyExists2, state.MovesLeft2,
-                state.ArmyWaypoint2, state.ArmyUnits2,  state.ArmyMarker2};
-    default:
-        return {state.ArmySize3,     state.ArmyExists3, state.MovesLeft3,
-                state.ArmyWaypoint3, state.ArmyUnits3,  state.ArmyMarker3};
-    }
-}
 
 bool StandTogether(GameState& state, uint8_t a, uint8_t b) {
     return Camp(state, a).Marker == Camp(state, b).Marker;
@@ -201,7 +187,7 @@ void ShowCampMarks(GameState& state, ScenarioView& view, uint8_t camp) {
     }
     if (state.GameOptions.ShowStatusIcons.isTrue()) {
         const MapObject icon = Map(MapControl::CampStatusImg, camp);
-        view.SetObjectPicture(icon, ScenarioPicture::CampStatusRes1);
+        view.SetObjectPicture(icon, MapPicture::CampStatusRes1);
         view.SetObjectVisible(icon, true);
     }
 }
@@ -234,7 +220,7 @@ bool ConfirmSplit(GameState& state, SplitModel& model, ScenarioView& view) {
 
     // The new camp stands where the old one stood, the bottom edges of image and marker level.
     const MapObject image = Map(MapControl::ArmyCampImg, newCamp);
-    view.SetObjectPicture(image, ScenarioPicture::SoldierRes2);
+    view.SetObjectPicture(image, MapPicture::SoldierRes2);
     const MapRect marker = view.ObjectRect(MarkerObject(made.Marker));
     const MapRect size = view.ObjectRect(image);
     view.MoveObject(image, marker.left, static_cast<int16_t>(marker.top + marker.height - size.height));

@@ -4,7 +4,8 @@
 
 #include "VbTypes.h"
 #include "army/ArmyRecords.h"
-#include "scenario/MapMarker.h"
+#include "core/ArmyCamp.h"
+#include "core/MapMarker.h"
 
 #include <array>
 #include <cstdint>
@@ -13,17 +14,6 @@ namespace thornmere {
 
 struct GameState;
 class ScenarioView;
-
-// Army camp 1..3's fields. A camp outside 1..3 is a programming error.
-struct CampFields {
-    int16_t& Size;
-    Bool16& Exists;
-    uint8_t& MovesLeft;
-    uint8_t& Waypoint;
-    ArmyUnits& Units;
-    MapMarker& Marker;
-};
-[[nodiscard]] CampFields Camp(GameState& state, uint8_t camp);
 
 // Two camps stand together when they name the same marker; absent camps stand on their own empty markers.
 [[nodiscard]] bool StandTogether(GameState& state, uint8_t a, uint8_t b);

@@ -4,9 +4,9 @@
 // the nested army dialogs, the start of a split on the map, and the map's blacksmith labels. The stage
 // program implements it over the map; a test records it.
 
+#include "core/MapObject.h"
 #include "dialogs/DialogType.h"
 #include "economy/RealmDialogHost.h"
-#include "scenario/MapObject.h"
 
 #include <cstdint>
 #include <string_view>

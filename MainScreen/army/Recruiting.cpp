@@ -2,7 +2,7 @@
 
 #include "army/ArmyCamps.h"
 #include "core/GameState.h"
-#include "scenario/MapObject.h"
+#include "core/MapObject.h"
 #include "scenario/Scenario.h"
 #include "scenario/ScenarioShared.h"
 
@@ -187,7 +187,7 @@ uint8_t RaiseArmy(GameState& state, RecruitModel& model, Scenario& scenario, Sce
         const uint8_t gate = scenario.MapData().CastleGateWaypoint;
         fields.Marker = MapMarker::Waypoint(gate);
         fields.Waypoint = gate;
-        view.SetObjectPicture(image, ScenarioPicture::SoldierRes2);
+        view.SetObjectPicture(image, MapPicture::SoldierRes2);
         StandOnMarker(view, camp, fields.Marker);
         view.SetObjectVisible(image, true);
     } else {

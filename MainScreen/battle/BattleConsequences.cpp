@@ -20,25 +20,6 @@ constexpr uint8_t kSiegeBattleStarted = 201;
 constexpr uint8_t kBurntVillage = 6;
 constexpr int16_t kTutorialBattleStep = 49;
 
-struct CampRef {
-    Bool16& Exists;
-    int16_t& Size;
-    uint8_t& Waypoint;
-    MapMarker& Marker;
-    ArmyUnits& Units;
-};
-
-CampRef CampOf(GameState& state, uint8_t camp) {
-    switch (camp) {
-    case 1:
-        return {state.ArmyExists1, state.ArmySize1, state.ArmyWaypoint1, state.ArmyMarker1, state.ArmyUnits1};
-    case 2:
-        return {state.ArmyExists2, state.ArmySize2, state.ArmyWaypoint2, state.ArmyMarker2, state.ArmyUnits2};
-    default:
-        return {state.ArmyExists3, state.ArmySize3, state.ArmyWaypoint3, state.ArmyMarker3, state.ArmyUnits3};
-    }
-}
-
 // A stage without the siege has waypoint 0, on which every absent camp "stands"; moving back also needs the
 // waypoint behind.
 const SiegePosition* PositionOf(const SiegePositions& sieges, uint8_t castle, bool withBack = false) {
@@ -228,7 +209,7 @@ ConsequencesEnd ApplyBattleConsequences(GameState& state, const BattleWorld& wor
     }
     // A camp that came out of the battle without a man leaves the map, won or lost.
     const uint8_t camp = battle.Launch.PlayerArmy;
-    if (camp >= 1 && camp <= 3 && CampOf(state, camp).Size == 0) RemoveCamp(state, world.map, camp);
+    if (camp >= 1 && camp <= 3 && Camp(state, camp).Size == 0) RemoveCamp(state, world.map, camp);
 
     if (state.GameOptions.ShowSelectors.isTrue()) PlaceSelectorRings(state, world.map);
     RemoveBattleExchangeFiles(state.AppPath);
@@ -242,7 +223,7 @@ void MoveBesiegersBack(GameState& state, ScenarioView& map, uint8_t castle, cons
     const MapMarker back = MapMarker::Waypoint(position->BackWaypoint);
     const MapObject marker = MarkerObject(back);
     for (uint8_t camp = 1; camp <= 3; ++camp) {
-        CampRef c = CampOf(state, camp);
+        CampFields c = Camp(state, camp);
         if (!c.Exists.isSet() || c.Waypoint != position->Waypoint) continue;
         const MapRect to = map.ObjectRect(marker);
         const MapObject image = Map(MapControl::ArmyCampImg, camp);
@@ -258,7 +239,7 @@ void MoveBesiegersBack(GameState& state, ScenarioView& map, uint8_t castle, cons
 void PlaceSelectorRings(GameState& state, ScenarioView& map) {
     if (!state.GameOptions.ShowSelectors.isTrue()) return;
     for (uint8_t camp = 1; camp <= 3; ++camp) {
-        if (!CampOf(state, camp).Exists.isTrue()) continue;
+        if (!Camp(state, camp).Exists.isTrue()) continue;
         const MapRect image = map.ObjectRect(Map(MapControl::ArmyCampImg, camp));
         const MapObject ring = Map(MapControl::SelectorImg, static_cast<uint8_t>(camp - 1));
         map.MoveObject(ring, image.left, static_cast<int16_t>(image.top + 30));
@@ -271,7 +252,7 @@ std::vector<uint8_t> BesiegingCamps(GameState& state, uint8_t siegeMode, const S
     const SiegePosition* position = PositionOf(sieges, siegeMode);
     if (position == nullptr) return camps;
     for (uint8_t camp = 1; camp <= 3; ++camp) {
-        CampRef c = CampOf(state, camp);
+        CampFields c = Camp(state, camp);
         if (c.Exists.isSet() && c.Waypoint == position->Waypoint) camps.push_back(camp);
     }
     return camps;
@@ -283,7 +264,7 @@ SiegeFigures ReadSiegeFigures(GameState& state, uint8_t siegeMode, const SiegePo
     figures.Shown = true;
     for (uint8_t camp : BesiegingCamps(state, siegeMode, sieges)) {
         figures.HasEngineers = true;
-        figures.Engineers = CampOf(state, camp).Units.Enginer;
+        figures.Engineers = Camp(state, camp).Units.Enginer;
     }
     figures.TurnsLeft = siegeMode == 1 ? state.PlayerSiegeTurns1 : state.PlayerSiegeTurns2;
     return figures;

@@ -1,5 +1,6 @@
 #include "battle/BattleModule.h"
 
+#include "core/ArmyCamp.h"
 #include "core/GameState.h"
 
 #include <algorithm>
@@ -9,68 +10,8 @@ namespace thornmere {
 
 namespace {
 
-// The count of a unit type by its place in the battle files.
-template <class Units> int16_t SlotCount(const Units& units, int slot) {
-    const int wanted = UnitSlotStoragePosition[static_cast<std::size_t>(slot)];
-    int position = 0;
-    int16_t value = 0;
-    ForEachUnit(units, [&](UnitType, const auto& count) {
-        if (++position == wanted) value = static_cast<int16_t>(count);
-    });
-    return value;
-}
-
-// An 8-bit count takes the low byte of what comes back.
-template <class Units> void SetSlotCount(Units& units, int slot, int16_t value) {
-    const int wanted = UnitSlotStoragePosition[static_cast<std::size_t>(slot)];
-    int position = 0;
-    ForEachUnit(units, [&](UnitType, auto& count) {
-        if (++position == wanted) count = static_cast<std::remove_reference_t<decltype(count)>>(value);
-    });
-}
-
 template <class Units> void CopyToArmy(const Units& units, BattleArmy& army) {
-    for (int s = 0; s < UnitSlotCount; ++s)
-        army.UnitCounts[static_cast<std::size_t>(s)] = SlotCount(units, s);
-}
-
-ArmyUnits* CampUnits(GameState& state, uint8_t camp) {
-    switch (camp) {
-    case 1:
-        return &state.ArmyUnits1;
-    case 2:
-        return &state.ArmyUnits2;
-    case 3:
-        return &state.ArmyUnits3;
-    default:
-        return nullptr;
-    }
-}
-
-int16_t* CampSize(GameState& state, uint8_t camp) {
-    switch (camp) {
-    case 1:
-        return &state.ArmySize1;
-    case 2:
-        return &state.ArmySize2;
-    case 3:
-        return &state.ArmySize3;
-    default:
-        return nullptr;
-    }
-}
-
-uint8_t* CampMoves(GameState& state, uint8_t camp) {
-    switch (camp) {
-    case 1:
-        return &state.MovesLeft1;
-    case 2:
-        return &state.MovesLeft2;
-    case 3:
-        return &state.MovesLeft3;
-    default:
-        return nullptr;
-    }
+    army.UnitCounts = UnitSlotCounts(units);
 }
 
 // The rival army that fights as the enemy of a kind, nothing for the other kinds.
@@ -234,10 +175,10 @@ HandedBattle PrepareBattle(GameState& state, BattleSetupFile& setup, const Battl
     }
 
     HandedBattle battle;
-    if (ArmyUnits* camp = CampUnits(state, launch.PlayerArmy)) {
-        state.TempArmy.Units.Enginer = std::min(camp->Enginer, kEnginersInBattle);
-        battle.EnginersKeptBack = static_cast<int16_t>(camp->Enginer - state.TempArmy.Units.Enginer);
-        CopyToArmy(*camp, armies[0]);
+    if (const auto camp = CampIfAny(state, launch.PlayerArmy)) {
+        state.TempArmy.Units.Enginer = std::min(camp->Units.Enginer, kEnginersInBattle);
+        battle.EnginersKeptBack = static_cast<int16_t>(camp->Units.Enginer - state.TempArmy.Units.Enginer);
+        CopyToArmy(camp->Units, armies[0]);
         armies[0].UnitCounts[static_cast<std::size_t>(UnitSlot::Enginer)] = state.TempArmy.Units.Enginer;
     } else if (launch.PlayerArmy == kMilitiaArmy) {
         CopyToArmy(state.NeutralUnits.Force[kBattleWorkSlot], armies[0]);
@@ -304,11 +245,12 @@ void ReadBattleResult(GameState& state, const BattleResultFile& outcome, const H
     };
 
     const uint8_t camp = battle.Launch.PlayerArmy;
-    if (ArmyUnits* units = CampUnits(state, camp)) {
-        writeBack(*units, 0);
+    if (const auto fields = CampIfAny(state, camp)) {
+        ArmyUnits& units = fields->Units;
+        writeBack(units, 0);
         if (returned(0, static_cast<int>(UnitSlot::Enginer)))
-            units->Enginer = ToInt16(units->Enginer + battle.EnginersKeptBack);
-        *CampSize(state, camp) = TotalOf(*units);
+            units.Enginer = ToInt16(units.Enginer + battle.EnginersKeptBack);
+        fields->Size = TotalOf(units);
         state.Morale += won ? 15.0F : -15.0F;
     }
 
@@ -339,16 +281,16 @@ ResultsPanel TakeBattleMove(GameState& state) {
     ResultsPanel panel;
     const uint8_t camp = state.SelectedArmy;
     const auto morale = static_cast<int32_t>(Int(state.Morale));
-    if (ArmyUnits* units = CampUnits(state, camp)) {
-        uint8_t& moves = *CampMoves(state, camp);
+    if (const auto fields = CampIfAny(state, camp)) {
+        uint8_t& moves = fields->MovesLeft;
         if (moves > 0) --moves;
         panel.Shown = true;
         panel.ArmyNameEntry = static_cast<int16_t>(111 + camp);
         panel.WalkCaption = true;
-        panel.Men = *CampSize(state, camp);
+        panel.Men = fields->Size;
         panel.Morale = morale;
         panel.NoMovesLeft = moves == 0;
-        const ArmyUnits& u = *units;
+        const ArmyUnits& u = fields->Units;
         panel.Units = {u.Enginer, u.Monk,     u.Archer,   u.ClubMan, u.SwordMan, u.Helebarder, u.TwoHand,
                        u.Cavalry, u.HCavalry, u.Champion, u.Templar, u.Paladin,  u.LongBow,    u.Warlord};
     } else if (camp == kMilitiaArmy) {

@@ -13,10 +13,10 @@
 #include "VbRandom.h"
 #include "VbTypes.h"
 #include "army/ArmyRecords.h"
+#include "core/MapMarker.h"
 #include "core/RulesTable.h"
 #include "dialogs/MessageLog.h"
 #include "rivals/RivalState.h"
-#include "scenario/MapMarker.h"
 
 #include <array>
 #include <cstdint>

@@ -24,10 +24,6 @@ bool IsCatalogueNumber(int number) {
     return number >= 1 && number <= kCatalogueSize;
 }
 
-constexpr std::array<CastleSitePicture, 5> kLevelPictures = {
-    CastleSitePicture::KeepRes, CastleSitePicture::BailyRes, CastleSitePicture::FortRes,
-    CastleSitePicture::BunkerRes, CastleSitePicture::CastleRes};
-
 } // namespace
 
 const CatalogueEntry& CatalogueBuilding(int number) {
@@ -89,9 +85,8 @@ OrderResult OrderConstruction(GameState& state, EconomyMapView& map, TutorialHoo
     state.Stone -= record.StoneCost;
     if (selected < kFirstFortification) return OrderResult::PlacedService;
 
-    map.PlaceCastleSite(CastleSitePicture::BuildRes, state.CastlePosition[0], state.CastlePosition[1], true,
-                        true);
-    map.ScrollMapTo(state.CastleView[0], state.CastleView[1]);
+    map.PlaceCastleSite(MapPicture::BuildRes, state.CastlePosition[0], state.CastlePosition[1], true, true);
+    map.ScrollMapTo(MapPoint{state.CastleView[0], state.CastleView[1]});
     if (state.GameOptions.ShowSelectors.isSet()) map.FlashCastleSite();
     tutorial.AdvanceAt(16);
     return OrderResult::PlacedFortification;
@@ -105,11 +100,10 @@ void CancelConstruction(GameState& state, EconomyMapView& map) {
         state.Wood += record.WoodCost;
         state.Stone += record.StoneCost;
     }
-    map.PlaceCastleSite(CastleSitePicture::HutRes, state.CastlePosition[0], state.CastlePosition[1], false,
-                        false);
+    map.PlaceCastleSite(MapPicture::HutRes, state.CastlePosition[0], state.CastlePosition[1], false, false);
     const int level = HighestFortification(state);
     if (level != 0) {
-        map.PlaceCastleSite(kLevelPictures[static_cast<std::size_t>(level - kFirstFortification)],
+        map.PlaceCastleSite(kFortificationPictures[static_cast<std::size_t>(level - kFirstFortification)],
                             state.CastlePosition[0], state.CastlePosition[1], true, true);
     }
     state.ConstructionTurns = kNoConstructionTurns;

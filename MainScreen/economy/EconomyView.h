@@ -2,30 +2,20 @@
 // What the realm's management dialogs do to the county map: the castle site's picture, the map's scroll and
 // flash, the garrison mark and an army camp's walk. The map window implements it; a test records it.
 
+#include "core/MapObject.h"
+
 #include <cstdint>
 
 namespace thornmere {
-
-// Pictures of the picture host that the castle site `WarBuilding` shows.
-enum class CastleSitePicture : uint8_t {
-    HutRes,   // no fortification level
-    BuildRes, // a fortification level under construction
-    KeepRes,
-    BailyRes,
-    FortRes,
-    BunkerRes,
-    CastleRes,
-};
 
 class EconomyMapView {
   public:
     virtual ~EconomyMapView() = default;
     // `WarBuilding` shows the picture: centred on (x, y) by the picture's size when `centred`, else with its
     // top-left corner at (x, y); made visible when `show`, otherwise its visibility is left as it is.
-    virtual void PlaceCastleSite(CastleSitePicture picture, int16_t x, int16_t y, bool centred,
-                                 bool show) = 0;
+    virtual void PlaceCastleSite(MapPicture picture, int16_t x, int16_t y, bool centred, bool show) = 0;
     // `MapSurface` moves to the given left and top.
-    virtual void ScrollMapTo(int16_t left, int16_t top) = 0;
+    virtual void ScrollMapTo(MapPoint leftTop) = 0;
     // The castle site flashes once (`FlashTarget` := `WarBuilding`, the one-shot flash timer on).
     virtual void FlashCastleSite() = 0;
     // The castle's garrison mark `GarisonImg` is hidden.

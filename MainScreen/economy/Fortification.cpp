@@ -1,5 +1,6 @@
 #include "economy/Fortification.h"
 
+#include "core/ArmyCamp.h"
 #include "core/GameState.h"
 #include "economy/Construction.h"
 
@@ -41,14 +42,11 @@ std::optional<GarrisonReport> ReportGarrison(const GameState& state) {
     case 1:
     case 2:
     case 3: {
-        const int camp = state.GarrisonArmy;
-        const ArmyUnits& units = camp == 1   ? state.ArmyUnits1
-                                 : camp == 2 ? state.ArmyUnits2
-                                             : state.ArmyUnits3;
-        report.ArmyNameText = static_cast<int16_t>(111 + camp);
-        report.Soldiers = camp == 1 ? state.ArmySize1 : camp == 2 ? state.ArmySize2 : state.ArmySize3;
+        const auto camp = Camp(state, state.GarrisonArmy);
+        report.ArmyNameText = static_cast<int16_t>(111 + state.GarrisonArmy);
+        report.Soldiers = camp.Size;
         for (std::size_t i = 0; i < kCastleUnitOrder.size(); ++i)
-            report.Units[i] = UnitCount(units, kCastleUnitOrder[i]);
+            report.Units[i] = UnitCount(camp.Units, kCastleUnitOrder[i]);
         return report;
     }
     default:

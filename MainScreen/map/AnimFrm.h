@@ -6,8 +6,8 @@
 // Its ring animation is named RingSelectorTimer here, apart from the timer window's one-shot flash.
 
 #include "GameTimer.h"
+#include "core/MapObject.h"
 #include "map/AnimationSequences.h"
-#include "scenario/MapObject.h"
 
 #include <QImage>
 #include <QObject>

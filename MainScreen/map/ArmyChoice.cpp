@@ -1,5 +1,6 @@
 #include "map/ArmyChoice.h"
 
+#include "core/ArmyCamp.h"
 #include "core/GameState.h"
 #include "map/MapObjects.h"
 
@@ -17,15 +18,6 @@ bool CastleBesieged(const GameState& state) {
     return state.Rival1SiegeCountdown < kNoSiege || state.Rival2SiegeCountdown < kNoSiege;
 }
 
-const MapMarker& MarkerOf(const GameState& state, uint8_t camp) {
-    return camp == 1 ? state.ArmyMarker1 : camp == 2 ? state.ArmyMarker2 : state.ArmyMarker3;
-}
-
-bool CampExists(const GameState& state, uint8_t camp) {
-    const Bool16 exists = camp == 1 ? state.ArmyExists1 : camp == 2 ? state.ArmyExists2 : state.ArmyExists3;
-    return exists.isTrue();
-}
-
 bool Engaged(uint8_t armyState) {
     return armyState == kInTheField || armyState == kBesieging;
 }
@@ -37,11 +29,11 @@ std::optional<bool> ArmyLst_Click(GameState& state, const ArmyChoiceRules& rules
     const auto camp = static_cast<uint8_t>(row + 1);
     if (CastleBesieged(state)) {
         if (!inList) return std::nullopt;
-        const bool atGate = MarkerOf(state, camp).IsWaypoint(rules.GateWaypoint);
+        const bool atGate = Camp(state, camp).Marker.IsWaypoint(rules.GateWaypoint);
         state.SelectedArmy = atGate ? camp : 0;
         return atGate;
     }
-    if (inList) state.SelectedArmy = CampExists(state, camp) ? camp : 0;
+    if (inList) state.SelectedArmy = Camp(state, camp).Exists.isTrue() ? camp : 0;
     return true;
 }
 

@@ -88,7 +88,7 @@ void ArmyWalk::ArmyCampImg_MouseDown(uint8_t camp, int16_t button) {
         view_.PlayWalkSound("rollover01.wav");
         map.BringToFront(Map(MapControl::ArmyCampImg, camp));
         state_.SelectedArmy = camp;
-        scenario_.ShowReachableWaypoints(state_, map, ArmyMarkerOf(state_, camp));
+        scenario_.ShowReachableWaypoints(state_, map, Camp(state_, camp).Marker);
         RunCampGates(tutorial_, scenario_.MarkerEvents().campGates, camp);
         return;
     }
@@ -119,14 +119,14 @@ ArmyWalk::WalkStart ArmyWalk::WalkCode(uint8_t waypoint, bool withSplit) {
     }
     const uint8_t camp = state_.SelectedArmy;
     // Only an existing camp walks, and only to a marker of the map.
-    if (!ValidCamp(camp) || !ArmyExistsOf(state_, camp).isTrue() || !scenario_.Graph().HasWaypoint(waypoint))
+    if (!ValidCamp(camp) || !Camp(state_, camp).Exists.isTrue() || !scenario_.Graph().HasWaypoint(waypoint))
         return WalkStart::Stopped;
-    MapMarker& marker = ArmyMarkerOf(state_, camp);
+    MapMarker& marker = Camp(state_, camp).Marker;
     state_.WalkDirection = scenario_.Graph().WalkDirectionTo(waypoint, marker, state_.WalkDirection);
     walk_.From = marker.kind == MapMarker::Kind::Waypoint ? marker.number : 0;
     walk_.To = waypoint;
     marker = MapMarker::Waypoint(waypoint);
-    ArmyWaypointOf(state_, camp) = waypoint;
+    Camp(state_, camp).Waypoint = waypoint;
     scenario_.HideMarkers(view_.MapView());
     view_.SetArmyTimer(true);
     return WalkStart::Walking;
@@ -190,7 +190,7 @@ void ArmyWalk::ArmyTimer_Timer() {
                          static_cast<int16_t>(at.top + walk_.Step.StepDown)};
     map.MoveObject(image, moved.x, moved.y);
 
-    const MapPoint target = StandingPlace(map.ObjectRect(MarkerObject(ArmyMarkerOf(state_, camp))));
+    const MapPoint target = StandingPlace(map.ObjectRect(MarkerObject(Camp(state_, camp).Marker)));
     if (!WalkArrived(moved, target, walk_.Step)) return;
     if (PlacedOnMarker(walk_.From, walk_.To)) map.MoveObject(image, target.x, target.y);
     walk_.Step = {};
@@ -219,7 +219,7 @@ void ArmyWalk::EnableArmyImg(bool arrived) {
     }
     if (state_.GameOptions.ShowSelectors.isTrue()) {
         for (uint8_t camp = 1; camp <= 3; ++camp) {
-            if (!ArmyExistsOf(state_, camp).isTrue()) continue;
+            if (!Camp(state_, camp).Exists.isTrue()) continue;
             const MapObject ring = Map(MapControl::SelectorImg, static_cast<uint8_t>(camp - 1));
             const MapRect image = map.ObjectRect(Map(MapControl::ArmyCampImg, camp));
             map.MoveObject(ring, image.left, static_cast<int16_t>(image.top + kRingBelowCamp));

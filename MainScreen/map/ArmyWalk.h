@@ -9,8 +9,8 @@
 // pixels off the marker on some diagonal and straight walks, unless the stage places it on the marker for
 // that walk. Moves never drop below 0.
 
+#include "core/MapObject.h"
 #include "dialogs/MessageLog.h"
-#include "scenario/MapObject.h"
 #include "scenario/WaypointEvents.h"
 
 #include <cstdint>

@@ -167,8 +167,8 @@ void Camp1Frm::SharedActivate() {
     SetTableText(Label("VARN_Label1"), 3, 16);
 
     const StatusBarRefresh status = RefreshStatusBar(state_);
-    for (int i = 0; i < kStatusLabelCount; ++i)
-        Label(StatusLabelName(static_cast<StatusLabel>(i)))
+    for (int i = 0; i < kStatusBarLabelCount; ++i)
+        Label(MapLabelName(static_cast<MapLabel>(i)).data())
             .SetCaption(QString::fromStdString(status.Captions[static_cast<size_t>(i)]));
     if (status.ClearBuild) {
         Label("BuildLbl").SetCaption({});

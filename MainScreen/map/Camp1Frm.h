@@ -110,7 +110,6 @@ class Camp1Frm : public GameWindow, public MapCommands, public MapWindowSteps, p
     void HideTooltip() override;
     void PaintEndTurnFrame(int stripX) override;
     void EndTurnAnimationOver() override;
-    void BattleOver() override;
     void CloseBattleFade() override;
     void BlendMenuTitle(int level) override;
     void MenuTitleShown() override;

@@ -1,5 +1,5 @@
-// What the timer window's ticks show on the map: the clock, the tooltip, the end-turn frames, the battle's
-// end and the flash.
+// What the timer window's ticks show on the map: the clock, the tooltip, the end-turn frames, the battle
+// fade and the flash.
 
 #include "map/Camp1Frm.h"
 
@@ -56,11 +56,6 @@ void Camp1Frm::EndTurnAnimationOver() {
     ClearTopBarDrawing();
     SetMapEnabled(true);
     GameCursor::Program().SetShape(GameCursor::Shape::Normal);
-}
-
-void Camp1Frm::BattleOver() {
-    SetMapEnabled(true);
-    dialogs_.ShowDialog(DialogType::ResultsFrm);
 }
 
 void Camp1Frm::CloseBattleFade() {

@@ -4,6 +4,7 @@
 #include "Programs.h"
 #include "core/GameState.h"
 #include "core/LoadGameFrm.h"
+#include "core/MapObject.h"
 #include "core/ResourceFrm.h"
 #include "core/TutorialHooks.h"
 #include "dialogs/MessagesFrm.h"
@@ -28,7 +29,6 @@
 #include "map/MapSitesDialogs.h"
 #include "map/MapViews.h"
 #include "map/TimerFrm.h"
-#include "scenario/MapObject.h"
 #include "scenario/Scenario.h"
 
 #include <QDebug>
@@ -38,23 +38,6 @@
 
 namespace thornmere {
 
-void StandInMapDialogs::ShowMessage(TableText text, EventButton) {
-    qInfo("MsgFrm: entry %d of table %d", text.Entry, text.Kind);
-}
-
-void StandInMapDialogs::ShowMessages() {
-    qInfo("MessagesFrm");
-}
-
-void StandInMapDialogs::ShowObjectives() {
-    qInfo("TipsFrm");
-}
-
-void StandInMapDialogs::ShowDialog(DialogType dialog) {
-    const std::string_view window = DialogName(dialog);
-    qInfo("%.*s", static_cast<int>(window.size()), window.data());
-}
-
 // ---- MapDialogWindows
 
 namespace {
@@ -63,6 +46,10 @@ StageTutorialHooks noTutorial;
 
 void LogWindow(std::string_view window) {
     qInfo("%.*s", static_cast<int>(window.size()), window.data());
+}
+
+void LogMessage(TableText text) {
+    qInfo("MsgFrm: entry %d of table %d", text.Entry, text.Kind);
 }
 
 } // namespace
@@ -86,14 +73,14 @@ void MapDialogWindows::Attach(GameState& state, Scenario& scenario, TutorialHook
     covert_.reset();
 }
 
-void MapDialogWindows::ShowMessage(TableText text, EventButton hidden) {
-    if (state_ == nullptr) return StandInMapDialogs().ShowMessage(text, hidden);
+void MapDialogWindows::ShowMessage(TableText text, EventButton /*hidden*/) {
+    if (state_ == nullptr) return LogMessage(text);
     // A plain message answers as code 0 whatever may be pending, so it never applies an event.
     MsgFrm::ShowMessage(*state_, *this, text);
 }
 
 void MapDialogWindows::ShowEvent(uint8_t code, TableText text, EventButton hidden) {
-    if (state_ == nullptr) return StandInMapDialogs().ShowMessage(text, hidden);
+    if (state_ == nullptr) return LogMessage(text);
     MsgFrm::ShowEvent(*state_, *this, code, text, hidden);
 }
 
@@ -365,25 +352,17 @@ void MapDialogWindows::ShowChurchDemand(ChurchDemand demand) {
     ReligionFrm::ShowDemand(*state_, *this, demand);
 }
 
-namespace {
-
-constexpr std::array<std::string_view, 7> kCastleSitePictures{"HutRes",  "BuildRes",  "KeepRes",  "BailyRes",
-                                                              "FortRes", "BunkerRes", "CastleRes"};
-
-} // namespace
-
-void MapDialogWindows::PlaceCastleSite(CastleSitePicture picture, int16_t x, int16_t y, bool centred,
-                                       bool show) {
+void MapDialogWindows::PlaceCastleSite(MapPicture picture, int16_t x, int16_t y, bool centred, bool show) {
     if (map_ == nullptr) return;
-    map_->Views().PlaceCastleSite(kCastleSitePictures.at(static_cast<size_t>(picture)), x, y, centred, show);
+    map_->Views().PlaceCastleSite(picture, x, y, centred, show);
 }
 
-void MapDialogWindows::ScrollMapTo(int16_t left, int16_t top) {
-    if (map_ != nullptr) map_->Views().ScrollMapTo(left, top);
+void MapDialogWindows::ScrollMapTo(MapPoint leftTop) {
+    if (map_ != nullptr) map_->Views().ScrollMapTo(leftTop);
 }
 
 void MapDialogWindows::FlashCastleSite() {
-    if (map_ != nullptr) map_->Views().FlashMapImage(MapImage::WarBuilding);
+    if (map_ != nullptr) map_->Views().FlashObject(thornmere::Map(MapControl::WarBuilding));
 }
 
 void MapDialogWindows::HideGarrisonMark() {

@@ -1,9 +1,7 @@
 #pragma once
 // The in-game dialogs the map opens (the message dialog, the message viewer, the objectives screen and every
 // other dialog by its type), through one narrow interface, so that the map does not depend on how they are
-// built.
-// StandInMapDialogs tells on the program's log what would open and returns at once; MapDialogWindows opens
-// the real windows over the map.
+// built. MapDialogWindows opens the real windows over the map.
 
 #include "core/SaveLoadHost.h"
 #include "dialogs/DialogHost.h"
@@ -56,16 +54,6 @@ class MapDialogs {
     MapDialogs() = default;
     MapDialogs(const MapDialogs&) = default;
     MapDialogs& operator=(const MapDialogs&) = default;
-};
-
-class StandInMapDialogs final : public MapDialogs {
-  public:
-    void ShowMessage(TableText text, EventButton hidden) override;
-    void ShowMessages() override;
-    void ShowObjectives() override;
-    void ShowDialog(DialogType dialog) override;
-    [[nodiscard]] std::string CheatBoxText() override { return {}; }
-    void CloseCheatBox() override {}
 };
 
 struct GameState;
@@ -171,8 +159,8 @@ class MapDialogWindows final : public MapDialogs,
     void SetEndProgram(std::function<void()> endProgram) { endProgram_ = std::move(endProgram); }
 
     // EconomyHost
-    void PlaceCastleSite(CastleSitePicture picture, int16_t x, int16_t y, bool centred, bool show) override;
-    void ScrollMapTo(int16_t left, int16_t top) override;
+    void PlaceCastleSite(MapPicture picture, int16_t x, int16_t y, bool centred, bool show) override;
+    void ScrollMapTo(MapPoint leftTop) override;
     void FlashCastleSite() override;
     void HideGarrisonMark() override;
     void WalkArmyCamp(uint8_t camp, uint8_t waypoint) override;

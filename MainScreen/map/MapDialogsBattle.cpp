@@ -34,9 +34,7 @@ MapBattleHost::MapBattleHost(GameState& state, MapDialogWindows& dialogs, Camp1F
                              Scenario& scenario, TutorialHooks& tutorial, const StageMapData& stageMap)
     : state_(state), dialogs_(dialogs), map_(map), timers_(timers), scenario_(scenario), tutorial_(tutorial),
       sieges_(SiegePositionsOf(stageMap)), handOver_(state, *this) {
-    // The hand-over watches the battle program itself: the timer's own status poll would open the results
-    // without the battle they belong to.
-    QObject::disconnect(&timers_.BattleTimer, &GameTimer::Tick, &timers_, &TimerFrm::BattleTimer_Timer);
+    // The hand-over watches the battle program itself, so the results always belong to their battle.
     QObject::connect(&timers_.BattleTimer, &GameTimer::Tick, &map_,
                      [this] { handOver_.BattleTimer_Timer(); });
     Hosts()[&dialogs_] = this;

@@ -128,7 +128,7 @@ void Village1Pic_Click(GameState& state, MapSitesView& view) {
         state.WindmillState[windmill - 1U] = kRaided;
         AddInt16(state.Diplomacy, -3);
         AddInt16(state.Religion, -8);
-        view.SetObjectPicture(Map(MapControl::WindmillImg, windmill), "WindMillRes2");
+        view.SetObjectPicture(Map(MapControl::WindmillImg, windmill), MapPicture::WindMillRes2);
     }
     view.PlayChannelSound(kEnvChanel01, "event01.wav");
     HideSmallButtons(state, view);
@@ -145,14 +145,14 @@ void Village2Pic_Click(GameState& state, MapSitesView& view) {
         view.SetLabelNumber(MapLabel::GoldLbl, state.Gold);
         view.SetLabelNumber(MapLabel::PeopleLbl, state.People);
         view.SetLabelNumber(MapLabel::HappinessLbl, state.Happiness);
-        view.SetObjectPicture(Map(MapControl::VillageImg, 1), "VillageRes2");
+        view.SetObjectPicture(Map(MapControl::VillageImg, 1), MapPicture::VillageRes2);
     } else if (target == 2 || target == 3) {
         state.VillageState[target - 1U] = kRaided;
         const int32_t people = target == 2 ? state.Rival1.RivalPeople : state.Rival2.RivalPeople;
         state.Gold = ToLong(static_cast<double>(int64_t{state.Gold} + Loot(people)));
         AddInt16(state.Diplomacy, -5);
         AddInt16(state.Religion, -10);
-        view.SetObjectPicture(Map(MapControl::VillageImg, target), "VillageRes2");
+        view.SetObjectPicture(Map(MapControl::VillageImg, target), MapPicture::VillageRes2);
     }
     view.PlayChannelSound(kEnvChanel01, "event01.wav");
     HideSmallButtons(state, view);

@@ -4,9 +4,9 @@
 // village, site pictures, status-bar numbers, and the dialogs and battles a site click starts. The map
 // implements it; a test records it.
 
+#include "core/MapObject.h"
 #include "dialogs/DialogType.h"
 #include "dialogs/MessageLog.h"
-#include "scenario/MapObject.h"
 #include "scenario/ScenarioView.h"
 #include "turn/TurnHost.h"
 
@@ -53,8 +53,8 @@ class MapSitesView {
     [[nodiscard]] virtual MapRect ObjectRect(MapObject object) = 0;
     virtual void MoveSmallButton(SmallButton button, int16_t left, int16_t top) = 0;
     virtual void SetSmallButtonVisible(SmallButton button, bool visible) = 0;
-    // A map image gets a picture of the picture host ("VillageRes2", "WindMillRes2").
-    virtual void SetObjectPicture(MapObject object, std::string_view picture) = 0;
+    // A map image gets a picture of the picture host.
+    virtual void SetObjectPicture(MapObject object, MapPicture picture) = 0;
     // A number of the status bar.
     virtual void SetLabelNumber(MapLabel label, int32_t value) = 0;
 

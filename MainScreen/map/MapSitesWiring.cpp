@@ -364,8 +364,8 @@ void MapSiteHandlers::SetSmallButtonVisible(SmallButton button, bool visible) {
     if (visible) image.raise();
 }
 
-void MapSiteHandlers::SetObjectPicture(MapObject object, std::string_view picture) {
-    map_.Views().SetPicture(MapObjectName(object), picture);
+void MapSiteHandlers::SetObjectPicture(MapObject object, MapPicture picture) {
+    map_.Views().SetPicture(MapObjectName(object), MapPictureName(picture));
 }
 
 void MapSiteHandlers::SetLabelNumber(MapLabel label, int32_t value) {

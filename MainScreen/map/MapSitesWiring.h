@@ -52,7 +52,7 @@ class MapSiteHandlers final : public QObject, public MapSitesView {
     [[nodiscard]] MapRect ObjectRect(MapObject object) override;
     void MoveSmallButton(SmallButton button, int16_t left, int16_t top) override;
     void SetSmallButtonVisible(SmallButton button, bool visible) override;
-    void SetObjectPicture(MapObject object, std::string_view picture) override;
+    void SetObjectPicture(MapObject object, MapPicture picture) override;
     void SetLabelNumber(MapLabel label, int32_t value) override;
     void ShowDialog(DialogType dialog) override;
     void ShowCastleBuildInfo() override;

@@ -8,10 +8,6 @@ namespace thornmere {
 
 namespace {
 
-constexpr const char* kStatusLabelNames[kStatusLabelCount] = {
-    "GoldLbl",      "WoodLbl",   "StoneLbl", "OreLbl",   "CropsLbl",  "CattleLbl",  "PeopleLbl",
-    "HappinessLbl", "HealthLbl", "TaxLbl",   "CHireLbl", "CEmptyLbl", "CCattleLbl", "CCropsLbl"};
-
 // The people one crop plot and one pasture take.
 constexpr int kCropWorkersPerPlot = 100;
 constexpr int kCattleWorkersPerPasture = 45;
@@ -22,24 +18,20 @@ std::string Number(int64_t value) {
 
 } // namespace
 
-const char* StatusLabelName(StatusLabel label) {
-    return kStatusLabelNames[static_cast<int>(label)];
-}
-
 StatusBarRefresh RefreshStatusBar(GameState& state) {
     StatusBarRefresh out;
     const int cropPlots = state.CropWorkers / kCropWorkersPerPlot; // whole plots, toward zero
     const int pastures = state.CattleWorkers / kCattleWorkersPerPasture;
-    const int64_t values[kStatusLabelCount] = {state.Gold,    state.Wood,       state.Stone,
-                                               state.Ore,     state.Crops,      state.Cattle,
-                                               state.People,  state.Happiness,  state.Health,
-                                               state.TaxRate, state.HiredPlots, 10 - cropPlots - pastures,
-                                               pastures,      cropPlots};
-    for (int i = 0; i < kStatusLabelCount; ++i) out.Captions[static_cast<size_t>(i)] = Number(values[i]);
-    out.Captions[static_cast<size_t>(StatusLabel::TaxLbl)] += " %";
+    const int64_t values[kStatusBarLabelCount] = {state.Gold,    state.Wood,       state.Stone,
+                                                  state.Ore,     state.Crops,      state.Cattle,
+                                                  state.People,  state.Happiness,  state.Health,
+                                                  state.TaxRate, state.HiredPlots, 10 - cropPlots - pastures,
+                                                  pastures,      cropPlots};
+    for (int i = 0; i < kStatusBarLabelCount; ++i) out.Captions[static_cast<size_t>(i)] = Number(values[i]);
+    out.Captions[static_cast<size_t>(MapLabel::TaxLbl)] += " %";
 
     // Only the nine stocks are checked on the label, and only for values not above 0.
-    for (int i = 0; i <= static_cast<int>(StatusLabel::HealthLbl); ++i)
+    for (int i = 0; i <= static_cast<int>(MapLabel::HealthLbl); ++i)
         if (values[i] <= 0) out.Captions[static_cast<size_t>(i)] = "0";
 
     for (int32_t* stock :

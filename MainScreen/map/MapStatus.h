@@ -2,6 +2,7 @@
 // The map's status bar and layout: what the top bar's labels show after every activation (and the stored
 // values it keeps within their limits), and where the bars move for each screen mode.
 
+#include "core/MapObject.h"
 #include "dialogs/MessageLog.h"
 
 #include <array>
@@ -13,29 +14,9 @@ namespace thornmere {
 
 struct GameState;
 
-// The status bar's labels in the order the activation fills them.
-enum class StatusLabel : uint8_t {
-    GoldLbl,
-    WoodLbl,
-    StoneLbl,
-    OreLbl,
-    CropsLbl,
-    CattleLbl,
-    PeopleLbl,
-    HappinessLbl,
-    HealthLbl,
-    TaxLbl,
-    CHireLbl,
-    CEmptyLbl,
-    CCattleLbl,
-    CCropsLbl,
-};
-inline constexpr int kStatusLabelCount = 14;
-const char* StatusLabelName(StatusLabel label);
-
 // What one activation writes into the top bar. A label given no value keeps its caption.
 struct StatusBarRefresh {
-    std::array<std::string, kStatusLabelCount> Captions{};
+    std::array<std::string, kStatusBarLabelCount> Captions{};
     std::optional<TableText> BuildName; // the building under construction; nullopt keeps the label
     std::optional<std::string> TurnsLeft;
     bool ClearBuild = false;      // no construction: BuildLbl and SeassonLbl empty

@@ -20,16 +20,6 @@ namespace thornmere {
 
 namespace {
 
-constexpr std::array<std::string_view, 12> kMapImageNames{
-    "Camp1StatusImg", "Camp2StatusImg", "Camp3StatusImg",    "VillageImg1",
-    "VillageImg2",    "VillageImg3",    "WindmillImg1",      "WindmillImg2",
-    "WindmillImg3",   "WarBuilding",    "AssassinStatusImg", "RebelionArmyImg1"};
-constexpr std::array<std::string_view, 8> kMapPictureNames{"CampStatusRes1", "VillageRes1", "WindMillRes1",
-                                                           "KeepRes",        "BailyRes",    "FortRes",
-                                                           "BunkerRes",      "CastleRes"};
-constexpr std::array<std::string_view, 13> kMapLabelNames{
-    "GoldLbl",      "WoodLbl",   "StoneLbl",      "OreLbl",           "CropsLbl", "CattleLbl", "PeopleLbl",
-    "HappinessLbl", "HealthLbl", "BlacksmithLbl", "ProduceWeaponLbl", "BuildLbl", "SeassonLbl"};
 constexpr std::array<std::string_view, 8> kFieldPictureNames{
     "EmptyRes", "CropsRes1", "CropsRes2", "CropsRes3", "CropsRes4", "CattleRes", "FloodRes", "HireRes"};
 
@@ -99,7 +89,7 @@ void MapViews::PlaceDesign(const StageData& data) {
         place(Map(MapControl::ArmyCampImg, camp), MapRect{0, 0, 40, 40}, false);
 }
 
-// ---- ScenarioView
+// ---- MapPort
 
 MapRect MapViews::ObjectRect(MapObject object) {
     if (object.control == MapControl::MapSurface) {
@@ -130,13 +120,18 @@ void MapViews::SetObjectVisible(MapObject object, bool visible) {
     Object(MapObjectName(object))->setVisible(visible);
 }
 
-void MapViews::SetObjectPicture(MapObject object, ScenarioPicture picture) {
+void MapViews::SetObjectPicture(MapObject object, MapPicture picture) {
     const std::string name = MapObjectName(object);
     ImageControl* image = Object(name);
-    const QImage p = NamedPicture(ScenarioPictureName(picture), image->size());
+    const QImage p = NamedPicture(MapPictureName(picture), image->size());
     image->SetPicture(p);
     // A map image takes its picture's size; the bars' icons keep theirs.
     if (map_.controls_.Find(name) == nullptr) image->resize(p.size());
+}
+
+bool MapViews::IsObjectVisible(MapObject object) {
+    const QWidget* control = Control(MapObjectName(object));
+    return control && !control->isHidden();
 }
 
 void MapViews::BringToFront(MapObject object) {
@@ -154,10 +149,6 @@ void MapViews::RemoveElement(MapObject element) {
     objects_.erase(it);
 }
 
-void MapViews::ShowStateOnMap(GameState& state) {
-    thornmere::ShowStateOnMap(state, *this);
-}
-
 void MapViews::ScrollMapTo(MapPoint leftTop) {
     map_.Box("MapSurface").move(leftTop.x, leftTop.y);
 }
@@ -165,6 +156,24 @@ void MapViews::ScrollMapTo(MapPoint leftTop) {
 void MapViews::FlashObject(MapObject object) {
     flashTarget_ = MapObjectName(object);
     map_.timers_.FlashSelectorTimer.SetEnabled(true);
+}
+
+void MapViews::SetLabelNumber(MapLabel label, int32_t value) {
+    SetCaption(MapLabelName(label), std::to_string(value));
+}
+
+void MapViews::ClearLabel(MapLabel label) {
+    SetCaption(MapLabelName(label), "");
+}
+
+void MapViews::SetLabelColour(MapLabel label, uint32_t colour) {
+    if (auto* l = map_.controls_.Get<VarnLabel>(MapLabelName(label))) l->SetForeColor(colour);
+}
+
+// ---- ScenarioView
+
+void MapViews::ShowStateOnMap(GameState& state) {
+    thornmere::ShowStateOnMap(state, *this);
 }
 
 void MapViews::SetAnimationTimer(AnimationTimer timer, bool enabled) {
@@ -234,22 +243,9 @@ void MapViews::ShowPlotLegend(int hired, int crops, int cattle, int empty) {
     map_.Label("CEmptyLbl").SetCaption(QString::number(empty));
 }
 
-void MapViews::SetMapPicture(MapImage image, MapPicture picture) {
-    SetPicture(NameOf(kMapImageNames, image), NameOf(kMapPictureNames, picture));
-}
-
-void MapViews::SetImageVisible(MapImage image, bool visible) {
-    SetVisible(NameOf(kMapImageNames, image), visible);
-}
-
-bool MapViews::IsImageVisible(MapImage image) {
-    const QWidget* control = Control(NameOf(kMapImageNames, image));
-    return control && !control->isHidden();
-}
-
 void MapViews::PlaceCastlePicture(MapPicture level, int16_t centreX, int16_t centreY) {
     ImageControl* castle = Object("WarBuilding");
-    const QImage p = NamedPicture(NameOf(kMapPictureNames, level), QSize(40, 40));
+    const QImage p = NamedPicture(MapPictureName(level), QSize(40, 40));
     castle->SetStretch(false);
     castle->SetPicture(p);
     castle->resize(p.size());
@@ -257,9 +253,9 @@ void MapViews::PlaceCastlePicture(MapPicture level, int16_t centreX, int16_t cen
     castle->setVisible(true);
 }
 
-void MapViews::PlaceCastleSite(std::string_view picture, int16_t x, int16_t y, bool centred, bool show) {
+void MapViews::PlaceCastleSite(MapPicture picture, int16_t x, int16_t y, bool centred, bool show) {
     ImageControl* castle = Object("WarBuilding");
-    const QImage p = NamedPicture(picture, QSize(40, 40));
+    const QImage p = NamedPicture(MapPictureName(picture), QSize(40, 40));
     castle->SetStretch(false);
     castle->SetPicture(p);
     castle->resize(p.size());
@@ -268,27 +264,6 @@ void MapViews::PlaceCastleSite(std::string_view picture, int16_t x, int16_t y, b
     else
         castle->move(x, y);
     if (show) castle->setVisible(true);
-}
-
-void MapViews::ScrollMapTo(int16_t left, int16_t top) {
-    ScrollMapTo(MapPoint{left, top});
-}
-
-void MapViews::FlashMapImage(MapImage image) {
-    flashTarget_ = std::string(NameOf(kMapImageNames, image));
-    map_.timers_.FlashSelectorTimer.SetEnabled(true);
-}
-
-void MapViews::SetLabelNumber(MapLabel label, int32_t value) {
-    SetCaption(NameOf(kMapLabelNames, label), std::to_string(value));
-}
-
-void MapViews::ClearLabel(MapLabel label) {
-    SetCaption(NameOf(kMapLabelNames, label), "");
-}
-
-void MapViews::SetLabelColour(MapLabel label, uint32_t colour) {
-    if (auto* l = map_.controls_.Get<VarnLabel>(NameOf(kMapLabelNames, label))) l->SetForeColor(colour);
 }
 
 void MapViews::PlaceSkull(uint8_t village) {

@@ -1,8 +1,8 @@
 #pragma once
-// The county map as the logic sees it: the stage scenario's view, the end of turn's host and a restore's
-// view, over the map window's controls. Map objects are images on `MapSurface` named as the map's controls
-// are
-// ("WalkTo65", "ArmyCamp2Img", "FlagImg(2)"); an object is made the first time the logic names it.
+// The county map as the logic sees it: the map port, which the stage scenario's view and the end of turn's
+// host extend, and a restore's view, over the map window's controls. Map objects are images on `MapSurface`
+// named as the map's controls are ("WalkTo65", "ArmyCamp2Img", "FlagImg(2)"); an object is made the first
+// time the logic names it.
 
 #include "core/RestoreGame.h"
 #include "scenario/ScenarioView.h"
@@ -39,17 +39,23 @@ class MapViews final : public ScenarioView, public TurnHost, public RestoreView 
     ImageControl* Object(const std::string& name, bool make = true);
     [[nodiscard]] QWidget* Control(std::string_view name) const;
 
-    // ScenarioView
+    // MapPort
     [[nodiscard]] MapRect ObjectRect(MapObject object) override;
     void MoveObject(MapObject object, int16_t left, int16_t top) override;
     void SetObjectVisible(MapObject object, bool visible) override;
-    void SetObjectPicture(MapObject object, ScenarioPicture picture) override;
+    [[nodiscard]] bool IsObjectVisible(MapObject object) override;
+    void SetObjectPicture(MapObject object, MapPicture picture) override;
     void BringToFront(MapObject object) override;
     void CreateElement(MapObject element) override;
     void RemoveElement(MapObject element) override;
-    void ShowStateOnMap(GameState& state) override;
     void ScrollMapTo(MapPoint leftTop) override;
     void FlashObject(MapObject object) override;
+    void SetLabelNumber(MapLabel label, int32_t value) override;
+    void ClearLabel(MapLabel label) override;
+    void SetLabelColour(MapLabel label, uint32_t colour) override;
+
+    // ScenarioView
+    void ShowStateOnMap(GameState& state) override;
     void SetAnimationTimer(AnimationTimer timer, bool enabled) override;
     void StopRandomizeTimer() override;
     void StartTooltipsTimer() override;
@@ -67,15 +73,7 @@ class MapViews final : public ScenarioView, public TurnHost, public RestoreView 
     void PlayChannelSound(int channel, std::string_view file) override;
     void ShowPlotPicture(uint8_t plotImage, FieldPicture picture) override;
     void ShowPlotLegend(int hired, int crops, int cattle, int empty) override;
-    void SetMapPicture(MapImage image, MapPicture picture) override;
-    void SetImageVisible(MapImage image, bool visible) override;
-    [[nodiscard]] bool IsImageVisible(MapImage image) override;
     void PlaceCastlePicture(MapPicture level, int16_t centreX, int16_t centreY) override;
-    void ScrollMapTo(int16_t left, int16_t top) override;
-    void FlashMapImage(MapImage image) override;
-    void SetLabelNumber(MapLabel label, int32_t value) override;
-    void ClearLabel(MapLabel label) override;
-    void SetLabelColour(MapLabel label, uint32_t colour) override;
     void PlaceSkull(uint8_t village) override;
     void RemoveSkulls() override;
     void PlayFaunaSound(std::string_view file) override;
@@ -105,7 +103,7 @@ class MapViews final : public ScenarioView, public TurnHost, public RestoreView 
 
     // The castle site `WarBuilding` with a picture of the picture host, centred on (x, y) or with its
     // top-left corner there; shown when `show`, else its visibility stays.
-    void PlaceCastleSite(std::string_view picture, int16_t x, int16_t y, bool centred, bool show);
+    void PlaceCastleSite(MapPicture picture, int16_t x, int16_t y, bool centred, bool show);
 
     // The map object the timer window's flash goes round.
     [[nodiscard]] const std::string& FlashTargetName() const { return flashTarget_; }

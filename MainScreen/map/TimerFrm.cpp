@@ -22,7 +22,6 @@ TimerFrm::TimerFrm(GameState& state, QObject* parent) : QObject(parent), state_(
     connect(&TimeTimer, &GameTimer::Tick, this, &TimerFrm::TimeTimer_Timer);
     connect(&TooltipsTimer, &GameTimer::Tick, this, &TimerFrm::TooltipsTimer_Timer);
     connect(&EndTurnTimer, &GameTimer::Tick, this, &TimerFrm::EndTurnTimer_Timer);
-    connect(&BattleTimer, &GameTimer::Tick, this, &TimerFrm::BattleTimer_Timer);
     connect(&BattleFadeTimer, &GameTimer::Tick, this, &TimerFrm::BattleFadeTimer_Timer);
     connect(&MenuFadeTimer, &GameTimer::Tick, this, &TimerFrm::MenuFadeTimer_Timer);
     connect(&MusicTimer, &GameTimer::Tick, this, &TimerFrm::MusicTimer_Timer);
@@ -51,14 +50,6 @@ void TimerFrm::EndTurnTimer_Timer() {
     if (!endTurnAnimation_.Advance()) return;
     EndTurnTimer.SetEnabled(false);
     if (host_) host_->EndTurnAnimationOver();
-}
-
-void TimerFrm::BattleTimer_Timer() {
-    const auto status = state_.AppPath.Path("\\fight_status.vx");
-    if (PollBattleStatus(status, state_.BattleStatus) != BattlePoll::Ended) return;
-    // Stopped before the results dialog opens, so no tick comes again while it is shown.
-    BattleTimer.SetEnabled(false);
-    if (host_) host_->BattleOver();
 }
 
 void TimerFrm::BattleFadeTimer_Timer() {

@@ -1,8 +1,9 @@
 #pragma once
 // The timer window: never shown, it holds every timer of the stage program but the map animations' and the
 // eight sound channels. Its own ticks (the clock, the floating tooltip, the end-turn button's frames, the
-// battle wait, the battle fade's close, the menu title's fade, the music's restart, the one-shot flash) reach
-// the map through TimerFrmHost; the other timers' ticks are connected by the windows they serve.
+// battle fade's close, the menu title's fade, the music's restart, the one-shot flash) reach the map through
+// TimerFrmHost; the other timers' ticks are connected by the windows they serve (`BattleTimer` by the battle
+// hand-over, which watches the battle program).
 
 #include "GameTimer.h"
 #include "SoundRoutines.h"
@@ -29,8 +30,6 @@ class TimerFrmHost {
     // cleared, the map enabled and the normal cursor back.
     virtual void PaintEndTurnFrame(int stripX) = 0;
     virtual void EndTurnAnimationOver() = 0;
-    // The battle program has ended: the map enabled, the results dialog shown.
-    virtual void BattleOver() = 0;
     // The battle launch's fade window closes.
     virtual void CloseBattleFade() = 0;
     // The menu title's fade: a step at level 1..30, then the full picture.
@@ -81,7 +80,6 @@ class TimerFrm : public QObject {
     void TimeTimer_Timer();
     void TooltipsTimer_Timer();
     void EndTurnTimer_Timer();
-    void BattleTimer_Timer();
     void BattleFadeTimer_Timer();
     void MenuFadeTimer_Timer();
     void MusicTimer_Timer();

@@ -1,8 +1,5 @@
 #include "map/TimerRules.h"
 
-#include "BattleFiles.h"
-#include "GameFolder.h"
-
 #include <array>
 #include <cstdio>
 
@@ -25,20 +22,6 @@ bool EndTurnAnimation::Advance() {
     if (frameX_ < 4 * FrameSize) return false;
     frameX_ = 0;
     return true;
-}
-
-BattlePoll PollBattleStatus(const std::filesystem::path& statusFile, uint8_t& battleStatus) {
-    const auto content = ReadWholeFile(statusFile);
-    if (!content) return BattlePoll::Waiting;
-    const auto read = DecodeBattleStatusFile(*content);
-    if (!read.ok()) return BattlePoll::Waiting;
-    battleStatus = read.record.BattleStatus;
-    if (battleStatus != 2) return BattlePoll::Waiting;
-
-    battleStatus = 0;
-    constexpr std::array<uint8_t, 3> taken{'0', '\r', '\n'};
-    ReplaceWholeFile(statusFile, taken);
-    return BattlePoll::Ended;
 }
 
 } // namespace thornmere

@@ -1,9 +1,8 @@
 #pragma once
 // What the timer window's own ticks decide: the clock's text, the floating tooltip's size, the end-turn
-// button's four frames and the wait for the battle program.
+// button's four frames.
 
 #include <cstdint>
-#include <filesystem>
 #include <string>
 
 namespace thornmere {
@@ -35,14 +34,5 @@ class EndTurnAnimation {
   private:
     int frameX_ = 0;
 };
-
-enum class BattlePoll {
-    Waiting, // no 2 read this time: the poll goes on
-    Ended,   // the battle program has ended: the file now says 0 and the results are due
-};
-// One poll of "\fight_status.vx": reads its first value into battleStatus; on a 2 the file is rewritten with
-// 0 (the result is taken). A missing, empty or unreadable file is a wait, never an error; a failed rewrite
-// still ends the wait.
-BattlePoll PollBattleStatus(const std::filesystem::path& statusFile, uint8_t& battleStatus);
 
 } // namespace thornmere

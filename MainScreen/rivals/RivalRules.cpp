@@ -22,11 +22,11 @@ constexpr uint8_t kObelisk = 6;
 // ---- Rival lord 2, the same everywhere
 
 constexpr std::array<CastleUpgrade, 5> kRival2Upgrades = {{
-    {9, 0, 5000, ScenarioPicture::KeepRes},
-    {16, 1, 7000, ScenarioPicture::BailyRes},
-    {40, 2, 10000, ScenarioPicture::FortRes},
-    {72, 3, 12000, ScenarioPicture::BunkerRes},
-    {95, 4, 20000, ScenarioPicture::CastleRes},
+    {9, 0, 5000, MapPicture::KeepRes},
+    {16, 1, 7000, MapPicture::BailyRes},
+    {40, 2, 10000, MapPicture::FortRes},
+    {72, 3, 12000, MapPicture::BunkerRes},
+    {95, 4, 20000, MapPicture::CastleRes},
 }};
 
 constexpr std::array<MonumentCapture, 3> kRival2Captures = {{

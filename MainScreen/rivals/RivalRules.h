@@ -4,7 +4,7 @@
 // tables (most share rival lord 2's below), or overrides one phase of RivalLords.
 
 #include "army/ArmyRecords.h"
-#include "scenario/MapObject.h"
+#include "core/MapObject.h"
 
 #include <array>
 #include <cstdint>
@@ -26,7 +26,7 @@ struct CastleUpgrade {
     uint8_t turn = 0;
     uint8_t level = 0; // 0 keep .. 4 castle
     int32_t gold = 0;
-    ScenarioPicture picture = ScenarioPicture::KeepRes;
+    MapPicture picture = MapPicture::KeepRes;
 };
 
 // A monument the rival lord takes every `every` turns while he has the gold and no army camp of the player

@@ -122,7 +122,7 @@ RivalTurnEnd StartRivalSiegeBattle(RivalTurn& turn, uint8_t rival) {
 
     uint8_t defender = 0;
     for (uint8_t camp = 1; camp <= 3 && defender == 0; ++camp) {
-        if (ArmyWaypointOf(state, camp) == siege.castleWaypoint) defender = camp;
+        if (Camp(state, camp).Waypoint == siege.castleWaypoint) defender = camp;
     }
     if (defender == 0) {
         state.PlayerAlive = Bool16::False();

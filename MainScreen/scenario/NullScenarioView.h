@@ -4,22 +4,14 @@
 // lords play on it when their host shows no map, and a run without windows (the save fuzz target) sets up
 // a stage on it.
 
+#include "core/MapPort.h"
 #include "scenario/ScenarioView.h"
 
 namespace thornmere {
 
-class NullScenarioView : public ScenarioView {
+class NullScenarioView : public NullMapPort, public ScenarioView {
   public:
-    [[nodiscard]] MapRect ObjectRect(MapObject /*object*/) override { return {}; }
-    void MoveObject(MapObject /*object*/, int16_t /*left*/, int16_t /*top*/) override {}
-    void SetObjectVisible(MapObject /*object*/, bool /*visible*/) override {}
-    void SetObjectPicture(MapObject /*object*/, ScenarioPicture /*picture*/) override {}
-    void BringToFront(MapObject /*object*/) override {}
-    void CreateElement(MapObject /*element*/) override {}
-    void RemoveElement(MapObject /*element*/) override {}
     void ShowStateOnMap(GameState& /*state*/) override {}
-    void ScrollMapTo(MapPoint /*leftTop*/) override {}
-    void FlashObject(MapObject /*object*/) override {}
     void SetAnimationTimer(AnimationTimer /*timer*/, bool /*enabled*/) override {}
     void StopRandomizeTimer() override {}
     void StartTooltipsTimer() override {}

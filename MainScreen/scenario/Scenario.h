@@ -15,8 +15,8 @@
 // - the event dialog's OK: LaunchConfirmedBattle.
 
 #include "VbTypes.h"
+#include "core/MapMarker.h"
 #include "dialogs/MessageLog.h"
-#include "scenario/MapMarker.h"
 #include "scenario/ScenarioView.h"
 #include "scenario/StageData.h"
 #include "scenario/WaypointEvents.h"

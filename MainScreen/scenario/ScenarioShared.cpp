@@ -13,26 +13,6 @@ constexpr int16_t kFlagAboveSite = 35;
 constexpr double kMarkLeftOfCentre = 15;
 } // namespace
 
-MapMarker& ArmyMarkerOf(GameState& state, uint8_t camp) {
-    assert(camp >= 1 && camp <= 3);
-    return camp == 1 ? state.ArmyMarker1 : camp == 2 ? state.ArmyMarker2 : state.ArmyMarker3;
-}
-
-uint8_t& ArmyWaypointOf(SavedState& state, uint8_t camp) {
-    assert(camp >= 1 && camp <= 3);
-    return camp == 1 ? state.ArmyWaypoint1 : camp == 2 ? state.ArmyWaypoint2 : state.ArmyWaypoint3;
-}
-
-uint8_t ArmyWaypointOf(const SavedState& state, uint8_t camp) {
-    assert(camp >= 1 && camp <= 3);
-    return camp == 1 ? state.ArmyWaypoint1 : camp == 2 ? state.ArmyWaypoint2 : state.ArmyWaypoint3;
-}
-
-Bool16 ArmyExistsOf(const SavedState& state, uint8_t camp) {
-    assert(camp >= 1 && camp <= 3);
-    return camp == 1 ? state.ArmyExists1 : camp == 2 ? state.ArmyExists2 : state.ArmyExists3;
-}
-
 void StandOnMarker(ScenarioView& view, uint8_t camp, MapMarker marker) {
     const MapRect place = view.ObjectRect(MarkerObject(marker));
     view.MoveObject(Map(MapControl::ArmyCampImg, camp), place.left,
@@ -46,7 +26,7 @@ void PlaceMarkOver(ScenarioView& view, MapObject mark, MapObject building) {
                     static_cast<int16_t>(site.top - own.height));
 }
 
-void CentrePicture(ScenarioView& view, MapObject object, ScenarioPicture picture, MapPoint centre) {
+void CentrePicture(MapPort& view, MapObject object, MapPicture picture, MapPoint centre) {
     view.SetObjectPicture(object, picture);
     const MapRect size = view.ObjectRect(object);
     view.MoveObject(object, ToInt16(centre.x - size.width / 2.0), ToInt16(centre.y - size.height / 2.0));
@@ -66,9 +46,9 @@ void ClaimFlagPlace(ScenarioView& view, uint8_t element, MapObject site) {
     RaiseFlag(view, MapControl::FlagImg, element, site);
 }
 
-bool CampInCastle(const SavedState& state, uint8_t castleWaypoint) {
+bool CampInCastle(const GameState& state, uint8_t castleWaypoint) {
     for (uint8_t camp = 1; camp <= 3; ++camp) {
-        if (ArmyWaypointOf(state, camp) == castleWaypoint) return true;
+        if (Camp(state, camp).Waypoint == castleWaypoint) return true;
     }
     return false;
 }

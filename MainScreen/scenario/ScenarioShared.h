@@ -1,11 +1,12 @@
 #pragma once
-// Small procedures that every stage's scenario uses: the three army camps by number, and the map's placing
+// Small procedures that every stage's scenario uses: the map's placing
 // rules (a camp stands on its marker, a flag over its site, a garrison mark over its castle, a castle picture
 // centred on its site).
 
 #include "VbTypes.h"
-#include "scenario/MapMarker.h"
-#include "scenario/MapObject.h"
+#include "core/ArmyCamp.h"
+#include "core/MapMarker.h"
+#include "core/MapObject.h"
 #include "scenario/ScenarioView.h"
 
 #include <cstdint>
@@ -13,13 +14,6 @@
 namespace thornmere {
 
 struct GameState;
-struct SavedState;
-
-// Army camp 1..3's fields. A camp outside 1..3 is a programming error.
-MapMarker& ArmyMarkerOf(GameState& state, uint8_t camp);
-uint8_t& ArmyWaypointOf(SavedState& state, uint8_t camp);
-uint8_t ArmyWaypointOf(const SavedState& state, uint8_t camp);
-Bool16 ArmyExistsOf(const SavedState& state, uint8_t camp);
 
 // The camp's image stands on the marker: its left on the marker's left, its top 25 pixels above the
 // marker's top.
@@ -30,7 +24,7 @@ void StandOnMarker(ScenarioView& view, uint8_t camp, MapMarker marker);
 void PlaceMarkOver(ScenarioView& view, MapObject mark, MapObject building);
 
 // The object takes the picture and is centred on the point.
-void CentrePicture(ScenarioView& view, MapObject object, ScenarioPicture picture, MapPoint centre);
+void CentrePicture(MapPort& view, MapObject object, MapPicture picture, MapPoint centre);
 
 // The element of a flag array stands over the site: its left on the site's left, its top 35 pixels above the
 // site's top; created when missing, then shown.
@@ -40,6 +34,6 @@ void RaiseFlag(ScenarioView& view, MapControl flags, uint8_t element, MapObject 
 void ClaimFlagPlace(ScenarioView& view, uint8_t element, MapObject site);
 
 // True when an army camp's saved waypoint is the castle's.
-bool CampInCastle(const SavedState& state, uint8_t castleWaypoint);
+bool CampInCastle(const GameState& state, uint8_t castleWaypoint);
 
 } // namespace thornmere

@@ -1,12 +1,12 @@
 #pragma once
-// What the stage scenario asks of the windows: the county map's images, the animation and timer windows'
+// What the stage scenario asks of the windows: the county map (its port), the animation and timer windows'
 // timers, the army choice panel, the modal screens of the start of a stage and the battle hand-over. The
 // windows implement it; a test fakes it and records what was asked. The scenario never touches a window
 // otherwise.
 
 #include "CampaignFiles.h"
+#include "core/MapPort.h"
 #include "dialogs/MessageLog.h"
-#include "scenario/MapObject.h"
 
 #include <cstdint>
 #include <string>
@@ -29,30 +29,13 @@ struct BattleLaunch {
     friend bool operator==(const BattleLaunch&, const BattleLaunch&) = default;
 };
 
-class ScenarioView {
+class ScenarioView : public virtual MapPort {
   public:
-    virtual ~ScenarioView() = default;
-
-    // Map objects. Places are in map pixels on `MapSurface`. The first call of a stage program loads the map
-    // window, whose load reads the game options into the game state.
-    // The object's current place and size (an image takes the size of its picture).
-    [[nodiscard]] virtual MapRect ObjectRect(MapObject object) = 0;
-    virtual void MoveObject(MapObject object, int16_t left, int16_t top) = 0;
-    virtual void SetObjectVisible(MapObject object, bool visible) = 0;
-    virtual void SetObjectPicture(MapObject object, ScenarioPicture picture) = 0;
-    // Puts the object at the front of the map's stacking order.
-    virtual void BringToFront(MapObject object) = 0;
-    // Elements of the control arrays (`FlagImg`, `EFlagImg1`, `EFlagImg2`, `ScullImg`): creating an element
-    // that exists leaves it as it is, removing one that does not exist does nothing. A new element is hidden.
-    virtual void CreateElement(MapObject element) = 0;
-    virtual void RemoveElement(MapObject element) = 0;
+    // Map objects are the port's. The first call of a stage program loads the map window, whose load reads
+    // the game options into the game state.
     // Every object of the map that the state decides is drawn from the state, as after a load: the new
     // stage's map is then the map of its first save loaded.
     virtual void ShowStateOnMap(GameState& state) = 0;
-    // `MapSurface` moves to the given left and top: the map's scroll position.
-    virtual void ScrollMapTo(MapPoint leftTop) = 0;
-    // The timer window's one-shot flash: `FlashTarget` := the object, its `SelectorTimer` switched on.
-    virtual void FlashObject(MapObject object) = 0;
 
     // Timers.
     virtual void SetAnimationTimer(AnimationTimer timer, bool enabled) = 0;

@@ -101,33 +101,33 @@ void SharedScenario::PlaceArmyCamp(GameState& state, ScenarioView& view, uint8_t
     if (camp < 1 || camp > 3 || site < 1 || site > data_.Map.RecruitWaypoints.size()) return;
     const uint8_t waypoint = data_.Map.RecruitWaypoints[site - 1U];
     if (!graph_.HasWaypoint(waypoint)) return;
-    ArmyMarkerOf(state, camp) = MapMarker::Waypoint(waypoint);
-    ArmyWaypointOf(state, camp) = waypoint;
+    Camp(state, camp).Marker = MapMarker::Waypoint(waypoint);
+    Camp(state, camp).Waypoint = waypoint;
     const MapObject image = Map(MapControl::ArmyCampImg, camp);
-    view.SetObjectPicture(image, ScenarioPicture::SoldierRes2);
-    StandOnMarker(view, camp, ArmyMarkerOf(state, camp));
+    view.SetObjectPicture(image, MapPicture::SoldierRes2);
+    StandOnMarker(view, camp, Camp(state, camp).Marker);
     view.SetObjectVisible(image, true);
 }
 
 void SharedScenario::RestoreArmyCamps(GameState& state, ScenarioView& view) {
     for (uint8_t camp = 1; camp <= 3; ++camp) {
-        const uint8_t waypoint = ArmyWaypointOf(state, camp);
+        const uint8_t waypoint = Camp(state, camp).Waypoint;
         if (waypoint == 0) {
-            ArmyMarkerOf(state, camp) = MapMarker::EmptyOf(camp);
+            Camp(state, camp).Marker = MapMarker::EmptyOf(camp);
         } else if (graph_.HasWaypoint(waypoint)) {
-            ArmyMarkerOf(state, camp) = MapMarker::Waypoint(waypoint);
+            Camp(state, camp).Marker = MapMarker::Waypoint(waypoint);
         }
         // Any other number keeps the reference the camp had before the load.
     }
     view.SetObjectVisible(Map(MapControl::GarisonImg), false);
     for (uint8_t camp = 1; camp <= 3; ++camp) {
         const MapObject image = Map(MapControl::ArmyCampImg, camp);
-        StandOnMarker(view, camp, ArmyMarkerOf(state, camp));
-        view.SetObjectVisible(image, ArmyExistsOf(state, camp).isTrue());
-        if (ArmyWaypointOf(state, camp) == data_.Map.CastleWaypoint) {
+        StandOnMarker(view, camp, Camp(state, camp).Marker);
+        view.SetObjectVisible(image, Camp(state, camp).Exists.isTrue());
+        if (Camp(state, camp).Waypoint == data_.Map.CastleWaypoint) {
             // GarrisonArmy is set, never cleared, here; the garrison mark follows in mode 2.
             state.GarrisonArmy = camp;
-            view.SetObjectPicture(image, ScenarioPicture::SoldierRes3);
+            view.SetObjectPicture(image, MapPicture::SoldierRes3);
         }
     }
 }

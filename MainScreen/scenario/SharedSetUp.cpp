@@ -108,8 +108,8 @@ void SetFixedRealmValues(GameState& state, const StageStartValues& start) {
 }
 
 // The last fortification level set, in the order keep to castle; none when no level is set.
-const ScenarioPicture* LevelPicture(std::span<const Bool16> levels) {
-    const ScenarioPicture* picture = nullptr;
+const MapPicture* LevelPicture(std::span<const Bool16> levels) {
+    const MapPicture* picture = nullptr;
     for (std::size_t level = 0; level < levels.size() && level < 5; ++level) {
         if (levels[level].isTrue()) picture = &kFortificationPictures[level];
     }
@@ -190,12 +190,12 @@ void SharedScenario::PlaceFirstArmy(GameState& state, ScenarioView& view) const 
     state.ArmyMarker3 = MapMarker::EmptyOf(3);
     state.SelectedArmy = 1;
     state.MovesLeft1 = data_.Start.MovesLeft1;
-    view.SetObjectPicture(Map(MapControl::ArmyCampImg, 1), ScenarioPicture::SoldierRes2);
+    view.SetObjectPicture(Map(MapControl::ArmyCampImg, 1), MapPicture::SoldierRes2);
     StandOnMarker(view, 1, state.ArmyMarker1);
     view.SetObjectVisible(Map(MapControl::ArmyCampImg, 1), true);
 
     state.BuiltFlags = data_.Start.BuiltFlags;
-    if (const ScenarioPicture* level = LevelPicture(std::span(state.BuiltFlags).subspan(5))) {
+    if (const MapPicture* level = LevelPicture(std::span(state.BuiltFlags).subspan(5))) {
         const MapObject castle = Map(MapControl::WarBuilding);
         view.SetObjectVisible(castle, true);
         CentrePicture(view, castle, *level, MapPoint{state.CastlePosition[0], state.CastlePosition[1]});
@@ -206,7 +206,7 @@ void SharedScenario::ShowArmySelectors(const GameState& state, ScenarioView& vie
     const GameOptions& options = state.GameOptions;
     if (options.ShowSelectors.isTrue()) {
         for (uint8_t camp = 1; camp <= 3; ++camp) {
-            if (!ArmyExistsOf(state, camp).isTrue()) continue;
+            if (!Camp(state, camp).Exists.isTrue()) continue;
             const MapRect image = view.ObjectRect(Map(MapControl::ArmyCampImg, camp));
             const MapObject ring = Map(MapControl::SelectorImg, static_cast<uint8_t>(camp - 1));
             view.MoveObject(ring, image.left, static_cast<int16_t>(image.top + 30));
@@ -216,7 +216,7 @@ void SharedScenario::ShowArmySelectors(const GameState& state, ScenarioView& vie
     }
     if (options.ShowStatusIcons.isTrue() && state.SelectedArmy >= 1 && state.SelectedArmy <= 3) {
         const MapObject icon = Map(MapControl::CampStatusImg, state.SelectedArmy);
-        view.SetObjectPicture(icon, ScenarioPicture::CampStatusRes1);
+        view.SetObjectPicture(icon, MapPicture::CampStatusRes1);
         view.SetObjectVisible(icon, true);
     }
 }
@@ -257,7 +257,7 @@ void SharedScenario::PlaceRivalCastles(GameState& state, ScenarioView& view) {
     const MapObject castle = Map(MapControl::WarBuilding2);
     const MapRect design = view.ObjectRect(castle);
     state.Rival1CastlePos = {design.left, design.top};
-    if (const ScenarioPicture* level = LevelPicture(state.Rival1.RivalCastleLevel)) {
+    if (const MapPicture* level = LevelPicture(state.Rival1.RivalCastleLevel)) {
         CentrePicture(view, castle, *level, MapPoint{design.left, design.top});
     }
     const MapObject garrison = Map(MapControl::EnemyGarisonImg);

@@ -7,9 +7,9 @@
 
 #include "VbTypes.h"
 #include "army/ArmyRecords.h"
+#include "core/MapObject.h"
 #include "dialogs/Objectives.h"
 #include "rivals/RivalState.h"
-#include "scenario/MapObject.h"
 #include "scenario/WaypointGraph.h"
 
 #include <array>

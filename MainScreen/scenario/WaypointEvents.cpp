@@ -111,19 +111,6 @@ FirstEvents CastleEntry(const WaypointEventContext& c) {
     return FirstEvents::End;
 }
 
-ArmyUnits* SelectedUnits(GameState& state) {
-    switch (state.SelectedArmy) {
-    case 1:
-        return &state.ArmyUnits1;
-    case 2:
-        return &state.ArmyUnits2;
-    case 3:
-        return &state.ArmyUnits3;
-    default:
-        return nullptr;
-    }
-}
-
 // A 16-bit count stops at its largest value rather than wrapping to a negative army.
 void Reinforce(int16_t& count, int32_t added) {
     count = static_cast<int16_t>(std::min<int32_t>(count + added, std::numeric_limits<int16_t>::max()));
@@ -133,14 +120,15 @@ void AlliesJoin(const WaypointEventContext& c, const WaypointEvent& event) {
     GameState& s = c.state;
     if (!s.AlliesWaiting1.isTrue()) return;
     Highlight(c, event.image);
-    if (ArmyUnits* units = SelectedUnits(s)) {
+    if (const auto camp = CampIfAny(s, s.SelectedArmy)) {
+        ArmyUnits& units = camp->Units;
         // Six draws in this order, without reseeding.
-        Reinforce(units->Archer, s.Random.Draw(200, 50));
-        Reinforce(units->Helebarder, s.Random.Draw(200, 50));
-        Reinforce(units->HCavalry, s.Random.Draw(100, 50));
-        Reinforce(units->Champion, s.Random.Draw(100, 50));
-        Reinforce(units->Templar, s.Random.Draw(100, 50));
-        Reinforce(units->Paladin, s.Random.Draw(100, 50));
+        Reinforce(units.Archer, s.Random.Draw(200, 50));
+        Reinforce(units.Helebarder, s.Random.Draw(200, 50));
+        Reinforce(units.HCavalry, s.Random.Draw(100, 50));
+        Reinforce(units.Champion, s.Random.Draw(100, 50));
+        Reinforce(units.Templar, s.Random.Draw(100, 50));
+        Reinforce(units.Paladin, s.Random.Draw(100, 50));
     }
     s.AlliesWaiting1 = Bool16::False();
     c.view.MapView().SetObjectVisible(event.image, false);
@@ -154,8 +142,8 @@ void Siege(const WaypointEventContext& c, uint8_t waypoint) {
     if (s.PlayerSiegeTurns1 >= kSiegeStarted) return;
     // The besieging army stays at the castle: it stands on the siege marker without walking there.
     if (ValidCamp(s.SelectedArmy)) {
-        ArmyMarkerOf(s, s.SelectedArmy) = MapMarker::Waypoint(waypoint);
-        ArmyWaypointOf(s, s.SelectedArmy) = waypoint;
+        Camp(s, s.SelectedArmy).Marker = MapMarker::Waypoint(waypoint);
+        Camp(s, s.SelectedArmy).Waypoint = waypoint;
     }
     c.scenario.HideMarkers(c.view.MapView());
 }

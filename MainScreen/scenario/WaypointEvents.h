@@ -9,8 +9,8 @@
 // events run before the walk (an encounter, a refused castle and the siege end the click there); the "then"
 // events run after the walk has started.
 
+#include "core/MapObject.h"
 #include "dialogs/MessageLog.h"
-#include "scenario/MapObject.h"
 #include "scenario/ScenarioView.h"
 #include "scenario/StageData.h"
 #include "turn/TurnHost.h"

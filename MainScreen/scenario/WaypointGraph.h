@@ -3,8 +3,8 @@
 // and how the click handler of a marker sets the walking direction from the marker the camp leaves. One table
 // row per waypoint; every stage's map is such a table.
 
-#include "scenario/MapMarker.h"
-#include "scenario/MapObject.h"
+#include "core/MapMarker.h"
+#include "core/MapObject.h"
 
 #include <array>
 #include <cstdint>

@@ -41,8 +41,8 @@ void DropSmithOrder(GameState& state, TurnHost& host) {
     Log(state, host, 1, 68);
 }
 
-void FlashSite(const GameState& state, TurnHost& host, MapImage image) {
-    if (state.GameOptions.ShowSelectors.isTrue()) host.FlashMapImage(image);
+void FlashSite(const GameState& state, TurnHost& host, MapObject site) {
+    if (state.GameOptions.ShowSelectors.isTrue()) host.FlashObject(site);
 }
 
 // A damaged site's countdown: 2..top counts down; 1 is repaired. True when repaired now.
@@ -57,46 +57,42 @@ bool Repair(uint8_t& siteState, uint8_t top, uint8_t repairedState) {
 }
 
 void RepairVillages(GameState& state, TurnHost& host) {
-    static constexpr std::array<MapImage, 3> kImages = {MapImage::VillageImg1, MapImage::VillageImg2,
-                                                        MapImage::VillageImg3};
-    for (std::size_t village = 0; village < kImages.size(); ++village) {
+    for (std::size_t village = 0; village < state.VillageState.size(); ++village) {
         // Only the first village is the player's; the others go back to being nobody's.
         if (!Repair(state.VillageState[village], 6, village == 0 ? 200 : 100)) continue;
-        host.SetMapPicture(kImages[village], MapPicture::VillageRes1);
+        host.SetObjectPicture(Map(MapControl::VillageImg, static_cast<uint8_t>(village + 1)),
+                              MapPicture::VillageRes1);
         if (village != 0) continue;
         Log(state, host, 2, 71);
-        FlashSite(state, host, MapImage::VillageImg1);
+        FlashSite(state, host, Map(MapControl::VillageImg, 1));
     }
 }
 
 void RepairWindmills(GameState& state, TurnHost& host) {
-    static constexpr std::array<MapImage, 3> kImages = {MapImage::WindmillImg1, MapImage::WindmillImg2,
-                                                        MapImage::WindmillImg3};
-    for (std::size_t mill = 0; mill < kImages.size(); ++mill) {
+    for (std::size_t mill = 0; mill < state.WindmillState.size(); ++mill) {
         if (!Repair(state.WindmillState[mill], 3, mill == 0 ? 200 : 100)) continue;
-        host.SetMapPicture(kImages[mill], MapPicture::WindMillRes1);
+        host.SetObjectPicture(Map(MapControl::WindmillImg, static_cast<uint8_t>(mill + 1)),
+                              MapPicture::WindMillRes1);
         if (mill != 0) continue;
         Log(state, host, 1, 7);
-        FlashSite(state, host, MapImage::WindmillImg1);
+        FlashSite(state, host, Map(MapControl::WindmillImg, 1));
     }
 }
 
 void FinishBuilding(GameState& state, TurnHost& host, int index) {
-    static constexpr std::array<MapPicture, 5> kLevelPictures = {MapPicture::KeepRes, MapPicture::BailyRes,
-                                                                 MapPicture::FortRes, MapPicture::BunkerRes,
-                                                                 MapPicture::CastleRes};
     state.BuiltFlags[static_cast<std::size_t>(index - 1)] = Bool16::True();
     if (index >= kFirstFortificationLevel) {
         // A fortification level replaces the ones below it on the one castle site.
         for (int lower = kFirstFortificationLevel; lower < index; ++lower) {
             state.BuiltFlags[static_cast<std::size_t>(lower - 1)] = Bool16::False();
         }
-        host.PlaceCastlePicture(kLevelPictures[static_cast<std::size_t>(index - kFirstFortificationLevel)],
-                                state.CastlePosition[0], state.CastlePosition[1]);
-        host.ScrollMapTo(state.CastleView[0], state.CastleView[1]);
+        host.PlaceCastlePicture(
+            kFortificationPictures[static_cast<std::size_t>(index - kFirstFortificationLevel)],
+            state.CastlePosition[0], state.CastlePosition[1]);
+        host.ScrollMapTo(MapPoint{state.CastleView[0], state.CastleView[1]});
         host.ClearLabel(MapLabel::BuildLbl);
         host.ClearLabel(MapLabel::SeassonLbl);
-        FlashSite(state, host, MapImage::WarBuilding);
+        FlashSite(state, host, Map(MapControl::WarBuilding));
     }
     state.ConstructionIndex = 0;
     state.ConstructionTurns = 200;

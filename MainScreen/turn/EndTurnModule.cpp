@@ -35,13 +35,12 @@ void EndTurn(GameState& state, TurnHost& host, RivalLordsTurn& rivals, ScoutMiss
 void GiveArmyMoves(GameState& state, TurnHost& host) {
     const std::array<Bool16, 3> exists = {state.ArmyExists1, state.ArmyExists2, state.ArmyExists3};
     const std::array<uint8_t*, 3> moves = {&state.MovesLeft1, &state.MovesLeft2, &state.MovesLeft3};
-    static constexpr std::array<MapImage, 3> kIcons = {MapImage::Camp1StatusImg, MapImage::Camp2StatusImg,
-                                                       MapImage::Camp3StatusImg};
     for (std::size_t camp = 0; camp < exists.size(); ++camp) {
         if (!exists[camp].isTrue()) continue;
         // The shared army morale decides how far every camp may walk this turn.
         *moves[camp] = state.Morale < 50.0F ? 1 : (state.Morale < 75.0F ? 2 : 3);
-        host.SetMapPicture(kIcons[camp], MapPicture::CampStatusRes1);
+        host.SetObjectPicture(Map(MapControl::CampStatusImg, static_cast<uint8_t>(camp + 1)),
+                              MapPicture::CampStatusRes1);
     }
 }
 

@@ -15,8 +15,8 @@ void AddHappinessAndHealth(GameState& state, int delta) {
 
 void MarkPlagueVillages(GameState& state, TurnHost& host) {
     host.PlaceSkull(1);
-    if (host.IsImageVisible(MapImage::VillageImg2)) host.PlaceSkull(2);
-    if (host.IsImageVisible(MapImage::VillageImg3)) host.PlaceSkull(3);
+    if (host.IsObjectVisible(Map(MapControl::VillageImg, 2))) host.PlaceSkull(2);
+    if (host.IsObjectVisible(Map(MapControl::VillageImg, 3))) host.PlaceSkull(3);
     state.PendingMovie[2] = 1; // the death clip
 }
 

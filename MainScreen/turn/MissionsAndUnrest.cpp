@@ -48,7 +48,7 @@ void DecideAssassinMission(GameState& state, TurnHost& host) {
         Log(state, host, 2, 84);
         state.PendingMovie[0] = 2;
     }
-    host.SetImageVisible(MapImage::AssassinStatusImg, false);
+    host.SetObjectVisible(Map(MapControl::AssassinStatusImg), false);
     state.AssassinState = 200;
     state.AssassinMission = 0;
 }
@@ -67,7 +67,7 @@ void ApplyUnrest(GameState& state, TurnHost& host) {
         Raise(rebelsOn);
         state.SelectedVillage = 1;
         host.PlunderSelectedVillage();
-        host.SetImageVisible(MapImage::RebelionArmyImg1, true);
+        host.SetObjectVisible(Map(MapControl::RebelionArmyImg, 1), true);
         host.PlayChannelSound(4, "mob01.wav");
         OpenEventDialog(state, host, 3, 110, EventButton::OkAniBtn);
     }
@@ -77,7 +77,7 @@ void ApplyUnrest(GameState& state, TurnHost& host) {
         Add(sizeA, state.Random.Draw(50, 10));
         Add(sizeB, state.Random.Draw(30, 10));
     }
-    if (state.GameOptions.ShowSelectors.isTrue()) host.FlashMapImage(MapImage::RebelionArmyImg1);
+    if (state.GameOptions.ShowSelectors.isTrue()) host.FlashObject(Map(MapControl::RebelionArmyImg, 1));
 }
 
 void DrainStocksByRebels(GameState& state) {

@@ -6,6 +6,7 @@
 // The stage's own parts of the end of turn, the rival lords' turn and the scout's mission, come through two
 // further small interfaces that each stage's scenario implements.
 
+#include "core/MapPort.h"
 #include "dialogs/MessageLog.h"
 #include "economy/ClsFields.h"
 #include "economy/WorkSlots.h"
@@ -18,55 +19,6 @@ namespace thornmere {
 struct GameState;
 class ScenarioView;
 
-// Images on the map that the end of turn changes.
-enum class MapImage : uint8_t {
-    Camp1StatusImg,
-    Camp2StatusImg,
-    Camp3StatusImg,
-    VillageImg1,
-    VillageImg2,
-    VillageImg3,
-    WindmillImg1,
-    WindmillImg2,
-    WindmillImg3,
-    WarBuilding, // the castle site
-    AssassinStatusImg,
-    RebelionArmyImg1,
-};
-
-// Pictures of the picture host that the end of turn gives to map images.
-enum class MapPicture : uint8_t {
-    CampStatusRes1, // an army camp with moves left
-    VillageRes1,    // an intact village
-    WindMillRes1,   // an intact windmill
-    KeepRes,        // the castle site at the five fortification levels
-    BailyRes,
-    FortRes,
-    BunkerRes,
-    CastleRes,
-};
-
-// Labels of the map's top bar.
-enum class MapLabel : uint8_t {
-    GoldLbl,
-    WoodLbl,
-    StoneLbl,
-    OreLbl,
-    CropsLbl,
-    CattleLbl,
-    PeopleLbl,
-    HappinessLbl,
-    HealthLbl,
-    BlacksmithLbl, // the blacksmith's order
-    ProduceWeaponLbl,
-    BuildLbl,   // the building under construction
-    SeassonLbl, // its turns left
-};
-
-// Label colours are RGB values as the game's label control keeps them (red in the low byte).
-inline constexpr uint32_t kLabelRed = 255;
-inline constexpr uint32_t kLabelBlack = 0;
-
 // The button of the event dialog that the caller hides.
 enum class EventButton : uint8_t { None, OkAniBtn, Noanibtn };
 
@@ -76,21 +28,11 @@ enum class ChurchDemand : uint8_t {
     Stake, // allow a burning at the stake: "- 22" happiness, its stake buttons and text 96
 };
 
-class TurnHost : public MessageLogView, public FieldPlotsView {
+class TurnHost : public MessageLogView, public FieldPlotsView, public virtual MapPort {
   public:
-    // Map images and labels.
-    virtual void SetMapPicture(MapImage image, MapPicture picture) = 0;
-    virtual void SetImageVisible(MapImage image, bool visible) = 0;
-    [[nodiscard]] virtual bool IsImageVisible(MapImage image) = 0;
+    // The map's images, labels, scroll and flash are the port's.
     // `WarBuilding` shows the level's picture, visible, centred on the given map point.
     virtual void PlaceCastlePicture(MapPicture level, int16_t centreX, int16_t centreY) = 0;
-    // `MapSurface` moves to the given left and top.
-    virtual void ScrollMapTo(int16_t left, int16_t top) = 0;
-    // Flashes the image once (the map's one-shot flash timer).
-    virtual void FlashMapImage(MapImage image) = 0;
-    virtual void SetLabelNumber(MapLabel label, int32_t value) = 0;
-    virtual void ClearLabel(MapLabel label) = 0;
-    virtual void SetLabelColour(MapLabel label, uint32_t colour) = 0;
     // The plague's skull marker on village 1..3's image; RemoveSkulls takes all of them away. Marking a
     // village already marked, or removing markers that are not there, is harmless.
     virtual void PlaceSkull(uint8_t village) = 0;

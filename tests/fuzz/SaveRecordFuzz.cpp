@@ -26,7 +26,7 @@ constexpr int kTurns = 3;
 
 // A map that shows nothing and answers every dialog by closing it: the windows' side of the set-up, the
 // restore and the end of turn.
-class NullMap final : public NullScenarioView, public test::SilentTurnHost, public RestoreView {
+class NullMap final : public NullScenarioView, public test::SilentTurnDialogs, public RestoreView {
   public:
     NullMap(GameState& state, Scenario& scenario) : state_(state), scenario_(scenario) {}
 
@@ -34,8 +34,6 @@ class NullMap final : public NullScenarioView, public test::SilentTurnHost, publ
     void ShowStateOnMap(GameState& state) override { thornmere::ShowStateOnMap(state, *this); }
 
     // TurnHost: the silent one's, but for the rival lords' map
-    using NullScenarioView::ScrollMapTo;
-    using test::SilentTurnHost::ScrollMapTo;
     ScenarioView* RivalLordsMap() override { return this; }
 
     // RestoreView

@@ -11,12 +11,12 @@ namespace thornmere {
 
 class RecordingEconomyMap final : public EconomyMapView {
   public:
-    void PlaceCastleSite(CastleSitePicture picture, int16_t x, int16_t y, bool centred, bool show) override {
-        calls.push_back("site " + std::to_string(static_cast<int>(picture)) + " " + std::to_string(x) + "," +
+    void PlaceCastleSite(MapPicture picture, int16_t x, int16_t y, bool centred, bool show) override {
+        calls.push_back("site " + std::string(MapPictureName(picture)) + " " + std::to_string(x) + "," +
                         std::to_string(y) + (centred ? " centred" : " corner") + (show ? " shown" : ""));
     }
-    void ScrollMapTo(int16_t left, int16_t top) override {
-        calls.push_back("scroll " + std::to_string(left) + "," + std::to_string(top));
+    void ScrollMapTo(MapPoint leftTop) override {
+        calls.push_back("scroll " + std::to_string(leftTop.x) + "," + std::to_string(leftTop.y));
     }
     void FlashCastleSite() override { calls.emplace_back("flash"); }
     void HideGarrisonMark() override { calls.emplace_back("hide garrison mark"); }

@@ -44,12 +44,28 @@ void FakeScenarioView::SetObjectVisible(MapObject object, bool visible) {
     At(object).visible = visible;
 }
 
-void FakeScenarioView::SetObjectPicture(MapObject object, ScenarioPicture picture) {
+void FakeScenarioView::SetObjectPicture(MapObject object, MapPicture picture) {
     FakeObject& o = At(object);
     o.picture = static_cast<int>(picture);
     const MapRect size = PictureSize(picture);
     o.rect.width = size.width;
     o.rect.height = size.height;
+}
+
+bool FakeScenarioView::IsObjectVisible(MapObject object) {
+    return IsShown(object);
+}
+
+void FakeScenarioView::SetLabelNumber(MapLabel label, int32_t value) {
+    labels[label] = std::to_string(value);
+}
+
+void FakeScenarioView::ClearLabel(MapLabel label) {
+    labels[label].clear();
+}
+
+void FakeScenarioView::SetLabelColour(MapLabel label, uint32_t colour) {
+    calls.push_back("Colour " + std::string(MapLabelName(label)) + " " + std::to_string(colour));
 }
 
 void FakeScenarioView::BringToFront(MapObject object) {
@@ -163,25 +179,32 @@ std::size_t FakeScenarioView::CallIndex(const std::string& call) const {
     return it == calls.end() ? std::string::npos : static_cast<std::size_t>(it - calls.begin());
 }
 
-MapRect FakeScenarioView::PictureSize(ScenarioPicture picture) {
+MapRect FakeScenarioView::PictureSize(MapPicture picture) {
     switch (picture) {
-    case ScenarioPicture::SoldierRes2:
-    case ScenarioPicture::SoldierRes3:
+    case MapPicture::SoldierRes2:
+    case MapPicture::SoldierRes3:
         return {0, 0, 40, 40};
-    case ScenarioPicture::CampStatusRes1:
+    case MapPicture::CampStatusRes1:
+    case MapPicture::CampStatusRes2:
         return {0, 0, 24, 24};
-    case ScenarioPicture::HutRes:
+    case MapPicture::HutRes:
+    case MapPicture::BuildRes:
         return {0, 0, 64, 48};
-    case ScenarioPicture::KeepRes:
+    case MapPicture::KeepRes:
         return {0, 0, 101, 81};
-    case ScenarioPicture::BailyRes:
+    case MapPicture::BailyRes:
         return {0, 0, 131, 97};
-    case ScenarioPicture::FortRes:
+    case MapPicture::FortRes:
         return {0, 0, 150, 110};
-    case ScenarioPicture::BunkerRes:
+    case MapPicture::BunkerRes:
         return {0, 0, 170, 130};
-    case ScenarioPicture::CastleRes:
+    case MapPicture::CastleRes:
         return {0, 0, 190, 150};
+    case MapPicture::VillageRes1:
+    case MapPicture::VillageRes2:
+    case MapPicture::WindMillRes1:
+    case MapPicture::WindMillRes2:
+        return {0, 0, 60, 50};
     }
     return {};
 }

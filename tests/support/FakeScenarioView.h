@@ -17,7 +17,7 @@ struct FakeObject {
     MapRect rect;
     bool visible = false;
     bool exists = true; // control-array elements exist only once created
-    int picture = -1;   // a ScenarioPicture, -1 the design picture
+    int picture = -1;   // a MapPicture, -1 the design picture
     int stacking = 0;   // higher is further to the front
 };
 
@@ -29,13 +29,17 @@ class FakeScenarioView : public ScenarioView {
     MapRect ObjectRect(MapObject object) override;
     void MoveObject(MapObject object, int16_t left, int16_t top) override;
     void SetObjectVisible(MapObject object, bool visible) override;
-    void SetObjectPicture(MapObject object, ScenarioPicture picture) override;
+    bool IsObjectVisible(MapObject object) override;
+    void SetObjectPicture(MapObject object, MapPicture picture) override;
     void BringToFront(MapObject object) override;
     void CreateElement(MapObject element) override;
     void RemoveElement(MapObject element) override;
     void ShowStateOnMap(GameState& state) override;
     void ScrollMapTo(MapPoint leftTop) override;
     void FlashObject(MapObject object) override;
+    void SetLabelNumber(MapLabel label, int32_t value) override;
+    void ClearLabel(MapLabel label) override;
+    void SetLabelColour(MapLabel label, uint32_t colour) override;
     void SetAnimationTimer(AnimationTimer timer, bool enabled) override;
     void StopRandomizeTimer() override;
     void StartTooltipsTimer() override;
@@ -57,7 +61,7 @@ class FakeScenarioView : public ScenarioView {
     [[nodiscard]] std::size_t CallIndex(const std::string& call) const; // npos when not called
 
     // The size an image takes with each picture.
-    static MapRect PictureSize(ScenarioPicture picture);
+    static MapRect PictureSize(MapPicture picture);
 
     std::vector<std::string> calls;
     std::vector<BattleLaunch> battles;
@@ -65,6 +69,7 @@ class FakeScenarioView : public ScenarioView {
     std::vector<TableText> armyList;
     std::map<AnimationTimer, bool> timers;
     MapPoint scrolledTo{};
+    std::map<MapLabel, std::string> labels;
     bool gatePasses = true;                 // what CloseLoadingScreen answers
     std::function<void()> onLoadGameDialog; // what the player does in the load dialog
 

@@ -49,8 +49,8 @@ class RecordingSitesView final : public MapSitesView {
     void SetSmallButtonVisible(SmallButton button, bool visible) override {
         Buttons[static_cast<size_t>(button)].visible = visible;
     }
-    void SetObjectPicture(MapObject object, std::string_view picture) override {
-        Pictures[MapObjectName(object)] = std::string(picture);
+    void SetObjectPicture(MapObject object, MapPicture picture) override {
+        Pictures[MapObjectName(object)] = std::string(MapPictureName(picture));
     }
     void SetLabelNumber(MapLabel label, int32_t value) override { Labels[static_cast<int>(label)] = value; }
     void ShowDialog(DialogType dialog) override { Dialogs.emplace_back(DialogName(dialog)); }

@@ -1,32 +1,11 @@
 #include "support/RecordingTurnHost.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace thornmere::testing {
 
 namespace {
-
-const char* Name(MapImage image) {
-    static constexpr const char* kNames[] = {"Camp1StatusImg", "Camp2StatusImg",    "Camp3StatusImg",
-                                             "VillageImg1",    "VillageImg2",       "VillageImg3",
-                                             "WindmillImg1",   "WindmillImg2",      "WindmillImg3",
-                                             "WarBuilding",    "AssassinStatusImg", "RebelionArmyImg1"};
-    return kNames[static_cast<int>(image)];
-}
-
-const char* Name(MapPicture picture) {
-    static constexpr const char* kNames[] = {"CampStatusRes1", "VillageRes1", "WindMillRes1", "KeepRes",
-                                             "BailyRes",       "FortRes",     "BunkerRes",    "CastleRes"};
-    return kNames[static_cast<int>(picture)];
-}
-
-const char* Name(MapLabel label) {
-    static constexpr const char* kNames[] = {"GoldLbl",   "WoodLbl",       "StoneLbl",         "OreLbl",
-                                             "CropsLbl",  "CattleLbl",     "PeopleLbl",        "HappinessLbl",
-                                             "HealthLbl", "BlacksmithLbl", "ProduceWeaponLbl", "BuildLbl",
-                                             "SeassonLbl"};
-    return kNames[static_cast<int>(label)];
-}
 
 const char* Name(FieldPicture picture) {
     static constexpr const char* kNames[] = {"EmptyRes",  "CropsRes1", "CropsRes2", "CropsRes3",
@@ -75,41 +54,61 @@ void RecordingTurnHost::ShowPlotLegend(int hired, int crops, int cattle, int emp
                     std::to_string(cattle) + " " + std::to_string(empty));
 }
 
-void RecordingTurnHost::SetMapPicture(MapImage image, MapPicture picture) {
-    Trace.push_back(std::string("picture ") + Name(image) + " " + Name(picture));
+MapRect RecordingTurnHost::ObjectRect(MapObject) {
+    return {};
 }
 
-void RecordingTurnHost::SetImageVisible(MapImage image, bool visible) {
-    Trace.push_back(std::string(visible ? "show " : "hide ") + Name(image));
+void RecordingTurnHost::MoveObject(MapObject object, int16_t left, int16_t top) {
+    Trace.push_back("move " + MapObjectName(object) + " " + std::to_string(left) + "," + std::to_string(top));
 }
 
-bool RecordingTurnHost::IsImageVisible(MapImage image) {
-    return !HiddenImages.contains(image);
+void RecordingTurnHost::SetObjectPicture(MapObject object, MapPicture picture) {
+    Trace.push_back("picture " + MapObjectName(object) + " " + std::string(MapPictureName(picture)));
+}
+
+void RecordingTurnHost::SetObjectVisible(MapObject object, bool visible) {
+    Trace.push_back(std::string(visible ? "show " : "hide ") + MapObjectName(object));
+}
+
+bool RecordingTurnHost::IsObjectVisible(MapObject object) {
+    return std::find(HiddenImages.begin(), HiddenImages.end(), object) == HiddenImages.end();
+}
+
+void RecordingTurnHost::BringToFront(MapObject object) {
+    Trace.push_back("front " + MapObjectName(object));
+}
+
+void RecordingTurnHost::CreateElement(MapObject element) {
+    Trace.push_back("create " + MapObjectName(element));
+}
+
+void RecordingTurnHost::RemoveElement(MapObject element) {
+    Trace.push_back("remove " + MapObjectName(element));
 }
 
 void RecordingTurnHost::PlaceCastlePicture(MapPicture level, int16_t centreX, int16_t centreY) {
-    Trace.push_back(std::string("castle ") + Name(level) + " " + std::to_string(centreX) + "," +
+    Trace.push_back("castle " + std::string(MapPictureName(level)) + " " + std::to_string(centreX) + "," +
                     std::to_string(centreY));
 }
 
-void RecordingTurnHost::ScrollMapTo(int16_t left, int16_t top) {
-    Trace.push_back("scroll " + std::to_string(left) + "," + std::to_string(top));
+void RecordingTurnHost::ScrollMapTo(MapPoint leftTop) {
+    Trace.push_back("scroll " + std::to_string(leftTop.x) + "," + std::to_string(leftTop.y));
 }
 
-void RecordingTurnHost::FlashMapImage(MapImage image) {
-    Trace.push_back(std::string("flash ") + Name(image));
+void RecordingTurnHost::FlashObject(MapObject object) {
+    Trace.push_back("flash " + MapObjectName(object));
 }
 
 void RecordingTurnHost::SetLabelNumber(MapLabel label, int32_t value) {
-    Trace.push_back(std::string("label ") + Name(label) + " " + std::to_string(value));
+    Trace.push_back("label " + std::string(MapLabelName(label)) + " " + std::to_string(value));
 }
 
 void RecordingTurnHost::ClearLabel(MapLabel label) {
-    Trace.push_back(std::string("clear ") + Name(label));
+    Trace.push_back("clear " + std::string(MapLabelName(label)));
 }
 
 void RecordingTurnHost::SetLabelColour(MapLabel label, uint32_t colour) {
-    Trace.push_back(std::string("colour ") + Name(label) + " " + std::to_string(colour));
+    Trace.push_back("colour " + std::string(MapLabelName(label)) + " " + std::to_string(colour));
 }
 
 void RecordingTurnHost::PlaceSkull(uint8_t village) {

@@ -25,7 +25,7 @@ class RecordingTurnHost : public TurnHost {
     std::function<void(GameState&)> OnTournamentOffer;
     std::function<void(GameState&)> OnMovieWindow;
     std::function<void(GameState&)> OnPlunder;
-    std::set<MapImage> HiddenImages; // images that report themselves hidden
+    std::vector<MapObject> HiddenImages; // images that report themselves hidden
     bool RecordSounds = true;
 
     // Every event code that was pending when the event dialog opened, in order.
@@ -35,12 +35,17 @@ class RecordingTurnHost : public TurnHost {
     void PlayChannelSound(int channel, std::string_view file) override;
     void ShowPlotPicture(uint8_t plotImage, FieldPicture picture) override;
     void ShowPlotLegend(int hired, int crops, int cattle, int empty) override;
-    void SetMapPicture(MapImage image, MapPicture picture) override;
-    void SetImageVisible(MapImage image, bool visible) override;
-    bool IsImageVisible(MapImage image) override;
+    MapRect ObjectRect(MapObject object) override;
+    void MoveObject(MapObject object, int16_t left, int16_t top) override;
+    void SetObjectPicture(MapObject object, MapPicture picture) override;
+    void SetObjectVisible(MapObject object, bool visible) override;
+    bool IsObjectVisible(MapObject object) override;
+    void BringToFront(MapObject object) override;
+    void CreateElement(MapObject element) override;
+    void RemoveElement(MapObject element) override;
     void PlaceCastlePicture(MapPicture level, int16_t centreX, int16_t centreY) override;
-    void ScrollMapTo(int16_t left, int16_t top) override;
-    void FlashMapImage(MapImage image) override;
+    void ScrollMapTo(MapPoint leftTop) override;
+    void FlashObject(MapObject object) override;
     void SetLabelNumber(MapLabel label, int32_t value) override;
     void ClearLabel(MapLabel label) override;
     void SetLabelColour(MapLabel label, uint32_t colour) override;

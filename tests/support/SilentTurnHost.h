@@ -6,21 +6,14 @@
 
 namespace thornmere::test {
 
-class SilentTurnHost : public TurnHost {
+// Everything but the map port, for a host whose map port comes from elsewhere (a null scenario view).
+class SilentTurnDialogs : public TurnHost {
   public:
     void ShowHelperText(TableText) override {}
     void PlayChannelSound(int, std::string_view) override {}
     void ShowPlotPicture(uint8_t, FieldPicture) override {}
     void ShowPlotLegend(int, int, int, int) override {}
-    void SetMapPicture(MapImage, MapPicture) override {}
-    void SetImageVisible(MapImage, bool) override {}
-    bool IsImageVisible(MapImage) override { return true; }
     void PlaceCastlePicture(MapPicture, int16_t, int16_t) override {}
-    void ScrollMapTo(int16_t, int16_t) override {}
-    void FlashMapImage(MapImage) override {}
-    void SetLabelNumber(MapLabel, int32_t) override {}
-    void ClearLabel(MapLabel) override {}
-    void SetLabelColour(MapLabel, uint32_t) override {}
     void PlaceSkull(uint8_t) override {}
     void RemoveSkulls() override {}
     void PlayFaunaSound(std::string_view) override {}
@@ -35,5 +28,7 @@ class SilentTurnHost : public TurnHost {
     void PlunderSelectedVillage() override {}
     void ShowMousePointer() override {}
 };
+
+class SilentTurnHost : public SilentTurnDialogs, public NullMapPort {};
 
 } // namespace thornmere::test

@@ -35,7 +35,8 @@ TEST_F(ConstructionTest, AnOrderWithExactlyEnoughPaysEverythingAndStartsTheWorks
     EXPECT_EQ(state.Stone, 0);
     EXPECT_EQ(state.ConstructionTurns, 3);
     EXPECT_EQ(state.ConstructionIndex, 6);
-    EXPECT_EQ(map.calls, (std::vector<std::string>{"site 1 600,400 centred shown", "scroll -300,-200"}));
+    EXPECT_EQ(map.calls,
+              (std::vector<std::string>{"site BuildRes 600,400 centred shown", "scroll -300,-200"}));
 
     // A second OK while the works run only closes the dialog.
     Stock(99999, 99999, 99999);
@@ -91,7 +92,7 @@ TEST_F(ConstructionTest, CancelRefundsTheWholeCostAndPutsBackTheCastleThatStands
     EXPECT_EQ(state.Stone, 500);
     EXPECT_EQ(state.ConstructionTurns, kNoConstructionTurns);
     EXPECT_EQ(state.ConstructionIndex, 0);
-    EXPECT_EQ(map.calls, (std::vector<std::string>{"site 0 600,400 corner"})) << "no level: the hut";
+    EXPECT_EQ(map.calls, (std::vector<std::string>{"site HutRes 600,400 corner"})) << "no level: the hut";
 
     // With the bailey and the fort flagged the fort's picture, centred and shown, comes last.
     state.BuiltFlags[6] = Bool16::True();
@@ -101,7 +102,8 @@ TEST_F(ConstructionTest, CancelRefundsTheWholeCostAndPutsBackTheCastleThatStands
     map.calls.clear();
     CancelConstruction(state, map);
     EXPECT_EQ(state.Gold, 5000 + 12000);
-    EXPECT_EQ(map.calls, (std::vector<std::string>{"site 0 600,400 corner", "site 4 600,400 centred shown"}));
+    EXPECT_EQ(map.calls,
+              (std::vector<std::string>{"site HutRes 600,400 corner", "site FortRes 600,400 centred shown"}));
 }
 
 TEST_F(ConstructionTest, ButtonsFollowTheBuiltFlags) {

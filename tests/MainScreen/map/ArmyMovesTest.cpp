@@ -53,11 +53,11 @@ class WalkHarness {
         state.GameOptions.ShowStatusIcons = T;
         state.ArmyExists1 = T;
         state.ArmySize1 = 900;
-        ArmyMarkerOf(state, 1) = MapMarker::Waypoint(2);
+        Camp(state, 1).Marker = MapMarker::Waypoint(2);
         state.ArmyWaypoint1 = 2;
         MapViews& views = map->Views();
         StandOnMarker(views, 1, state.ArmyMarker1);
-        views.SetObjectPicture(Map(MapControl::ArmyCampImg, 1), ScenarioPicture::SoldierRes2);
+        views.SetObjectPicture(Map(MapControl::ArmyCampImg, 1), MapPicture::SoldierRes2);
         views.SetObjectVisible(Map(MapControl::ArmyCampImg, 1), true);
         views.ScrollMapTo(MapPoint{-150, -640});
         timers->ArmyTimer.SetInterval(16); // the walk at the timer's finest pace

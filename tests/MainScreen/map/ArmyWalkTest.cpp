@@ -89,9 +89,9 @@ class ArmyWalkTest : public ::testing::Test {
 
     // Camp `camp` stands on the waypoint.
     void Stand(uint8_t camp, uint8_t waypoint) {
-        ArmyMarkerOf(state_, camp) = MapMarker::Waypoint(waypoint);
-        ArmyWaypointOf(state_, camp) = waypoint;
-        StandOnMarker(view_->map, camp, ArmyMarkerOf(state_, camp));
+        Camp(state_, camp).Marker = MapMarker::Waypoint(waypoint);
+        Camp(state_, camp).Waypoint = waypoint;
+        StandOnMarker(view_->map, camp, Camp(state_, camp).Marker);
     }
     MapPoint CampAt(uint8_t camp) {
         const MapRect r = view_->map.ObjectRect(Map(MapControl::ArmyCampImg, camp));

@@ -28,7 +28,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 
 namespace thornmere {
@@ -377,21 +376,6 @@ TEST(Camp1Frm, RefusedButtonsOpenNothing) {
     h.state.BuiltFlags[1] = Bool16::True(); // the barracks
     h.map->ClickButton(MapButton::ArmyBtn);
     EXPECT_EQ(h.dialogs.Shown, (std::vector<std::string>{"ArmyFrm"}));
-}
-
-TEST(Camp1Frm, BattleWaitEndsOnceOnATwo) {
-    MapHarness h(2);
-    const auto status = h.state.AppPath.Path("\\fight_status.vx");
-    h.map->SetMapEnabled(false);
-    h.timers->BattleTimer.SetEnabled(true);
-    std::ofstream(status, std::ios::binary) << "1\r\n";
-    h.timers->BattleTimer_Timer();
-    EXPECT_TRUE(h.timers->BattleTimer.Enabled());
-    std::ofstream(status, std::ios::binary) << "2\r\n";
-    h.timers->BattleTimer_Timer();
-    EXPECT_FALSE(h.timers->BattleTimer.Enabled());
-    EXPECT_TRUE(h.map->MapEnabled());
-    EXPECT_EQ(h.dialogs.Shown, (std::vector<std::string>{"ResultsFrm"}));
 }
 
 TEST(Camp1Frm, RingAnimationStopsWithoutArmies) {

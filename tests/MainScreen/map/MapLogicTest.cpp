@@ -18,7 +18,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 
 #include <unistd.h>
@@ -44,23 +43,21 @@ TEST(StatusBar, ShowsBeforeClampingAndStoresClamped) {
     s.CattleWorkers = 90;
     s.HiredPlots = 2;
     const StatusBarRefresh first = RefreshStatusBar(s);
-    auto caption = [&](const StatusBarRefresh& r, StatusLabel l) {
-        return r.Captions[static_cast<size_t>(l)];
-    };
-    EXPECT_EQ(caption(first, StatusLabel::GoldLbl), "0");
-    EXPECT_EQ(caption(first, StatusLabel::WoodLbl), "0");
-    EXPECT_EQ(caption(first, StatusLabel::PeopleLbl), "1200");
-    EXPECT_EQ(caption(first, StatusLabel::HappinessLbl), "105"); // shown once as it was
-    EXPECT_EQ(caption(first, StatusLabel::HealthLbl), "0");
-    EXPECT_EQ(caption(first, StatusLabel::TaxLbl), "12 %");
-    EXPECT_EQ(caption(first, StatusLabel::CEmptyLbl), "5");
-    EXPECT_EQ(caption(first, StatusLabel::CHireLbl), "2");
-    EXPECT_EQ(caption(first, StatusLabel::CCropsLbl), "3");
-    EXPECT_EQ(caption(first, StatusLabel::CCattleLbl), "2");
+    auto caption = [&](const StatusBarRefresh& r, MapLabel l) { return r.Captions[static_cast<size_t>(l)]; };
+    EXPECT_EQ(caption(first, MapLabel::GoldLbl), "0");
+    EXPECT_EQ(caption(first, MapLabel::WoodLbl), "0");
+    EXPECT_EQ(caption(first, MapLabel::PeopleLbl), "1200");
+    EXPECT_EQ(caption(first, MapLabel::HappinessLbl), "105"); // shown once as it was
+    EXPECT_EQ(caption(first, MapLabel::HealthLbl), "0");
+    EXPECT_EQ(caption(first, MapLabel::TaxLbl), "12 %");
+    EXPECT_EQ(caption(first, MapLabel::CEmptyLbl), "5");
+    EXPECT_EQ(caption(first, MapLabel::CHireLbl), "2");
+    EXPECT_EQ(caption(first, MapLabel::CCropsLbl), "3");
+    EXPECT_EQ(caption(first, MapLabel::CCattleLbl), "2");
     EXPECT_EQ(s.Gold, 0);
     EXPECT_EQ(s.Happiness, 100);
     EXPECT_EQ(s.Health, 0);
-    EXPECT_EQ(caption(RefreshStatusBar(s), StatusLabel::HappinessLbl), "100");
+    EXPECT_EQ(caption(RefreshStatusBar(s), MapLabel::HappinessLbl), "100");
 }
 
 TEST(StatusBar, ConstructionAndBlacksmithLabels) {
@@ -554,32 +551,6 @@ TEST(TimerRules, EndTurnAnimationShowsFourFrames) {
     }
     EXPECT_EQ(frames, (std::vector<int>{0, 39, 78, 117}));
     EXPECT_EQ(animation.FrameX(), 0);
-}
-
-TEST(TimerRules, BattlePollEndsOnlyOnATwo) {
-    const auto file = std::filesystem::temp_directory_path() /
-                      ("thornmere_map_fight_status_" + std::to_string(::getpid()) + ".vx");
-    struct Row {
-        const char* content; // nullptr: no file
-        BattlePoll result;
-        uint8_t status;
-    };
-    for (const Row& row : {Row{"1\r\n", BattlePoll::Waiting, 1}, Row{"0\r\n", BattlePoll::Waiting, 0},
-                           Row{"", BattlePoll::Waiting, 9}, Row{nullptr, BattlePoll::Waiting, 9},
-                           Row{"2,17\r\n", BattlePoll::Ended, 0}}) {
-        std::filesystem::remove(file);
-        if (row.content) std::ofstream(file, std::ios::binary) << row.content;
-        uint8_t status = 9;
-        EXPECT_EQ(PollBattleStatus(file, status), row.result) << (row.content ? row.content : "missing");
-        EXPECT_EQ(status, row.status);
-        if (row.result == BattlePoll::Ended) {
-            std::ifstream in(file, std::ios::binary);
-            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "0\r\n");
-        } else if (!row.content) {
-            EXPECT_FALSE(std::filesystem::exists(file)); // a poll never creates the file
-        }
-    }
-    std::filesystem::remove(file);
 }
 
 } // namespace

@@ -190,12 +190,12 @@ TEST(PlaceArmyCamp, ANewCampStandsOnItsOutpostsWaypoint) {
             }
             continue;
         }
-        EXPECT_EQ(ArmyMarkerOf(state, c.camp), MapMarker::Waypoint(c.waypoint)) << label;
-        EXPECT_EQ(ArmyWaypointOf(state, c.camp), c.waypoint) << label;
+        EXPECT_EQ(Camp(state, c.camp).Marker, MapMarker::Waypoint(c.waypoint)) << label;
+        EXPECT_EQ(Camp(state, c.camp).Waypoint, c.waypoint) << label;
         const test::FakeObject& image = view.Object(Map(MapControl::ArmyCampImg, c.camp));
         const MapRect marker = WaypointGraph(Stage13Waypoints()).MarkerRect(c.waypoint);
         EXPECT_TRUE(image.visible) << label;
-        EXPECT_EQ(image.picture, static_cast<int>(ScenarioPicture::SoldierRes2)) << label;
+        EXPECT_EQ(image.picture, static_cast<int>(MapPicture::SoldierRes2)) << label;
         EXPECT_EQ(image.rect.left, marker.left) << label;
         EXPECT_EQ(image.rect.top, marker.top - 25) << label;
     }

@@ -39,10 +39,10 @@ struct Load {
     // The restore's own steps between the two modes give the castle its loaded level and place.
     void Restore() {
         scenario.RestoreArmyPositions(state, view, 1);
-        CentreCastle(ScenarioPicture::CastleRes);
+        CentreCastle(MapPicture::CastleRes);
         scenario.RestoreArmyPositions(state, view, 2);
     }
-    void CentreCastle(ScenarioPicture level) {
+    void CentreCastle(MapPicture level) {
         view.SetObjectPicture(Map(MapControl::WarBuilding), level);
         const MapRect size = view.ObjectRect(Map(MapControl::WarBuilding));
         view.MoveObject(Map(MapControl::WarBuilding), static_cast<int16_t>(520 - size.width / 2),
@@ -85,11 +85,11 @@ TEST(RestoreArmyPositions, ACampInTheCastleIsTheGarrisonFacingDownWithTheMarkOve
     load.scenario.RestoreArmyPositions(load.state, load.view, 1);
     EXPECT_EQ(load.state.GarrisonArmy, 1);
     EXPECT_EQ(load.view.Object(Map(MapControl::ArmyCampImg, 1)).picture,
-              static_cast<int>(ScenarioPicture::SoldierRes3));
+              static_cast<int>(MapPicture::SoldierRes3));
     EXPECT_FALSE(load.view.IsShown(Map(MapControl::GarisonImg))) << "not before the castle has its level";
 
     // The castle takes its loaded level (190 x 150 centred on 520, 1200) before mode 2.
-    load.CentreCastle(ScenarioPicture::CastleRes);
+    load.CentreCastle(MapPicture::CastleRes);
     load.scenario.RestoreArmyPositions(load.state, load.view, 2);
     const FakeObject& mark = load.view.Object(Map(MapControl::GarisonImg));
     EXPECT_TRUE(mark.visible);

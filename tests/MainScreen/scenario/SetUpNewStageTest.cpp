@@ -507,7 +507,7 @@ TEST(SetUpNewStage, PlacesTheCastlesTheFirstArmyAndTheRivalCamp) {
     // The castle site's design left and top are the point the bailey's picture is centred on.
     EXPECT_EQ(state.CastlePosition, (std::array<int16_t, 2>{520, 1200}));
     const FakeObject& castle = view.Object(Map(MapControl::WarBuilding));
-    EXPECT_EQ(castle.picture, static_cast<int>(ScenarioPicture::BailyRes));
+    EXPECT_EQ(castle.picture, static_cast<int>(MapPicture::BailyRes));
     EXPECT_TRUE(castle.visible);
     EXPECT_EQ(castle.rect, (MapRect{454, 1152, 131, 97})) << "520 - 65.5 and 1200 - 48.5, halves to even";
     EXPECT_EQ(state.CastleView, (std::array<int16_t, 2>{0, -700}));
@@ -526,7 +526,7 @@ TEST(SetUpNewStage, PlacesTheCastlesTheFirstArmyAndTheRivalCamp) {
     EXPECT_EQ(camp.rect.left, 625);
     EXPECT_EQ(camp.rect.top, 1255);
     EXPECT_TRUE(camp.visible);
-    EXPECT_EQ(camp.picture, static_cast<int>(ScenarioPicture::SoldierRes2));
+    EXPECT_EQ(camp.picture, static_cast<int>(MapPicture::SoldierRes2));
     int32_t men = 0;
     ForEachUnit(state.ArmyUnits1, [&](UnitType, auto count) { men += count; });
     EXPECT_EQ(men, state.ArmySize1);
@@ -534,7 +534,7 @@ TEST(SetUpNewStage, PlacesTheCastlesTheFirstArmyAndTheRivalCamp) {
     // Rival lord 1's castle at the fort level, his garrison mark over it, his first camp on waypoint 65.
     EXPECT_EQ(state.Rival1CastlePos, (std::array<int16_t, 2>{990, 540}));
     const FakeObject& rivalCastle = view.Object(Map(MapControl::WarBuilding2));
-    EXPECT_EQ(rivalCastle.picture, static_cast<int>(ScenarioPicture::FortRes));
+    EXPECT_EQ(rivalCastle.picture, static_cast<int>(MapPicture::FortRes));
     EXPECT_EQ(rivalCastle.rect, (MapRect{915, 485, 150, 110}));
     const FakeObject& garrison = view.Object(Map(MapControl::EnemyGarisonImg));
     EXPECT_TRUE(garrison.visible);
@@ -591,7 +591,7 @@ TEST(SetUpNewStage, TheOptionsDecideRingsIconFlashAndTooltips) {
         EXPECT_EQ(view.TimerOn(AnimationTimer::RingSelectorTimer), c.selectors && c.animations) << label;
         const FakeObject& icon = view.Object(Map(MapControl::CampStatusImg, 1));
         EXPECT_EQ(icon.visible, c.icons) << label;
-        EXPECT_EQ(icon.picture, c.icons ? static_cast<int>(ScenarioPicture::CampStatusRes1) : -1) << label;
+        EXPECT_EQ(icon.picture, c.icons ? static_cast<int>(MapPicture::CampStatusRes1) : -1) << label;
         EXPECT_FALSE(view.Object(Map(MapControl::CampStatusImg, 2)).visible) << label;
         EXPECT_EQ(view.Called("Flash WarBuilding"), c.selectors) << label;
         EXPECT_EQ(view.Called("StartTooltipsTimer"), c.tooltips) << label;

@@ -61,9 +61,9 @@ class WaypointEventsTest : public ::testing::Test {
 
     // Camp 1 stands on `from`, is selected with a right press, and the marker `to` is clicked.
     void Click(uint8_t from, uint8_t to) {
-        ArmyMarkerOf(state_, 1) = MapMarker::Waypoint(from);
-        ArmyWaypointOf(state_, 1) = from;
-        StandOnMarker(view_.map, 1, ArmyMarkerOf(state_, 1));
+        Camp(state_, 1).Marker = MapMarker::Waypoint(from);
+        Camp(state_, 1).Waypoint = from;
+        StandOnMarker(view_.map, 1, Camp(state_, 1).Marker);
         walk_.ArmyCampImg_MouseDown(1, 2);
         walk_.WalkTo_Click(to);
     }
@@ -371,7 +371,7 @@ TEST_F(WaypointEventsTest, TutorialGatesOnMarkersAndCamps) {
     StepTutorial tutorial;
     ArmyWalk walk(state_, gated, tutorial, view_);
     const auto click = [&](uint8_t from, uint8_t to) {
-        ArmyMarkerOf(state_, 1) = MapMarker::Waypoint(from);
+        Camp(state_, 1).Marker = MapMarker::Waypoint(from);
         walk.ArmyCampImg_MouseDown(1, 2);
         walk.WalkTo_Click(to);
     };

@@ -139,9 +139,9 @@ TEST(ScratchStage, ItsOwnArrivalAtTheWellGivesGoldAndItsObjectIsKnownByName) {
     state.MovesLeft1 = 2;
     state.Gold = 1000;
     state.GameOptions.ShowSelectors = Bool16::True();
-    ArmyMarkerOf(state, 1) = MapMarker::Waypoint(2);
-    ArmyWaypointOf(state, 1) = 2;
-    StandOnMarker(view.map, 1, ArmyMarkerOf(state, 1));
+    Camp(state, 1).Marker = MapMarker::Waypoint(2);
+    Camp(state, 1).Waypoint = 2;
+    StandOnMarker(view.map, 1, Camp(state, 1).Marker);
 
     EXPECT_EQ(MapObjectName(kWellImg), "WellImg1");
     EXPECT_EQ(view.map.ObjectRect(kWellImg), (MapRect{220, 150, 30, 30}))

@@ -65,7 +65,7 @@ TEST(EndTurnTrace, OneTurnShowsItsStepsInTheirFixedOrder) {
     state.Random.Seed(SeedForABusyTurn());
     RecordingTurnHost host(state);
     host.RecordSounds = false;
-    host.HiddenImages = {MapImage::VillageImg3};
+    host.HiddenImages = {Map(MapControl::VillageImg, 3)};
     FakeRivalLords rivals(&host);
     FakeScoutMission scout(&host);
 

@@ -110,7 +110,7 @@ TEST(Plague, MarksTheVisibleVillagesOnceAndAsksForTheDeathClip) {
     state.People = 1000;
     RecordingTurnHost host(state);
     host.RecordSounds = false;
-    host.HiddenImages = {MapImage::VillageImg3};
+    host.HiddenImages = {Map(MapControl::VillageImg, 3)};
     ApplyHealth(state, host);
     EXPECT_EQ(host.Trace, (std::vector<std::string>{"skull 1", "skull 2", "log 1 98"}));
     EXPECT_EQ(state.PendingMovie[2], 1);
@@ -129,7 +129,7 @@ TEST(Plague, MarksTheVisibleVillagesOnceAndAsksForTheDeathClip) {
     EXPECT_FALSE(state.PlagueShown.isSet());
     state.Health = 5;
     host.Trace.clear();
-    host.HiddenImages = {MapImage::VillageImg2, MapImage::VillageImg3};
+    host.HiddenImages = {Map(MapControl::VillageImg, 2), Map(MapControl::VillageImg, 3)};
     ApplyHealth(state, host);
     EXPECT_EQ(host.Trace, (std::vector<std::string>{"skull 1", "log 1 98"}));
 }

@@ -118,7 +118,7 @@ class ArmyDialogsTest : public ::testing::Test {
         state_.Difficulty = 2;
         state_.StageNumber = 13;
         ApplyDifficultyConstants(state_.RulesTable, 2);
-        for (uint8_t camp = 1; camp <= 3; ++camp) ArmyMarkerOf(state_, camp) = MapMarker::EmptyOf(camp);
+        for (uint8_t camp = 1; camp <= 3; ++camp) Camp(state_, camp).Marker = MapMarker::EmptyOf(camp);
     }
     void TearDown() override { fs::remove_all(root_); }
 

@@ -49,10 +49,10 @@ class StepTutorial final : public TutorialHooks {
 
 class FakeEconomyHost final : public EconomyHost {
   public:
-    void PlaceCastleSite(CastleSitePicture picture, int16_t, int16_t, bool, bool) override {
-        calls.push_back("site " + std::to_string(static_cast<int>(picture)));
+    void PlaceCastleSite(MapPicture picture, int16_t, int16_t, bool, bool) override {
+        calls.push_back("site " + std::string(MapPictureName(picture)));
     }
-    void ScrollMapTo(int16_t, int16_t) override { calls.emplace_back("scroll"); }
+    void ScrollMapTo(MapPoint) override { calls.emplace_back("scroll"); }
     void FlashCastleSite() override { calls.emplace_back("flash"); }
     void HideGarrisonMark() override { calls.emplace_back("hide garrison mark"); }
     void WalkArmyCamp(uint8_t camp, uint8_t waypoint) override {
@@ -150,7 +150,7 @@ TEST_F(Economy1DialogsTest, TheCatalogueRefusesWhatCannotBePaidAndCancelsInFull)
         Click(catalogue, "KeepBtn");
         Click(catalogue, "OkAniBtn");
         EXPECT_EQ(state.ConstructionTurns, 3);
-        EXPECT_EQ(host.calls, (std::vector<std::string>{"site 1", "scroll"}));
+        EXPECT_EQ(host.calls, (std::vector<std::string>{"site BuildRes", "scroll"}));
     }
     host.calls.clear();
     BuildFrm report(state, host);
@@ -167,7 +167,7 @@ TEST_F(Economy1DialogsTest, TheCatalogueRefusesWhatCannotBePaidAndCancelsInFull)
     EXPECT_TRUE(report.isVisible());
     EXPECT_TRUE(Shown(report, "OkAniBtn"));
     EXPECT_FALSE(Shown(report, "CancelAniBtn"));
-    EXPECT_EQ(host.calls, (std::vector<std::string>{"site 0"}));
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"site HutRes"}));
 }
 
 TEST_F(Economy1DialogsTest, WithheldButtonsStayWithheldAfterReactivation) {

@@ -153,8 +153,8 @@ TEST_F(MapDialogsCovertTest, ScoutSentFromTheDialogReportsOnTheMap) {
     // A success gives the statue to the player, with his flag over it on the map.
     EXPECT_EQ(state_.MonumentOwner[7] == 1, report->Entry == 85);
     if (const char* folder = std::getenv("THORNMERE_SCREENSHOTS")) {
-        map_->Views().ScrollMapTo(static_cast<int16_t>(-std::max(0.0, statue.Left - 400)),
-                                  static_cast<int16_t>(-std::max(0.0, statue.Top - 300)));
+        map_->Views().ScrollMapTo(MapPoint{static_cast<int16_t>(-std::max(0.0, statue.Left - 400)),
+                                           static_cast<int16_t>(-std::max(0.0, statue.Top - 300))});
         map_->grab().save(QString(folder) + "/Map-after-scout.png");
         InModal([folder] {
             if (QWidget* viewer = QApplication::activeModalWidget()) {

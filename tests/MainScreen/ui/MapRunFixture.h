@@ -103,7 +103,7 @@ class MapRun : public ::testing::Test {
         state.ArmouryStock.BowStock = 500;
         state.BuiltFlags[1] = Bool16::True(); // barracks
         state.TurnNumber = 5;
-        for (uint8_t camp = 1; camp <= 3; ++camp) ArmyMarkerOf(state, camp) = MapMarker::EmptyOf(camp);
+        for (uint8_t camp = 1; camp <= 3; ++camp) Camp(state, camp).Marker = MapMarker::EmptyOf(camp);
         timers = std::make_unique<TimerFrm>(state);
         map = std::make_unique<Camp1Frm>(state, scenario, tutorial, dialogs, *timers, nullptr);
         map->SetExitProgram([] {});

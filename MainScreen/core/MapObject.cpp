@@ -1,4 +1,7 @@
-#include "scenario/MapObject.h"
+#include "core/MapObject.h"
+
+#include <array>
+#include <cstddef>
 
 namespace thornmere {
 
@@ -34,6 +37,8 @@ ControlName NameOf(MapControl control) {
         return {"GarisonImg", {}, Naming::Plain};
     case MapControl::ScoutStatusImg:
         return {"ScoutStatusImg", {}, Naming::Plain};
+    case MapControl::AssassinStatusImg:
+        return {"AssassinStatusImg", {}, Naming::Plain};
     case MapControl::WarBuilding:
         return {"WarBuilding", {}, Naming::Plain};
     case MapControl::WarBuilding2:
@@ -128,28 +133,20 @@ std::string MapObjectName(MapObject object) {
     return result;
 }
 
-std::string_view ScenarioPictureName(ScenarioPicture picture) {
-    switch (picture) {
-    case ScenarioPicture::SoldierRes2:
-        return "SoldierRes2";
-    case ScenarioPicture::SoldierRes3:
-        return "SoldierRes3";
-    case ScenarioPicture::CampStatusRes1:
-        return "CampStatusRes1";
-    case ScenarioPicture::HutRes:
-        return "HutRes";
-    case ScenarioPicture::KeepRes:
-        return "KeepRes";
-    case ScenarioPicture::BailyRes:
-        return "BailyRes";
-    case ScenarioPicture::FortRes:
-        return "FortRes";
-    case ScenarioPicture::BunkerRes:
-        return "BunkerRes";
-    case ScenarioPicture::CastleRes:
-        return "CastleRes";
-    }
-    return {};
+std::string_view MapPictureName(MapPicture picture) {
+    static constexpr std::array<std::string_view, 15> kNames{
+        "SoldierRes2", "SoldierRes3", "CampStatusRes1", "CampStatusRes2", "HutRes",
+        "BuildRes",    "KeepRes",     "BailyRes",       "FortRes",        "BunkerRes",
+        "CastleRes",   "VillageRes1", "VillageRes2",    "WindMillRes1",   "WindMillRes2"};
+    return kNames.at(static_cast<std::size_t>(picture));
+}
+
+std::string_view MapLabelName(MapLabel label) {
+    static constexpr std::array<std::string_view, 18> kNames{
+        "GoldLbl",    "WoodLbl",      "StoneLbl",      "OreLbl",           "CropsLbl", "CattleLbl",
+        "PeopleLbl",  "HappinessLbl", "HealthLbl",     "TaxLbl",           "CHireLbl", "CEmptyLbl",
+        "CCattleLbl", "CCropsLbl",    "BlacksmithLbl", "ProduceWeaponLbl", "BuildLbl", "SeassonLbl"};
+    return kNames.at(static_cast<std::size_t>(label));
 }
 
 } // namespace thornmere

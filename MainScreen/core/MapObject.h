@@ -1,10 +1,10 @@
 #pragma once
-// The objects of the county map that the stage scenario places, shows and hides, named as the map's controls
-// are. An object is a control and, for the numbered controls and the control arrays, its number: marker
-// `WalkTo65` is {WalkTo, 65}, the player's flag element 2 is {FlagImg, 2}, army camp 3's image is
+// The objects of the county map that the logic places, shows and hides (through MapPort), named as the map's
+// controls are. An object is a control and, for the numbered controls and the control arrays, its number:
+// marker `WalkTo65` is {WalkTo, 65}, the player's flag element 2 is {FlagImg, 2}, army camp 3's image is
 // {ArmyCampImg, 3}.
 
-#include "scenario/MapMarker.h"
+#include "core/MapMarker.h"
 
 #include <cstdint>
 #include <string>
@@ -25,6 +25,7 @@ enum class MapControl : uint8_t {
     SelectorImg,   // 0..2, the selector rings of camps 1..3
     GarisonImg,    // the mark over the castle while a camp stands in it
     ScoutStatusImg,
+    AssassinStatusImg,
     // Castles
     WarBuilding,      // the player's castle site
     WarBuilding2,     // rival lord 1's castle
@@ -111,27 +112,62 @@ struct MapRect {
     friend constexpr bool operator==(MapRect, MapRect) = default;
 };
 
-// Pictures that the scenario gives to map images: the animation window's standing camps and the picture
-// host's castle levels and status icon.
-enum class ScenarioPicture : uint8_t {
-    SoldierRes2, // a camp just placed
-    SoldierRes3, // a camp facing down, as in the castle
-    CampStatusRes1,
-    HutRes, // the castle site without a fortification level
+// Pictures that the logic gives map images: the picture host's, and the animation window's standing camps.
+enum class MapPicture : uint8_t {
+    SoldierRes2,    // a camp just placed
+    SoldierRes3,    // a camp facing down, as in the castle
+    CampStatusRes1, // an army camp with moves left
+    CampStatusRes2, // an army camp without moves left
+    HutRes,         // the castle site without a fortification level
+    BuildRes,       // a fortification level under construction
     KeepRes,
     BailyRes,
     FortRes,
     BunkerRes, // the stronghold
     CastleRes,
+    VillageRes1, // an intact village
+    VillageRes2, // a plundered one
+    WindMillRes1,
+    WindMillRes2,
 };
 
 // The picture's control name on the window that holds it.
-std::string_view ScenarioPictureName(ScenarioPicture picture);
+std::string_view MapPictureName(MapPicture picture);
 
 // The fortification levels keep, bailey, fort, stronghold and castle in their order.
-inline constexpr ScenarioPicture kFortificationPictures[5] = {
-    ScenarioPicture::KeepRes, ScenarioPicture::BailyRes, ScenarioPicture::FortRes, ScenarioPicture::BunkerRes,
-    ScenarioPicture::CastleRes};
+inline constexpr MapPicture kFortificationPictures[5] = {MapPicture::KeepRes, MapPicture::BailyRes,
+                                                         MapPicture::FortRes, MapPicture::BunkerRes,
+                                                         MapPicture::CastleRes};
+
+// Labels of the map's bars. The status bar's come first, in the order the map's activation fills them.
+enum class MapLabel : uint8_t {
+    GoldLbl,
+    WoodLbl,
+    StoneLbl,
+    OreLbl,
+    CropsLbl,
+    CattleLbl,
+    PeopleLbl,
+    HappinessLbl,
+    HealthLbl,
+    TaxLbl,
+    CHireLbl,
+    CEmptyLbl,
+    CCattleLbl,
+    CCropsLbl,
+    BlacksmithLbl, // the blacksmith's order
+    ProduceWeaponLbl,
+    BuildLbl,   // the building under construction
+    SeassonLbl, // its turns left
+};
+inline constexpr int kStatusBarLabelCount = 14;
+
+// The label's control name.
+std::string_view MapLabelName(MapLabel label);
+
+// Label colours are RGB values as the game's label control keeps them (red in the low byte).
+inline constexpr uint32_t kLabelRed = 255;
+inline constexpr uint32_t kLabelBlack = 0;
 
 // The map-animation timers of the animation window. Its ring animation is `SelectorTimer` on that window, not
 // to be mixed up with the timer window's one-shot flash of the same name.

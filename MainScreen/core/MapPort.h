@@ -1,0 +1,68 @@
+#pragma once
+// The county map as the logic sees it: one port for everything the turn engine, the scenario, the rival
+// lords, the restore and the realm's dialogs ask of the map window. Objects are named by MapObject (a shared
+// control and its number, or a stage's own object by its name), pictures by MapPicture and the bars' labels
+// by MapLabel; places are in whole pixels of `MapSurface`.
+//
+// The map window implements it once; the host interfaces that reach the map (ScenarioView, TurnHost) extend
+// it, so a map that is both hosts is still one port.
+
+#include "core/MapObject.h"
+
+#include <cstdint>
+
+namespace thornmere {
+
+class MapPort {
+  public:
+    virtual ~MapPort() = default;
+
+    // Objects. The object's current place and size (an image takes the size of its picture).
+    [[nodiscard]] virtual MapRect ObjectRect(MapObject object) = 0;
+    virtual void MoveObject(MapObject object, int16_t left, int16_t top) = 0;
+    virtual void SetObjectVisible(MapObject object, bool visible) = 0;
+    [[nodiscard]] virtual bool IsObjectVisible(MapObject object) = 0;
+    virtual void SetObjectPicture(MapObject object, MapPicture picture) = 0;
+    // Puts the object at the front of the map's stacking order.
+    virtual void BringToFront(MapObject object) = 0;
+    // Elements of the control arrays (`FlagImg`, `EFlagImg1`, `EFlagImg2`, `ScullImg`): creating an element
+    // that exists leaves it as it is, removing one that does not exist does nothing. A new element is hidden.
+    virtual void CreateElement(MapObject element) = 0;
+    virtual void RemoveElement(MapObject element) = 0;
+
+    // `MapSurface` moves to the given left and top: the map's scroll position.
+    virtual void ScrollMapTo(MapPoint leftTop) = 0;
+    // The timer window's one-shot flash round the object (`FlashTarget` := the object, its timer on).
+    virtual void FlashObject(MapObject object) = 0;
+
+    // The bars' labels.
+    virtual void SetLabelNumber(MapLabel label, int32_t value) = 0;
+    virtual void ClearLabel(MapLabel label) = 0;
+    virtual void SetLabelColour(MapLabel label, uint32_t colour) = 0;
+
+  protected:
+    MapPort() = default;
+    MapPort(const MapPort&) = default;
+    MapPort& operator=(const MapPort&) = default;
+};
+
+// A map that shows nothing: for a host without a map window (the rival lords' turn on the state alone, runs
+// where only the state matters). Every object has no place and counts as visible.
+class NullMapPort : public virtual MapPort {
+  public:
+    [[nodiscard]] MapRect ObjectRect(MapObject) override { return {}; }
+    void MoveObject(MapObject, int16_t, int16_t) override {}
+    void SetObjectVisible(MapObject, bool) override {}
+    [[nodiscard]] bool IsObjectVisible(MapObject) override { return true; }
+    void SetObjectPicture(MapObject, MapPicture) override {}
+    void BringToFront(MapObject) override {}
+    void CreateElement(MapObject) override {}
+    void RemoveElement(MapObject) override {}
+    void ScrollMapTo(MapPoint) override {}
+    void FlashObject(MapObject) override {}
+    void SetLabelNumber(MapLabel, int32_t) override {}
+    void ClearLabel(MapLabel) override {}
+    void SetLabelColour(MapLabel, uint32_t) override {}
+};
+
+} // namespace thornmere

@@ -493,4 +493,8 @@ void ArmyFrm::NoAniBtn_Click() {
     done(0);
 }
 
+ImageControl* ArmyFrm::AnimationSprite() const {
+    return controls_.Get<ImageControl>("CandleAnimSprite");
+}
+
 } // namespace thornmere

@@ -11,8 +11,10 @@
 #include "army/BlacksmithFrm.h"
 #include "core/GameState.h"
 #include "core/ResourceFrm.h"
+#include "map/AnimFrm.h"
 #include "map/ArmyMoves.h"
 #include "map/Camp1Frm.h"
+#include "map/DialogSprites.h"
 #include "map/MapDialogs.h"
 #include "map/MapViews.h"
 #include "map/RealmHostOnMap.h"
@@ -101,9 +103,12 @@ bool ShowArmyDialog(MapDialogWindows& host, std::string_view window) {
     ArmyMapHost& army = dialogs.Host;
     TimerFrm& timers = *host.Timers();
     if (window == "ArmyFrm") {
-        ArmyFrm(*state, army, timers.SoldiersUpTimer, timers.SoldiersDownTimer,
-                RecruitingWithheld(*state, *host.StageScenario()))
-            .ShowModal();
+        ArmyFrm dialog(*state, army, timers.SoldiersUpTimer, timers.SoldiersDownTimer,
+                       RecruitingWithheld(*state, *host.StageScenario()));
+        AnimFrm& anim = host.Map()->Anim();
+        const DialogSprite candle(*state, anim, DialogStrip::Candle, host.HostPicture("AnimClip2"),
+                                  dialog.AnimationSprite(), &anim.CandleTimer);
+        dialog.ShowModal();
     } else if (window == "ArmouryFrm") {
         ArmouryFrm(*state, army).ShowModal();
     } else if (window == "ArmyCombineFrm") {
@@ -120,6 +125,9 @@ bool ShowArmyDialog(MapDialogWindows& host, std::string_view window) {
         if (!dialogs.Blacksmith)
             dialogs.Blacksmith = std::make_unique<BlacksmithFrm>(
                 *state, army, WithheldItems(WithheldIn(host.StageScenario()->Data(), "BlacksmithFrm")));
+        AnimFrm& anim = host.Map()->Anim();
+        const DialogSprite fire(*state, anim, DialogStrip::Fire, host.HostPicture("AnimClip1"),
+                                dialogs.Blacksmith->AnimationSprite(), &anim.BlacksmithTimer);
         dialogs.Blacksmith->ShowModal();
     } else {
         const uint8_t siege = window == "ArmyCampFrm.Siege1" ? 1 : window == "ArmyCampFrm.Siege2" ? 2 : 0;

@@ -8,6 +8,7 @@
 #include "economy/CropsFrm.h"
 #include "map/AnimFrm.h"
 #include "map/Camp1Frm.h"
+#include "map/DialogSprites.h"
 #include "map/MapDialogs.h"
 #include "map/MapSitesWiring.h"
 #include "map/TimerFrm.h"
@@ -97,10 +98,20 @@ bool ShowRealmDialog(MapDialogWindows& host, std::string_view window) {
     if (window != "RealmFrm" && window != "DiploFrm") return false;
     if (host.State() == nullptr) return false;
     MapRealmHost realmHost(host);
-    if (window == "RealmFrm")
-        RealmFrm(*host.State(), realmHost).ShowModal();
-    else
-        DiploFrm(*host.State(), realmHost).ShowModal();
+    // The dialogs switch their candle timers themselves; the map shows the candle's cells in their sprite.
+    const auto show = [&host](GameWindow& dialog, ImageControl* sprite) {
+        if (host.Map() == nullptr) return dialog.ShowModal();
+        const DialogSprite candle(*host.State(), host.Map()->Anim(), DialogStrip::Candle,
+                                  host.HostPicture("AnimClip2"), sprite);
+        return dialog.ShowModal();
+    };
+    if (window == "RealmFrm") {
+        RealmFrm dialog(*host.State(), realmHost);
+        show(dialog, dialog.AnimationSprite());
+    } else {
+        DiploFrm dialog(*host.State(), realmHost);
+        show(dialog, dialog.AnimationSprite());
+    }
     return true;
 }
 

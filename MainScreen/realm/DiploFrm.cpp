@@ -533,4 +533,8 @@ void DiploFrm::BuyLst_Click() {
                 PurchasePreview(state_), *weaponAnim2_, buyClip_);
 }
 
+ImageControl* DiploFrm::AnimationSprite() const {
+    return controls_.Get<ImageControl>("CandleAnimSprite");
+}
+
 } // namespace thornmere

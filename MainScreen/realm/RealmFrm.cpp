@@ -345,4 +345,8 @@ void RealmFrm::OkAniBtn_Click() {
     done(0);
 }
 
+ImageControl* RealmFrm::AnimationSprite() const {
+    return controls_.Get<ImageControl>("CandleAnimSprite");
+}
+
 } // namespace thornmere

@@ -15,7 +15,7 @@ using Draw = void (*)(QPainter&, QSizeF);
 
 struct HostArtRow {
     art::StoredPicture picture;
-    Draw draw;
+    Draw draw = nullptr;
 };
 
 template <Pointing P> void RedArrow(QPainter& p, QSizeF s) {
@@ -148,25 +148,53 @@ constexpr HostArtRow kRows[] = {
      &FieldPlot<artpieces::Plot::Winter>},
 };
 
-} // namespace
-
-std::span<const art::StoredPicture> HostArtTable() {
-    static const std::vector<art::StoredPicture> table = [] {
-        std::vector<art::StoredPicture> rows;
-        for (const HostArtRow& row : kRows) rows.push_back(row.picture);
-        return rows;
-    }();
-    return table;
+template <artpieces::Envoy E> void EnvoyButton(QPainter& p, QSizeF s) {
+    artpieces::EnvoyIcon(p, QRectF(QPointF(0, 0), s), E);
 }
 
-QImage HostArt(std::string_view name) {
-    for (const HostArtRow& row : kRows) {
+constexpr HostArtRow kDesignRows[] = {
+    {{"AmbasadorBtn", 32, 32, Backdrop::Clear, "diplomacy: send an ambassador"},
+     &EnvoyButton<artpieces::Envoy::Ambassador>},
+    {{"EnvoyBtn", 32, 32, Backdrop::Clear, "diplomacy: send an envoy"},
+     &EnvoyButton<artpieces::Envoy::Envoy>},
+    {{"SpieBtn", 32, 32, Backdrop::Clear, "diplomacy: send a spy"}, &EnvoyButton<artpieces::Envoy::Spy>},
+    {{"GiftBtn", 32, 32, Backdrop::Clear, "diplomacy: send a gift"}, &EnvoyButton<artpieces::Envoy::Gift>},
+};
+
+template <std::size_t N> std::vector<art::StoredPicture> PicturesOf(const HostArtRow (&rows)[N]) {
+    std::vector<art::StoredPicture> pictures;
+    for (const HostArtRow& row : rows) pictures.push_back(row.picture);
+    return pictures;
+}
+
+template <std::size_t N> QImage Drawing(const HostArtRow (&rows)[N], std::string_view name) {
+    for (const HostArtRow& row : rows) {
         if (row.picture.Name != name) continue;
         return art::Cached("host:" + std::string(name), [&row] {
             return art::Drawn(QSize(row.picture.Width, row.picture.Height), row.picture.Back, row.draw);
         });
     }
     return {};
+}
+
+} // namespace
+
+std::span<const art::StoredPicture> DesignArtTable() {
+    static const std::vector<art::StoredPicture> table = PicturesOf(kDesignRows);
+    return table;
+}
+
+QImage DesignArt(std::string_view name) {
+    return Drawing(kDesignRows, name);
+}
+
+std::span<const art::StoredPicture> HostArtTable() {
+    static const std::vector<art::StoredPicture> table = PicturesOf(kRows);
+    return table;
+}
+
+QImage HostArt(std::string_view name) {
+    return Drawing(kRows, name);
 }
 
 } // namespace thornmere

@@ -18,4 +18,9 @@ std::span<const art::StoredPicture> HostArtTable();
 // The picture of a row of HostArtTable, drawn on first use; a null image for another name.
 QImage HostArt(std::string_view name);
 
+// Pictures of the dialogs' own designs that no other window shares (the diplomacy dialog's action buttons),
+// by control name.
+std::span<const art::StoredPicture> DesignArtTable();
+QImage DesignArt(std::string_view name);
+
 } // namespace thornmere

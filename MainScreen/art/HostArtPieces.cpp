@@ -16,7 +16,7 @@ namespace {
 using namespace art;
 
 QPen Outline(const QColor& colour, double width = 1.5) {
-    return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    return {colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin};
 }
 
 // A blade from the hilt at (0, 0) along +y in the painter's coordinates.
@@ -230,6 +230,51 @@ void ArmyActionGlyph(QPainter& p, const QRectF& area, ArmyAction action) {
     p.restore();
 }
 
+void EnvoyIcon(QPainter& p, const QRectF& area, Envoy envoy) {
+    p.save();
+    p.translate(area.topLeft());
+    p.scale(area.width() / 32.0, area.height() / 32.0);
+    p.setPen(Outline(Gilt, 1.5));
+    p.setBrush(WoodDark);
+    p.drawEllipse(QRectF(1, 1, 30, 30));
+    p.setPen(Outline(Ink, 1));
+    switch (envoy) {
+    case Envoy::Ambassador:
+        // A sealed letter.
+        p.setBrush(Parchment);
+        p.drawRect(QRectF(7, 10, 18, 13));
+        p.drawPolyline(QPolygonF({QPointF(7, 10), QPointF(16, 17), QPointF(25, 10)}));
+        p.setBrush(Blood);
+        p.drawEllipse(QPointF(16, 18), 3, 3);
+        break;
+    case Envoy::Envoy:
+        // A messenger's banner on its staff.
+        p.setBrush(WoodLight);
+        p.drawRect(QRectF(10, 6, 2, 21));
+        Banner(p, QRectF(12, 7, 12, 10), Water);
+        break;
+    case Envoy::Spy:
+        // An eye under a hood.
+        p.setBrush(Soot.lighter(160));
+        p.drawChord(QRectF(6, 6, 20, 22), 0, 180 * 16);
+        p.setBrush(Parchment);
+        p.drawEllipse(QRectF(9, 14, 14, 7));
+        p.setBrush(Ink);
+        p.drawEllipse(QPointF(16, 17.5), 2.5, 2.5);
+        break;
+    case Envoy::Gift:
+        // A chest of coins.
+        p.setBrush(WoodLight);
+        p.drawRect(QRectF(7, 15, 18, 10));
+        p.setBrush(GiltLight);
+        for (double x : {11.0, 16.0, 21.0}) p.drawEllipse(QPointF(x, 13), 3, 2);
+        p.setBrush(Gilt);
+        p.drawRect(QRectF(15, 18, 2, 4));
+        break;
+    }
+    p.restore();
+}
+
 void GateWithArrow(QPainter& p, const QRectF& area) {
     p.save();
     const QRectF gate(area.left(), area.top(), area.width() * 0.5, area.height());
@@ -283,7 +328,10 @@ void WorkSlot(QPainter& p, QSizeF s, bool worked) {
 
 void Village(QPainter& p, QSizeF s, bool intact) {
     struct House {
-        double x, y, w, h;
+        double x = 0;
+        double y = 0;
+        double w = 0;
+        double h = 0;
     };
     constexpr std::array<House, 4> houses{
         {{6, 30, 28, 22}, {38, 18, 30, 26}, {64, 36, 30, 24}, {24, 46, 26, 20}}};

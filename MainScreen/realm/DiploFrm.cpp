@@ -7,6 +7,7 @@
 #include "PictureControls.h"
 #include "Pictures.h"
 #include "VarnControls.h"
+#include "art/HostArt.h"
 #include "core/GameState.h"
 #include "core/TextWriters.h"
 #include "dialogs/ClipView.h"
@@ -208,11 +209,9 @@ void DiploFrm::Form_Load() {
     ShowButtonPicture("WarBtn", "WarRes1");
     weaponAnim_ = AddClipView(Control("Picture3"), "WeaponAnim", sellClip_);
     weaponAnim2_ = AddClipView(Control("Picture4"), "WeaponAnim2", buyClip_);
-    // The action buttons' own pictures belong to the window's design; until the game folder has them they
-    // show as named placeholders.
+    // The action buttons' pictures belong to the window's design: the program's own art.
     for (std::string_view name : kActionButtons)
-        controls_.Get<ImageControl>(name)->SetPicture(PlaceholderPicture(
-            QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())), QSize(32, 32)));
+        controls_.Get<ImageControl>(name)->SetPicture(DesignArt(name));
 }
 
 void DiploFrm::ShowButtonPicture(std::string_view button, std::string_view picture) {

@@ -169,6 +169,15 @@ TEST_F(ResourceFrmTest, EveryPictureOfTheProgramIsDrawnAtItsTableSizeWithItsBack
         seen.push_back(picture);
     }
     EXPECT_EQ(seen.size(), 48U);
+    // The dialogs' own design pictures are drawn the same way.
+    for (const art::StoredPicture& row : DesignArtTable()) {
+        const QImage picture = DesignArt(row.Name);
+        ASSERT_EQ(picture.size(), QSize(row.Width, row.Height)) << row.Name;
+        EXPECT_TRUE(LooksDrawn(picture)) << row.Name;
+        EXPECT_GT(DrawnShare(picture), 0.05) << row.Name;
+        for (const QImage& other : seen) EXPECT_NE(picture, other) << row.Name;
+        seen.push_back(picture);
+    }
 }
 
 TEST_F(ResourceFrmTest, TheGlowStripHoldsEveryCellTheHoverEffectsBlendFrom) {

@@ -17,7 +17,7 @@ using Draw = void (*)(QPainter&, QSizeF);
 constexpr int kItems = 6;
 
 QPen Line(const QColor& colour, double width = 1.0) {
-    return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    return {colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin};
 }
 
 // The knight raises his sword in salute over the frames, his cloak stirring.
@@ -318,7 +318,7 @@ void BattleSprite(QPainter& p, QSizeF s) {
 
 struct MenuArtRow {
     StoredPicture picture;
-    Draw draw;
+    Draw draw = nullptr;
 };
 
 constexpr MenuArtRow kRows[] = {

@@ -18,7 +18,7 @@ using namespace art;
 using DrawFrame = void (*)(QPainter&, QSizeF, int frame);
 
 QPen Line(const QColor& colour, double width = 1.0) {
-    return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    return {colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin};
 }
 
 // The phase of frame n of count, 0 .. 1.
@@ -192,8 +192,8 @@ void BuildArrow(QPainter& p, QSizeF s, int frame) {
 
 // Walking direction 1 down-left, 2 down-right, 3 down, 4 up, 5 up-left, 6 up-right, 7 left, 8 right.
 struct Facing {
-    int sx;
-    int sy;
+    int sx = 0;
+    int sy = 0;
 };
 constexpr Facing kFacings[8] = {{-1, 1}, {1, 1}, {0, 1}, {0, -1}, {-1, -1}, {1, -1}, {-1, 0}, {1, 0}};
 
@@ -251,7 +251,7 @@ void Standing(QPainter& p, QSizeF s, int direction) {
 
 struct FrameRow {
     FrameSet set;
-    DrawFrame draw;
+    DrawFrame draw = nullptr;
 };
 
 constexpr int kCamp = 40;

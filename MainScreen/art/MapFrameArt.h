@@ -12,10 +12,10 @@ namespace thornmere {
 // A set of numbered frames: the pictures Stem + First .. Stem + Last, all of one size.
 struct FrameSet {
     std::string_view Stem;
-    int First;
-    int Last;
-    int Width;
-    int Height;
+    int First = 0;
+    int Last = 0;
+    int Width = 0;
+    int Height = 0;
     std::string_view UsedBy;
 };
 

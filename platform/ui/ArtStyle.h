@@ -72,10 +72,10 @@ QImage Cached(std::string_view key, const std::function<QImage()>& draw);
 // A row of a program's table of its own pictures.
 struct StoredPicture {
     std::string_view Name;
-    int Width;
-    int Height;
-    Backdrop Back;           // what shows where nothing is drawn (Key: magenta)
-    std::string_view UsedBy; // where the picture shows
+    int Width = 0;
+    int Height = 0;
+    Backdrop Back = Backdrop::Clear; // what shows where nothing is drawn (Key: magenta)
+    std::string_view UsedBy;         // where the picture shows
 };
 
 } // namespace thornmere::art

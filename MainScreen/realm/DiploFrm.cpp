@@ -66,7 +66,7 @@ constexpr ControlRow Rows[] = {
     PixelRow("Image15", K::Image, 650, 495, 64, 50),
     PixelRow("Image16", K::Image, 720, 495, 64, 50),
     PixelRow("Helper2", K::VarnLabel, 300, 550, 480, 20),
-    PixelRow("CandleAnimSprite", K::Image, 770, 440, 32, 64, {}, false),
+    PixelRow("CandleAnimSprite", K::Image, 770, 440, 32, 64),
     PixelRow("OkAniBtn", K::AniPushButton, 776, 576, 23, 23),
     PixelRow("Picture5", K::PictureBox, 10, 578, 560, 24),
     PixelRow("Helper", K::VarnLabel, 4, 3, 550, 18, "Picture5"),

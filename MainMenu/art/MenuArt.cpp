@@ -12,7 +12,6 @@ namespace thornmere::lobby {
 namespace {
 
 using namespace art;
-using Draw = void (*)(QPainter&, QSizeF);
 
 constexpr int kItems = 6;
 
@@ -316,10 +315,7 @@ void BattleSprite(QPainter& p, QSizeF s) {
     p.restore();
 }
 
-struct MenuArtRow {
-    StoredPicture picture;
-    Draw draw = nullptr;
-};
+using MenuArtRow = PictureRow;
 
 constexpr MenuArtRow kRows[] = {
     {{"Picture3", kKnightSize* kKnightFrames, kKnightSize, Backdrop::KeyBlack,
@@ -353,22 +349,12 @@ constexpr MenuArtRow kRows[] = {
 } // namespace
 
 std::span<const StoredPicture> MenuArtTable() {
-    static const std::vector<StoredPicture> table = [] {
-        std::vector<StoredPicture> rows;
-        for (const MenuArtRow& row : kRows) rows.push_back(row.picture);
-        return rows;
-    }();
+    static const std::vector<StoredPicture> table = PicturesOf(kRows);
     return table;
 }
 
 QImage MenuArt(std::string_view name) {
-    for (const MenuArtRow& row : kRows) {
-        if (row.picture.Name != name) continue;
-        return Cached("menu:" + std::string(name), [&row] {
-            return Drawn(QSize(row.picture.Width, row.picture.Height), row.picture.Back, row.draw);
-        });
-    }
-    return {};
+    return DrawnRow(kRows, name, "menu:");
 }
 
 } // namespace thornmere::lobby

@@ -13,10 +13,7 @@ using art::Backdrop;
 using art::Pointing;
 using Draw = void (*)(QPainter&, QSizeF);
 
-struct HostArtRow {
-    art::StoredPicture picture;
-    Draw draw = nullptr;
-};
+using HostArtRow = art::PictureRow;
 
 template <Pointing P> void RedArrow(QPainter& p, QSizeF s) {
     art::Arrow(p, QRectF(QPointF(2, 2), s - QSizeF(4, 4)), P, art::ArrowRed);
@@ -161,40 +158,24 @@ constexpr HostArtRow kDesignRows[] = {
     {{"GiftBtn", 32, 32, Backdrop::Clear, "diplomacy: send a gift"}, &EnvoyButton<artpieces::Envoy::Gift>},
 };
 
-template <std::size_t N> std::vector<art::StoredPicture> PicturesOf(const HostArtRow (&rows)[N]) {
-    std::vector<art::StoredPicture> pictures;
-    for (const HostArtRow& row : rows) pictures.push_back(row.picture);
-    return pictures;
-}
-
-template <std::size_t N> QImage Drawing(const HostArtRow (&rows)[N], std::string_view name) {
-    for (const HostArtRow& row : rows) {
-        if (row.picture.Name != name) continue;
-        return art::Cached("host:" + std::string(name), [&row] {
-            return art::Drawn(QSize(row.picture.Width, row.picture.Height), row.picture.Back, row.draw);
-        });
-    }
-    return {};
-}
-
 } // namespace
 
 std::span<const art::StoredPicture> DesignArtTable() {
-    static const std::vector<art::StoredPicture> table = PicturesOf(kDesignRows);
+    static const std::vector<art::StoredPicture> table = art::PicturesOf(kDesignRows);
     return table;
 }
 
 QImage DesignArt(std::string_view name) {
-    return Drawing(kDesignRows, name);
+    return art::DrawnRow(kDesignRows, name, "host:");
 }
 
 std::span<const art::StoredPicture> HostArtTable() {
-    static const std::vector<art::StoredPicture> table = PicturesOf(kRows);
+    static const std::vector<art::StoredPicture> table = art::PicturesOf(kRows);
     return table;
 }
 
 QImage HostArt(std::string_view name) {
-    return Drawing(kRows, name);
+    return art::DrawnRow(kRows, name, "host:");
 }
 
 } // namespace thornmere

@@ -156,4 +156,21 @@ QImage Cached(std::string_view key, const std::function<QImage()>& draw) {
     return cache.emplace(std::string(key), draw()).first->second;
 }
 
+std::vector<StoredPicture> PicturesOf(std::span<const PictureRow> rows) {
+    std::vector<StoredPicture> pictures;
+    pictures.reserve(rows.size());
+    for (const PictureRow& row : rows) pictures.push_back(row.picture);
+    return pictures;
+}
+
+QImage DrawnRow(std::span<const PictureRow> rows, std::string_view name, std::string_view cacheKey) {
+    for (const PictureRow& row : rows) {
+        if (row.picture.Name != name) continue;
+        return Cached(std::string(cacheKey) + std::string(name), [&row] {
+            return Drawn(QSize(row.picture.Width, row.picture.Height), row.picture.Back, row.draw);
+        });
+    }
+    return {};
+}
+
 } // namespace thornmere::art

@@ -11,7 +11,9 @@
 #include <QSize>
 
 #include <functional>
+#include <span>
 #include <string_view>
+#include <vector>
 
 namespace thornmere::art {
 
@@ -77,5 +79,18 @@ struct StoredPicture {
     Backdrop Back = Backdrop::Clear; // what shows where nothing is drawn (Key: magenta)
     std::string_view UsedBy;         // where the picture shows
 };
+
+// A row of a program's table with the code that draws its picture.
+struct PictureRow {
+    StoredPicture picture;
+    void (*draw)(QPainter&, QSizeF) = nullptr;
+};
+
+// The pictures of a table's rows, in its order.
+std::vector<StoredPicture> PicturesOf(std::span<const PictureRow> rows);
+
+// The picture of the row named name, drawn once and kept under cacheKey + name; a null image when no row has
+// the name.
+QImage DrawnRow(std::span<const PictureRow> rows, std::string_view name, std::string_view cacheKey);
 
 } // namespace thornmere::art

@@ -158,7 +158,7 @@ bool MainMenu::Form_Load(const LauncherProbes& probes, std::string_view programN
     BuildOptions options;
     options.unit = DesignUnit::Pixels;
     options.pixelsPerInch = scale ? 96 : DesignPixelsPerInch;
-    options.picture = [this](std::string_view name) { return LoadDesignPicture(state_, name); };
+    options.picture = [](std::string_view name) { return LoadDesignPicture(name); };
     controls_ = BuildControls(*this, MainMenuRows(), options);
     SizeWindow(*this, QSizeF(DesignToPixels(800, DesignUnit::Pixels, options.pixelsPerInch),
                              DesignToPixels(600, DesignUnit::Pixels, options.pixelsPerInch)));

@@ -2,46 +2,13 @@
 
 #include "FormScaling.h"
 #include "Pictures.h"
+#include "art/MenuArt.h"
 
 #include <QFile>
 
 namespace thornmere::lobby {
 
 namespace {
-
-constexpr int kPanelWidth = 404;
-constexpr int kPanelHeight = 290;
-
-// A picture of the window designs: its file in the graphics set and its size.
-struct DesignPictureFile {
-    std::string_view Name; // as the program asks for it
-    std::string_view File; // in the graphics set, without ".vx"
-    int Width;
-    int Height;
-};
-constexpr DesignPictureFile DesignPictures[] = {
-    {"Picture3", "menuknightres", kKnightSize* kKnightFrames, kKnightSize},
-    {"Picture4", "menutorch1res", kTorchWidth* kTorchFrames, kTorchHeight},
-    {"Picture5", "menutorch2res", kTorchWidth* kTorchFrames, kTorchHeight},
-    // Six items side by side; the highlight pictures in the upper row, the pressed ones below.
-    {"MainItems", "menuitemsres", kMainItemWidth * 6, kMainItemHeight * 2},
-    {"NewGameFrm1", "menupanel1res", kPanelWidth, kPanelHeight},
-    {"NewGameFrm2", "menupanel2res", kPanelWidth, kPanelHeight},
-    {"CommandSelectorImg", "menuselectorres", 200, 24},
-    {"BackBtn", "menubackres", 32, 28},
-    {"VolumeCtrl", "menuvolumeres", 300, 12},
-    {"OkAniBtn", "menuokres", 96, 30},
-    {"Noanibtn", "menunores", 96, 30},
-    {"OptionsFrmImage5", "menudecores", 100, 150},
-    // The custom battle window: the kinds of battlefield beside the list, the frames of the list and of its
-    // scroll bar, and the sprite.
-    {"Image11", "menufieldres", 36, 38},
-    {"Image12", "menuvillageres", 36, 38},
-    {"Image13", "menucastleres", 36, 38},
-    {"BattleListFrame", "menulistframeres", 212, 140},
-    {"BattleScrollFrame", "menuscrollframeres", 31, 131},
-    {"BattleSprite", "menuspriteres", 32, 29},
-};
 
 // Item pictures by the host's image number: the column of the item in the strip and the row.
 struct ItemPicture {
@@ -57,12 +24,9 @@ constexpr ItemPicture ItemPictures[] = {
 
 } // namespace
 
-QImage LoadDesignPicture(const LauncherState& state, std::string_view name) {
-    for (const DesignPictureFile& picture : DesignPictures) {
-        if (picture.Name != name) continue;
-        return PicturePack(state.AppPath)
-            .Load(state.Settings.ColorBits, picture.File, QSize(picture.Width, picture.Height));
-    }
+QImage LoadDesignPicture(std::string_view name) {
+    QImage picture = MenuArt(name);
+    if (!picture.isNull()) return picture;
     return PlaceholderPicture(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
 }
 
@@ -73,7 +37,7 @@ WindowControls BuildBoxDialog(GameWindow& window, const LauncherState& state,
     BuildOptions options;
     options.unit = DesignUnit::Pixels;
     options.pixelsPerInch = scale ? 96 : DesignPixelsPerInch;
-    options.picture = [&state](std::string_view name) { return LoadDesignPicture(state, name); };
+    options.picture = [](std::string_view name) { return LoadDesignPicture(name); };
     WindowControls controls = BuildControls(window, rows, options);
     SizeWindow(window,
                QSizeF(DesignToPixels(designSize.width(), DesignUnit::Pixels, options.pixelsPerInch),
@@ -101,8 +65,8 @@ void ResourceFrm::Load() {
     pictures_["Picture1"] = LoadPicture(QFile::decodeName(state_.AppPath.Path(title).c_str()),
                                         "graphic_caption2", kTitlePictureSize);
     for (std::string_view name : {"Picture3", "Picture4", "Picture5", "Image11", "Image12", "Image13"})
-        pictures_[std::string(name)] = LoadDesignPicture(state_, name);
-    const QImage items = LoadDesignPicture(state_, "MainItems");
+        pictures_[std::string(name)] = LoadDesignPicture(name);
+    const QImage items = LoadDesignPicture("MainItems");
     for (const ItemPicture& item : ItemPictures)
         pictures_[std::string(item.Name)] = items.copy(
             item.Column * kMainItemWidth, item.Row * kMainItemHeight, kMainItemWidth, kMainItemHeight);

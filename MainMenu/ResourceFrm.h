@@ -4,12 +4,13 @@
 //
 // Not the stage programs' picture host of the same name: this one lives in lobbypack alone.
 //
-// The pictures that the window design would hold are read from the graphics set of the game folder under
-// fixed names (DesignPictureFile); a missing one becomes a visible placeholder of its expected size.
+// The pictures that the window design holds are lobbypack's own art (art/MenuArt), drawn by the program;
+// only the title picture comes from the game folder.
 
 #include "ControlRows.h"
 #include "GameWindow.h"
 #include "LauncherRules.h"
+#include "art/MenuArt.h"
 
 #include <QImage>
 #include <QSize>
@@ -21,18 +22,10 @@
 
 namespace thornmere::lobby {
 
-// The size of a main item of the item strip, and of its highlight and pressed pictures.
-inline constexpr int kMainItemWidth = 160;
-inline constexpr int kMainItemHeight = 18;
-inline constexpr int kKnightSize = 117;
-inline constexpr int kTorchWidth = 78;
-inline constexpr int kTorchHeight = 117;
-inline constexpr int kTorchFrames = 13;
-inline constexpr int kKnightFrames = 18;
 inline constexpr QSize kTitlePictureSize{316, 114};
 
-// A design picture of the graphics set that colorBits selects, or its placeholder.
-QImage LoadDesignPicture(const LauncherState& state, std::string_view name);
+// A picture of the window design (lobbypack's own art), or a placeholder for a name it does not have.
+QImage LoadDesignPicture(std::string_view name);
 
 // Builds one of the launcher's box dialogs: its controls from their rows at the design's pixels, its size,
 // both scaled as the start-up decided, and the box picture of the graphics set ("graphic_smallbox",

@@ -492,4 +492,8 @@ void ArmyFrm::NoAniBtn_Click() {
     done(0);
 }
 
+ImageControl* ArmyFrm::AnimationSprite() const {
+    return controls_.Get<ImageControl>("CandleAnimSprite");
+}
+
 } // namespace thornmere

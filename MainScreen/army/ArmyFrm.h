@@ -13,6 +13,7 @@
 
 namespace thornmere {
 
+class ImageControl;
 class ArmyDialogHost;
 class GameTimer;
 
@@ -25,6 +26,9 @@ class ArmyFrm : public GameWindow {
     ~ArmyFrm() override;
 
     [[nodiscard]] const RecruitModel& Model() const { return model_; }
+
+    // The image the animation window's fire or candle cells are shown in.
+    [[nodiscard]] ImageControl* AnimationSprite() const;
 
   protected:
     void changeEvent(QEvent* event) override;

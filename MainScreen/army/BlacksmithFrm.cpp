@@ -357,4 +357,8 @@ void BlacksmithFrm::Noanibtn_Click() {
     done(0);
 }
 
+ImageControl* BlacksmithFrm::AnimationSprite() const {
+    return controls_.Get<ImageControl>("FireAnimSprite");
+}
+
 } // namespace thornmere

@@ -12,6 +12,7 @@
 
 namespace thornmere {
 
+class ImageControl;
 class ArmyDialogHost;
 
 class BlacksmithFrm : public GameWindow {
@@ -27,6 +28,9 @@ class BlacksmithFrm : public GameWindow {
     void ShowNoOrder();
 
     [[nodiscard]] const SmithModel& Model() const { return model_; }
+
+    // The image the animation window's fire or candle cells are shown in.
+    [[nodiscard]] ImageControl* AnimationSprite() const;
 
   protected:
     void mouseMoveEvent(QMouseEvent* event) override;

@@ -1,5 +1,7 @@
 #include "ResourceFrm.h"
 
+#include "art/HostArt.h"
+
 #include <QFile>
 
 namespace thornmere {
@@ -38,30 +40,6 @@ constexpr LoadingRow LoadingTable[] = {
 constexpr int LoadingBarRows = 17;
 constexpr int LoadingBarStep = 10;
 
-struct StoredRow {
-    const char* control;
-    int width; // the size of its placeholder while the art is not there
-    int height;
-};
-
-// Art of the program itself, not of the game folder: read from the program's resources under ":/ResourceFrm/"
-// (name.png). Until the art is there each shows as a placeholder; sizes are those the windows rely on where
-// known.
-constexpr StoredRow StoredPictures[] = {
-    {"Picture7", 50, 36},       {"Picture8", 50, 36},     {"Picture9", 36, 50},     {"Picture10", 36, 50},
-    {"AlphaSelectors", 66, 46}, {"EndTurnAnim", 156, 39}, {"Image1(0)", 0, 0},      {"Image1(1)", 0, 0},
-    {"Image1(2)", 0, 0},        {"Image1(3)", 0, 0},      {"Image1(4)", 0, 0},      {"Image1(5)", 0, 0},
-    {"Image1(6)", 0, 0},        {"Image1(7)", 0, 0},      {"Image1(8)", 0, 0},      {"Image1(9)", 0, 0},
-    {"Image1(10)", 0, 0},       {"arrow1", 0, 0},         {"arrow2", 0, 0},         {"WarRes1", 0, 0},
-    {"WarRes2", 0, 0},          {"WindMillRes1", 0, 0},   {"WindMillRes2", 0, 0},   {"HutRes", 0, 0},
-    {"TradeRes1", 0, 0},        {"TradeRes2", 0, 0},      {"VillageRes1", 0, 0},    {"VillageRes2", 0, 0},
-    {"HireRes", 0, 0},          {"CombineRes1", 0, 0},    {"CombineRes2", 0, 0},    {"SplitRes1", 0, 0},
-    {"SplitRes2", 0, 0},        {"DisbandRes1", 0, 0},    {"DisbandRes2", 0, 0},    {"UngarisonRes1", 0, 0},
-    {"UngarisonRes2", 0, 0},    {"CampStatusRes1", 0, 0}, {"CampStatusRes2", 0, 0}, {"SlotRes1", 0, 0},
-    {"SlotRes2", 0, 0},         {"CattleRes", 0, 0},      {"EmptyRes", 0, 0},       {"FloodRes", 0, 0},
-    {"CropsRes1", 0, 0},        {"CropsRes2", 0, 0},      {"CropsRes3", 0, 0},      {"CropsRes4", 0, 0},
-};
-
 QString QStringOf(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -73,11 +51,8 @@ ResourceFrm::ResourceFrm(GameFolder appPath, std::string graphicsFolder, uint8_t
     : QWidget(parent), appPath_(std::move(appPath)), graphicsFolder_(std::move(graphicsFolder)),
       colorBits_(colorBits), dataControl2_(appPath_), dataControl3_(appPath_), dataControl4_(appPath_) {
     setObjectName("ResourceFrm");
-    for (const StoredRow& row : StoredPictures) {
-        const QString name = QString::fromLatin1(row.control);
-        pictures_[row.control] =
-            LoadPicture(":/ResourceFrm/" + name + ".png", name, QSize(row.width, row.height));
-    }
+    // The program's own pictures come first: the game folder cannot replace them.
+    for (const art::StoredPicture& row : HostArtTable()) pictures_[std::string(row.Name)] = HostArt(row.Name);
     pictures_["AnimClip3"] = QImage(); // gets its picture from the dialog that uses it
     Form_Load(widenLoadingBar);
 }

@@ -1,6 +1,6 @@
 #include "map/AnimFrm.h"
 
-#include "Pictures.h"
+#include "art/MapFrameArt.h"
 #include "core/GameState.h"
 
 #include <QRect>
@@ -30,25 +30,8 @@ constexpr std::array<MapAnimation, 11> kAnimations{{
     {"selector", "SelectorFrame", 150, "SelectorImg"},
 }};
 
-std::span<const uint8_t> OrderOf(AnimationTimer timer) {
-    switch (timer) {
-    case AnimationTimer::CaveTimer:
-    case AnimationTimer::WatterFallTimer:
-    case AnimationTimer::WindMillTimer:
-    case AnimationTimer::FishTimer:
-        return kEightFrames;
-    default:
-        return kSwingFrames;
-    }
-}
-
 std::string Numbered(std::string_view stem, int n) {
     return std::string(stem) + std::to_string(n);
-}
-
-// Frame pictures are the game's art; a folder without them shows small labelled stand-ins.
-QImage FramePicture(const std::string& name) {
-    return PlaceholderPicture(QString::fromStdString(name), QSize(32, 32));
 }
 
 constexpr int kBirds = 5;
@@ -67,11 +50,6 @@ AnimFrm::AnimFrm(GameState& state, FindImage setPicture, MapImagePlace place, Mo
                                               FrameCounter{kSwingFrames}} {
     for (size_t i = 0; i < kAnimations.size(); ++i) {
         const auto timer = static_cast<AnimationTimer>(i);
-        const int count = static_cast<int>(OrderOf(timer).size()) == 8 ? 8 : 4;
-        for (int n = 1; n <= count; ++n) {
-            const std::string name = Numbered(kAnimations[i].frames, n);
-            pictures_.emplace(name, FramePicture(name));
-        }
         mapTimers_[i].SetInterval(kAnimations[i].interval);
         connect(&mapTimers_[i], &GameTimer::Tick, this, [this, timer] {
             if (timer == AnimationTimer::FishTimer) return FishTimer2.SetEnabled(true);
@@ -80,13 +58,6 @@ AnimFrm::AnimFrm(GameState& state, FindImage setPicture, MapImagePlace place, Mo
             FlipTick(timer);
         });
     }
-    for (int n = 1; n <= 4; ++n)
-        pictures_.emplace(Numbered("ArrowFrame", n), FramePicture(Numbered("ArrowFrame", n)));
-    for (int n = 1; n <= 71; ++n)
-        if (n <= 48 || n >= 56) pictures_.emplace(Numbered("p", n), FramePicture(Numbered("p", n)));
-    for (int n = 1; n <= 8; ++n)
-        pictures_.emplace(Numbered("SoldierRes", n), FramePicture(Numbered("SoldierRes", n)));
-
     for (int t = 1; t <= 8; ++t) {
         GameTimer& timer = walkTimers_.at(static_cast<size_t>(t - 1));
         timer.SetInterval(80);
@@ -102,8 +73,8 @@ AnimFrm::AnimFrm(GameState& state, FindImage setPicture, MapImagePlace place, Mo
 }
 
 QImage AnimFrm::Picture(std::string_view name) const {
-    const auto it = pictures_.find(name);
-    return it != pictures_.end() ? it->second : QImage();
+    // The frames are the program's own art, drawn on their first showing and kept.
+    return MapFrameArt(name);
 }
 
 GameTimer& AnimFrm::Timer(AnimationTimer timer) {

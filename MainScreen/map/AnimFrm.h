@@ -74,7 +74,6 @@ class AnimFrm : public QObject {
     MapImagePlace place_;
     MoveImage move_;
     MapSize mapSize_;
-    std::map<std::string, QImage, std::less<>> pictures_;
     std::array<GameTimer, 11> mapTimers_;
     std::array<FrameCounter, 11> counters_;
     FishJump fish_;

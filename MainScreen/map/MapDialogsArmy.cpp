@@ -11,8 +11,10 @@
 #include "army/BlacksmithFrm.h"
 #include "core/GameState.h"
 #include "core/ResourceFrm.h"
+#include "map/AnimFrm.h"
 #include "map/ArmyMoves.h"
 #include "map/Camp1Frm.h"
+#include "map/DialogSprites.h"
 #include "map/MapDialogs.h"
 #include "map/MapViews.h"
 #include "map/RealmHostOnMap.h"
@@ -80,11 +82,15 @@ void ArmyDialogs::Show(DialogType dialog) {
     TimerFrm& timers = *windows_.Timers();
     ArmyMapHost& army = *host_;
     switch (dialog) {
-    case DialogType::ArmyFrm:
-        ArmyFrm(state, army, timers.SoldiersUpTimer, timers.SoldiersDownTimer,
-                RecruitingWithheld(state, scenario))
-            .ShowModal();
+    case DialogType::ArmyFrm: {
+        ArmyFrm recruiting(state, army, timers.SoldiersUpTimer, timers.SoldiersDownTimer,
+                           RecruitingWithheld(state, scenario));
+        AnimFrm& anim = windows_.Map()->Anim();
+        const DialogSprite candle(state, anim, DialogStrip::Candle, windows_.HostPicture("AnimClip2"),
+                                  recruiting.AnimationSprite(), &anim.CandleTimer);
+        recruiting.ShowModal();
         break;
+    }
     case DialogType::ArmouryFrm:
         ArmouryFrm(state, army).ShowModal();
         break;
@@ -100,12 +106,16 @@ void ArmyDialogs::Show(DialogType dialog) {
         }
         ArmySplitFrm(state, army, timers.SplitUpTimer, timers.SplitDownTimer).ShowModal();
         break;
-    case DialogType::BlacksmithFrm:
+    case DialogType::BlacksmithFrm: {
         if (!blacksmith_)
             blacksmith_ = std::make_unique<BlacksmithFrm>(
                 state, army, WithheldItems(WithheldIn(scenario.Data(), "BlacksmithFrm")));
+        AnimFrm& anim = windows_.Map()->Anim();
+        const DialogSprite fire(state, anim, DialogStrip::Fire, windows_.HostPicture("AnimClip1"),
+                                blacksmith_->AnimationSprite(), &anim.BlacksmithTimer);
         blacksmith_->ShowModal();
         break;
+    }
     case DialogType::ArmyCampSiege1:
         ArmyCampFrm(state, army, 1).ShowModal();
         break;

@@ -8,6 +8,7 @@
 #include "economy/CropsFrm.h"
 #include "map/AnimFrm.h"
 #include "map/Camp1Frm.h"
+#include "map/DialogSprites.h"
 #include "map/MapDialogs.h"
 #include "map/MapSitesWiring.h"
 #include "map/TimerFrm.h"
@@ -95,10 +96,20 @@ class MapRealmHost final : public RealmOverviewHost {
 
 void ShowRealmDialog(MapDialogWindows& host, DialogType dialog) {
     MapRealmHost realmHost(host);
-    if (dialog == DialogType::RealmFrm)
-        RealmFrm(*host.State(), realmHost).ShowModal();
-    else
-        DiploFrm(*host.State(), realmHost).ShowModal();
+    // The dialogs switch their candle timers themselves; the map shows the candle's cells in their sprite.
+    const auto show = [&host](GameWindow& window, ImageControl* sprite) {
+        if (host.Map() == nullptr) return window.ShowModal();
+        const DialogSprite candle(*host.State(), host.Map()->Anim(), DialogStrip::Candle,
+                                  host.HostPicture("AnimClip2"), sprite);
+        return window.ShowModal();
+    };
+    if (dialog == DialogType::RealmFrm) {
+        RealmFrm realm(*host.State(), realmHost);
+        show(realm, realm.AnimationSprite());
+    } else {
+        DiploFrm diplomacy(*host.State(), realmHost);
+        show(diplomacy, diplomacy.AnimationSprite());
+    }
 }
 
 } // namespace thornmere

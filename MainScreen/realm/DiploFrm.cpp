@@ -7,6 +7,7 @@
 #include "PictureControls.h"
 #include "Pictures.h"
 #include "VarnControls.h"
+#include "art/HostArt.h"
 #include "core/DialogParts.h"
 #include "core/GameState.h"
 #include "core/TextWriters.h"
@@ -65,7 +66,7 @@ constexpr ControlRow Rows[] = {
     PixelRow("Image15", K::Image, 650, 495, 64, 50),
     PixelRow("Image16", K::Image, 720, 495, 64, 50),
     PixelRow("Helper2", K::VarnLabel, 300, 550, 480, 20),
-    PixelRow("CandleAnimSprite", K::Image, 770, 440, 32, 64, {}, false),
+    PixelRow("CandleAnimSprite", K::Image, 770, 440, 32, 64),
     PixelRow("OkAniBtn", K::AniPushButton, 776, 576, 23, 23),
     PixelRow("Picture5", K::PictureBox, 10, 578, 560, 24),
     PixelRow("Helper", K::VarnLabel, 4, 3, 550, 18, "Picture5"),
@@ -208,11 +209,9 @@ void DiploFrm::Form_Load() {
     ShowButtonPicture("WarBtn", "WarRes1");
     weaponAnim_ = AddClipView(Control("Picture3"), "WeaponAnim", sellClip_);
     weaponAnim2_ = AddClipView(Control("Picture4"), "WeaponAnim2", buyClip_);
-    // The action buttons' own pictures belong to the window's design; until the game folder has them they
-    // show as named placeholders.
+    // The action buttons' pictures belong to the window's design: the program's own art.
     for (std::string_view name : kActionButtons)
-        controls_.Get<ImageControl>(name)->SetPicture(PlaceholderPicture(
-            QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())), QSize(32, 32)));
+        controls_.Get<ImageControl>(name)->SetPicture(DesignArt(name));
 }
 
 void DiploFrm::ShowButtonPicture(std::string_view button, std::string_view picture) {
@@ -531,6 +530,10 @@ void DiploFrm::BuyLst_Click() {
     if (!ChooseTradeGood(state_.TradeGoodBought, controls_.Get<VarnListBox>("BuyLst")->ListIndex())) return;
     ShowPreview(state_, controls_, {"Label8", 28, "Label10", "Picture4"}, state_.TradeGoodBought,
                 PurchasePreview(state_), *weaponAnim2_, buyClip_);
+}
+
+ImageControl* DiploFrm::AnimationSprite() const {
+    return controls_.Get<ImageControl>("CandleAnimSprite");
 }
 
 } // namespace thornmere

@@ -13,6 +13,7 @@
 
 namespace thornmere {
 
+class ImageControl;
 class ClipView;
 class DiplomacyHost;
 class VarnLabel;
@@ -26,6 +27,9 @@ class DiploFrm : public GameWindow {
 
     // The gift's event: code 19 with its text, the event dialog's OK hidden.
     void PostDiplomacyEvent();
+
+    // The image the animation window's fire or candle cells are shown in.
+    [[nodiscard]] ImageControl* AnimationSprite() const;
 
   protected:
     void mouseMoveEvent(QMouseEvent* event) override;

@@ -104,7 +104,7 @@ constexpr ControlRow Rows[] = {
     PixelRow("FrmTitleLbl2", K::VarnLabel, 390, 250, 300, 22),
     PixelRow("Helper4", K::VarnLabel, 260, 540, 480, 20),
     PixelRow("Helper3", K::VarnLabel, 260, 562, 480, 36),
-    PixelRow("CandleAnimSprite", K::Image, 760, 12, 32, 64, {}, false),
+    PixelRow("CandleAnimSprite", K::Image, 760, 12, 32, 64),
     PixelRow("OkAniBtn", K::AniPushButton, 770, 575, 23, 23),
 };
 
@@ -343,6 +343,10 @@ void RealmFrm::OkAniBtn_Click() {
     drawingOffset_ = 0;
     if (state_.GameOptions.MapAnimations.isSet()) host_.SetCandleTimer(kCandleTimer, false);
     done(0);
+}
+
+ImageControl* RealmFrm::AnimationSprite() const {
+    return controls_.Get<ImageControl>("CandleAnimSprite");
 }
 
 } // namespace thornmere

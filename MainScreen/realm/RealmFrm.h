@@ -13,6 +13,7 @@
 
 namespace thornmere {
 
+class ImageControl;
 class RealmOverviewHost;
 class VarnLabel;
 struct GameState;
@@ -22,6 +23,9 @@ class RealmFrm : public GameWindow {
   public:
     RealmFrm(GameState& state, RealmOverviewHost& host, QWidget* parent = nullptr);
     ~RealmFrm() override;
+
+    // The image the animation window's fire or candle cells are shown in.
+    [[nodiscard]] ImageControl* AnimationSprite() const;
 
   protected:
     void mouseMoveEvent(QMouseEvent* event) override;

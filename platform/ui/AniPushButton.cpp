@@ -15,13 +15,32 @@ AniPushButton::AniPushButton(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
 }
 
+namespace {
+
+// A disabled button keeps its shape but loses its colour and stands back: grey, paler, half see-through.
+QImage DisabledLook(const QImage& frame) {
+    QImage look = frame.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < look.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(look.scanLine(y));
+        for (int x = 0; x < look.width(); ++x) {
+            const int grey = 96 + qGray(row[x]) / 2;
+            row[x] = qRgba(grey, grey, grey, qAlpha(row[x]) * 3 / 5);
+        }
+    }
+    return look;
+}
+
+} // namespace
+
 void AniPushButton::SetFrames(const QImage& strip, int frameCount) {
     frames_.clear();
+    disabled_ = QImage();
     frame_ = 0;
     if (!strip.isNull() && frameCount > 0 && strip.width() >= frameCount) {
         const int width = strip.width() / frameCount;
         for (int i = 0; i < frameCount; ++i)
             frames_.push_back(strip.copy(i * width, 0, width, strip.height()));
+        disabled_ = DisabledLook(frames_.front());
     }
     update();
 }
@@ -43,7 +62,12 @@ void AniPushButton::paintEvent(QPaintEvent* /*event*/) {
         painter.drawImage(rect(), PlaceholderPicture(objectName(), size()));
         return;
     }
-    painter.drawImage(rect(), frames_[static_cast<size_t>(frame_)]);
+    painter.drawImage(rect(), isEnabled() ? frames_[static_cast<size_t>(frame_)] : disabled_);
+}
+
+void AniPushButton::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::EnabledChange) update();
+    QWidget::changeEvent(event);
 }
 
 void AniPushButton::mousePressEvent(QMouseEvent* event) {

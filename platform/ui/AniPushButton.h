@@ -3,6 +3,7 @@
 // laid side by side. Frame 0 shows at rest, frame 1 (when the strip has one) while the left button holds it
 // down with the pointer over it. It reports mouse-down, mouse-move, mouse-up and, for a left press released
 // over it, click. Without frames it shows a placeholder, so a missing picture still leaves a usable button.
+// Disabled, it shows its rest frame greyed and paler.
 
 #include <QImage>
 #include <QWidget>
@@ -31,6 +32,7 @@ class AniPushButton : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -39,6 +41,7 @@ class AniPushButton : public QWidget {
     void ShowPressed(bool pressed);
 
     std::vector<QImage> frames_;
+    QImage disabled_; // the rest frame as a disabled button shows it
     int frame_ = 0;
     bool leftHeld_ = false;
 };

@@ -327,6 +327,18 @@ TEST_F(RealmDialogsTest, EarlyStagesOfferNoTab) {
     });
 }
 
+// Both dialogs stand their candle where the player sees it, and its timer runs only while the dialog is open.
+TEST_F(RealmDialogsTest, TheRealmDialogsShowTheirCandle) {
+    state_.GameOptions.MapAnimations = Bool16::True();
+    for (const DialogType window : {DialogType::DiploFrm, DialogType::RealmFrm}) {
+        OpenFromMap(window, [&](QWidget& dialog) {
+            EXPECT_TRUE(Visible(dialog, "CandleAnimSprite")) << DialogName(window);
+            Click(dialog, "OkAniBtn");
+        });
+        EXPECT_EQ(state_.DialogAnimCell, 0) << DialogName(window);
+    }
+}
+
 QRgb PixelAt(QWidget& window, int x, int y) {
     return static_cast<GameWindow&>(window).Surface().Image().pixel(x, y) & 0xFFFFFF;
 }

@@ -1,7 +1,9 @@
 #include "core/ResourceFrm.h"
+#include "art/HostArt.h"
 #include "platform/system/QtTestApp.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <string>
@@ -114,6 +116,107 @@ TEST_F(ResourceFrmTest, HoldsThePicturesOfTheProgramByName) {
     // A name the host does not have is a mistake of the caller: a placeholder, and nothing is added.
     EXPECT_FALSE(host->Picture("NoSuchRes").isNull());
     EXPECT_FALSE(host->SetPicture("NoSuchRes", QImage(1, 1, QImage::Format_RGB32)));
+}
+
+// A picture drawn for the game, not a stand-in: the stand-in is a flat grey box with a light frame.
+bool LooksDrawn(const QImage& picture) {
+    const QImage standIn = PlaceholderPicture("x", picture.size());
+    return !picture.isNull() &&
+           picture.pixel(picture.width() / 2, 1) != standIn.pixel(picture.width() / 2, 1) &&
+           picture.pixel(0, 0) != standIn.pixel(0, 0);
+}
+
+// The share of pixels that are not transparent and not the key colour.
+double DrawnShare(const QImage& picture) {
+    const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
+    int drawn = 0;
+    for (int y = 0; y < argb.height(); ++y)
+        for (int x = 0; x < argb.width(); ++x) {
+            const QRgb pixel = argb.pixel(x, y);
+            if (qAlpha(pixel) == 255 && (pixel & 0xFFFFFFU) != 0xFF00FFU) ++drawn;
+        }
+    return static_cast<double>(drawn) / (argb.width() * argb.height());
+}
+
+TEST_F(ResourceFrmTest, EveryPictureOfTheProgramIsDrawnAtItsTableSizeWithItsBackdrop) {
+    const auto host = Create(16, "\\graphics\\high\\");
+    std::vector<QImage> seen;
+    for (const art::StoredPicture& row : HostArtTable()) {
+        SCOPED_TRACE(std::string(row.Name));
+        const QImage picture = host->Picture(row.Name);
+        ASSERT_EQ(picture.size(), QSize(row.Width, row.Height));
+        EXPECT_TRUE(LooksDrawn(picture));
+        EXPECT_GT(DrawnShare(picture), 0.05) << "hardly anything drawn";
+        switch (row.Back) {
+        case art::Backdrop::Key:
+            // The key colour frames the drawing, which fills the middle.
+            EXPECT_EQ(picture.pixel(0, 0) & 0xFFFFFFU, 0xFF00FFU);
+            EXPECT_NE(picture.pixel(row.Width / 2, row.Height / 2) & 0xFFFFFFU, 0xFF00FFU);
+            break;
+        case art::Backdrop::Clear:
+            EXPECT_TRUE(picture.hasAlphaChannel());
+            EXPECT_LT(DrawnShare(picture), 1.0) << "nothing shows through";
+            break;
+        case art::Backdrop::Wood:
+            EXPECT_EQ(DrawnShare(picture), 1.0);
+            break;
+        case art::Backdrop::KeyBlack:
+            ADD_FAILURE() << "the stage programs key their pictures with magenta";
+            break;
+        }
+        // No two pictures are the same drawing (a highlighted look differs from the plain one).
+        for (const QImage& other : seen) EXPECT_NE(picture, other);
+        seen.push_back(picture);
+    }
+    EXPECT_EQ(seen.size(), 48U);
+    // The dialogs' own design pictures are drawn the same way.
+    for (const art::StoredPicture& row : DesignArtTable()) {
+        const QImage picture = DesignArt(row.Name);
+        ASSERT_EQ(picture.size(), QSize(row.Width, row.Height)) << row.Name;
+        EXPECT_TRUE(LooksDrawn(picture)) << row.Name;
+        EXPECT_GT(DrawnShare(picture), 0.05) << row.Name;
+        for (const QImage& other : seen) EXPECT_NE(picture, other) << row.Name;
+        seen.push_back(picture);
+    }
+}
+
+TEST_F(ResourceFrmTest, TheGlowStripHoldsEveryCellTheHoverEffectsBlendFrom) {
+    const auto host = Create(16, "\\graphics\\high\\");
+    const QImage strip = host->Picture("AlphaSelectors");
+    struct Cell {
+        QRect area;
+        bool warm; // gold for a button that answers, red for one that refuses
+    };
+    for (const Cell& cell : {Cell{{0, 0, 66, 46}, true}, Cell{{0, 46, 39, 31}, true},
+                             Cell{{0, 77, 30, 30}, true}, Cell{{0, 137, 30, 30}, false}}) {
+        ASSERT_TRUE(strip.rect().contains(cell.area)) << cell.area.y();
+        const QColor centre = strip.pixelColor(cell.area.center());
+        if (cell.warm) {
+            EXPECT_GT(centre.red(), 200);
+            EXPECT_GT(centre.green(), 180);
+        } else {
+            EXPECT_GT(centre.red(), 2 * centre.green());
+        }
+    }
+}
+
+TEST_F(ResourceFrmTest, TheGameFolderCannotReplaceThePicturesOfTheProgram) {
+    // A folder that holds a file under every name a stored picture has, in both sets.
+    for (const char* set : {"/graphics/high/", "/graphics/low/"}) {
+        ASSERT_TRUE(QDir().mkpath(dir_.path() + set));
+        for (const art::StoredPicture& row : HostArtTable()) {
+            QImage image(row.Width, row.Height, QImage::Format_RGB32);
+            image.fill(Qt::green);
+            const QString name = QString::fromUtf8(row.Name.data(), static_cast<qsizetype>(row.Name.size()));
+            ASSERT_TRUE(image.save(dir_.path() + set + name + ".vx", "PNG"));
+            ASSERT_TRUE(image.save(dir_.path() + set + name.toLower() + ".vx", "PNG"));
+        }
+    }
+    WriteSet("/graphics/high", true);
+    const auto host = Create(16, "\\graphics\\high\\");
+    for (const art::StoredPicture& row : HostArtTable())
+        EXPECT_EQ(host->Picture(row.Name), HostArt(row.Name)) << row.Name;
+    EXPECT_EQ(host->Picture("Picture1").pixel(0, 0), qRgb(255, 0, 0)); // folder pictures still load
 }
 
 } // namespace

@@ -246,6 +246,33 @@ TEST(AniPushButton, ReportsDownUpAndAClickOnlyForALeftPressReleasedOverIt) {
     EXPECT_EQ(clicks.count(), 1);
 }
 
+TEST(AniPushButton, DisabledItShowsItsRestFrameGreyedAndComesBackInColourWhenEnabled) {
+    QImage strip(20, 10, QImage::Format_RGB32);
+    strip.fill(Qt::red);
+    QWidget dialog;
+    dialog.setAutoFillBackground(true);
+    dialog.setPalette(QPalette(Qt::black));
+    auto* button = new AniPushButton(&dialog);
+    button->SetFrames(strip, 2);
+    button->setGeometry(0, 0, 10, 10);
+    dialog.resize(20, 20);
+    dialog.show();
+    const auto shown = [&dialog] { return QColor(dialog.grab().toImage().pixel(5, 5)); };
+    EXPECT_EQ(shown(), QColor(Qt::red));
+
+    button->setEnabled(false);
+    const QColor disabled = shown();
+    EXPECT_EQ(disabled.red(), disabled.green()) << "no colour left";
+    EXPECT_EQ(disabled.green(), disabled.blue());
+    EXPECT_GT(disabled.red(), 0) << "still visible";
+    QSignalSpy clicks(button, &AniPushButton::Click);
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(3, 3));
+    EXPECT_EQ(clicks.count(), 0);
+
+    button->setEnabled(true);
+    EXPECT_EQ(shown(), QColor(Qt::red));
+}
+
 class GameCursorTest : public testing::Test {
   protected:
     void TearDown() override { EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr); }

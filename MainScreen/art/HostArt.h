@@ -1,0 +1,26 @@
+#pragma once
+// The stage programs' own pictures that the picture host keeps (not files of the game folder): tutorial
+// arrows, the hover glow strip, the end-turn frames, the weapon icons, the action buttons, map-site and
+// field-plot pictures, army status icons and work slots. Each is drawn for this game at its size and kept.
+
+#include "ArtStyle.h"
+
+#include <QImage>
+
+#include <span>
+#include <string_view>
+
+namespace thornmere {
+
+// Every picture the host keeps: name, size, key colour and where it shows.
+std::span<const art::StoredPicture> HostArtTable();
+
+// The picture of a row of HostArtTable, drawn on first use; a null image for another name.
+QImage HostArt(std::string_view name);
+
+// Pictures of the dialogs' own designs that no other window shares (the diplomacy dialog's action buttons),
+// by control name.
+std::span<const art::StoredPicture> DesignArtTable();
+QImage DesignArt(std::string_view name);
+
+} // namespace thornmere

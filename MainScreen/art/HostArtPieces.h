@@ -1,0 +1,35 @@
+#pragma once
+// The drawing of the stage programs' own pictures, piece by piece (HostArt and MapFrameArt put them together
+// at their sizes).
+
+#include <QPainter>
+#include <QRectF>
+#include <QSizeF>
+
+namespace thornmere::artpieces {
+
+enum class ArmyAction { Combine, Split, Disband };
+enum class Envoy { Ambassador, Envoy, Spy, Gift };
+enum class Plot { Empty, Spring, Summer, Autumn, Winter, Cattle, Flooded, Hired };
+
+// Weapon icon 0 bow, 1 club, 2 sword, 3 halberd, 4 two-handed sword, 5 mace, 6 pike, 7 cross, 8 engineer's
+// tools, 9 longbow, 10 warlord's banner.
+void Weapon(QPainter& painter, QSizeF size, int weapon);
+void CrossedSwords(QPainter& painter, const QRectF& area);
+void Scales(QPainter& painter, const QRectF& area);
+void ArmyActionGlyph(QPainter& painter, const QRectF& area, ArmyAction action);
+// The diplomacy dialog's action icons.
+void EnvoyIcon(QPainter& painter, const QRectF& area, Envoy envoy);
+void GateWithArrow(QPainter& painter, const QRectF& area);
+void WorkSlot(QPainter& painter, QSizeF size, bool worked);
+void Village(QPainter& painter, QSizeF size, bool intact);
+// A windmill; its sails turned by the angle in degrees.
+void Windmill(QPainter& painter, QSizeF size, bool intact, double sailAngle);
+void CastleSiteHut(QPainter& painter, QSizeF size);
+void FieldPlot(QPainter& painter, QSizeF size, Plot plot);
+void Selectors(QPainter& painter, QSizeF size);
+void EndTurnFrames(QPainter& painter, QSizeF size);
+// One frame of the end-turn hourglass: frame 0 full on top .. 3 run through.
+void Hourglass(QPainter& painter, const QRectF& area, int frame);
+
+} // namespace thornmere::artpieces

@@ -1,0 +1,176 @@
+#include "ArtStyle.h"
+
+#include <QLinearGradient>
+#include <QPainterPath>
+#include <QRadialGradient>
+
+#include <map>
+#include <string>
+
+namespace thornmere::art {
+
+QImage Canvas(QSize size, Backdrop backdrop) {
+    switch (backdrop) {
+    case Backdrop::Clear: {
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        return image;
+    }
+    case Backdrop::Key:
+    case Backdrop::KeyBlack: {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(backdrop == Backdrop::Key ? QColor(255, 0, 255) : QColor(Qt::black));
+        return image;
+    }
+    case Backdrop::Wood:
+        break;
+    }
+    QImage image(size, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QLinearGradient wood(0, 0, 0, size.height());
+    wood.setColorAt(0, WoodLight.darker(150));
+    wood.setColorAt(1, WoodDark);
+    painter.fillRect(image.rect(), wood);
+    return image;
+}
+
+QImage Drawn(QSize size, Backdrop backdrop, const std::function<void(QPainter&, QSizeF)>& draw) {
+    // A keyed picture is drawn on a clear canvas first: its soft edges are then made either solid or exactly
+    // the key colour, so that no fringe stays when the key colour is left out.
+    const bool keyed = backdrop == Backdrop::Key || backdrop == Backdrop::KeyBlack;
+    QImage image = Canvas(size, keyed ? Backdrop::Clear : backdrop);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        draw(painter, QSizeF(size));
+    }
+    if (!keyed) return image;
+    const QRgb key = backdrop == Backdrop::Key ? qRgb(255, 0, 255) : qRgb(0, 0, 0);
+    QImage result = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < result.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(result.scanLine(y));
+        for (int x = 0; x < result.width(); ++x) {
+            // A drawn pixel of exactly the key colour would vanish: it is nudged off it.
+            const QRgb solid = row[x] | 0xFF000000U;
+            row[x] = qAlpha(row[x]) < 128 ? key : solid == key ? (key ^ 0x010101U) : solid;
+        }
+    }
+    return result.convertToFormat(QImage::Format_RGB32);
+}
+
+QImage Strip(QSize cell, int count, Backdrop backdrop,
+             const std::function<void(QPainter&, const QRectF&, int)>& draw) {
+    return Drawn(QSize(cell.width() * count, cell.height()), backdrop, [&](QPainter& painter, QSizeF) {
+        for (int i = 0; i < count; ++i) {
+            const QRectF area(i * cell.width(), 0, cell.width(), cell.height());
+            painter.save();
+            painter.setClipRect(area);
+            draw(painter, area, i);
+            painter.restore();
+        }
+    });
+}
+
+void Plate(QPainter& painter, const QRectF& area, bool lit) {
+    painter.save();
+    QLinearGradient wood(area.topLeft(), area.bottomLeft());
+    wood.setColorAt(0, lit ? WoodLight.lighter(130) : WoodLight);
+    wood.setColorAt(1, lit ? WoodDark.lighter(160) : WoodDark);
+    painter.setPen(QPen(lit ? GiltLight : Gilt, 2));
+    painter.setBrush(wood);
+    painter.drawRoundedRect(area.adjusted(1, 1, -1, -1), 4, 4);
+    painter.setPen(QPen(Gilt.darker(lit ? 110 : 150), 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(area.adjusted(4, 4, -4, -4), 3, 3);
+    if (lit) Glow(painter, area.adjusted(4, 4, -4, -4), QColor(255, 220, 120, 90));
+    painter.restore();
+}
+
+void Arrow(QPainter& painter, const QRectF& box, Pointing pointing, const QColor& fill) {
+    // Drawn pointing right in a unit square, then turned into place.
+    QPainterPath path;
+    path.moveTo(0.0, 0.32);
+    path.lineTo(0.52, 0.32);
+    path.lineTo(0.52, 0.04);
+    path.lineTo(1.0, 0.5);
+    path.lineTo(0.52, 0.96);
+    path.lineTo(0.52, 0.68);
+    path.lineTo(0.0, 0.68);
+    path.closeSubpath();
+    QTransform turn;
+    switch (pointing) {
+    case Pointing::Right:
+        break;
+    case Pointing::Left:
+        turn = QTransform(-1, 0, 0, 1, 1, 0);
+        break;
+    case Pointing::Down:
+        turn = QTransform(0, 1, 1, 0, 0, 0);
+        break;
+    case Pointing::Up:
+        turn = QTransform(0, -1, 1, 0, 0, 1);
+        break;
+    }
+    const QTransform place =
+        QTransform::fromScale(box.width(), box.height()) * QTransform::fromTranslate(box.left(), box.top());
+    painter.save();
+    painter.setPen(QPen(fill.darker(220), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setBrush(fill);
+    painter.drawPath((turn * place).map(path));
+    painter.restore();
+}
+
+void Banner(QPainter& p, const QRectF& area, const QColor& cloth) {
+    p.save();
+    QPainterPath flag;
+    flag.moveTo(area.topLeft());
+    flag.lineTo(area.topRight());
+    flag.lineTo(area.right() - area.width() * 0.25, area.top() + area.height() * 0.45);
+    flag.lineTo(area.right(), area.bottom());
+    flag.lineTo(area.left(), area.bottom());
+    flag.closeSubpath();
+    p.setPen(QPen(Ink, 1));
+    p.setBrush(cloth);
+    p.drawPath(flag);
+    p.restore();
+}
+
+void Glow(QPainter& painter, const QRectF& area, const QColor& colour) {
+    QRadialGradient glow(area.center(), std::max(area.width(), area.height()) / 2);
+    glow.setColorAt(0, colour);
+    QColor edge = colour;
+    edge.setAlpha(0);
+    glow.setColorAt(1, edge);
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(glow);
+    painter.drawEllipse(area);
+    painter.restore();
+}
+
+QImage Cached(std::string_view key, const std::function<QImage()>& draw) {
+    // Only the interface thread draws pictures, so the cache needs no lock.
+    static std::map<std::string, QImage, std::less<>> cache;
+    const auto found = cache.find(key);
+    if (found != cache.end()) return found->second;
+    return cache.emplace(std::string(key), draw()).first->second;
+}
+
+std::vector<StoredPicture> PicturesOf(std::span<const PictureRow> rows) {
+    std::vector<StoredPicture> pictures;
+    pictures.reserve(rows.size());
+    for (const PictureRow& row : rows) pictures.push_back(row.picture);
+    return pictures;
+}
+
+QImage DrawnRow(std::span<const PictureRow> rows, std::string_view name, std::string_view cacheKey) {
+    for (const PictureRow& row : rows) {
+        if (row.picture.Name != name) continue;
+        return Cached(std::string(cacheKey) + std::string(name), [&row] {
+            return Drawn(QSize(row.picture.Width, row.picture.Height), row.picture.Back, row.draw);
+        });
+    }
+    return {};
+}
+
+} // namespace thornmere::art

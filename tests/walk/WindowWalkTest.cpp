@@ -248,24 +248,29 @@ class StageWalk : public WindowWalk {
     // Opens the window by its name as the map does, runs the steps inside its modal loop, probes it and
     // closes it; the windows it opens in turn are probed and closed too. False when no window showed.
     bool Walk(const char* window, Findings& findings, const std::function<void(QDialog&)>& steps = {}) {
-        bool shown = false;
-        std::set<QWidget*> seen;
+        int shown = 0;
+        bool busy = false;
         QTimer poll;
         poll.setInterval(10);
         QObject::connect(&poll, &QTimer::timeout, [&] {
             auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (dialog == nullptr || seen.count(dialog) != 0) return;
-            seen.insert(dialog);
-            shown = true;
-            QTest::qWait(50);
-            Probe(*dialog, findings);
-            if (steps && seen.size() == 1) steps(*dialog);
+            if (dialog == nullptr || busy) return;
+            busy = true;
+            // A window is probed once; one that is still up when the poll comes back is closed again.
+            if (!dialog->property("walked").toBool()) {
+                dialog->setProperty("walked", true);
+                ++shown;
+                QTest::qWait(50);
+                Probe(*dialog, findings);
+                if (steps && shown == 1) steps(*dialog);
+            }
             dialog->done(0);
+            busy = false;
         });
         poll.start();
         stage->dialogs.ShowDialog(window);
         poll.stop();
-        return shown;
+        return shown > 0;
     }
 
     std::unique_ptr<test::DemoStage> stage;

@@ -40,6 +40,7 @@ class DemoStage {
         resources = std::make_unique<ResourceFrm>(state.AppPath, state.GraphicsFolder,
                                                   state.DisplaySettings.ColorBits, [](int) {});
         map = std::make_unique<Camp1Frm>(state, scenario, tutorial, dialogs, *timers, resources.get());
+        map->setObjectName("Camp1Frm");
         map->SetExitProgram([] {});
         map->Form_Load();
         dialogs.Attach(state, scenario, tutorial, *timers, resources.get(), *map,

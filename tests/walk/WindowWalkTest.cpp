@@ -10,6 +10,7 @@
 #include "CustomBattleFrm.h"
 #include "DemoFolder.h"
 #include "DemoStage.h"
+#include "DemoTables.h"
 #include "MainMenu.h"
 #include "MainMenu/RecordingSystem.h"
 #include "MainMenuExit.h"
@@ -157,8 +158,48 @@ bool TakesClicks(QWidget& control) {
     return control.findChild<ControlEvents*>(QString(), Qt::FindDirectChildrenOnly) != nullptr;
 }
 
+// The windows that show each picture with hot spots drawn on it.
+struct PictureWindow {
+    std::string_view picture;
+    std::string_view window;
+};
+constexpr PictureWindow HotSpotWindows[] = {
+    {"menutopres.vx", "Camp1Frm"},
+    {"graphic_build.vx", "BuildFrm"},
+    {"soldierlstres.vx", "ArmyFrm"},
+    {"graphic_army.vx", "ArmyFrm"},
+    {"graphic_blacksmith.vx", "BlacksmithFrm"},
+    {"diplores.vx", "DiploFrm"},
+    {"graphic_diplo.vx", "DiploFrm"},
+    {"realmres.vx", "RealmFrm"},
+    {"graphic_realm.vx", "RealmFrm"},
+};
+
+// Every button the demo draws on a picture this window shows lies exactly under the control it stands for.
+int CheckHotSpots(QWidget& window, Findings& findings) {
+    int checked = 0;
+    for (const PictureWindow& shown : HotSpotWindows) {
+        if (window.objectName().toStdString() != shown.window) continue;
+        for (const demo::HotSpot& spot : demo::DemoHotSpots()) {
+            if (spot.picture != shown.picture) continue;
+            ++checked;
+            const QString name =
+                QString::fromUtf8(spot.control.data(), static_cast<qsizetype>(spot.control.size()));
+            QWidget* control = window.findChild<QWidget*>(name);
+            const std::string where = std::string(shown.window) + "." + std::string(spot.control);
+            if (control == nullptr) {
+                findings.push_back(where + ": no such control under the drawn button");
+            } else if (control->geometry() != QRect(spot.x, spot.y, spot.width, spot.height)) {
+                findings.push_back(where + ": the drawn button is not where the control lies");
+            }
+        }
+    }
+    return checked;
+}
+
 // Renders the window and probes every visible picture control and every control that takes clicks.
 void Probe(QWidget& window, Findings& findings) {
+    CheckHotSpots(window, findings);
     const QImage shot = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
     const std::string title = window.objectName().toStdString();
     for (QWidget* control : window.findChildren<QWidget*>()) {
@@ -280,6 +321,7 @@ TEST_F(StageWalk, TheMapWithItsBars) {
     Findings findings;
     Probe(*stage->map, findings);
     EXPECT_TRUE(findings.empty()) << Joined(findings);
+    EXPECT_EQ(CheckHotSpots(*stage->map, findings), 14) << "the top bar's buttons were not all checked";
     // The field legend shows the bar's legend, not a black hole.
     auto* legend = stage->map->findChild<QWidget*>("SmallMenu");
     ASSERT_NE(legend, nullptr);

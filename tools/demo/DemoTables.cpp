@@ -168,8 +168,8 @@ constexpr HotSpot HotSpots[] = {
     // The recruiting dialog's units, in rows of three as the screen orders them.
     {"soldierlstres.vx", "MonkBtn", 8, 8, 47, 68, S::Button, "Monk"},
     {"soldierlstres.vx", "ArcherBtn", 63, 8, 47, 68, S::Button, "Archer"},
-    {"soldierlstres.vx", "ClubManBtn", 118, 8, 47, 68, S::Button, "Club"},
-    {"soldierlstres.vx", "SwordManBtn", 8, 84, 47, 68, S::Button, "Sword"},
+    {"soldierlstres.vx", "MacemanBtn", 118, 8, 47, 68, S::Button, "Club"},
+    {"soldierlstres.vx", "SwordsmenBtn", 8, 84, 47, 68, S::Button, "Sword"},
     {"soldierlstres.vx", "HelebarderBtn", 63, 84, 47, 68, S::Button, "Halberd"},
     {"soldierlstres.vx", "TwoHandBtn", 118, 84, 47, 68, S::Button, "Two-hand"},
     {"soldierlstres.vx", "CavalryBtn", 8, 160, 47, 68, S::Button, "Horse"},

@@ -185,7 +185,7 @@ int CheckHotSpots(QWidget& window, Findings& findings) {
             ++checked;
             const QString name =
                 QString::fromUtf8(spot.control.data(), static_cast<qsizetype>(spot.control.size()));
-            QWidget* control = window.findChild<QWidget*>(name);
+            auto* control = window.findChild<QWidget*>(name);
             const std::string where = std::string(shown.window) + "." + std::string(spot.control);
             if (control == nullptr) {
                 findings.push_back(where + ": no such control under the drawn button");

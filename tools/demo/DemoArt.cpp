@@ -47,6 +47,21 @@ class Dice {
     uint32_t state_;
 };
 
+// Keeps the painter's state for one drawing and smooths its edges; the state comes back at the end.
+class Smoothed {
+  public:
+    explicit Smoothed(QPainter& painter) : painter_(painter) {
+        painter_.save();
+        painter_.setRenderHint(QPainter::Antialiasing);
+    }
+    ~Smoothed() { painter_.restore(); }
+    Smoothed(const Smoothed&) = delete;
+    Smoothed& operator=(const Smoothed&) = delete;
+
+  private:
+    QPainter& painter_;
+};
+
 QString QStringOf(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -91,8 +106,7 @@ void DrawFrame(QPainter& painter, const QRect& rect, int thickness) {
 
 // A raised bronze button with its caption, or a hollow pressed one.
 void DrawButton(QPainter& painter, const QRect& rect, const QString& caption, bool pressed) {
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
+    const Smoothed smoothed(painter);
     QLinearGradient face(rect.topLeft(), rect.bottomLeft());
     face.setColorAt(0, pressed ? BronzeDark : BronzeLight);
     face.setColorAt(1, pressed ? Bronze : BronzeDark);
@@ -107,7 +121,6 @@ void DrawButton(QPainter& painter, const QRect& rect, const QString& caption, bo
         painter.setPen(Ink);
         painter.drawText(rect.translated(pressed ? 1 : 0, pressed ? 1 : 0), Qt::AlignCenter, caption);
     }
-    painter.restore();
 }
 
 // A slot for a row of text or an icon: a sunken field with a bronze rim.
@@ -134,8 +147,7 @@ void DrawHotSpots(QPainter& painter, std::string_view file, std::span<const HotS
 }
 
 void DrawFlame(QPainter& painter, const QPointF& base, double height, double sway) {
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
+    const Smoothed smoothed(painter);
     const double w = height * 0.35;
     QPainterPath outer;
     outer.moveTo(base + QPointF(-w, 0));
@@ -147,13 +159,11 @@ void DrawFlame(QPainter& painter, const QPointF& base, double height, double swa
     painter.drawPath(outer);
     painter.setBrush(FlameCore);
     painter.drawEllipse(base + QPointF(sway * 0.3, -height * 0.3), w * 0.45, height * 0.25);
-    painter.restore();
 }
 
 // A castle of `level` towers (1 to 5) standing on the rectangle's ground; 0 is a building site.
 void DrawCastle(QPainter& painter, const QRectF& rect, int level) {
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
+    const Smoothed smoothed(painter);
     painter.setPen(QPen(Ink, std::max(1.0, rect.width() / 120)));
     if (level == 0) {
         // Scaffolding round a low wall.
@@ -167,7 +177,6 @@ void DrawCastle(QPainter& painter, const QRectF& rect, int level) {
         }
         painter.drawLine(QPointF(rect.left() + rect.width() * 0.1, rect.top() + rect.height() * 0.35),
                          QPointF(rect.right() - rect.width() * 0.1, rect.top() + rect.height() * 0.35));
-        painter.restore();
         return;
     }
     const int towers = std::clamp(level, 1, 5);
@@ -198,7 +207,6 @@ void DrawCastle(QPainter& painter, const QRectF& rect, int level) {
         180 * 16);
     painter.drawRect(
         QRectF(rect.center().x() - gw / 2, ground - rect.height() * 0.13, gw, rect.height() * 0.13));
-    painter.restore();
 }
 
 void DrawHouse(QPainter& painter, const QRectF& rect) {
@@ -213,8 +221,7 @@ void DrawHouse(QPainter& painter, const QRectF& rect) {
 }
 
 void DrawVillage(QPainter& painter, const QRectF& rect) {
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
+    const Smoothed smoothed(painter);
     painter.setPen(QPen(Ink, 1));
     const double w = rect.width() / 3.2;
     const double h = rect.height() / 2.4;
@@ -223,12 +230,10 @@ void DrawVillage(QPainter& painter, const QRectF& rect) {
     for (const QPointF& p : at)
         DrawHouse(painter,
                   QRectF(rect.left() + p.x() * rect.width(), rect.top() + p.y() * rect.height(), w, h));
-    painter.restore();
 }
 
 void DrawWindmill(QPainter& painter, const QRectF& rect, double turn) {
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
+    const Smoothed smoothed(painter);
     painter.setPen(QPen(Ink, 1));
     painter.setBrush(Parchment);
     const QPointF body[] = {QPointF(rect.left() + rect.width() * 0.3, rect.bottom()),
@@ -243,7 +248,6 @@ void DrawWindmill(QPainter& painter, const QRectF& rect, double turn) {
         const double a = turn + i * M_PI / 2;
         painter.drawLine(hub, hub + QPointF(std::cos(a) * arm, std::sin(a) * arm));
     }
-    painter.restore();
 }
 
 void DrawFieldPlot(QPainter& painter, const QRectF& rect, int seed) {
@@ -259,8 +263,7 @@ void DrawFieldPlot(QPainter& painter, const QRectF& rect, int seed) {
 }
 
 void DrawMonument(QPainter& painter, const QRectF& rect, MapControl control) {
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
+    const Smoothed smoothed(painter);
     painter.setPen(QPen(Ink, 1));
     painter.setBrush(Stone);
     const QPointF c = rect.center();
@@ -287,7 +290,6 @@ void DrawMonument(QPainter& painter, const QRectF& rect, MapControl control) {
         break;
     }
     }
-    painter.restore();
 }
 
 // A soldier: tunic colour and weapon tell the units apart; the horsemen ride.
@@ -298,8 +300,7 @@ void DrawUnit(QPainter& painter, const QRect& area, int unit) {
         QColor(200, 80, 40),  QColor(230, 230, 220), QColor(70, 130, 170), QColor(40, 100, 40),
         QColor(170, 40, 40),  QColor(130, 110, 90),  QColor(70, 90, 60),   QColor(90, 70, 50),
         QColor(40, 40, 50)};
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
+    const Smoothed smoothed(painter);
     const QColor tunic = Tunics[static_cast<std::size_t>(std::clamp(unit, 1, 17) - 1)];
     const double s = std::min(area.width(), area.height()) / 100.0;
     const QPointF o(area.center().x(), area.top() + area.height() * 0.12);
@@ -367,12 +368,10 @@ void DrawUnit(QPainter& painter, const QRect& area, int unit) {
         painter.setBrush(tunic.lighter(130));
         painter.drawEllipse(QPointF(o.x() - 18 * s, o.y() + 45 * s), 10 * s, 14 * s);
     }
-    painter.restore();
 }
 
 void DrawItem(QPainter& painter, const QRect& area, int item) {
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
+    const Smoothed smoothed(painter);
     const QPointF c = area.center();
     const double s = std::min(area.width(), area.height()) / 100.0;
     const QColor steel(200, 204, 214);
@@ -442,12 +441,10 @@ void DrawItem(QPainter& painter, const QRect& area, int item) {
         break;
     }
     }
-    painter.restore();
 }
 
 void DrawGoods(QPainter& painter, const QRect& area, int goods) {
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
+    const Smoothed smoothed(painter);
     painter.setPen(QPen(Ink, 1));
     const double s = std::min(area.width(), area.height()) / 80.0;
     const QPointF c = area.center();
@@ -468,12 +465,10 @@ void DrawGoods(QPainter& painter, const QRect& area, int goods) {
             painter.drawEllipse(at + QPointF(3 * s, -2 * s), 3 * s, 3 * s);
         }
     }
-    painter.restore();
 }
 
 void DrawEnvoy(QPainter& painter, const QRect& area, int envoy) {
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
+    const Smoothed smoothed(painter);
     const std::array<QColor, 4> robes = {QColor(60, 70, 150), QColor(40, 120, 90), QColor(40, 40, 48),
                                          QColor(180, 140, 40)};
     const QColor robe = robes[static_cast<std::size_t>(std::clamp(envoy, 1, 4) - 1)];
@@ -503,7 +498,6 @@ void DrawEnvoy(QPainter& painter, const QRect& area, int envoy) {
             painter.drawRect(QRectF(c.x() + 14 * s, c.y() + 5 * s, 22 * s, 10 * s));
         }
     }
-    painter.restore();
 }
 
 QString CaptionOfButtonFile(std::string_view file) {

@@ -267,6 +267,11 @@ TEST_F(WindowWalk, LobbypackWindows) {
     QTest::qWait(2600);
     Findings findings;
     Probe(menu, findings);
+    // The new-game panel over the title screen.
+    QTest::mouseClick(menu.Controls().Find("NewGameLbl"), Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::qWait(300);
+    ASSERT_TRUE(menu.Controls().Find("NewGameFrm1")->isVisible());
+    Probe(menu, findings);
 
     lobby::MainMenuExit exit(state, timers, system, &menu);
     lobby::OptionsFrm chapter(state, timers, system, &menu);

@@ -143,6 +143,9 @@ void Camp1Frm::SharedLoad() {
     goTo.SetPicture(panel);
     goTo.move(515, 800);
     ApplyLayout();
+    // The field legend has no picture of its own in the folder: it shows the part of the bar it covers.
+    PictureBox& legend = Box("SmallMenu");
+    legend.SetPicture(Box("MenuTop").Picture().copy(legend.geometry()));
     // The bars' shapes follow their pictures' opaque parts.
     for (const char* bar : {"MenuBottom", "MenuTop"}) {
         const QRegion region = MakeWindowRegion(Box(bar).Picture());

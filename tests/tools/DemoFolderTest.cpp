@@ -1,5 +1,7 @@
 #include "DemoFolder.h"
 
+#include "DemoArt.h"
+
 #include "GameFolder.h"
 #include "Pictures.h"
 #include "TextTable.h"
@@ -9,6 +11,7 @@
 
 #include <QFile>
 #include <QImageReader>
+#include <QRect>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -132,6 +135,71 @@ TEST_F(DemoFolderTest, PicturesLoadAtTheirSizesInBothSets) {
     }
     for (const PointerRow& row : DemoPointers())
         EXPECT_EQ(ReadImage(Folder().Path(row.file)).size(), QSize(row.size, row.size)) << row.file;
+}
+
+// A file read by several programs is one picture: they must expect it at one size. Every hot spot lies on a
+// picture of the tables, inside it.
+TEST(DemoPictureTables, OneSizeAFileAndHotSpotsInsideTheirPictures) {
+    const std::vector<PictureRow> all = DemoPictures();
+    for (const DemoProgram program : {DemoProgram::Stage, DemoProgram::Lobbypack, DemoProgram::Tunerpanel}) {
+        ASSERT_FALSE(ProgramPictures(program).empty());
+        for (const PictureRow& row : ProgramPictures(program)) {
+            SCOPED_TRACE(std::string(row.file));
+            const auto kept =
+                std::find_if(all.begin(), all.end(), [&](const PictureRow& r) { return r.file == row.file; });
+            ASSERT_NE(kept, all.end());
+            EXPECT_EQ(QSize(kept->width, kept->height), QSize(row.width, row.height))
+                << "two sizes for one file";
+            EXPECT_FALSE(row.use.empty());
+        }
+    }
+    for (const HotSpot& spot : DemoHotSpots()) {
+        SCOPED_TRACE(std::string(spot.picture) + " " + std::string(spot.control));
+        const auto picture =
+            std::find_if(all.begin(), all.end(), [&](const PictureRow& r) { return r.file == spot.picture; });
+        ASSERT_NE(picture, all.end());
+        EXPECT_TRUE(QRect(0, 0, picture->width, picture->height)
+                        .contains(QRect(spot.x, spot.y, spot.width, spot.height)));
+    }
+}
+
+// The buttons are drawn where the windows' hot spots lie: the drawn picture differs there from the plain
+// field.
+TEST_F(DemoFolderTest, HotSpotsAreDrawnWhereTheyLie) {
+    for (const HotSpot& spot : DemoHotSpots()) {
+        SCOPED_TRACE(std::string(spot.picture) + " " + std::string(spot.control));
+        const QImage image = ReadImage(Folder().Path("\\graphics\\high\\" + std::string(spot.picture)));
+        ASSERT_FALSE(image.isNull());
+        const QPoint middle = QRect(spot.x, spot.y, spot.width, spot.height).center();
+        EXPECT_NE(image.pixel(middle), DemoWindowField);
+        EXPECT_NE(image.pixel(spot.x, spot.y + spot.height / 2), DemoWindowField);
+    }
+}
+
+// The stages' tables give the texts their roles: stage 13's rival list holds its two rival lords, its
+// overview names its listed leader; the county list holds the crown and ten counties.
+TEST_F(DemoFolderTest, TextsTakeTheirRolesFromTheStagesTables) {
+    TextTables tables;
+    tables.LoadStageTables(Folder());
+    const auto lines = [&tables](int kind, int16_t entry) {
+        const auto codes = tables.Text(kind, entry);
+        std::u16string text;
+        for (const int16_t code : codes) text.push_back(static_cast<char16_t>(code));
+        return std::count(text.begin(), text.end(), u'\n') + 1;
+    };
+    const std::unique_ptr<Scenario> scenario = RegisteredStages()[0].MakeScenario();
+    const StageData& data = scenario->Data();
+    ASSERT_NE(data.Diplomacy.Tabs.RivalList, 0);
+    EXPECT_EQ(lines(5, data.Diplomacy.Tabs.RivalList), 2);
+    for (const LeaderRowRule& leader : data.Overview.Leaders) {
+        if (leader.Listed == LeaderListing::Never) continue;
+        const auto codes = tables.Text(5, leader.Caption);
+        EXPECT_EQ(std::u16string(codes.begin(), codes.end()).substr(0, 10), u"Rival lord");
+    }
+    EXPECT_EQ(lines(3, 24), 11);
+    EXPECT_EQ(lines(3, 29), 3);
+    // A text written out here says more than the stage's generic line and wins.
+    EXPECT_EQ(EntryText(tables.Table(5), 108).substr(0, 6), u"Defeat");
 }
 
 TEST_F(DemoFolderTest, StageThirteensMapHoldsAllItsMarkers) {
@@ -258,12 +326,18 @@ TEST(EncodeTextTableFile, ReadsBackThroughTheTableReader) {
     EXPECT_FALSE(EncodeTextTableFile(std::vector<std::u16string>(40000)));
 }
 
-TEST(DemoMapPicture, DrawsItsSites) {
-    const MapSite sites[] = {{"castle", 300, 200}};
-    const QImage map = DemoMapPicture({13, 400, 300, sites}, "map");
-    EXPECT_EQ(map.size(), QSize(400, 300));
-    EXPECT_EQ(map.pixelColor(300, 200), QColor(230, 210, 150));
-    EXPECT_NE(map.pixelColor(50, 250), QColor(230, 210, 150));
+// The map is a landscape: its roads follow the graph's links and a castle stands at a castle site.
+TEST(DemoMapPicture, DrawsRoadsAndSites) {
+    const MapSite sites[] = {{"WarBuilding", 300, 120, 64, 48, MapControl::WarBuilding}};
+    const MapRoad roads[] = {{20, 250, 380, 250}};
+    const QImage map = DemoMapPicture({13, 400, 300, sites, roads});
+    ASSERT_EQ(map.size(), QSize(400, 300));
+    EXPECT_EQ(map.pixel(200, 250), DemoRoad);
+    EXPECT_NE(map.pixel(200, 150), DemoRoad);
+    int stone = 0;
+    for (int y = 90; y < 180; ++y)
+        for (int x = 280; x < 384; ++x) stone += QColor(map.pixel(x, y)) == QColor(150, 146, 136) ? 1 : 0;
+    EXPECT_GT(stone, 200) << "no castle walls at the castle site";
 }
 
 } // namespace

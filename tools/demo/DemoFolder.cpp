@@ -2,6 +2,7 @@
 
 #include "BinaryIO.h"
 #include "ClipWriter.h"
+#include "DemoArt.h"
 #include "GameFolder.h"
 #include "Pictures.h"
 #include "WaveWriter.h"
@@ -23,35 +24,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// FNV-1a: a stable number per name, so that every run draws and plays the same.
-uint32_t NameHash(std::string_view name) {
-    uint32_t hash = 2166136261U;
-    for (const char c : name) {
-        hash ^= static_cast<uint8_t>(c);
-        hash *= 16777619U;
-    }
-    return hash;
-}
-
-// Muted colours, far from the key colour, under light text.
-constexpr std::array<QRgb, 8> Backgrounds = {0xFF3C4A5A, 0xFF4A3C5A, 0xFF3C5A4A, 0xFF5A4A3C,
-                                             0xFF5A3C3C, 0xFF3C5A5A, 0xFF4A4A4A, 0xFF505A3C};
-
 QString QStringOf(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 std::u16string Utf16Of(const QString& text) {
     return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
-}
-
-// The largest font that fits the label in one line, between 6 and 28 pixels.
-QFont LabelFont(const QString& label, QSize size) {
-    QFont font;
-    const int byHeight = size.height() / 3;
-    const int byWidth = static_cast<int>(size.width() / (0.62 * std::max<qsizetype>(label.size(), 1)));
-    font.setPixelSize(std::clamp(std::min(byHeight, byWidth), 6, 28));
-    return font;
 }
 
 class FolderWriter {
@@ -79,19 +57,24 @@ class FolderWriter {
     }
 
     void Pictures() {
+        struct Drawn {
+            std::string_view file;
+            QImage image;
+        };
+        std::vector<Drawn> pictures;
+        for (const PictureRow& row : DemoPictures())
+            pictures.push_back({row.file, DrawDemoPicture(row, DemoHotSpots())});
+        std::vector<QImage> maps;
+        for (const StageMapRow& map : DemoStageMaps()) maps.push_back(DemoMapPicture(map));
         for (const uint8_t colorBits : SetColorBits) {
             const std::string set(PictureSetFolder(colorBits));
-            for (const PictureRow& row : DemoPictures()) {
-                const QString label = QStringOf(row.file).chopped(3) + SetSuffix(colorBits);
-                Picture(folder_.Path(set + std::string(row.file)),
-                        DemoPicture(label, {row.width, row.height}), "PNG");
-            }
-            for (const StageMapRow& map : DemoStageMaps()) {
-                const QString label =
-                    QStringLiteral("mapres, stage %1").arg(map.stage) + SetSuffix(colorBits);
-                Picture(PicturePack::ForStageMap(folder_, map.stage).FileOf(colorBits, "mapres"),
-                        DemoMapPicture(map, label), "PNG");
-            }
+            // The low set is the same drawing: the demo has no detail to leave out.
+            for (const Drawn& picture : pictures)
+                Picture(folder_.Path(set + std::string(picture.file)), picture.image, "PNG");
+            for (std::size_t i = 0; i < maps.size(); ++i)
+                Picture(
+                    PicturePack::ForStageMap(folder_, DemoStageMaps()[i].stage).FileOf(colorBits, "mapres"),
+                    maps[i], "PNG");
         }
         for (const PointerRow& row : DemoPointers()) {
             QImage pointer(row.size, row.size, QImage::Format_ARGB32);
@@ -111,7 +94,8 @@ class FolderWriter {
     void Sounds() {
         for (const SoundRow& row : DemoSounds()) {
             // Two octaves of semitones from 220 Hz, chosen by the name.
-            const double frequency = 220.0 * std::pow(2.0, static_cast<double>(NameHash(row.name) % 24) / 12);
+            const double frequency =
+                220.0 * std::pow(2.0, static_cast<double>(DemoNameHash(row.name) % 24) / 12);
             WholeFile("\\sounds\\" + std::string(row.name), EncodeSineWave(frequency, row.milliseconds));
         }
     }
@@ -136,10 +120,6 @@ class FolderWriter {
 
   private:
     static constexpr std::array<uint8_t, 2> SetColorBits = {16, 8}; // the high set, then the low one
-
-    static QString SetSuffix(uint8_t colorBits) {
-        return colorBits == 16 ? QStringLiteral(" (high)") : QStringLiteral(" (low)");
-    }
 
     void Problem(std::string text) { problems_.push_back(std::move(text)); }
 
@@ -206,52 +186,8 @@ std::optional<std::vector<std::u16string>> DemoTextEntries(const TextTableRow& t
     return entries;
 }
 
-QImage DemoPicture(const QString& label, QSize size) {
-    QImage image(size, QImage::Format_RGB32);
-    if (image.isNull()) return image;
-    image.fill(Backgrounds[NameHash(label.toStdString()) % Backgrounds.size()]);
-    QPainter painter(&image);
-    painter.setPen(QColor(200, 200, 200));
-    painter.drawRect(0, 0, size.width() - 1, size.height() - 1);
-    painter.setPen(QColor(255, 255, 200));
-    painter.setFont(LabelFont(label, size));
-    painter.drawText(image.rect().adjusted(2, 2, -2, -2), Qt::AlignCenter | Qt::TextWordWrap, label);
-    return image;
-}
-
-QImage DemoMapPicture(const StageMapRow& map, const QString& label) {
-    constexpr int Grid = 100;
-    QImage image(map.width, map.height, QImage::Format_RGB32);
-    if (image.isNull()) return image;
-    image.fill(QColor(70, 100, 60));
-    QPainter painter(&image);
-    QFont small;
-    small.setPixelSize(10);
-    painter.setFont(small);
-    painter.setPen(QColor(95, 130, 80));
-    for (int x = 0; x < map.width; x += Grid) painter.drawLine(x, 0, x, map.height - 1);
-    for (int y = 0; y < map.height; y += Grid) painter.drawLine(0, y, map.width - 1, y);
-    painter.setPen(QColor(170, 200, 150));
-    for (int x = 0; x < map.width; x += Grid) {
-        for (int y = 0; y < map.height; y += Grid)
-            painter.drawText(x + 3, y + 12, QStringLiteral("%1,%2").arg(x).arg(y));
-    }
-    QFont siteFont;
-    siteFont.setPixelSize(14);
-    painter.setFont(siteFont);
-    for (const MapSite& site : map.sites) {
-        painter.setPen(QColor(40, 30, 20));
-        painter.setBrush(QColor(230, 210, 150));
-        painter.drawEllipse(QPoint(site.x, site.y), 8, 8);
-        painter.setPen(QColor(255, 255, 220));
-        painter.drawText(site.x + 12, site.y + 5, QStringOf(site.label));
-    }
-    QFont title;
-    title.setPixelSize(40);
-    painter.setFont(title);
-    painter.setPen(QColor(255, 255, 200));
-    painter.drawText(image.rect(), Qt::AlignCenter, label);
-    return image;
+QImage DemoMapPicture(const StageMapRow& map) {
+    return DrawDemoMap(map);
 }
 
 std::vector<std::string> MakeDemoFolder(const fs::path& root) {

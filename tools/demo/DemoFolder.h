@@ -24,10 +24,8 @@ std::optional<std::vector<uint8_t>> EncodeTextTableFile(std::span<const std::u16
 std::optional<std::vector<std::u16string>> DemoTextEntries(const TextTableRow& table,
                                                            std::span<const KnownTextRow> known);
 
-// A plain picture of the size with the label written on it; no pixel is the transparent key colour magenta.
-QImage DemoPicture(const QString& label, QSize size);
-// A stage's map: a grid every 100 pixels with its coordinates, the sites with their names, and the label.
-QImage DemoMapPicture(const StageMapRow& map, const QString& label);
+// A stage's map as a landscape, from its row (see DrawDemoMap).
+QImage DemoMapPicture(const StageMapRow& map);
 
 // Writes the demo folder into root (made when missing). The data files (texts, pictures, sounds, pointers)
 // are written anew every time; the display settings, the game options and the campaign hand-over files only

@@ -4,123 +4,243 @@
 #include "scenario/Scenario.h"
 #include "scenario/StageData.h"
 
+#include <algorithm>
 #include <deque>
 #include <memory>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace thornmere::demo {
 
 namespace {
 
-// Window backgrounds are as large as their windows (twips / 12); strips are at least as large as the
-// rectangles the dialogs copy from them.
-constexpr PictureRow Pictures[] = {
+using L = PictureLook;
+using S = SpotLook;
+
+// The stage programs' pictures. Window backgrounds are as large as their windows (design twips / 12); panels
+// as large as the picture boxes that show them; sheets at least as large as the rectangles the windows cut
+// out of them.
+constexpr PictureRow StagePictures[] = {
     // Picture files.
-    {"graphic_caption.vx", 270, 97},
-    {"graphic_caption2.vx", 316, 114},
-    {"graphic_caption3.vx", 400, 160}, // the loading bar lies 120 pixels below its top
-    {"graphic_smallbox.vx", 250, 119},
-    {"graphic_normalbox.vx", 500, 251},
-    {"graphic_largebox.vx", 500, 500},
-    {"graphic_scrollbox.vx", 400, 500},
-    {"graphic_build.vx", 810, 610},
-    {"graphic_blacksmith.vx", 810, 610},
-    {"graphic_army.vx", 810, 610},
-    {"graphic_diplo.vx", 810, 610},
-    {"graphic_diploframe.vx", 540, 420},
-    {"graphic_realm.vx", 810, 609},
-    {"graphic_menu.vx", 809, 610},
-    {"graphic_mainmenu.vx", 800, 600},
-    {"graphic_objectives.vx", 1280, 960},
-    {"graphic_objectivesframe.vx", 1280, 960},
-    {"graphic_keep.vx", 810, 610},
-    {"graphic_bailey.vx", 810, 610},
-    {"graphic_fort.vx", 810, 610},
-    {"graphic_stronghold.vx", 810, 610},
-    {"graphic_castle.vx", 810, 610},
+    {"graphic_caption.vx", 270, 97, L::Title, 1, "the in-game menu's title"},
+    {"graphic_caption3.vx", 400, 160, L::Title, 1, "the loading window; its bar lies 120 pixels down"},
+    {"graphic_smallbox.vx", 250, 119, L::Window, 1, "message boxes and the army choice panel"},
+    {"graphic_normalbox.vx", 500, 251, L::Window, 1, "the question and report boxes"},
+    {"graphic_largebox.vx", 500, 500, L::Window, 1, "the large report boxes"},
+    {"graphic_scrollbox.vx", 400, 500, L::Window, 1, "the trading scroll of the diplomacy dialog"},
+    {"graphic_build.vx", 810, 610, L::Window, 1, "the buildings dialog"},
+    {"graphic_blacksmith.vx", 810, 610, L::Window, 1, "the blacksmith"},
+    {"graphic_army.vx", 810, 610, L::Window, 1, "the recruiting dialog"},
+    {"graphic_diplo.vx", 810, 610, L::Window, 1, "the diplomacy dialog"},
+    {"graphic_diploframe.vx", 540, 420, L::Panel, 1, "the diplomacy dialog's envoy page"},
+    {"graphic_realm.vx", 810, 609, L::Window, 1, "the realm overview"},
+    {"graphic_menu.vx", 809, 610, L::Window, 1, "the in-game menu"},
+    {"graphic_objectives.vx", 1280, 960, L::Window, 1, "the objectives screen"},
+    {"graphic_objectivesframe.vx", 1280, 960, L::Window, 1, "the objectives screen's frame"},
+    {"graphic_keep.vx", 810, 610, L::Fortress, 1, "the castle dialog at the keep"},
+    {"graphic_bailey.vx", 810, 610, L::Fortress, 2, "the castle dialog at the bailey"},
+    {"graphic_fort.vx", 810, 610, L::Fortress, 3, "the castle dialog at the fort"},
+    {"graphic_stronghold.vx", 810, 610, L::Fortress, 4, "the castle dialog at the stronghold"},
+    {"graphic_castle.vx", 810, 610, L::Fortress, 5, "the castle dialog at the castle"},
     // The first pack: the fire (9 cells) and candle (6 cells) strips, one row each.
-    {"fireres.vx", 576, 64},
-    {"candleres.vx", 192, 64},
+    {"fireres.vx", 576, 64, L::Frames, 9, "the blacksmith's forge"},
+    {"candleres.vx", 192, 64, L::Frames, 6, "the candles of the recruiting, diplomacy and realm dialogs"},
     // The second pack.
-    {"framesres.vx", 512, 320},
-    {"drawingsres.vx", 256, 544}, // the tax dialog's drawing ends at 461 + 74
-    {"scrollsres.vx", 256, 128},
-    {"iconsres.vx", 128, 640},
-    {"picturesres.vx", 1805, 1135}, // the event tiles end at 1461 + 344, 908 + 227
-    {"keepres.vx", 40, 40},
-    {"bailyres.vx", 40, 40},
-    {"fortres.vx", 40, 40},
-    {"castleres.vx", 40, 40},
-    {"bunkerres.vx", 40, 40},
-    {"buildres.vx", 40, 40},
-    {"menutopres.vx", 1280, 128}, // the end-turn button lies 99 pixels down the bar
-    {"menubottomres.vx", 1280, 32},
-    {"menuframeres.vx", 800, 600},
-    {"armouryres.vx", 256, 256},
-    {"soldierlstres.vx", 256, 256},
-    {"diplores.vx", 256, 256},
-    {"realmres.vx", 256, 256},
-    // The third pack: blacksmith items, units, diplomacy and goods.
-    {"bowres.vx", 64, 64},
-    {"clubres.vx", 64, 64},
-    {"swordres.vx", 64, 64},
-    {"helebardres.vx", 64, 64},
-    {"twohandres.vx", 64, 64},
-    {"maceres.vx", 64, 64},
-    {"pikeres.vx", 64, 64},
-    {"crossres.vx", 64, 64},
-    {"chainmailres.vx", 64, 64},
-    {"plateres.vx", 64, 64},
-    {"shieldres.vx", 64, 64},
-    {"sold1res.vx", 96, 128},
-    {"sold2res.vx", 96, 128},
-    {"sold3res.vx", 96, 128},
-    {"sold4res.vx", 96, 128},
-    {"sold5res.vx", 96, 128},
-    {"sold6res.vx", 96, 128},
-    {"sold7res.vx", 96, 128},
-    {"sold8res.vx", 96, 128},
-    {"sold9res.vx", 96, 128},
-    {"sold10res.vx", 96, 128},
-    {"sold11res.vx", 96, 128},
-    {"sold12res.vx", 96, 128},
-    {"sold13res.vx", 96, 128},
-    {"sold14res.vx", 96, 128},
-    {"sold15res.vx", 96, 128},
-    {"sold16res.vx", 96, 128},
-    {"sold17res.vx", 96, 128},
-    {"diplo1res.vx", 128, 128},
-    {"diplo2res.vx", 128, 128},
-    {"diplo3res.vx", 128, 128},
-    {"diplo4res.vx", 128, 128},
-    {"woodres.vx", 64, 64},
-    {"stoneres.vx", 64, 64},
-    {"oreres.vx", 64, 64},
-    // lobbypack's window pictures: the knight (18 frames) and torch (13 frames) strips, the main items'
-    // highlight (upper row) and pressed (lower row) pictures, the panels, the selector bar, the back button,
-    // the volume bar, the OK and No buttons (2 frames each) and the difficulty dialog's picture.
-    {"menuknightres.vx", 2106, 117},
-    {"menutorch1res.vx", 1014, 117},
-    {"menutorch2res.vx", 1014, 117},
-    {"menuitemsres.vx", 960, 36},
-    {"menupanel1res.vx", 404, 290},
-    {"menupanel2res.vx", 404, 290},
-    {"menuselectorres.vx", 200, 24},
-    {"menubackres.vx", 32, 28},
-    {"menuvolumeres.vx", 300, 12},
-    {"menuokres.vx", 96, 30},
-    {"menunores.vx", 96, 30},
-    {"menudecores.vx", 100, 150},
-    // lobbypack's custom battle window: the open field, village and castle pictures, the list's and the
-    // scroll
-    // bar's frames and the sprite.
-    {"menufieldres.vx", 36, 38},
-    {"menuvillageres.vx", 36, 38},
-    {"menucastleres.vx", 36, 38},
-    {"menulistframeres.vx", 212, 140},
-    {"menuscrollframeres.vx", 31, 131},
-    {"menuspriteres.vx", 32, 29},
+    {"framesres.vx", 512, 320, L::Sheet, 1, "frames the dialogs cut out"},
+    {"drawingsres.vx", 256, 544, L::Sheet, 1, "drawings; the tax dialog's ends at 461 + 74"},
+    {"scrollsres.vx", 256, 128, L::Sheet, 1, "scrolls; the in-game menu's volume scrolls"},
+    {"iconsres.vx", 128, 640, L::Sheet, 1, "the dialogs' icons"},
+    {"picturesres.vx", 1805, 1135, L::Sheet, 1,
+     "event tiles (ending at 1461 + 344, 908 + 227), the army panel"},
+    {"keepres.vx", 40, 40, L::Fortress, 1, "the castle site at the keep"},
+    {"bailyres.vx", 40, 40, L::Fortress, 2, "the castle site at the bailey"},
+    {"fortres.vx", 40, 40, L::Fortress, 3, "the castle site at the fort"},
+    {"castleres.vx", 40, 40, L::Fortress, 5, "the castle site at the castle"},
+    {"bunkerres.vx", 40, 40, L::Fortress, 4, "the castle site at the stronghold"},
+    {"buildres.vx", 40, 40, L::Fortress, 0, "the castle site while building"},
+    // The bar reaches 150 pixels down: the map scrolls no lower than that under it.
+    {"menutopres.vx", 1280, 152, L::TopBar, 1, "the map's top bar"},
+    {"menubottomres.vx", 1280, 32, L::BottomBar, 1, "the map's bottom bar"},
+    {"menuframeres.vx", 440, 370, L::Panel, 1, "the in-game menu's pages"},
+    {"armouryres.vx", 608, 60, L::Panel, 1, "the blacksmith's armoury strip"},
+    {"soldierlstres.vx", 180, 400, L::Panel, 1, "the recruiting dialog's unit buttons"},
+    {"diplores.vx", 240, 520, L::Panel, 1, "the diplomacy dialog's tabs and lists"},
+    {"realmres.vx", 215, 440, L::Panel, 1, "the realm overview's shortcuts"},
+    // The third pack: blacksmith items (shown in the item scroll), units, diplomats and goods.
+    {"bowres.vx", 148, 300, L::Item, 1, "the blacksmith's bow"},
+    {"clubres.vx", 148, 300, L::Item, 2, "the blacksmith's club"},
+    {"swordres.vx", 148, 300, L::Item, 3, "the blacksmith's sword"},
+    {"helebardres.vx", 148, 300, L::Item, 4, "the blacksmith's halberd"},
+    {"twohandres.vx", 148, 300, L::Item, 5, "the blacksmith's two-handed sword"},
+    {"maceres.vx", 148, 300, L::Item, 6, "the blacksmith's mace"},
+    {"pikeres.vx", 148, 300, L::Item, 7, "the blacksmith's pike"},
+    {"crossres.vx", 148, 300, L::Item, 8, "the blacksmith's crossbow"},
+    {"chainmailres.vx", 148, 300, L::Item, 9, "the blacksmith's chain mail"},
+    {"plateres.vx", 148, 300, L::Item, 10, "the blacksmith's plate armour"},
+    {"shieldres.vx", 148, 300, L::Item, 11, "the blacksmith's shield"},
+    {"sold1res.vx", 120, 150, L::Unit, 1, "the monk"},
+    {"sold2res.vx", 120, 150, L::Unit, 2, "the archer"},
+    {"sold3res.vx", 120, 150, L::Unit, 3, "the clubman"},
+    {"sold4res.vx", 120, 150, L::Unit, 4, "the swordsman"},
+    {"sold5res.vx", 120, 150, L::Unit, 5, "the halberdier"},
+    {"sold6res.vx", 120, 150, L::Unit, 6, "the two-handed swordsman"},
+    {"sold7res.vx", 120, 150, L::Unit, 7, "the cavalry"},
+    {"sold8res.vx", 120, 150, L::Unit, 8, "the heavy cavalry"},
+    {"sold9res.vx", 120, 150, L::Unit, 9, "the champion"},
+    {"sold10res.vx", 120, 150, L::Unit, 10, "the templar"},
+    {"sold11res.vx", 120, 150, L::Unit, 11, "the paladin"},
+    {"sold12res.vx", 120, 150, L::Unit, 12, "the longbowman"},
+    {"sold13res.vx", 120, 150, L::Unit, 13, "the warlord"},
+    {"sold14res.vx", 120, 150, L::Unit, 14, "the engineer"},
+    {"sold15res.vx", 120, 150, L::Unit, 15, "the scout"},
+    {"sold16res.vx", 120, 150, L::Unit, 16, "the guard"},
+    {"sold17res.vx", 120, 150, L::Unit, 17, "the assassin"},
+    {"diplo1res.vx", 128, 128, L::Envoy, 1, "the ambassador"},
+    {"diplo2res.vx", 128, 128, L::Envoy, 2, "the envoy"},
+    {"diplo3res.vx", 128, 128, L::Envoy, 3, "the spy"},
+    {"diplo4res.vx", 128, 128, L::Envoy, 4, "the gift"},
+    {"woodres.vx", 80, 80, L::Goods, 1, "wood in the trade agreements"},
+    {"stoneres.vx", 80, 80, L::Goods, 2, "stone in the trade agreements"},
+    {"oreres.vx", 80, 80, L::Goods, 3, "ore in the trade agreements"},
+};
+
+constexpr PictureRow LobbypackPictures[] = {
+    {"graphic_caption2.vx", 316, 114, L::Title, 1, "the title screen's banner"},
+    {"graphic_mainmenu.vx", 800, 600, L::Window, 1, "the title screen"},
+    {"graphic_smallbox.vx", 250, 119, L::Window, 1, "the leave-the-game box"},
+    {"graphic_normalbox.vx", 500, 251, L::Window, 1, "the chapter and custom battle windows"},
+    // The knight (18 frames) and torch (13 frames) strips.
+    {"menuknightres.vx", 2106, 117, L::Frames, 18, "the title screen's knight"},
+    {"menutorch1res.vx", 1014, 117, L::Frames, 13, "the title screen's left torch"},
+    {"menutorch2res.vx", 1014, 117, L::Frames, 13, "the title screen's right torch"},
+    {"menuitemsres.vx", 960, 36, L::MenuItems, 6, "the main items: highlighted above, pressed below"},
+    {"menupanel1res.vx", 404, 290, L::Panel, 1, "the new-game panel"},
+    {"menupanel2res.vx", 404, 290, L::Panel, 1, "the second new-game panel"},
+    {"menuselectorres.vx", 200, 24, L::Slider, 1, "the selector bar under the chosen item"},
+    {"menubackres.vx", 32, 28, L::ButtonStates, 1, "the back button"},
+    {"menuvolumeres.vx", 300, 12, L::Slider, 1, "the volume bar"},
+    {"menuokres.vx", 96, 30, L::ButtonStates, 2, "the OK button, up and pressed"},
+    {"menunores.vx", 96, 30, L::ButtonStates, 2, "the No button, up and pressed"},
+    {"menudecores.vx", 100, 150, L::Sheet, 1, "the difficulty dialog's picture"},
+    // The custom battle window.
+    {"menufieldres.vx", 36, 38, L::Fortress, 6, "an open battlefield"},
+    {"menuvillageres.vx", 36, 38, L::Fortress, 7, "a village battlefield"},
+    {"menucastleres.vx", 36, 38, L::Fortress, 5, "a castle battlefield"},
+    {"menulistframeres.vx", 212, 140, L::Panel, 1, "the battlefield list's frame"},
+    {"menuscrollframeres.vx", 31, 131, L::Panel, 1, "the list's scroll bar frame"},
+    {"menuspriteres.vx", 32, 29, L::Frames, 1, "the custom battle window's sprite"},
+};
+
+constexpr PictureRow TunerpanelPictures[] = {
+    {"graphic_caption3.vx", 400, 160, L::Title, 1, "the title above the settings"},
+};
+
+// The buttons, tabs and rows the windows lay over their pictures, in the pictures' pixels.
+constexpr HotSpot HotSpots[] = {
+    // The top bar: eight square buttons, five wide ones, the end of the turn.
+    {"menutopres.vx", "PeopleBtn", 258, 60, 16, 16, S::Button, "P"},
+    {"menutopres.vx", "TaxBtn", 284, 60, 16, 16, S::Button, "T"},
+    {"menutopres.vx", "ScienceBtn", 310, 60, 16, 16, S::Button, "S"},
+    {"menutopres.vx", "DiploBtn", 336, 60, 16, 16, S::Button, "D"},
+    {"menutopres.vx", "BuildBtn", 362, 60, 16, 16, S::Button, "B"},
+    {"menutopres.vx", "BlacksmithBtn", 388, 60, 16, 16, S::Button, "F"},
+    {"menutopres.vx", "ArmyBtn", 414, 60, 16, 16, S::Button, "A"},
+    {"menutopres.vx", "SpecialBtn", 440, 60, 16, 16, S::Button, "C"},
+    {"menutopres.vx", "WeatherBtn", 250, 90, 31, 14, S::Button, "Year"},
+    {"menutopres.vx", "MessagessBtn", 290, 90, 31, 14, S::Button, "Log"},
+    {"menutopres.vx", "MenuBtn", 330, 90, 31, 14, S::Button, "Menu"},
+    {"menutopres.vx", "RealmBtn", 370, 90, 31, 14, S::Button, "Realm"},
+    {"menutopres.vx", "PreviewBtn", 410, 90, 31, 14, S::Button, "Map"},
+    {"menutopres.vx", "EndTurnBtn", 1000, 99, 39, 18, S::Button, "End"},
+    // The buildings dialog: the buildings, then the castle levels.
+    {"graphic_build.vx", "BlacksmithBtn", 28, 517, 46, 26, S::Button, "Smith"},
+    {"graphic_build.vx", "BaracksBtn", 94, 517, 46, 26, S::Button, "Barracks"},
+    {"graphic_build.vx", "StablesBtn", 161, 517, 46, 26, S::Button, "Stables"},
+    {"graphic_build.vx", "MarketBtn", 227, 517, 46, 26, S::Button, "Market"},
+    {"graphic_build.vx", "ThievesBtn", 295, 517, 46, 26, S::Button, "Thieves"},
+    {"graphic_build.vx", "KeepBtn", 26, 567, 46, 26, S::Button, "Keep"},
+    {"graphic_build.vx", "BailyBtn", 94, 567, 46, 26, S::Button, "Bailey"},
+    {"graphic_build.vx", "FortBtn", 161, 567, 46, 26, S::Button, "Fort"},
+    {"graphic_build.vx", "BunkerBtn", 227, 567, 46, 26, S::Button, "Strong"},
+    {"graphic_build.vx", "CastleBtn", 295, 567, 46, 26, S::Button, "Castle"},
+    // The recruiting dialog's units, in rows of three as the screen orders them.
+    {"soldierlstres.vx", "MonkBtn", 8, 8, 47, 68, S::Button, "Monk"},
+    {"soldierlstres.vx", "ArcherBtn", 63, 8, 47, 68, S::Button, "Archer"},
+    {"soldierlstres.vx", "MacemanBtn", 118, 8, 47, 68, S::Button, "Club"},
+    {"soldierlstres.vx", "SwordsmenBtn", 8, 84, 47, 68, S::Button, "Sword"},
+    {"soldierlstres.vx", "HelebarderBtn", 63, 84, 47, 68, S::Button, "Halberd"},
+    {"soldierlstres.vx", "TwoHandBtn", 118, 84, 47, 68, S::Button, "Two-hand"},
+    {"soldierlstres.vx", "CavalryBtn", 8, 160, 47, 68, S::Button, "Horse"},
+    {"soldierlstres.vx", "HCavalryBtn", 63, 160, 47, 68, S::Button, "Heavy"},
+    {"soldierlstres.vx", "ChampionBtn", 118, 160, 47, 68, S::Button, "Champion"},
+    {"soldierlstres.vx", "TemplarBtn", 8, 236, 47, 68, S::Button, "Templar"},
+    {"soldierlstres.vx", "PaladinBtn", 63, 236, 47, 68, S::Button, "Paladin"},
+    {"soldierlstres.vx", "EnginerBtn", 118, 236, 47, 68, S::Button, "Engineer"},
+    {"soldierlstres.vx", "LongBowBtn", 8, 312, 47, 68, S::Button, "Longbow"},
+    {"soldierlstres.vx", "WarlordBtn", 63, 312, 47, 68, S::Button, "Warlord"},
+    // The recruiting dialog's armoury shortcut and the two rows of the chosen unit's weapons.
+    {"graphic_army.vx", "ArmouryBtn", 30, 480, 40, 40, S::Button, "Arm"},
+    {"graphic_army.vx", "Image3", 490, 213, 256, 60, S::Slot, ""},
+    {"graphic_army.vx", "Image4", 490, 282, 256, 69, S::Slot, ""},
+    // The blacksmith's items along the bottom of the dialog.
+    {"graphic_blacksmith.vx", "BowBtn", 33, 573, 26, 26, S::Button, "Bow"},
+    {"graphic_blacksmith.vx", "ClubBtn", 72, 573, 26, 26, S::Button, "Club"},
+    {"graphic_blacksmith.vx", "SwordBtn", 112, 573, 26, 26, S::Button, "Swd"},
+    {"graphic_blacksmith.vx", "HelebardBtn", 153, 573, 26, 26, S::Button, "Hlb"},
+    {"graphic_blacksmith.vx", "TwoHandBtn", 194, 573, 26, 26, S::Button, "2H"},
+    {"graphic_blacksmith.vx", "MaceBtn", 234, 572, 26, 26, S::Button, "Mace"},
+    {"graphic_blacksmith.vx", "PikeBtn", 272, 573, 26, 26, S::Button, "Pike"},
+    {"graphic_blacksmith.vx", "CrossBtn", 312, 572, 26, 26, S::Button, "Xbow"},
+    {"graphic_blacksmith.vx", "ChainMailBtn", 352, 573, 26, 26, S::Button, "Mail"},
+    {"graphic_blacksmith.vx", "PlateBtn", 392, 573, 26, 26, S::Button, "Plate"},
+    {"graphic_blacksmith.vx", "ShieldBtn", 433, 573, 26, 26, S::Button, "Shld"},
+    {"graphic_blacksmith.vx", "ArmouryBtn", 14, 12, 30, 30, S::Button, "Arm"},
+    // The diplomacy dialog: its two tabs.
+    {"diplores.vx", "Label4", 10, 0, 180, 35, S::Button, ""},
+    {"diplores.vx", "Label5", 10, 45, 180, 35, S::Button, ""},
+    // The diplomacy dialog's painted map: the places of the counties and the crown.
+    {"graphic_diplo.vx", "Image2", 300, 440, 64, 50, S::Slot, ""},
+    {"graphic_diplo.vx", "Image4", 370, 440, 64, 50, S::Slot, ""},
+    {"graphic_diplo.vx", "Image5", 440, 440, 64, 50, S::Slot, ""},
+    {"graphic_diplo.vx", "Image6", 510, 440, 64, 50, S::Slot, ""},
+    {"graphic_diplo.vx", "Image7", 580, 440, 64, 50, S::Slot, ""},
+    {"graphic_diplo.vx", "Image8", 650, 440, 64, 50, S::Slot, ""},
+    {"graphic_diplo.vx", "Image9", 720, 440, 64, 50, S::Slot, ""},
+    {"graphic_diplo.vx", "Image10", 300, 495, 64, 50, S::Slot, ""},
+    {"graphic_diplo.vx", "Image11", 370, 495, 64, 50, S::Slot, ""},
+    {"graphic_diplo.vx", "Image12", 440, 495, 64, 50, S::Slot, ""},
+    {"graphic_diplo.vx", "Image13", 510, 495, 64, 50, S::Slot, ""},
+    {"graphic_diplo.vx", "Image14", 580, 495, 64, 50, S::Slot, ""},
+    {"graphic_diplo.vx", "Image15", 650, 495, 64, 50, S::Slot, ""},
+    {"graphic_diplo.vx", "Image16", 720, 495, 64, 50, S::Slot, ""},
+    // The realm overview: the shortcuts to sites and covert units, the armies, the lines below.
+    {"realmres.vx", "Image2", 10, 20, 32, 32, S::Button, "W"},
+    {"realmres.vx", "Image3", 80, 20, 32, 32, S::Button, "F"},
+    {"realmres.vx", "Image1", 150, 20, 32, 32, S::Button, "A"},
+    {"realmres.vx", "Image4", 10, 65, 32, 32, S::Button, "S"},
+    {"realmres.vx", "Image5", 80, 65, 32, 32, S::Button, "C"},
+    {"realmres.vx", "Image6", 150, 65, 32, 32, S::Button, "Sc"},
+    {"realmres.vx", "Image7", 10, 110, 32, 32, S::Button, "O"},
+    {"realmres.vx", "Image8", 80, 110, 32, 32, S::Button, "Cr"},
+    {"realmres.vx", "Image9", 150, 110, 32, 32, S::Button, "G"},
+    {"realmres.vx", "ArmyLbl1", 5, 160, 200, 43, S::Slot, ""},
+    {"realmres.vx", "ArmyLbl2", 5, 210, 200, 43, S::Slot, ""},
+    {"realmres.vx", "ArmyLbl3", 5, 260, 200, 43, S::Slot, ""},
+    {"realmres.vx", "Label2", 5, 347, 200, 25, S::Slot, ""},
+    {"realmres.vx", "Label3", 5, 375, 200, 25, S::Slot, ""},
+    {"realmres.vx", "Label4", 5, 403, 200, 25, S::Slot, ""},
+    {"graphic_realm.vx", "Image11", 270, 60, 48, 48, S::Button, "Dolmen"},
+    {"graphic_realm.vx", "Image12", 370, 60, 48, 48, S::Button, "Ancient"},
+    {"graphic_realm.vx", "Image13", 470, 60, 48, 48, S::Button, "Cross"},
+    {"graphic_realm.vx", "Image14", 570, 60, 48, 48, S::Button, "Obelisk"},
+    {"graphic_realm.vx", "Image15", 670, 60, 48, 48, S::Button, "Statue"},
+    {"graphic_realm.vx", "Image16", 270, 150, 48, 48, S::Button, "Chapel"},
+    {"graphic_realm.vx", "Image17", 370, 150, 48, 48, S::Button, "Great"},
+    {"graphic_realm.vx", "Image18", 470, 150, 48, 48, S::Button, "Hut"},
+    {"graphic_realm.vx", "Image19", 570, 150, 48, 48, S::Button, "Tavern"},
+    {"graphic_realm.vx", "Image20", 670, 150, 48, 48, S::Button, "Ruins"},
 };
 
 constexpr std::string_view Campaign = "\\localizations\\campaign.loc";
@@ -193,6 +313,48 @@ constexpr KnownTextRow KnownTexts[] = {
     {Captions, 87, "Replay the mission"},
     {Captions, 88, "Exit to title"},
     {Captions, 89, "The story of this mission"},
+    // The titles, tabs and headings of the buildings, recruiting, diplomacy and realm dialogs.
+    {Captions, 4, "Recruiting"},
+    {Captions, 10, "Buildings"},
+    {Captions, 11, "Under construction"},
+    {Captions, 21, "Gift"},
+    {Captions, 22, "Rival lords"},
+    {Captions, 23, "Counties"},
+    {Captions, 25, "We sell"},
+    {Captions, 26, "We buy"},
+    {Captions, 27, "Our share"},
+    {Captions, 28, "Their share"},
+    {Captions, 68, "Realm overview"},
+    {Captions, 69, "The people"},
+    {Captions, 70, "Armies"},
+    {Campaign1, 112, "First army"},
+    {Campaign1, 113, "Second army"},
+    {Campaign1, 114, "Third army"},
+    {Campaign1, 30, "Building is under way: the turns left are shown."},
+    {Campaign1, 128, "The crown, your liege."},
+    {Campaign1, 136, "Nothing is under way."},
+    {Levels, 9, "Rival lords"},
+    // The diplomats the diplomacy dialog sends, and what each does.
+    {Campaign1, 119, "Ambassador"},
+    {Campaign1, 120, "Envoy"},
+    {Campaign1, 121, "Spy"},
+    {Levels, 156, "An ambassador opens talks with the court."},
+    {Levels, 157, "An envoy keeps the friendship alive."},
+    {Levels, 158, "A spy learns what the lord plans."},
+    {Levels, 159, "A gift wins goodwill."},
+    // The lists the dialogs fill from one entry, a row a line.
+    // The diplomacy dialog's counties: the crown first, then the ten counties.
+    {Captions, 24,
+     "The crown\r\nAshvale\r\nBrackenford\r\nColdwater\r\nDunmoor\r\nElmstead\r\nFernhill\r\nGreywick\r\n"
+     "Hollowmere\r\nIronbridge\r\nKingsholt"},
+    // Its trading scroll: what can be sold and bought.
+    {Captions, 29, "Wood\r\nStone\r\nOre"},
+    // The army choice panel and the army camps: one row an army camp.
+    {Campaign1, 158, "First army\r\nSecond army\r\nThird army"},
+    {Campaign1, 161, "First army\r\nSecond army\r\nThird army"},
+    // The assassin's missions against each rival lord; the row with index 3 is the killing.
+    {Campaign1, 159, "Poison the wells\r\nBurn the stores\r\nSpread fear\r\nKill the lord"},
+    {Campaign1, 160, "Poison the wells\r\nBurn the stores\r\nSpread fear\r\nKill the lord"},
     // The trading post, tax, science, church and season dialogs.
     {Captions, 30, "Trading post"},
     {Captions, 31, "What will you do?"},
@@ -447,18 +609,46 @@ constexpr HandOverRow HandOvers[] = {
 
 } // namespace
 
-std::span<const PictureRow> DemoPictures() {
-    return Pictures;
+std::span<const PictureRow> ProgramPictures(DemoProgram program) {
+    switch (program) {
+    case DemoProgram::Stage:
+        return StagePictures;
+    case DemoProgram::Lobbypack:
+        return LobbypackPictures;
+    case DemoProgram::Tunerpanel:
+        return TunerpanelPictures;
+    }
+    return {};
+}
+
+std::vector<PictureRow> DemoPictures() {
+    std::vector<PictureRow> rows;
+    for (const DemoProgram program : {DemoProgram::Stage, DemoProgram::Lobbypack, DemoProgram::Tunerpanel}) {
+        for (const PictureRow& row : ProgramPictures(program)) {
+            const bool known = std::any_of(rows.begin(), rows.end(),
+                                           [&row](const PictureRow& kept) { return kept.file == row.file; });
+            if (!known) rows.push_back(row);
+        }
+    }
+    return rows;
+}
+
+std::span<const HotSpot> DemoHotSpots() {
+    return HotSpots;
 }
 
 std::span<const StageMapRow> DemoStageMaps() {
-    // Made once and kept: the rows point into the names and sites kept beside them.
+    // Made once and kept: the rows point into the names, sites and roads kept beside them.
     struct Made {
         std::deque<std::string> names;
         std::deque<std::vector<MapSite>> sites;
+        std::deque<std::vector<MapRoad>> roads;
         std::vector<StageMapRow> rows;
     };
     static const Made maps = [] {
+        // A waypoint marker is 52 x 25 pixels; the roads join the markers' middles.
+        constexpr int MarkerHalfWidth = 26;
+        constexpr int MarkerHalfHeight = 12;
         Made made;
         for (const RegisteredStage& stage : RegisteredStages()) {
             const std::unique_ptr<Scenario> scenario = stage.MakeScenario();
@@ -468,10 +658,28 @@ std::span<const StageMapRow> DemoStageMaps() {
             for (const MapPlacement& place : data.Layout) {
                 if (place.object.control == MapControl::MapSurface) continue;
                 const std::string& name = made.names.emplace_back(MapObjectName(place.object));
-                sites.push_back({name, place.rect.left, place.rect.top});
+                sites.push_back({name, place.rect.left, place.rect.top, place.rect.width, place.rect.height,
+                                 place.object.control});
+            }
+            // Each link of the waypoint graph once, whatever its condition.
+            std::vector<MapRoad>& roads = made.roads.emplace_back();
+            const auto markerOf = [&data](uint8_t waypoint) -> const WaypointRow* {
+                for (const WaypointRow& row : data.Waypoints)
+                    if (row.waypoint == waypoint) return &row;
+                return nullptr;
+            };
+            std::set<std::pair<uint8_t, uint8_t>> joined;
+            for (const WaypointRow& row : data.Waypoints) {
+                for (const WaypointLink& link : row.links) {
+                    const WaypointRow* to = markerOf(link.to);
+                    if (to == nullptr || !joined.insert(std::minmax(row.waypoint, to->waypoint)).second)
+                        continue;
+                    roads.push_back({row.marker.x + MarkerHalfWidth, row.marker.y + MarkerHalfHeight,
+                                     to->marker.x + MarkerHalfWidth, to->marker.y + MarkerHalfHeight});
+                }
             }
             made.rows.push_back(
-                {stage.Listing.Number, data.Map.Surface.width, data.Map.Surface.height, sites});
+                {stage.Listing.Number, data.Map.Surface.width, data.Map.Surface.height, sites, roads});
         }
         return made;
     }();
@@ -489,7 +697,50 @@ std::vector<TextTableRow> DemoTextTables() {
 }
 
 std::span<const KnownTextRow> DemoKnownTexts() {
-    return KnownTexts;
+    // Made once and kept: the rows' texts live beside them. The stages' rows come first, so that a row
+    // written out above says more where it names the same entry.
+    struct Made {
+        std::deque<std::string> texts;
+        std::vector<KnownTextRow> rows;
+    };
+    static const Made known = [] {
+        Made made;
+        const auto add = [&made](int kind, int16_t entry, std::string text) {
+            if (entry <= 0) return;
+            made.rows.push_back({TextTableFileName(kind), entry, made.texts.emplace_back(std::move(text))});
+        };
+        for (const StageTextRow& row : DemoStageTexts()) add(row.kind, row.entry, row.text);
+        made.rows.insert(made.rows.end(), std::begin(KnownTexts), std::end(KnownTexts));
+        return made;
+    }();
+    return known.rows;
+}
+
+std::vector<StageTextRow> DemoStageTexts() {
+    std::vector<StageTextRow> rows;
+    for (const RegisteredStage& stage : RegisteredStages()) {
+        const std::unique_ptr<Scenario> scenario = stage.MakeScenario();
+        const StageData& data = scenario->Data();
+        const std::string name = "stage " + std::to_string(stage.Listing.Number);
+        if (data.Objectives != nullptr) {
+            for (std::size_t line = 0; line < data.Objectives->LineEntries.size(); ++line) {
+                rows.push_back({5, data.Objectives->LineEntries[line],
+                                "Objective " + std::to_string(line + 1) + " of " + name + "."});
+            }
+            if (data.Objectives->Intro) {
+                rows.push_back({2, data.Objectives->Intro->Chapter, "The chapter of " + name});
+                rows.push_back({2, data.Objectives->Intro->Intro, "How " + name + " begins."});
+            }
+        }
+        // The diplomacy dialog's rival list holds one row a rival lord.
+        rows.push_back({5, data.Diplomacy.Tabs.RivalList, "Rival lord 1\r\nRival lord 2"});
+        for (std::size_t leader = 0; leader < data.Overview.Leaders.size(); ++leader) {
+            if (data.Overview.Leaders[leader].Listed == LeaderListing::Never) continue;
+            rows.push_back(
+                {5, data.Overview.Leaders[leader].Caption, "Rival lord " + std::to_string(leader + 1)});
+        }
+    }
+    return rows;
 }
 
 std::span<const SoundRow> DemoSounds() {

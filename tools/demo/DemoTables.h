@@ -9,22 +9,66 @@
 #include "CampaignFiles.h"
 #include "DisplaySettings.h"
 #include "GameOptions.h"
+#include "scenario/MapObject.h"
 #include "stages/StageRegistry.h"
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace thornmere::demo {
 
+// The programs that read pictures of the game folder.
+enum class DemoProgram : uint8_t { Stage, Lobbypack, Tunerpanel };
+
+// What a picture is for, which decides how the maker draws it.
+enum class PictureLook : uint8_t {
+    Window,       // a window's background: a frame round a calm field, with the buttons that lie on it
+    Panel,        // a panel inside a window (a list, a page, a strip of buttons), framed, with its buttons
+    Title,        // a title banner
+    Frames,       // an animation strip: `frames` cells side by side
+    Sheet,        // a sheet of parts that windows cut out
+    TopBar,       // the map's top bar with its buttons, value fields, info panel and field legend
+    BottomBar,    // the map's bottom bar
+    Fortress,     // a castle level
+    Unit,         // a unit's portrait
+    Item,         // a blacksmith's item
+    Goods,        // wood, stone or ore
+    Envoy,        // a diplomat
+    ButtonStates, // one button in `frames` states side by side: up, then pressed
+    MenuItems,    // lobbypack's six main items: the highlight row above the pressed row
+    Slider,       // a selector or volume bar
+};
+
 // A picture of the graphics folders, written into the high and the low set ("\graphics\high\" and
 // "\graphics\low\") under the same name: the pack pictures ("fireres.vx") and the picture files
-// ("graphic_smallbox.vx"). The size is the one the windows expect of it.
+// ("graphic_smallbox.vx"). The size is the one its window expects of it.
 struct PictureRow {
     std::string_view file;
     int width;
     int height;
+    PictureLook look;
+    int frames;           // cells of a strip, states of a button, 1 else
+    std::string_view use; // where the program shows it
+};
+
+// How a hot spot is drawn: a raised button (with its caption when it has one) or a sunken slot for a row, a
+// place on a painted map or a picture the window puts there.
+enum class SpotLook : uint8_t { Button, Slot };
+
+// A button, tab or row that a window lays over a picture: the maker draws it there, so that the player sees
+// what the window's invisible hot spot does.
+struct HotSpot {
+    std::string_view picture; // the row's file
+    std::string_view control; // the window's control over it
+    int x;
+    int y;
+    int width;
+    int height;
+    SpotLook look;
+    std::string_view caption; // empty: none, the window writes its own text over it
 };
 
 // A place drawn and named on a stage's demo map, in map pixels.
@@ -32,6 +76,17 @@ struct MapSite {
     std::string_view label;
     int x;
     int y;
+    int width = 0;
+    int height = 0;
+    MapControl control = MapControl::MapSurface;
+};
+
+// A stretch of road between two linked waypoints, from marker centre to marker centre.
+struct MapRoad {
+    int x1;
+    int y1;
+    int x2;
+    int y2;
 };
 
 // The map picture "mapres" of a stage program: "\graphics\<set>\level<stage>\mapres.vx".
@@ -40,6 +95,7 @@ struct StageMapRow {
     int width;
     int height;
     std::span<const MapSite> sites;
+    std::span<const MapRoad> roads;
 };
 
 // A text table file of "\localizations\" and how many entries the programs that read it hold.
@@ -80,14 +136,28 @@ struct HandOverRow {
     uint8_t value;
 };
 
-std::span<const PictureRow> DemoPictures();
+// The pictures one program reads from the game folder.
+std::span<const PictureRow> ProgramPictures(DemoProgram program);
+// Every program's pictures, each file once.
+std::vector<PictureRow> DemoPictures();
+std::span<const HotSpot> DemoHotSpots();
 // The maps of the registered stages, each from its stage's tables: the map picture's size and the sites its
 // layout places.
 std::span<const StageMapRow> DemoStageMaps();
 
 // The stage programs' six tables (from the shared table list), then lobbypack's and tunerpanel's own.
 std::vector<TextTableRow> DemoTextTables();
+// The known texts: those the registered stages' tables give a role (objective lines, intros, the rival
+// lists and the overview's leaders), then the ones written out here.
 std::span<const KnownTextRow> DemoKnownTexts();
+
+// A text a stage's own tables give a role to: an entry of the shared table kind 1 to 6.
+struct StageTextRow {
+    int kind;
+    int16_t entry; // 0: the stage has no such text
+    std::string text;
+};
+std::vector<StageTextRow> DemoStageTexts();
 std::span<const SoundRow> DemoSounds();
 std::span<const ClipRow> DemoClips();
 std::span<const PointerRow> DemoPointers();

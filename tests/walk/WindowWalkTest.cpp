@@ -1,0 +1,378 @@
+// Every window of every built program, opened over the demo game folder as a new player would meet it, and
+// looked at: no control may show a labelled placeholder (a picture the folder lacks), and every control that
+// takes clicks must show a visible picture where it lies, not a black hole nor an invisible spot on a plain
+// field. The windows are rendered and their pixels probed, control by control.
+
+#include "AniPushButton.h"
+#include "BattleHandOver.h"
+#include "ControlEvents.h"
+#include "ControlKind.h"
+#include "CustomBattleFrm.h"
+#include "DemoFolder.h"
+#include "DemoStage.h"
+#include "DemoTables.h"
+#include "MainMenu.h"
+#include "MainMenu/RecordingSystem.h"
+#include "MainMenuExit.h"
+#include "OptiFrm.h"
+#include "OptionsFrm.h"
+#include "PictureControls.h"
+#include "Pictures.h"
+#include "TimerFrm.h"
+#include "VarnControls.h"
+#include "economy/Construction.h"
+#include "platform/system/QtTestApp.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace thornmere {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The pictures stored with the programs themselves, not with the game folder: drawn on another branch, until
+// then they show as placeholders. "AniPushButton" stands for the animated push buttons' looks.
+const std::set<std::string> StillPlaceholders = {
+    "Picture7",
+    "Picture8",
+    "Picture9",
+    "Picture10",
+    "AlphaSelectors",
+    "EndTurnAnim",
+    "Image1(0)",
+    "Image1(1)",
+    "Image1(2)",
+    "Image1(3)",
+    "Image1(4)",
+    "Image1(5)",
+    "Image1(6)",
+    "Image1(7)",
+    "Image1(8)",
+    "Image1(9)",
+    "Image1(10)",
+    "arrow1",
+    "arrow2",
+    "WarRes1",
+    "WarRes2",
+    "WindMillRes1",
+    "WindMillRes2",
+    "HutRes",
+    "TradeRes1",
+    "TradeRes2",
+    "VillageRes1",
+    "VillageRes2",
+    "HireRes",
+    "CombineRes1",
+    "CombineRes2",
+    "SplitRes1",
+    "SplitRes2",
+    "DisbandRes1",
+    "DisbandRes2",
+    "UngarisonRes1",
+    "UngarisonRes2",
+    "CampStatusRes1",
+    "CampStatusRes2",
+    "SlotRes1",
+    "SlotRes2",
+    "CattleRes",
+    "EmptyRes",
+    "FloodRes",
+    "CropsRes1",
+    "CropsRes2",
+    "CropsRes3",
+    "CropsRes4",
+    "AniPushButton",
+    // The diplomacy dialog's four action buttons.
+    "AmbasadorBtn",
+    "EnvoyBtn",
+    "SpieBtn",
+    "GiftBtn",
+};
+
+// What a window showed wrong, one line a control.
+using Findings = std::vector<std::string>;
+
+QRgb Grey(int level) {
+    return qRgb(level, level, level);
+}
+
+// A labelled placeholder: a frame of light grey round a dark grey field.
+bool LooksLikePlaceholder(const QImage& region) {
+    if (region.width() < 4 || region.height() < 4) return false;
+    if (region.pixel(0, 0) != Grey(200) || region.pixel(region.width() - 1, region.height() - 1) != Grey(200))
+        return false;
+    int field = 0;
+    for (int y = 1; y < region.height() - 1; ++y)
+        for (int x = 1; x < region.width() - 1; ++x) field += region.pixel(x, y) == Grey(64) ? 1 : 0;
+    return field * 2 > (region.width() - 2) * (region.height() - 2);
+}
+
+// A picture one can see: not nearly all black, not one plain colour.
+bool LooksVisible(const QImage& region) {
+    std::map<QRgb, int> colours;
+    int dark = 0;
+    for (int y = 0; y < region.height(); ++y) {
+        for (int x = 0; x < region.width(); ++x) {
+            const QRgb pixel = region.pixel(x, y);
+            ++colours[pixel];
+            dark += qRed(pixel) + qGreen(pixel) + qBlue(pixel) < 45 ? 1 : 0;
+        }
+    }
+    const int all = std::max(region.width() * region.height(), 1);
+    int commonest = 0;
+    for (const auto& [colour, count] : colours) commonest = std::max(commonest, count);
+    return dark * 10 < all * 9 && commonest * 100 < all * 97;
+}
+
+// The stored picture whose placeholder the control shows, if it is one of those still expected.
+std::string ExpectedPlaceholder(QWidget& control) {
+    if (auto* button = qobject_cast<AniPushButton*>(&control))
+        return button->FrameCount() == 0 ? "AniPushButton" : std::string();
+    QImage picture;
+    if (auto* image = qobject_cast<ImageControl*>(&control)) picture = image->Picture();
+    if (auto* box = qobject_cast<PictureBox*>(&control)) picture = box->Picture();
+    if (picture.isNull()) return {};
+    for (const std::string& name : StillPlaceholders) {
+        if (picture == PlaceholderPicture(QString::fromStdString(name), picture.size())) return name;
+    }
+    return {};
+}
+
+// The animated buttons, and the images whose mouse events the window listens to.
+bool TakesClicks(QWidget& control) {
+    if (qobject_cast<AniPushButton*>(&control) != nullptr) return true;
+    return control.findChild<ControlEvents*>(QString(), Qt::FindDirectChildrenOnly) != nullptr;
+}
+
+// The windows that show each picture with hot spots drawn on it.
+struct PictureWindow {
+    std::string_view picture;
+    std::string_view window;
+};
+constexpr PictureWindow HotSpotWindows[] = {
+    {"menutopres.vx", "Camp1Frm"},
+    {"graphic_build.vx", "BuildFrm"},
+    {"soldierlstres.vx", "ArmyFrm"},
+    {"graphic_army.vx", "ArmyFrm"},
+    {"graphic_blacksmith.vx", "BlacksmithFrm"},
+    {"diplores.vx", "DiploFrm"},
+    {"graphic_diplo.vx", "DiploFrm"},
+    {"realmres.vx", "RealmFrm"},
+    {"graphic_realm.vx", "RealmFrm"},
+};
+
+// Every button the demo draws on a picture this window shows lies exactly under the control it stands for.
+int CheckHotSpots(QWidget& window, Findings& findings) {
+    int checked = 0;
+    for (const PictureWindow& shown : HotSpotWindows) {
+        if (window.objectName().toStdString() != shown.window) continue;
+        for (const demo::HotSpot& spot : demo::DemoHotSpots()) {
+            if (spot.picture != shown.picture) continue;
+            ++checked;
+            const QString name =
+                QString::fromUtf8(spot.control.data(), static_cast<qsizetype>(spot.control.size()));
+            auto* control = window.findChild<QWidget*>(name);
+            const std::string where = std::string(shown.window) + "." + std::string(spot.control);
+            if (control == nullptr) {
+                findings.push_back(where + ": no such control under the drawn button");
+            } else if (control->geometry() != QRect(spot.x, spot.y, spot.width, spot.height)) {
+                findings.push_back(where + ": the drawn button is not where the control lies");
+            }
+        }
+    }
+    return checked;
+}
+
+// Renders the window and probes every visible picture control and every control that takes clicks.
+void Probe(QWidget& window, Findings& findings) {
+    CheckHotSpots(window, findings);
+    const QImage shot = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const std::string title = window.objectName().toStdString();
+    for (QWidget* control : window.findChildren<QWidget*>()) {
+        if (!control->isVisibleTo(&window) || control->width() < 4 || control->height() < 4) continue;
+        const std::optional<ControlKind> kind = KindOf(*control);
+        if (!kind) continue;
+        const QRect place =
+            QRect(control->mapTo(&window, QPoint(0, 0)), control->size()).intersected(shot.rect());
+        if (place.isEmpty()) continue;
+        const QImage region = shot.copy(place);
+        const std::string name = title + "." + control->objectName().toStdString();
+        if (LooksLikePlaceholder(region)) {
+            if (ExpectedPlaceholder(*control).empty()) findings.push_back(name + ": a labelled placeholder");
+            continue;
+        }
+        const bool clickable =
+            control->isEnabled() && !control->testAttribute(Qt::WA_TransparentForMouseEvents) &&
+            (*kind == ControlKind::Image || *kind == ControlKind::AniPushButton) && TakesClicks(*control);
+        if (clickable && !LooksVisible(region)) findings.push_back(name + ": no visible picture");
+    }
+}
+
+std::string Joined(const Findings& findings) {
+    std::string text;
+    for (const std::string& line : findings) text += line + "\n";
+    return text;
+}
+
+class WindowWalk : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        root_ = new fs::path(fs::temp_directory_path() / ("thornmere_walk_" + std::to_string(::getpid())));
+        fs::remove_all(*root_);
+        ASSERT_TRUE(demo::MakeDemoFolder(*root_).empty());
+        DisplaySettings settings = ReadDisplaySettings(GameFolder(*root_));
+        settings.FadesOff = Bool16::True();
+        ASSERT_TRUE(WriteDisplaySettings(GameFolder(*root_), settings));
+    }
+    static void TearDownTestSuite() {
+        fs::remove_all(*root_);
+        delete root_;
+    }
+    static inline fs::path* root_ = nullptr;
+};
+
+TEST_F(WindowWalk, Tunerpanel) {
+    OptiFrm tuner(GameFolder(*root_), ProcessorInfo{}, [](const QString&) {});
+    tuner.show();
+    Findings findings;
+    Probe(tuner, findings);
+    EXPECT_TRUE(findings.empty()) << Joined(findings);
+}
+
+TEST_F(WindowWalk, LobbypackWindows) {
+    lobby::LauncherState state;
+    state.AppPath = GameFolder(*root_);
+    lobby::TimerFrm timers;
+    lobby::test::RecordingSystem system;
+    lobby::MainMenu menu(state, timers, system);
+    const lobby::LauncherProbes probes{[] { return false; }, [] { return 120; }, [] { return 0; },
+                                       [] { return true; }, [] { return true; }};
+    ASSERT_TRUE(menu.Form_Load(probes, "lobbypack"));
+    menu.show();
+    // The title comes after two seconds with the fades off.
+    QTest::qWait(2600);
+    Findings findings;
+    Probe(menu, findings);
+    // The new-game panel over the title screen.
+    QTest::mouseClick(menu.Controls().Find("NewGameLbl"), Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::qWait(300);
+    ASSERT_TRUE(menu.Controls().Find("NewGameFrm1")->isVisible());
+    Probe(menu, findings);
+
+    lobby::MainMenuExit exit(state, timers, system, &menu);
+    lobby::OptionsFrm chapter(state, timers, system, &menu);
+    lobby::BattleHandOver handOver(state, timers, system);
+    lobby::BattleFrm battle(state, timers, handOver, menu.Resources(), &menu);
+    for (GameWindow* dialog : std::initializer_list<GameWindow*>{&exit, &chapter, &battle}) {
+        dialog->show();
+        Probe(*dialog, findings);
+        dialog->hide();
+    }
+    EXPECT_TRUE(findings.empty()) << Joined(findings);
+}
+
+// stage13pack's map at 1024 x 768 with its real dialogs.
+class StageWalk : public WindowWalk {
+  protected:
+    void SetUp() override { stage = std::make_unique<test::DemoStage>(*root_, 1); }
+    void TearDown() override { stage.reset(); }
+
+    // Opens the window by its name as the map does, runs the steps inside its modal loop, probes it and
+    // closes it; the windows it opens in turn are probed and closed too. False when no window showed.
+    bool Walk(const char* window, Findings& findings, const std::function<void(QDialog&)>& steps = {}) {
+        int shown = 0;
+        bool busy = false;
+        QTimer poll;
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr || busy) return;
+            busy = true;
+            // A window is probed once; one that is still up when the poll comes back is closed again.
+            if (!dialog->property("walked").toBool()) {
+                dialog->setProperty("walked", true);
+                ++shown;
+                QTest::qWait(50);
+                Probe(*dialog, findings);
+                if (steps && shown == 1) steps(*dialog);
+            }
+            dialog->done(0);
+            busy = false;
+        });
+        poll.start();
+        stage->dialogs.ShowDialog(window);
+        poll.stop();
+        return shown > 0;
+    }
+
+    std::unique_ptr<test::DemoStage> stage;
+};
+
+TEST_F(StageWalk, TheMapWithItsBars) {
+    Findings findings;
+    Probe(*stage->map, findings);
+    EXPECT_TRUE(findings.empty()) << Joined(findings);
+    EXPECT_EQ(CheckHotSpots(*stage->map, findings), 14) << "the top bar's buttons were not all checked";
+    // The field legend shows the bar's legend, not a black hole.
+    auto* legend = stage->map->findChild<QWidget*>("SmallMenu");
+    ASSERT_NE(legend, nullptr);
+    EXPECT_TRUE(LooksVisible(legend->grab().toImage())) << "the field legend is blank";
+}
+
+TEST_F(StageWalk, EveryDialogTheMapOpens) {
+    // A keep stands, so that the castle dialog opens.
+    stage->state.BuiltFlags[kFirstFortification - 1] = Bool16::True();
+    Findings findings;
+    for (const char* window :
+         {"BuildFrm",    "BuildingFrm", "ArmyFrm",      "BlacksmithFrm",      "RealmFrm",
+          "MenuFrm",     "PeopleFrm",   "TaxFrm",       "ScienceFrm",         "ReligionFrm",
+          "WeatherFrm",  "GarryFrm",    "CastleFrm",    "GuardFrm",           "LeaderFrm",
+          "MessagesFrm", "TipsFrm",     "AboutFrm",     "AboutMapFrm",        "MainScreenExit",
+          "CropsFrm",    "CattleFrm",   "ArmouryFrm",   "TournamentFrm",      "MapPreviewFrm",
+          "CheatFrm",    "ArmyCampFrm", "ArmySplitFrm", "ShowCastleBuildInfo"}) {
+        SCOPED_TRACE(window);
+        EXPECT_TRUE(Walk(window, findings)) << window << " did not open";
+    }
+    EXPECT_TRUE(findings.empty()) << Joined(findings);
+}
+
+// The diplomacy dialog's counties can be chosen, and the spy's panel offers its confirm button.
+TEST_F(StageWalk, DiplomacyCountiesAndTheSpyPanel) {
+    Findings findings;
+    int counties = 0;
+    bool confirmShown = false;
+    ASSERT_TRUE(Walk("DiploFrm", findings, [&](QDialog& window) {
+        QTest::mouseClick(window.findChild<QWidget*>("Label5"), Qt::LeftButton, {}, QPoint(5, 5));
+        auto* list = window.findChild<VarnListBox*>("CountyLst");
+        counties = list->count();
+        list->SetListIndex(2);
+        Probe(window, findings);
+        QTest::mouseClick(window.findChild<QWidget*>("Label4"), Qt::LeftButton, {}, QPoint(5, 5));
+        auto* rivalsList = window.findChild<VarnListBox*>("RivalsLst");
+        rivalsList->SetListIndex(0);
+        QTest::mouseClick(window.findChild<QWidget*>("SpieBtn"), Qt::LeftButton, {}, QPoint(5, 5));
+        auto* confirm = window.findChild<QWidget*>("EnvoyAniBtn");
+        confirmShown = confirm != nullptr && confirm->isVisibleTo(&window);
+        Probe(window, findings);
+    }));
+    EXPECT_EQ(counties, 11) << "the crown and ten counties";
+    EXPECT_TRUE(confirmShown);
+    EXPECT_TRUE(findings.empty()) << Joined(findings);
+}
+
+} // namespace
+} // namespace thornmere

@@ -1,0 +1,840 @@
+#include "DemoArt.h"
+
+#include <QColor>
+#include <QFont>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+
+namespace thornmere::demo {
+
+namespace {
+
+// The palette: no colour here is the key colour magenta, nor the placeholders' greys.
+const QColor Wood(92, 62, 34);
+const QColor WoodDark(58, 38, 20);
+const QColor WoodLight(132, 94, 56);
+const QColor Bronze(196, 156, 72);
+const QColor BronzeLight(236, 206, 128);
+const QColor BronzeDark(120, 88, 36);
+const QColor Ink(36, 24, 12);
+const QColor Parchment(222, 206, 164);
+const QColor Field = QColor::fromRgb(DemoWindowField);
+const QColor PanelField(52, 46, 38);
+const QColor Stone(150, 146, 136);
+const QColor StoneDark(96, 92, 84);
+const QColor Roof(150, 60, 40);
+const QColor Flame(250, 170, 40);
+const QColor FlameCore(255, 236, 150);
+
+// A small deterministic generator, so that every run draws the same.
+class Dice {
+  public:
+    explicit Dice(uint32_t seed) : state_(seed == 0 ? 1 : seed) {}
+    int Below(int limit) {
+        state_ ^= state_ << 13U;
+        state_ ^= state_ >> 17U;
+        state_ ^= state_ << 5U;
+        return limit <= 0 ? 0 : static_cast<int>(state_ % static_cast<uint32_t>(limit));
+    }
+
+  private:
+    uint32_t state_;
+};
+
+// Keeps the painter's state for one drawing and smooths its edges; the state comes back at the end.
+class Smoothed {
+  public:
+    explicit Smoothed(QPainter& painter) : painter_(painter) {
+        painter_.save();
+        painter_.setRenderHint(QPainter::Antialiasing);
+    }
+    ~Smoothed() { painter_.restore(); }
+    Smoothed(const Smoothed&) = delete;
+    Smoothed& operator=(const Smoothed&) = delete;
+
+  private:
+    QPainter& painter_;
+};
+
+QString QStringOf(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The largest font up to 14 pixels that fits the caption into the rectangle on one line.
+QFont CaptionFont(const QString& caption, const QRect& rect) {
+    QFont font;
+    font.setBold(true);
+    const int byWidth = static_cast<int>(rect.width() / (0.62 * std::max<qsizetype>(caption.size(), 1)));
+    font.setPixelSize(std::clamp(std::min(rect.height() - 4, byWidth), 6, 14));
+    return font;
+}
+
+// A bronze frame of the given thickness along the picture's edge, with a light inner line.
+void DrawFrame(QPainter& painter, const QRect& rect, int thickness) {
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Wood);
+    QPainterPath frame;
+    frame.addRect(rect);
+    frame.addRect(rect.adjusted(thickness, thickness, -thickness, -thickness));
+    painter.drawPath(frame);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(BronzeLight, 1));
+    painter.drawRect(rect.adjusted(0, 0, -1, -1));
+    painter.setPen(QPen(Bronze, 2));
+    const int inner = thickness - 2;
+    painter.drawRect(rect.adjusted(inner, inner, -inner - 1, -inner - 1));
+    painter.setPen(QPen(WoodDark, 1));
+    painter.drawRect(rect.adjusted(thickness, thickness, -thickness - 1, -thickness - 1));
+    // Bronze studs in the corners.
+    if (thickness >= 6) {
+        painter.setPen(QPen(BronzeDark, 1));
+        painter.setBrush(BronzeLight);
+        const int r = thickness / 2;
+        for (const QPoint corner : {rect.topLeft() + QPoint(r, r), rect.topRight() + QPoint(-r, r),
+                                    rect.bottomLeft() + QPoint(r, -r), rect.bottomRight() + QPoint(-r, -r)})
+            painter.drawEllipse(corner, r - 1, r - 1);
+    }
+    painter.restore();
+}
+
+// A raised bronze button with its caption, or a hollow pressed one.
+void DrawButton(QPainter& painter, const QRect& rect, const QString& caption, bool pressed) {
+    const Smoothed smoothed(painter);
+    QLinearGradient face(rect.topLeft(), rect.bottomLeft());
+    face.setColorAt(0, pressed ? BronzeDark : BronzeLight);
+    face.setColorAt(1, pressed ? Bronze : BronzeDark);
+    painter.setPen(QPen(Ink, 1));
+    painter.setBrush(face);
+    const double radius = std::min(rect.width(), rect.height()) / 5.0;
+    painter.drawRoundedRect(QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+    painter.setPen(QPen(pressed ? BronzeDark : QColor(255, 240, 190), 1));
+    painter.drawLine(rect.left() + 2, rect.top() + 1, rect.right() - 2, rect.top() + 1);
+    if (!caption.isEmpty()) {
+        painter.setFont(CaptionFont(caption, rect));
+        painter.setPen(Ink);
+        painter.drawText(rect.translated(pressed ? 1 : 0, pressed ? 1 : 0), Qt::AlignCenter, caption);
+    }
+}
+
+// A slot for a row of text or an icon: a sunken field with a bronze rim.
+void DrawSlot(QPainter& painter, const QRect& rect) {
+    painter.save();
+    painter.setPen(QPen(Bronze, 1));
+    painter.setBrush(QColor(70, 58, 44));
+    painter.drawRect(rect.adjusted(0, 0, -1, -1));
+    painter.setPen(QPen(WoodDark, 1));
+    painter.drawLine(rect.left() + 1, rect.top() + 1, rect.right() - 1, rect.top() + 1);
+    painter.restore();
+}
+
+void DrawHotSpots(QPainter& painter, std::string_view file, std::span<const HotSpot> spots) {
+    for (const HotSpot& spot : spots) {
+        if (spot.picture != file) continue;
+        const QRect rect(spot.x, spot.y, spot.width, spot.height);
+        if (spot.look == SpotLook::Slot) {
+            DrawSlot(painter, rect);
+        } else {
+            DrawButton(painter, rect, QStringOf(spot.caption), false);
+        }
+    }
+}
+
+void DrawFlame(QPainter& painter, const QPointF& base, double height, double sway) {
+    const Smoothed smoothed(painter);
+    const double w = height * 0.35;
+    QPainterPath outer;
+    outer.moveTo(base + QPointF(-w, 0));
+    outer.quadTo(base + QPointF(-w, -height * 0.6), base + QPointF(sway, -height));
+    outer.quadTo(base + QPointF(w, -height * 0.6), base + QPointF(w, 0));
+    outer.closeSubpath();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Flame);
+    painter.drawPath(outer);
+    painter.setBrush(FlameCore);
+    painter.drawEllipse(base + QPointF(sway * 0.3, -height * 0.3), w * 0.45, height * 0.25);
+}
+
+// A castle of `level` towers (1 to 5) standing on the rectangle's ground; 0 is a building site.
+void DrawCastle(QPainter& painter, const QRectF& rect, int level) {
+    const Smoothed smoothed(painter);
+    painter.setPen(QPen(Ink, std::max(1.0, rect.width() / 120)));
+    if (level == 0) {
+        // Scaffolding round a low wall.
+        painter.setBrush(Stone);
+        painter.drawRect(QRectF(rect.left() + rect.width() * 0.2, rect.top() + rect.height() * 0.6,
+                                rect.width() * 0.6, rect.height() * 0.35));
+        painter.setPen(QPen(WoodLight, std::max(1.0, rect.width() / 40)));
+        for (int i = 0; i < 4; ++i) {
+            const double x = rect.left() + rect.width() * (0.15 + 0.23 * i);
+            painter.drawLine(QPointF(x, rect.top() + rect.height() * 0.2), QPointF(x, rect.bottom()));
+        }
+        painter.drawLine(QPointF(rect.left() + rect.width() * 0.1, rect.top() + rect.height() * 0.35),
+                         QPointF(rect.right() - rect.width() * 0.1, rect.top() + rect.height() * 0.35));
+        return;
+    }
+    const int towers = std::clamp(level, 1, 5);
+    const double ground = rect.bottom();
+    const double wallTop = rect.top() + rect.height() * 0.5;
+    painter.setBrush(Stone);
+    painter.drawRect(QRectF(rect.left() + rect.width() * 0.1, wallTop, rect.width() * 0.8, ground - wallTop));
+    // Towers spread along the wall; the middle one is the keep.
+    for (int i = 0; i < towers; ++i) {
+        const double share = towers == 1 ? 0.5 : 0.12 + 0.76 * i / (towers - 1);
+        const double tw = rect.width() * (towers == 1 ? 0.34 : 0.16);
+        const bool keep = towers == 1 || i == towers / 2;
+        const double top = rect.top() + rect.height() * (keep ? 0.08 : 0.3);
+        const QRectF tower(rect.left() + rect.width() * share - tw / 2, top, tw, ground - top);
+        painter.setBrush(keep ? QColor(170, 164, 150) : Stone);
+        painter.drawRect(tower);
+        painter.setBrush(Roof);
+        const QPointF roof[] = {tower.topLeft() + QPointF(-tw * 0.1, 0),
+                                tower.topRight() + QPointF(tw * 0.1, 0),
+                                QPointF(tower.center().x(), top - rect.height() * 0.12)};
+        painter.drawPolygon(roof, 3);
+    }
+    // The gate.
+    painter.setBrush(WoodDark);
+    const double gw = rect.width() * 0.14;
+    painter.drawChord(
+        QRectF(rect.center().x() - gw / 2, ground - rect.height() * 0.28, gw, rect.height() * 0.3), 0,
+        180 * 16);
+    painter.drawRect(
+        QRectF(rect.center().x() - gw / 2, ground - rect.height() * 0.13, gw, rect.height() * 0.13));
+}
+
+void DrawHouse(QPainter& painter, const QRectF& rect) {
+    painter.setBrush(Parchment);
+    painter.drawRect(
+        QRectF(rect.left(), rect.top() + rect.height() * 0.45, rect.width(), rect.height() * 0.55));
+    painter.setBrush(Roof);
+    const QPointF roof[] = {QPointF(rect.left() - 2, rect.top() + rect.height() * 0.45),
+                            QPointF(rect.right() + 2, rect.top() + rect.height() * 0.45),
+                            QPointF(rect.center().x(), rect.top())};
+    painter.drawPolygon(roof, 3);
+}
+
+void DrawVillage(QPainter& painter, const QRectF& rect) {
+    const Smoothed smoothed(painter);
+    painter.setPen(QPen(Ink, 1));
+    const double w = rect.width() / 3.2;
+    const double h = rect.height() / 2.4;
+    const std::array<QPointF, 5> at = {QPointF(0.05, 0.1), QPointF(0.4, 0.0), QPointF(0.7, 0.15),
+                                       QPointF(0.15, 0.5), QPointF(0.55, 0.55)};
+    for (const QPointF& p : at)
+        DrawHouse(painter,
+                  QRectF(rect.left() + p.x() * rect.width(), rect.top() + p.y() * rect.height(), w, h));
+}
+
+void DrawWindmill(QPainter& painter, const QRectF& rect, double turn) {
+    const Smoothed smoothed(painter);
+    painter.setPen(QPen(Ink, 1));
+    painter.setBrush(Parchment);
+    const QPointF body[] = {QPointF(rect.left() + rect.width() * 0.3, rect.bottom()),
+                            QPointF(rect.right() - rect.width() * 0.3, rect.bottom()),
+                            QPointF(rect.right() - rect.width() * 0.4, rect.top() + rect.height() * 0.35),
+                            QPointF(rect.left() + rect.width() * 0.4, rect.top() + rect.height() * 0.35)};
+    painter.drawPolygon(body, 4);
+    const QPointF hub(rect.center().x(), rect.top() + rect.height() * 0.35);
+    painter.setPen(QPen(WoodDark, std::max(2.0, rect.width() / 20)));
+    const double arm = std::min(rect.width(), rect.height()) * 0.45;
+    for (int i = 0; i < 4; ++i) {
+        const double a = turn + i * M_PI / 2;
+        painter.drawLine(hub, hub + QPointF(std::cos(a) * arm, std::sin(a) * arm));
+    }
+}
+
+void DrawFieldPlot(QPainter& painter, const QRectF& rect, int seed) {
+    painter.save();
+    const std::array<QColor, 3> crops = {QColor(196, 170, 80), QColor(120, 150, 60), QColor(150, 110, 60)};
+    painter.setPen(QPen(WoodDark, 1));
+    painter.setBrush(crops[static_cast<std::size_t>(seed) % crops.size()]);
+    painter.drawRect(rect);
+    painter.setPen(QPen(crops[static_cast<std::size_t>(seed) % crops.size()].darker(130), 1));
+    for (double y = rect.top() + 4; y < rect.bottom(); y += 5)
+        painter.drawLine(QPointF(rect.left() + 2, y), QPointF(rect.right() - 2, y));
+    painter.restore();
+}
+
+void DrawMonument(QPainter& painter, const QRectF& rect, MapControl control) {
+    const Smoothed smoothed(painter);
+    painter.setPen(QPen(Ink, 1));
+    painter.setBrush(Stone);
+    const QPointF c = rect.center();
+    switch (control) {
+    case MapControl::CrossImg1:
+        painter.drawRect(QRectF(c.x() - 3, rect.top() + 4, 6, rect.height() - 6));
+        painter.drawRect(QRectF(c.x() - 12, rect.top() + rect.height() * 0.3, 24, 6));
+        break;
+    case MapControl::ChestImg:
+        painter.setBrush(Wood);
+        painter.drawRect(rect.adjusted(4, rect.height() * 0.3, -4, -2));
+        painter.setBrush(Bronze);
+        painter.drawRect(QRectF(c.x() - 3, rect.top() + rect.height() * 0.45, 6, 6));
+        break;
+    case MapControl::OutpostImg:
+        DrawCastle(painter, rect, 1);
+        break;
+    default: {
+        // Standing stones.
+        for (int i = 0; i < 3; ++i)
+            painter.drawRect(QRectF(rect.left() + rect.width() * (0.15 + 0.28 * i),
+                                    rect.top() + rect.height() * 0.25, rect.width() * 0.16,
+                                    rect.height() * 0.7));
+        break;
+    }
+    }
+}
+
+// A soldier: tunic colour and weapon tell the units apart; the horsemen ride.
+void DrawUnit(QPainter& painter, const QRect& area, int unit) {
+    static const std::array<QColor, 17> Tunics = {
+        QColor(120, 100, 70), QColor(60, 120, 60),   QColor(140, 100, 50), QColor(60, 80, 160),
+        QColor(150, 60, 50),  QColor(100, 60, 140),  QColor(180, 150, 60), QColor(90, 90, 110),
+        QColor(200, 80, 40),  QColor(230, 230, 220), QColor(70, 130, 170), QColor(40, 100, 40),
+        QColor(170, 40, 40),  QColor(130, 110, 90),  QColor(70, 90, 60),   QColor(90, 70, 50),
+        QColor(40, 40, 50)};
+    const Smoothed smoothed(painter);
+    const QColor tunic = Tunics[static_cast<std::size_t>(std::clamp(unit, 1, 17) - 1)];
+    const double s = std::min(area.width(), area.height()) / 100.0;
+    const QPointF o(area.center().x(), area.top() + area.height() * 0.12);
+    painter.setPen(QPen(Ink, std::max(1.0, s)));
+    const bool mounted = unit == 7 || unit == 8 || unit == 13;
+    if (mounted) {
+        painter.setBrush(QColor(110, 80, 50));
+        painter.drawEllipse(QPointF(o.x(), o.y() + 85 * s), 38 * s, 16 * s);
+        painter.drawRect(QRectF(o.x() - 30 * s, o.y() + 95 * s, 6 * s, 28 * s));
+        painter.drawRect(QRectF(o.x() + 24 * s, o.y() + 95 * s, 6 * s, 28 * s));
+        painter.drawEllipse(QPointF(o.x() + 40 * s, o.y() + 68 * s), 10 * s, 8 * s);
+    }
+    // Head, body, legs.
+    painter.setBrush(QColor(230, 190, 150));
+    painter.drawEllipse(QPointF(o.x(), o.y() + 10 * s), 9 * s, 10 * s);
+    if (unit == 1 || unit == 10 || unit == 15 || unit == 17) {
+        painter.setBrush(tunic.darker(120)); // a hood
+        painter.drawChord(QRectF(o.x() - 11 * s, o.y() - 2 * s, 22 * s, 22 * s), 0, 180 * 16);
+    } else {
+        painter.setBrush(Stone); // a helmet
+        painter.drawChord(QRectF(o.x() - 10 * s, o.y(), 20 * s, 16 * s), 0, 180 * 16);
+    }
+    painter.setBrush(tunic);
+    painter.drawRect(QRectF(o.x() - 14 * s, o.y() + 21 * s, 28 * s, mounted ? 40 * s : 50 * s));
+    if (!mounted) {
+        painter.setBrush(tunic.darker(150));
+        painter.drawRect(QRectF(o.x() - 12 * s, o.y() + 71 * s, 9 * s, 40 * s));
+        painter.drawRect(QRectF(o.x() + 3 * s, o.y() + 71 * s, 9 * s, 40 * s));
+    }
+    // The weapon, by unit.
+    painter.setPen(QPen(WoodDark, std::max(2.0, 3 * s)));
+    const QPointF hand(o.x() + 20 * s, o.y() + 40 * s);
+    switch (unit) {
+    case 2:
+    case 12: // bows
+        painter.setBrush(Qt::NoBrush);
+        painter.drawArc(QRectF(hand.x() - 8 * s, hand.y() - 35 * s, 20 * s, 70 * s), -90 * 16, 180 * 16);
+        break;
+    case 5:
+    case 7: // long poles
+        painter.drawLine(hand + QPointF(0, 40 * s), hand + QPointF(0, -45 * s));
+        painter.setBrush(Stone);
+        painter.drawEllipse(hand + QPointF(4 * s, -40 * s), 6 * s, 9 * s);
+        break;
+    case 1: // a staff
+        painter.drawLine(hand + QPointF(0, 50 * s), hand + QPointF(0, -30 * s));
+        break;
+    case 3: // a club
+        painter.drawLine(hand, hand + QPointF(14 * s, -30 * s));
+        painter.setBrush(Wood);
+        painter.drawEllipse(hand + QPointF(15 * s, -32 * s), 7 * s, 9 * s);
+        break;
+    case 14: // a hammer
+        painter.drawLine(hand, hand + QPointF(0, -30 * s));
+        painter.setBrush(StoneDark);
+        painter.drawRect(QRectF(hand.x() - 8 * s, hand.y() - 38 * s, 16 * s, 9 * s));
+        break;
+    default: // blades, longer for the better units
+        painter.setPen(QPen(QColor(210, 210, 220), std::max(2.0, 3 * s)));
+        painter.drawLine(hand, hand + QPointF(6 * s, -(20 + unit * 2) * s));
+        break;
+    }
+    if (unit == 4 || unit == 9 || unit == 10 || unit == 11 || unit == 16) {
+        painter.setPen(QPen(Ink, std::max(1.0, s)));
+        painter.setBrush(tunic.lighter(130));
+        painter.drawEllipse(QPointF(o.x() - 18 * s, o.y() + 45 * s), 10 * s, 14 * s);
+    }
+}
+
+void DrawItem(QPainter& painter, const QRect& area, int item) {
+    const Smoothed smoothed(painter);
+    const QPointF c = area.center();
+    const double s = std::min(area.width(), area.height()) / 100.0;
+    const QColor steel(200, 204, 214);
+    painter.setPen(QPen(Ink, std::max(1.0, s)));
+    switch (item) {
+    case 1: // bow
+    case 8: // crossbow
+        painter.setPen(QPen(WoodDark, 5 * s));
+        painter.drawArc(QRectF(c.x() - 30 * s, c.y() - 45 * s, 50 * s, 90 * s), -90 * 16, 180 * 16);
+        painter.setPen(QPen(Parchment, 1));
+        painter.drawLine(QPointF(c.x() - 5 * s, c.y() - 45 * s), QPointF(c.x() - 5 * s, c.y() + 45 * s));
+        if (item == 8) {
+            painter.setPen(QPen(Wood, 8 * s));
+            painter.drawLine(QPointF(c.x() - 30 * s, c.y()), QPointF(c.x() + 35 * s, c.y()));
+        }
+        break;
+    case 2: // club
+    case 6: // mace
+        painter.setPen(QPen(WoodDark, 6 * s));
+        painter.drawLine(c + QPointF(0, 45 * s), c + QPointF(0, -20 * s));
+        painter.setPen(QPen(Ink, s));
+        painter.setBrush(item == 2 ? Wood : steel);
+        painter.drawEllipse(c + QPointF(0, -30 * s), 13 * s, 18 * s);
+        break;
+    case 7: // pike
+    case 4: // halberd
+        painter.setPen(QPen(WoodDark, 4 * s));
+        painter.drawLine(c + QPointF(0, 48 * s), c + QPointF(0, -40 * s));
+        painter.setPen(QPen(Ink, s));
+        painter.setBrush(steel);
+        if (item == 4)
+            painter.drawChord(QRectF(c.x() - 22 * s, c.y() - 40 * s, 26 * s, 30 * s), 90 * 16, 180 * 16);
+        {
+            const QPointF tip[] = {c + QPointF(-5 * s, -40 * s), c + QPointF(5 * s, -40 * s),
+                                   c + QPointF(0, -55 * s)};
+            painter.drawPolygon(tip, 3);
+        }
+        break;
+    case 9:  // chain mail
+    case 10: // plate
+        painter.setBrush(item == 9 ? QColor(150, 154, 160) : steel);
+        painter.drawRoundedRect(QRectF(c.x() - 28 * s, c.y() - 35 * s, 56 * s, 70 * s), 10 * s, 10 * s);
+        painter.setPen(QPen(StoneDark, 1));
+        for (double y = c.y() - 28 * s; y < c.y() + 30 * s; y += (item == 9 ? 4 : 14) * s)
+            painter.drawLine(QPointF(c.x() - 24 * s, y), QPointF(c.x() + 24 * s, y));
+        break;
+    case 11: { // shield
+        painter.setBrush(Roof);
+        QPainterPath shield;
+        shield.moveTo(c + QPointF(-28 * s, -35 * s));
+        shield.lineTo(c + QPointF(28 * s, -35 * s));
+        shield.quadTo(c + QPointF(28 * s, 20 * s), c + QPointF(0, 45 * s));
+        shield.quadTo(c + QPointF(-28 * s, 20 * s), c + QPointF(-28 * s, -35 * s));
+        painter.drawPath(shield);
+        painter.setBrush(Bronze);
+        painter.drawEllipse(c + QPointF(0, -5 * s), 8 * s, 8 * s);
+        break;
+    }
+    default: { // swords, the two-handed one longer
+        const double length = item == 5 ? 90 : 65;
+        painter.setBrush(steel);
+        painter.drawRect(QRectF(c.x() - 4 * s, c.y() - length / 2 * s, 8 * s, length * s * 0.8));
+        painter.setBrush(Bronze);
+        painter.drawRect(QRectF(c.x() - 16 * s, c.y() + length * 0.3 * s, 32 * s, 6 * s));
+        painter.setBrush(WoodDark);
+        painter.drawRect(QRectF(c.x() - 3 * s, c.y() + length * 0.3 * s + 6 * s, 6 * s, 16 * s));
+        break;
+    }
+    }
+}
+
+void DrawGoods(QPainter& painter, const QRect& area, int goods) {
+    const Smoothed smoothed(painter);
+    painter.setPen(QPen(Ink, 1));
+    const double s = std::min(area.width(), area.height()) / 80.0;
+    const QPointF c = area.center();
+    for (int i = 0; i < 3; ++i) {
+        const QPointF at = c + QPointF((i - 1) * 20 * s, (i == 1 ? -12 : 8) * s);
+        if (goods == 1) { // logs
+            painter.setBrush(Wood);
+            painter.drawRoundedRect(QRectF(at.x() - 16 * s, at.y() - 7 * s, 32 * s, 14 * s), 6 * s, 6 * s);
+            painter.setBrush(Parchment);
+            painter.drawEllipse(QPointF(at.x() + 13 * s, at.y()), 4 * s, 6 * s);
+        } else if (goods == 2) { // blocks
+            painter.setBrush(Stone);
+            painter.drawRect(QRectF(at.x() - 14 * s, at.y() - 9 * s, 28 * s, 18 * s));
+        } else { // ore lumps
+            painter.setBrush(QColor(90, 80, 96));
+            painter.drawEllipse(at, 13 * s, 10 * s);
+            painter.setBrush(QColor(200, 120, 60));
+            painter.drawEllipse(at + QPointF(3 * s, -2 * s), 3 * s, 3 * s);
+        }
+    }
+}
+
+void DrawEnvoy(QPainter& painter, const QRect& area, int envoy) {
+    const Smoothed smoothed(painter);
+    const std::array<QColor, 4> robes = {QColor(60, 70, 150), QColor(40, 120, 90), QColor(40, 40, 48),
+                                         QColor(180, 140, 40)};
+    const QColor robe = robes[static_cast<std::size_t>(std::clamp(envoy, 1, 4) - 1)];
+    const QPointF c = area.center();
+    const double s = area.width() / 128.0;
+    painter.setPen(QPen(Ink, std::max(1.0, s)));
+    if (envoy == 4) { // a gift: a chest of gold
+        painter.setBrush(Wood);
+        painter.drawRect(QRectF(c.x() - 40 * s, c.y() - 10 * s, 80 * s, 45 * s));
+        painter.setBrush(QColor(240, 200, 60));
+        for (int i = 0; i < 5; ++i)
+            painter.drawEllipse(QPointF(c.x() - 28 * s + i * 14 * s, c.y() - 14 * s), 8 * s, 5 * s);
+    } else {
+        painter.setBrush(robe);
+        const QPointF body[] = {c + QPointF(-30 * s, 55 * s), c + QPointF(30 * s, 55 * s),
+                                c + QPointF(12 * s, -15 * s), c + QPointF(-12 * s, -15 * s)};
+        painter.drawPolygon(body, 4);
+        painter.setBrush(QColor(230, 190, 150));
+        painter.drawEllipse(c + QPointF(0, -28 * s), 13 * s, 14 * s);
+        painter.setBrush(robe.darker(140));
+        painter.drawRect(QRectF(c.x() - 14 * s, c.y() - 50 * s, 28 * s, 10 * s * envoy)); // a taller hat each
+        if (envoy == 3) {                                                                 // the spy's mask
+            painter.setBrush(Ink);
+            painter.drawRect(QRectF(c.x() - 12 * s, c.y() - 32 * s, 24 * s, 6 * s));
+        } else { // a scroll
+            painter.setBrush(Parchment);
+            painter.drawRect(QRectF(c.x() + 14 * s, c.y() + 5 * s, 22 * s, 10 * s));
+        }
+    }
+}
+
+QString CaptionOfButtonFile(std::string_view file) {
+    if (file.starts_with("menuok")) return QStringLiteral("OK");
+    if (file.starts_with("menuno")) return QStringLiteral("No");
+    if (file.starts_with("menuback")) return QStringLiteral("<");
+    return {};
+}
+
+void DrawFrames(QPainter& painter, const PictureRow& row) {
+    const int frames = std::max(row.frames, 1);
+    const double cell = static_cast<double>(row.width) / frames;
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (int f = 0; f < frames; ++f) {
+        const QRectF rect(f * cell, 0, cell, row.height);
+        const double sway = std::sin(f * 2 * M_PI / frames) * cell * 0.12;
+        if (row.file.starts_with("menuknight")) {
+            // A knight lifting his sword through the frames.
+            DrawUnit(painter, rect.toRect(), 4);
+            painter.setPen(QPen(QColor(220, 220, 230), 3));
+            const QPointF hand(rect.center().x() + rect.width() * 0.2, rect.top() + rect.height() * 0.5);
+            const double a = -M_PI / 2 + std::sin(f * 2 * M_PI / frames) * 0.8;
+            painter.drawLine(hand, hand + QPointF(std::cos(a), std::sin(a)) * rect.height() * 0.35);
+        } else if (row.file.starts_with("candle") || row.file.starts_with("menusprite")) {
+            painter.setPen(QPen(Ink, 1));
+            painter.setBrush(Parchment);
+            painter.drawRect(QRectF(rect.center().x() - cell * 0.12, rect.top() + rect.height() * 0.45,
+                                    cell * 0.24, rect.height() * 0.5));
+            DrawFlame(painter, QPointF(rect.center().x(), rect.top() + rect.height() * 0.45),
+                      rect.height() * 0.35, sway);
+        } else {
+            // Fire and torches: a burning bundle on a holder.
+            painter.setPen(QPen(Ink, 1));
+            painter.setBrush(WoodDark);
+            painter.drawRect(QRectF(rect.center().x() - cell * 0.06, rect.top() + rect.height() * 0.55,
+                                    cell * 0.12, rect.height() * 0.45));
+            DrawFlame(painter, QPointF(rect.center().x(), rect.top() + rect.height() * 0.6),
+                      rect.height() * 0.55, sway);
+        }
+    }
+}
+
+// A sheet the windows cut parts from: framed panels over a woven ground, so that any part shows something.
+void DrawSheet(QPainter& painter, const PictureRow& row) {
+    painter.fillRect(0, 0, row.width, row.height, PanelField);
+    painter.setPen(QPen(QColor(72, 62, 50), 1));
+    for (int d = -row.height; d < row.width; d += 8) painter.drawLine(d, 0, d + row.height, row.height);
+    constexpr int Cell = 64;
+    for (int y = 0; y + 16 <= row.height; y += Cell)
+        for (int x = 0; x + 16 <= row.width; x += Cell)
+            DrawFrame(painter, QRect(x, y, std::min(Cell, row.width - x), std::min(Cell, row.height - y)), 4);
+}
+
+void DrawTopBar(QPainter& painter, const PictureRow& row, std::span<const HotSpot> spots) {
+    QLinearGradient wood(0, 0, 0, row.height);
+    wood.setColorAt(0, WoodLight);
+    wood.setColorAt(0.8, Wood);
+    wood.setColorAt(1, WoodDark);
+    painter.fillRect(0, 0, row.width, row.height, wood);
+    painter.setPen(QPen(Bronze, 2));
+    painter.drawLine(0, row.height - 3, row.width, row.height - 3);
+    painter.drawLine(0, 2, row.width, 2);
+    // The value fields of the status line, the second line, and the clock.
+    for (int x = 248; x < 890; x += 72) DrawSlot(painter, QRect(x, 8, 68, 20));
+    DrawSlot(painter, QRect(896, 8, 46, 20));
+    DrawSlot(painter, QRect(942, 8, 84, 20));
+    DrawSlot(painter, QRect(248, 28, 776, 20));
+    // The info panel with the field legend: the four uses of a farm plot and their colours.
+    const QRect panel(470, 52, 320, 66);
+    DrawFrame(painter, panel, 4);
+    painter.fillRect(panel.adjusted(4, 4, -4, -4), Parchment);
+    QFont legend;
+    legend.setPixelSize(12);
+    legend.setBold(true);
+    painter.setFont(legend);
+    const std::array<std::pair<QColor, const char*>, 4> uses = {{{QColor(200, 160, 60), "Hired out"},
+                                                                 {QColor(150, 120, 80), "Empty"},
+                                                                 {QColor(110, 160, 70), "Cattle"},
+                                                                 {QColor(220, 200, 90), "Crops"}}};
+    for (std::size_t i = 0; i < uses.size(); ++i) {
+        const int x = panel.left() + 12 + static_cast<int>(i) * 76;
+        painter.setPen(QPen(Ink, 1));
+        painter.setBrush(uses[i].first);
+        painter.drawRect(x, panel.top() + 14, 16, 16);
+        painter.drawText(QRect(x - 6, panel.top() + 34, 76, 20), Qt::AlignLeft | Qt::AlignVCenter,
+                         QString::fromLatin1(uses[i].second));
+    }
+    // The counts beside the legend.
+    for (int x = 798; x < 962; x += 40) DrawSlot(painter, QRect(x, 58, 38, 20));
+    DrawHotSpots(painter, row.file, spots);
+}
+
+void DrawWindow(QPainter& painter, const PictureRow& row, std::span<const HotSpot> spots) {
+    const QRect all(0, 0, row.width, row.height);
+    painter.fillRect(all, Field);
+    const int frame = std::clamp(std::min(row.width, row.height) / 40, 6, 14);
+    DrawFrame(painter, all, frame);
+    DrawHotSpots(painter, row.file, spots);
+}
+
+void DrawPanel(QPainter& painter, const PictureRow& row, std::span<const HotSpot> spots) {
+    const QRect all(0, 0, row.width, row.height);
+    painter.fillRect(all, PanelField);
+    DrawFrame(painter, all, std::clamp(std::min(row.width, row.height) / 30, 2, 8));
+    if (row.file == "armouryres.vx") {
+        // The armoury's items along the strip, each beside its stock number.
+        for (int item = 1; item <= 11; ++item)
+            DrawItem(painter, QRect(8 + (item - 1) * 50 + 8, 10, 34, 40), item);
+    }
+    DrawHotSpots(painter, row.file, spots);
+}
+
+void DrawTitle(QPainter& painter, const PictureRow& row) {
+    const QRect all(0, 0, row.width, row.height);
+    QLinearGradient banner(0, 0, 0, row.height);
+    banner.setColorAt(0, QColor(130, 30, 30));
+    banner.setColorAt(1, QColor(70, 16, 16));
+    painter.fillRect(all, banner);
+    DrawFrame(painter, all, std::clamp(row.height / 12, 4, 10));
+    QFont font;
+    font.setPixelSize(std::min(row.height / 3, row.width / 8));
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(BronzeLight);
+    painter.drawText(all.adjusted(0, 0, 0, -row.height / 4), Qt::AlignCenter, QStringLiteral("Thornmere"));
+}
+
+} // namespace
+
+uint32_t DemoNameHash(std::string_view name) {
+    uint32_t hash = 2166136261U; // FNV-1a
+    for (const char c : name) {
+        hash ^= static_cast<uint8_t>(c);
+        hash *= 16777619U;
+    }
+    return hash;
+}
+
+QImage DrawDemoPicture(const PictureRow& row, std::span<const HotSpot> spots) {
+    QImage image(row.width, row.height, QImage::Format_RGB32);
+    if (image.isNull()) return image;
+    image.fill(Field);
+    QPainter painter(&image);
+    const QRect all = image.rect();
+    switch (row.look) {
+    case PictureLook::Window:
+        DrawWindow(painter, row, spots);
+        break;
+    case PictureLook::Panel:
+        DrawPanel(painter, row, spots);
+        break;
+    case PictureLook::Title:
+        DrawTitle(painter, row);
+        break;
+    case PictureLook::Frames:
+        DrawFrames(painter, row);
+        break;
+    case PictureLook::Sheet:
+        DrawSheet(painter, row);
+        break;
+    case PictureLook::TopBar:
+        DrawTopBar(painter, row, spots);
+        break;
+    case PictureLook::BottomBar: {
+        QLinearGradient wood(0, 0, 0, row.height);
+        wood.setColorAt(0, Wood);
+        wood.setColorAt(1, WoodDark);
+        painter.fillRect(all, wood);
+        painter.setPen(QPen(Bronze, 2));
+        painter.drawLine(0, 1, row.width, 1);
+        DrawSlot(painter, QRect(8, 5, 860, 20)); // the hint line
+        DrawHotSpots(painter, row.file, spots);
+        break;
+    }
+    case PictureLook::Fortress:
+        if (row.width >= 200) {
+            DrawWindow(painter, row, spots);
+            DrawCastle(painter, QRectF(row.width * 0.3, row.height * 0.12, row.width * 0.4, row.height * 0.4),
+                       row.frames);
+        } else {
+            image.fill(QColor(78, 110, 60));
+            if (row.frames == 6) {
+                DrawFieldPlot(painter, QRectF(all).adjusted(3, 8, -3, -6), 1);
+            } else if (row.frames == 7) {
+                DrawVillage(painter, QRectF(all).adjusted(2, 4, -2, -4));
+            } else {
+                DrawCastle(painter, QRectF(all).adjusted(2, 2, -2, -2), row.frames);
+            }
+        }
+        break;
+    case PictureLook::Unit:
+        image.fill(PanelField);
+        DrawFrame(painter, all, 3);
+        DrawUnit(painter, all.adjusted(6, 6, -6, -6), row.frames);
+        break;
+    case PictureLook::Item:
+        image.fill(Parchment);
+        DrawItem(painter, all.adjusted(10, 10, -10, -10), row.frames);
+        break;
+    case PictureLook::Goods:
+        image.fill(Parchment);
+        DrawGoods(painter, all, row.frames);
+        break;
+    case PictureLook::Envoy:
+        image.fill(PanelField);
+        DrawFrame(painter, all, 4);
+        DrawEnvoy(painter, all, row.frames);
+        break;
+    case PictureLook::ButtonStates: {
+        const int states = std::max(row.frames, 1);
+        const int w = row.width / states;
+        for (int s = 0; s < states; ++s)
+            DrawButton(painter, QRect(s * w, 0, w, row.height), CaptionOfButtonFile(row.file), s > 0);
+        break;
+    }
+    case PictureLook::MenuItems: {
+        // The highlight glows, the pressed item sinks.
+        const int items = std::max(row.frames, 1);
+        const int w = row.width / items;
+        const int h = row.height / 2;
+        for (int i = 0; i < items; ++i) {
+            QLinearGradient glow(0, 0, 0, h);
+            glow.setColorAt(0, QColor(250, 220, 120));
+            glow.setColorAt(1, QColor(170, 120, 40));
+            painter.fillRect(QRect(i * w + 2, 1, w - 4, h - 2), glow);
+            painter.fillRect(QRect(i * w + 2, h + 1, w - 4, h - 2), BronzeDark);
+            painter.setPen(QPen(Ink, 1));
+            painter.drawRect(QRect(i * w + 2, h + 1, w - 5, h - 3));
+        }
+        break;
+    }
+    case PictureLook::Slider: {
+        QLinearGradient bar(0, 0, row.width, 0);
+        bar.setColorAt(0, BronzeDark);
+        bar.setColorAt(1, BronzeLight);
+        painter.fillRect(all, bar);
+        painter.setPen(QPen(Ink, 1));
+        painter.drawRect(all.adjusted(0, 0, -1, -1));
+        break;
+    }
+    }
+    return image;
+}
+
+QImage DrawDemoMap(const StageMapRow& map) {
+    QImage image(map.width, map.height, QImage::Format_RGB32);
+    if (image.isNull()) return image;
+    image.fill(QColor::fromRgb(DemoMeadow));
+    QPainter painter(&image);
+    Dice dice(DemoNameHash("map") + static_cast<uint32_t>(map.stage));
+    // Meadow patches, lighter and darker.
+    painter.setPen(Qt::NoPen);
+    for (int i = 0; i < map.width * map.height / 6000; ++i) {
+        const QColor patch = dice.Below(2) == 0 ? QColor(88, 130, 66) : QColor(70, 108, 54);
+        painter.setBrush(patch);
+        painter.drawEllipse(QPoint(dice.Below(map.width), dice.Below(map.height)), 20 + dice.Below(60),
+                            12 + dice.Below(30));
+    }
+    // Woods, kept off the roads and the sites.
+    const auto clear = [&map](int x, int y) {
+        for (const MapSite& site : map.sites) {
+            const QRect around(site.x - 30, site.y - 30, site.width + 60, site.height + 60);
+            if (around.contains(x, y)) return false;
+        }
+        for (const MapRoad& road : map.roads) {
+            const double dx = road.x2 - road.x1;
+            const double dy = road.y2 - road.y1;
+            const double length2 = std::max(dx * dx + dy * dy, 1.0);
+            const double t = std::clamp(((x - road.x1) * dx + (y - road.y1) * dy) / length2, 0.0, 1.0);
+            if (std::hypot(road.x1 + t * dx - x, road.y1 + t * dy - y) < 24) return false;
+        }
+        return true;
+    };
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (int i = 0; i < map.width * map.height / 2500; ++i) {
+        const int x = dice.Below(map.width);
+        const int y = dice.Below(map.height);
+        if (!clear(x, y)) continue;
+        painter.setBrush(QColor(40, 70, 34));
+        painter.drawEllipse(QPoint(x, y), 9, 9);
+        painter.setBrush(QColor(56, 96, 44));
+        painter.drawEllipse(QPoint(x - 2, y - 3), 5, 5);
+    }
+    // Roads along the waypoint graph.
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(104, 80, 52), 12, Qt::SolidLine, Qt::RoundCap));
+    for (const MapRoad& road : map.roads) painter.drawLine(road.x1, road.y1, road.x2, road.y2);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(QColor::fromRgb(DemoRoad), 6, Qt::SolidLine, Qt::RoundCap));
+    for (const MapRoad& road : map.roads) painter.drawLine(road.x1, road.y1, road.x2, road.y2);
+    // The sites.
+    for (const MapSite& site : map.sites) {
+        const QRectF rect(site.x, site.y, std::max(site.width, 20), std::max(site.height, 20));
+        switch (site.control) {
+        case MapControl::WarBuilding:
+        case MapControl::WarBuilding2:
+        case MapControl::WarBuilding3:
+            DrawCastle(painter, rect.adjusted(-20, -30, 20, 10), 4);
+            break;
+        case MapControl::VillageImg:
+            DrawVillage(painter, rect);
+            break;
+        case MapControl::WindmillImg:
+            DrawWindmill(painter, rect, 0.4);
+            break;
+        case MapControl::FieldImg:
+            DrawFieldPlot(painter, rect, site.x / 75 + site.y / 60);
+            break;
+        case MapControl::OutpostImg:
+        case MapControl::ChestImg:
+        case MapControl::DolmenImg1:
+        case MapControl::CrossImg1:
+        case MapControl::StatueImg1:
+        case MapControl::HBattlefieldImg1:
+        case MapControl::GChapelImg1:
+        case MapControl::ObeliskImg1:
+            DrawMonument(painter, rect, site.control);
+            break;
+        case MapControl::StageObject:
+            // A stage's own object: a mine or quarry mouth where its name says so.
+            if (site.label.find("Mine") != std::string_view::npos ||
+                site.label.find("Ore") != std::string_view::npos ||
+                site.label.find("Stone") != std::string_view::npos) {
+                painter.setPen(QPen(Ink, 1));
+                painter.setBrush(StoneDark);
+                painter.drawChord(rect, 0, 180 * 16);
+                painter.setBrush(Ink);
+                painter.drawChord(
+                    rect.adjusted(rect.width() * 0.3, rect.height() * 0.4, -rect.width() * 0.3, 0), 0,
+                    180 * 16);
+            }
+            break;
+        default:
+            break; // armies, marks and markers have pictures of their own
+        }
+    }
+    return image;
+}
+
+} // namespace thornmere::demo

@@ -12,7 +12,9 @@ git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 echo "== tests (sanitized build in build-test/)"
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTHORNMERE_SANITIZE=ON >/dev/null
 cmake --build build-test -j "$jobs"
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+# The leak checker's walk over dynamic thread-local blocks crashes once the media backend's plugins have run
+# threads with such blocks (GCC 12's sanitizer runtime); not intercepting __tls_get_addr avoids that walk.
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp
 export QT_QPA_PLATFORM=offscreen

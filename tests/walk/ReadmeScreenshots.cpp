@@ -44,7 +44,7 @@ bool SaveScreen(const QString& file) {
 }
 
 // Opens the map's dialog, lets the steps act in it, saves the screen and closes it.
-bool ShootDialog(test::DemoStage& stage, const char* window, const QString& file,
+bool ShootDialog(test::DemoStage& stage, DialogType window, const QString& file,
                  const std::function<void(QDialog&)>& steps = {}) {
     bool saved = false;
     QTimer poll;
@@ -102,16 +102,16 @@ int main(int argc, char** argv) {
         stage.map->Controls().Find("MapSurface")->move(view.x, view.y);
         Settle(500);
         ok = SaveScreen(out + "map.png") && ok;
-        ok = ShootDialog(stage, "BuildFrm", out + "buildings.png") && ok;
-        ok = ShootDialog(stage, "ArmyFrm", out + "recruiting.png") && ok;
-        ok = ShootDialog(stage, "DiploFrm", out + "diplomacy.png",
+        ok = ShootDialog(stage, DialogType::BuildFrm, out + "buildings.png") && ok;
+        ok = ShootDialog(stage, DialogType::ArmyFrm, out + "recruiting.png") && ok;
+        ok = ShootDialog(stage, DialogType::DiploFrm, out + "diplomacy.png",
                          [](QDialog& window) {
                              QTest::mouseClick(window.findChild<QWidget*>("Label5"), Qt::LeftButton, {},
                                                QPoint(5, 5));
                          }) &&
              ok;
-        ok = ShootDialog(stage, "RealmFrm", out + "realm.png") && ok;
-        ok = ShootDialog(stage, "MenuFrm", out + "menu.png") && ok;
+        ok = ShootDialog(stage, DialogType::RealmFrm, out + "realm.png") && ok;
+        ok = ShootDialog(stage, DialogType::MenuFrm, out + "menu.png") && ok;
     }
     std::filesystem::remove_all(root);
     return ok ? 0 : 1;

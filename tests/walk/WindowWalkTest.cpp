@@ -46,62 +46,7 @@ namespace fs = std::filesystem;
 
 // The pictures stored with the programs themselves, not with the game folder: drawn on another branch, until
 // then they show as placeholders. "AniPushButton" stands for the animated push buttons' looks.
-const std::set<std::string> StillPlaceholders = {
-    "Picture7",
-    "Picture8",
-    "Picture9",
-    "Picture10",
-    "AlphaSelectors",
-    "EndTurnAnim",
-    "Image1(0)",
-    "Image1(1)",
-    "Image1(2)",
-    "Image1(3)",
-    "Image1(4)",
-    "Image1(5)",
-    "Image1(6)",
-    "Image1(7)",
-    "Image1(8)",
-    "Image1(9)",
-    "Image1(10)",
-    "arrow1",
-    "arrow2",
-    "WarRes1",
-    "WarRes2",
-    "WindMillRes1",
-    "WindMillRes2",
-    "HutRes",
-    "TradeRes1",
-    "TradeRes2",
-    "VillageRes1",
-    "VillageRes2",
-    "HireRes",
-    "CombineRes1",
-    "CombineRes2",
-    "SplitRes1",
-    "SplitRes2",
-    "DisbandRes1",
-    "DisbandRes2",
-    "UngarisonRes1",
-    "UngarisonRes2",
-    "CampStatusRes1",
-    "CampStatusRes2",
-    "SlotRes1",
-    "SlotRes2",
-    "CattleRes",
-    "EmptyRes",
-    "FloodRes",
-    "CropsRes1",
-    "CropsRes2",
-    "CropsRes3",
-    "CropsRes4",
-    "AniPushButton",
-    // The diplomacy dialog's four action buttons.
-    "AmbasadorBtn",
-    "EnvoyBtn",
-    "SpieBtn",
-    "GiftBtn",
-};
+const std::set<std::string> StillPlaceholders = {};
 
 // What a window showed wrong, one line a control.
 using Findings = std::vector<std::string>;
@@ -293,7 +238,7 @@ class StageWalk : public WindowWalk {
 
     // Opens the window by its name as the map does, runs the steps inside its modal loop, probes it and
     // closes it; the windows it opens in turn are probed and closed too. False when no window showed.
-    bool Walk(const char* window, Findings& findings, const std::function<void(QDialog&)>& steps = {}) {
+    bool Walk(DialogType window, Findings& findings, const std::function<void(QDialog&)>& steps = {}) {
         int shown = 0;
         bool busy = false;
         QTimer poll;
@@ -337,15 +282,19 @@ TEST_F(StageWalk, EveryDialogTheMapOpens) {
     // A keep stands, so that the castle dialog opens.
     stage->state.BuiltFlags[kFirstFortification - 1] = Bool16::True();
     Findings findings;
-    for (const char* window :
-         {"BuildFrm",    "BuildingFrm", "ArmyFrm",      "BlacksmithFrm",      "RealmFrm",
-          "MenuFrm",     "PeopleFrm",   "TaxFrm",       "ScienceFrm",         "ReligionFrm",
-          "WeatherFrm",  "GarryFrm",    "CastleFrm",    "GuardFrm",           "LeaderFrm",
-          "MessagesFrm", "TipsFrm",     "AboutFrm",     "AboutMapFrm",        "MainScreenExit",
-          "CropsFrm",    "CattleFrm",   "ArmouryFrm",   "TournamentFrm",      "MapPreviewFrm",
-          "CheatFrm",    "ArmyCampFrm", "ArmySplitFrm", "ShowCastleBuildInfo"}) {
-        SCOPED_TRACE(window);
-        EXPECT_TRUE(Walk(window, findings)) << window << " did not open";
+    for (const DialogType window :
+         {DialogType::BuildFrm,      DialogType::BuildingFrm,    DialogType::ArmyFrm,
+          DialogType::BlacksmithFrm, DialogType::RealmFrm,       DialogType::MenuFrm,
+          DialogType::PeopleFrm,     DialogType::TaxFrm,         DialogType::ScienceFrm,
+          DialogType::ReligionFrm,   DialogType::WeatherFrm,     DialogType::GarryFrm,
+          DialogType::CastleFrm,     DialogType::GuardFrm,       DialogType::LeaderFrm,
+          DialogType::MessagesFrm,   DialogType::TipsFrm,        DialogType::AboutFrm,
+          DialogType::AboutMapFrm,   DialogType::MainScreenExit, DialogType::CropsFrm,
+          DialogType::CattleFrm,     DialogType::ArmouryFrm,     DialogType::TournamentFrm,
+          DialogType::MapPreviewFrm, DialogType::CheatFrm,       DialogType::ArmyCampFrm,
+          DialogType::ArmySplitFrm,  DialogType::CastleBuildInfo}) {
+        SCOPED_TRACE(DialogName(window));
+        EXPECT_TRUE(Walk(window, findings)) << DialogName(window) << " did not open";
     }
     EXPECT_TRUE(findings.empty()) << Joined(findings);
 }
@@ -355,7 +304,7 @@ TEST_F(StageWalk, DiplomacyCountiesAndTheSpyPanel) {
     Findings findings;
     int counties = 0;
     bool confirmShown = false;
-    ASSERT_TRUE(Walk("DiploFrm", findings, [&](QDialog& window) {
+    ASSERT_TRUE(Walk(DialogType::DiploFrm, findings, [&](QDialog& window) {
         QTest::mouseClick(window.findChild<QWidget*>("Label5"), Qt::LeftButton, {}, QPoint(5, 5));
         auto* list = window.findChild<VarnListBox*>("CountyLst");
         counties = list->count();

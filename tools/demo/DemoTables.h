@@ -9,7 +9,7 @@
 #include "CampaignFiles.h"
 #include "DisplaySettings.h"
 #include "GameOptions.h"
-#include "scenario/MapObject.h"
+#include "core/MapObject.h"
 #include "stages/StageRegistry.h"
 
 #include <cstdint>

@@ -2,6 +2,7 @@
 
 #include "ErrorFrm.h"
 #include "GameTimer.h"
+#include "StartUpTrace.h"
 #include "VarnControls.h"
 #include "core/ResourceFrm.h"
 #include "core/StartUp.h"
@@ -72,7 +73,11 @@ void StageProgram::SetUpNewStage() {
     // A game chosen in the launcher's load menu (LGame.vx set) is offered in the load dialog.
     if (auto* windows = dynamic_cast<MapDialogWindows*>(&dialogs_))
         views.ShowLoadGameDialogHook = [windows] { windows->ShowLoadGame(); };
-    views.CloseLoadingScreenHook = [this] { return loading_->Unload(); };
+    views.CloseLoadingScreenHook = [this] {
+        if (!loading_->Unload()) return false;
+        MarkWhenInputWindowPainted("map-interactive");
+        return true;
+    };
     // A hand-over file the set-up cannot read is told in the game's message box, and the program ends: the
     // stage cannot go on without knowing whether to offer a saved game.
     views.HandOverErrorHook = [this](HandOverFile file, HandOverState state) {

@@ -8,6 +8,7 @@
 // key-down disabled it: the window itself stays enabled so that this release still arrives.
 
 #include "ControlRows.h"
+#include "GameFolder.h"
 #include "GameWindow.h"
 #include "VbTypes.h"
 #include "map/MapCommands.h"
@@ -17,6 +18,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QKeyEvent;
 
@@ -44,6 +46,8 @@ class Camp1Frm : public GameWindow, public MapCommands, public TimerFrmHost {
 
     // The load: options, pictures, the window shown, the layout for the screen mode.
     void Form_Load();
+    // The picture files of the game folder the load reads (the bars and the stage's map).
+    static std::vector<QString> PictureFiles(const GameFolder& appPath, uint8_t colorBits, int stage);
     // Every activation: the status bar from the game state.
     void Form_Activate();
 

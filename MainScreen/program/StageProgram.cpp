@@ -2,6 +2,7 @@
 
 #include "ErrorFrm.h"
 #include "GameTimer.h"
+#include "PicturePrefetch.h"
 #include "StartUpTrace.h"
 #include "VarnControls.h"
 #include "core/ResourceFrm.h"
@@ -26,6 +27,7 @@ StageProgram::StageProgram(const QString& programFile, Scenario& scenario, Tutor
       tutorial_(tutorial), dialogs_(dialogs) {}
 
 StageProgram::~StageProgram() {
+    DropPrefetchedPictures();
     battles_.reset();
     map_.reset();
     resources_.reset();
@@ -36,6 +38,13 @@ StageProgram::~StageProgram() {
 bool StageProgram::Start() {
     loading_ = std::make_unique<LoadingFrm>(state_, *this, programFile_.toStdString());
     if (!loading_->Form_Load()) return false;
+    // The set-up's pictures are decoded while the loading screen shows and its timer runs.
+    std::vector<QString> pictures =
+        ResourceFrm::PictureFiles(state_.AppPath, state_.GraphicsFolder, state_.DisplaySettings.ColorBits);
+    for (QString& file :
+         Camp1Frm::PictureFiles(state_.AppPath, state_.DisplaySettings.ColorBits, data_.Start.StageNumber))
+        pictures.push_back(std::move(file));
+    PrefetchPictures(pictures);
     loading_->show();
     return true;
 }

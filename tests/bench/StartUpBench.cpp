@@ -116,6 +116,7 @@ bool RunAndWait(const std::vector<std::string>& arguments) {
             ::dup2(null, STDERR_FILENO);
         }
         std::vector<char*> argv;
+        argv.reserve(arguments.size() + 1);
         for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
         argv.push_back(nullptr);
         ::execv(argv[0], argv.data());

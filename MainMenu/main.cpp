@@ -5,6 +5,7 @@
 #include "GameFonts.h"
 #include "LauncherMachine.h"
 #include "MainMenu.h"
+#include "StartUpTrace.h"
 #include "TimerFrm.h"
 #include "TutorialPanel.h"
 
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
     BattleHandOver battles(state, timers, machine);
     BattlePanel battlePanel(menu, state, timers, battles);
     TutorialPanel tutorials(menu, state, machine, battles);
+    MarkWhenPainted(menu, "title-shown");
     menu.show();
     return QApplication::exec();
 }

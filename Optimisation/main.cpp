@@ -7,6 +7,7 @@
 #include "ProcessorInfo.h"
 #include "Programs.h"
 #include "SingleInstance.h"
+#include "StartUpTrace.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -24,5 +25,6 @@ int main(int argc, char** argv) {
         QMessageBox::critical(nullptr, QStringLiteral("tunerpanel"), message);
         EndProgramNow(1);
     });
+    MarkWhenPainted(window, "window-shown");
     return window.ShowModal();
 }

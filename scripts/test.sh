@@ -43,7 +43,8 @@ for target in build-fuzz/fuzz/*; do
 done
 
 echo "== benchmarks (optimised build in build-bench/)"
-cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DTHORNMERE_LOGIC_ONLY=ON \
+# The programs are built here too: the start-up benchmark runs them, optimised, on a fresh demo game folder.
+cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DTHORNMERE_LOGIC_ONLY=OFF \
     -DTHORNMERE_TESTS=OFF -DTHORNMERE_BENCH=ON >/dev/null
 cmake --build build-bench -j "$jobs"
 for bench in build-bench/bench/*; do

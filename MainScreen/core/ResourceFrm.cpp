@@ -40,6 +40,15 @@ constexpr LoadingRow LoadingTable[] = {
 constexpr int LoadingBarRows = 17;
 constexpr int LoadingBarStep = 10;
 
+// The file of a row: a named picture of the pack (both data controls read the set's folder), or a file of the
+// graphics folder.
+QString FileOf(const GameFolder& appPath, const std::string& graphicsFolder, uint8_t colorBits,
+               const LoadingRow& entry) {
+    if (entry.source == Source::GraphicsFile)
+        return QFile::decodeName(appPath.Path(graphicsFolder + entry.name).c_str());
+    return QFile::decodeName(PicturePack(appPath).FileOf(colorBits, entry.name).c_str());
+}
+
 QString QStringOf(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -57,23 +66,19 @@ ResourceFrm::ResourceFrm(GameFolder appPath, std::string graphicsFolder, uint8_t
     Form_Load(widenLoadingBar);
 }
 
+std::vector<QString> ResourceFrm::PictureFiles(const GameFolder& appPath, const std::string& graphicsFolder,
+                                               uint8_t colorBits) {
+    std::vector<QString> files;
+    for (const LoadingRow& entry : LoadingTable)
+        files.push_back(FileOf(appPath, graphicsFolder, colorBits, entry));
+    return files;
+}
+
 void ResourceFrm::Form_Load(const WidenLoadingBar& widenLoadingBar) {
     int row = 0;
     for (const LoadingRow& entry : LoadingTable) {
-        QImage picture;
-        switch (entry.source) {
-        case Source::DataControl2:
-            picture = dataControl2_.Load(colorBits_, entry.name);
-            break;
-        case Source::DataControl3:
-            picture = dataControl3_.Load(colorBits_, entry.name);
-            break;
-        case Source::GraphicsFile:
-            picture = LoadPicture(QFile::decodeName(appPath_.Path(graphicsFolder_ + entry.name).c_str()),
-                                  QString::fromLatin1(entry.name));
-            break;
-        }
-        pictures_[entry.control] = std::move(picture);
+        pictures_[entry.control] = LoadPicture(FileOf(appPath_, graphicsFolder_, colorBits_, entry),
+                                               QString::fromLatin1(entry.name));
         if (++row <= LoadingBarRows && widenLoadingBar) widenLoadingBar(LoadingBarStep);
     }
 }

@@ -13,6 +13,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace thornmere {
 
@@ -31,6 +32,10 @@ class ResourceFrm : public QWidget {
     // The picture of a control of the host ("CropsRes1", "Picture3", the array element "Image1(4)"). A name
     // the host does not have gives a labelled placeholder.
     [[nodiscard]] QImage Picture(std::string_view controlName) const;
+    // The picture files the host loads from the game folder, in the order it loads them.
+    static std::vector<QString> PictureFiles(const GameFolder& appPath, const std::string& graphicsFolder,
+                                             uint8_t colorBits);
+
     // Puts a picture into a control of the host (as a pack load into AnimClip3 does); false, and nothing
     // changes, for a name the host does not have.
     bool SetPicture(std::string_view controlName, QImage picture);

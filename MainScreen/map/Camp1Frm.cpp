@@ -22,9 +22,19 @@
 #include "turn/EndTurnFrm.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QPainter>
 
 namespace thornmere {
+
+namespace {
+
+// The load's pictures of the game folder: the two bars and the stage's map.
+constexpr std::string_view kTopBarPicture = "menutopres";
+constexpr std::string_view kBottomBarPicture = "menubottomres";
+constexpr std::string_view kMapPicture = "mapres";
+
+} // namespace
 
 Camp1Frm::Camp1Frm(GameState& state, Scenario& scenario, TutorialHooks& tutorial, MapDialogs& dialogs,
                    TimerFrm& timers, const ResourceFrm* resources, QWidget* parent)
@@ -102,6 +112,14 @@ void Camp1Frm::ReadOptions() {
     state_.GameOptions = options;
 }
 
+std::vector<QString> Camp1Frm::PictureFiles(const GameFolder& appPath, uint8_t colorBits, int stage) {
+    const PicturePack bars(appPath);
+    return {
+        QFile::decodeName(bars.FileOf(colorBits, kTopBarPicture).c_str()),
+        QFile::decodeName(bars.FileOf(colorBits, kBottomBarPicture).c_str()),
+        QFile::decodeName(PicturePack::ForStageMap(appPath, stage).FileOf(colorBits, kMapPicture).c_str())};
+}
+
 void Camp1Frm::Form_Load() {
     scenario_.MapForm_Load(state_, *this, tutorial_);
     loaded_ = true; // also when the stage's load replaced the shared one
@@ -116,16 +134,16 @@ void Camp1Frm::SharedLoad() {
     const PicturePack bars(state_.AppPath);
     Box("MenuTop").SetAutoSize(true);
     Box("MenuTop").SetPicture(resources_
-                                  ? resources_->DataControl3().Load(colorBits, "menutopres", {1280, 128})
-                                  : bars.Load(colorBits, "menutopres", {1280, 128}));
+                                  ? resources_->DataControl3().Load(colorBits, kTopBarPicture, {1280, 128})
+                                  : bars.Load(colorBits, kTopBarPicture, {1280, 128}));
     Box("MenuBottom").SetAutoSize(true);
     Box("MenuBottom")
-        .SetPicture(resources_ ? resources_->DataControl3().Load(colorBits, "menubottomres", {1280, 32})
-                               : bars.Load(colorBits, "menubottomres", {1280, 32}));
+        .SetPicture(resources_ ? resources_->DataControl3().Load(colorBits, kBottomBarPicture, {1280, 32})
+                               : bars.Load(colorBits, kBottomBarPicture, {1280, 32}));
     Box("MapSurface").SetAutoSize(true);
     Box("MapSurface")
         .SetPicture(PicturePack::ForStageMap(state_.AppPath, state_.StageNumber)
-                        .Load(colorBits, "mapres", {1680, 1320}));
+                        .Load(colorBits, kMapPicture, {1680, 1320}));
     SwitchMusic(timers_.Channels, state_.GameOptions.MusicOn.isTrue(), state_.GameOptions.MusicVolume,
                 state_.GameOptions.SoundVolume, state_.SoundAvailable.isSet());
 

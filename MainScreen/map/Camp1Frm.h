@@ -8,6 +8,7 @@
 // key-down disabled it: the window itself stays enabled so that this release still arrives.
 
 #include "ControlRows.h"
+#include "GameFolder.h"
 #include "GameWindow.h"
 #include "VbTypes.h"
 #include "map/MapCommands.h"
@@ -18,6 +19,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QKeyEvent;
 
@@ -45,6 +47,8 @@ class Camp1Frm : public GameWindow, public MapCommands, public MapWindowSteps, p
 
     // The load and every activation, through the stage's handlers.
     void Form_Load();
+    // The picture files of the game folder the load reads (the bars and the stage's map).
+    static std::vector<QString> PictureFiles(const GameFolder& appPath, uint8_t colorBits, int stage);
     void Form_Activate();
 
     // Public operations other windows call.

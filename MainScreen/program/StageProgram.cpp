@@ -2,6 +2,8 @@
 
 #include "ErrorFrm.h"
 #include "GameTimer.h"
+#include "PicturePrefetch.h"
+#include "StartUpTrace.h"
 #include "VarnControls.h"
 #include "core/ResourceFrm.h"
 #include "core/StartUp.h"
@@ -25,6 +27,7 @@ StageProgram::StageProgram(const QString& programFile, Scenario& scenario, Tutor
       tutorial_(tutorial), dialogs_(dialogs) {}
 
 StageProgram::~StageProgram() {
+    DropPrefetchedPictures();
     battles_.reset();
     map_.reset();
     resources_.reset();
@@ -35,6 +38,13 @@ StageProgram::~StageProgram() {
 bool StageProgram::Start() {
     loading_ = std::make_unique<LoadingFrm>(state_, *this, programFile_.toStdString());
     if (!loading_->Form_Load()) return false;
+    // The set-up's pictures are decoded while the loading screen shows and its timer runs.
+    std::vector<QString> pictures =
+        ResourceFrm::PictureFiles(state_.AppPath, state_.GraphicsFolder, state_.DisplaySettings.ColorBits);
+    for (QString& file :
+         Camp1Frm::PictureFiles(state_.AppPath, state_.DisplaySettings.ColorBits, data_.Start.StageNumber))
+        pictures.push_back(std::move(file));
+    PrefetchPictures(pictures);
     loading_->show();
     return true;
 }
@@ -70,7 +80,11 @@ void StageProgram::SetUpNewStage() {
     MapViews& views = map_->Views();
     // A game chosen in the launcher's load menu (LGame.vx set) is offered in the load dialog.
     views.ShowLoadGameDialogHook = [this] { dialogs_.ShowLoadGame(); };
-    views.CloseLoadingScreenHook = [this] { return loading_->Unload(); };
+    views.CloseLoadingScreenHook = [this] {
+        if (!loading_->Unload()) return false;
+        MarkWhenInputWindowPainted("map-interactive");
+        return true;
+    };
     // A hand-over file the set-up cannot read is told in the game's message box, and the program ends: the
     // stage cannot go on without knowing whether to offer a saved game.
     views.HandOverErrorHook = [this](HandOverFile file, HandOverState state) {

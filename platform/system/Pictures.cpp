@@ -1,16 +1,85 @@
 #include "Pictures.h"
 
+#include "PicturePrefetch.h"
+
 #include <QColor>
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
+#include <QThreadPool>
+
+#include <future>
+#include <map>
+#include <mutex>
+#include <optional>
 
 namespace thornmere {
 
-QImage ReadPicture(const QString& file) {
+namespace {
+
+QImage DecodePicture(const QString& file) {
     QImageReader reader(file);
     reader.setDecideFormatFromContent(true);
     return reader.read(); // null on any failure
+}
+
+// The pictures being decoded ahead of their first read, by file.
+class Prefetched {
+  public:
+    void Start(const QString& file) {
+        auto task = std::make_shared<std::packaged_task<QImage()>>([file] { return DecodePicture(file); });
+        {
+            const std::lock_guard lock(mutex_);
+            if (pending_.contains(file)) return;
+            pending_.emplace(file, task->get_future().share());
+        }
+        QThreadPool::globalInstance()->start([task] { (*task)(); });
+    }
+
+    std::optional<QImage> Take(const QString& file) {
+        std::shared_future<QImage> picture;
+        {
+            const std::lock_guard lock(mutex_);
+            const auto it = pending_.find(file);
+            if (it == pending_.end()) return std::nullopt;
+            picture = std::move(it->second);
+            pending_.erase(it);
+        }
+        return picture.get();
+    }
+
+    void Drop() {
+        std::map<QString, std::shared_future<QImage>> dropped;
+        {
+            const std::lock_guard lock(mutex_);
+            dropped.swap(pending_);
+        }
+        for (auto& [file, picture] : dropped) picture.wait();
+    }
+
+  private:
+    std::mutex mutex_;
+    std::map<QString, std::shared_future<QImage>> pending_;
+};
+
+Prefetched& PrefetchedPictures() {
+    static Prefetched prefetched;
+    return prefetched;
+}
+
+} // namespace
+
+QImage ReadPicture(const QString& file) {
+    if (std::optional<QImage> picture = PrefetchedPictures().Take(file)) return *std::move(picture);
+    return DecodePicture(file);
+}
+
+void PrefetchPictures(const std::vector<QString>& files) {
+    for (const QString& file : files) PrefetchedPictures().Start(file);
+}
+
+void DropPrefetchedPictures() {
+    PrefetchedPictures().Drop();
 }
 
 QImage PlaceholderPicture(const QString& name, QSize size) {

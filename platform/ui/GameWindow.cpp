@@ -102,7 +102,7 @@ bool GameWindow::event(QEvent* event) {
 
 void GameWindow::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
-    painter.drawImage(0, 0, surface_.Image());
+    surface_.Paint(painter);
 }
 
 void GameWindow::resizeEvent(QResizeEvent* event) {

@@ -35,7 +35,7 @@ void PictureBox::Cls() {
 
 void PictureBox::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
-    painter.drawImage(0, 0, surface_.Image());
+    surface_.Paint(painter);
 }
 
 void PictureBox::resizeEvent(QResizeEvent* /*event*/) {

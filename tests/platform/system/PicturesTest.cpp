@@ -1,4 +1,5 @@
 #include "Pictures.h"
+#include "PicturePrefetch.h"
 #include "platform/system/QtTestApp.h"
 
 #include <QDir>
@@ -33,6 +34,28 @@ TEST_F(PicturesTest, APictureFileIsReadByItsContentWhateverItsName) {
         EXPECT_EQ(image.size(), QSize(7, 5)) << format;
         EXPECT_EQ(image.pixel(3, 2), qRgb(10, 200, 30)) << format;
     }
+}
+
+// A prefetched picture is the file as it was when the prefetch began, handed out once: a later read, or a
+// read after the program dropped its prefetches, reads the file as it is then.
+TEST_F(PicturesTest, APrefetchedPictureIsReadOnceThenTheFileAgain) {
+    const QString first = Write("graphics/high/a.vx", QSize(9, 4), qRgb(200, 0, 0));
+    const QString second = Write("graphics/high/b.vx", QSize(3, 3), qRgb(0, 0, 200));
+    const QString missing = dir_.path() + "/graphics/high/none.vx";
+    PrefetchPictures({first, second, missing, first});
+    DropPrefetchedPictures(); // waits for the decoding; b.vx is dropped
+    PrefetchPictures({first, missing});
+    const QImage early = ReadPicture(first); // settles the prefetch before the file changes
+    ASSERT_FALSE(early.isNull());
+
+    Write("graphics/high/a.vx", QSize(5, 5), qRgb(0, 200, 0));
+    Write("graphics/high/b.vx", QSize(6, 6), qRgb(0, 0, 90));
+    EXPECT_EQ(early.size(), QSize(9, 4));
+    EXPECT_EQ(early.pixel(8, 3), qRgb(200, 0, 0));
+    EXPECT_EQ(ReadPicture(first).pixel(4, 4), qRgb(0, 200, 0));
+    EXPECT_EQ(ReadPicture(second).size(), QSize(6, 6));
+    EXPECT_TRUE(ReadPicture(missing).isNull());
+    EXPECT_EQ(LoadPicture(missing, "none", QSize(30, 20)).size(), QSize(30, 20));
 }
 
 TEST_F(PicturesTest, AMissingOrBrokenPictureGivesALabelledPlaceholder) {

@@ -11,6 +11,7 @@
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -127,6 +128,53 @@ TEST(DrawingSurface, KeepsWhatWasDrawnUntilCleared) {
     EXPECT_EQ(box.Surface().Image().pixel(7, 0), qRgb(0, 0, 0)); // the back colour beyond the picture
     box.Cls();
     EXPECT_EQ(box.Surface().Image().pixel(1, 1), qRgb(0, 0, 255));
+}
+
+// Until something is drawn the surface paints its back colour and picture directly; what it paints is what
+// its drawing shows once made.
+TEST(DrawingSurface, PaintsWhatItsDrawingWouldShow) {
+    QImage opaque(4, 3, QImage::Format_RGB32);
+    opaque.fill(qRgb(0, 0, 255));
+    QImage translucent(10, 2, QImage::Format_ARGB32);
+    translucent.fill(qRgba(255, 0, 0, 128));
+    struct Row {
+        const char* what;
+        QImage picture;
+        QSize size;
+    };
+    const Row rows[] = {
+        {"picture smaller than the surface", opaque, QSize(6, 5)},
+        {"picture larger than the surface", translucent, QSize(5, 4)},
+        {"no picture", QImage(), QSize(3, 3)},
+    };
+    for (const Row& row : rows) {
+        DrawingSurface surface;
+        surface.SetBackColor(QColor(0, 80, 0));
+        surface.SetPicture(row.picture);
+        surface.Resize(row.size);
+        QImage painted(row.size, QImage::Format_RGB32);
+        painted.fill(Qt::white);
+        {
+            QPainter painter(&painted);
+            surface.Paint(painter);
+        }
+        EXPECT_EQ(painted, surface.Image()) << row.what;
+        // Drawn on, it paints the drawing; cleared, the picture again.
+        surface.Image().setPixel(0, 0, qRgb(1, 2, 3));
+        QImage drawn(row.size, QImage::Format_RGB32);
+        {
+            QPainter painter(&drawn);
+            surface.Paint(painter);
+        }
+        EXPECT_EQ(drawn.pixel(0, 0), qRgb(1, 2, 3)) << row.what;
+        surface.Cls();
+        QImage cleared(row.size, QImage::Format_RGB32);
+        {
+            QPainter painter(&cleared);
+            surface.Paint(painter);
+        }
+        EXPECT_EQ(cleared, painted) << row.what;
+    }
 }
 
 TEST(VbColor, NumbersHoldRedInTheLowestByte) {

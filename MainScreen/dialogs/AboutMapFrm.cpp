@@ -2,7 +2,6 @@
 
 #include "AniPushButton.h"
 #include "Blitting.h"
-#include "StageList.h"
 #include "VarnControls.h"
 #include "core/DialogParts.h"
 #include "core/GameState.h"
@@ -69,8 +68,9 @@ QString AboutMapFrm::ResolutionText(uint8_t resolution) {
     return resolution < kSizes.size() ? QString::fromLatin1(kSizes[resolution]) : QString();
 }
 
-AboutMapFrm::AboutMapFrm(const GameState& state, DialogHost& host, QSize mapSurface, QWidget* parent)
-    : GameWindow(parent), state_(state), host_(host) {
+AboutMapFrm::AboutMapFrm(const GameState& state, DialogHost& host, QSize mapSurface, int16_t countyName,
+                         QWidget* parent)
+    : GameWindow(parent), state_(state), host_(host), countyName_(countyName) {
     setObjectName("AboutMapFrm");
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     SetPlacement(WindowPlacement::CentredOnGameScreen);
@@ -106,9 +106,7 @@ void AboutMapFrm::Form_Activate() {
     ShowText(state_, *controls_.Get<VarnLabel>("FrmTitleLbl"), 3, 2);
     ShowText(state_, *controls_.Get<VarnLabel>("VARN_Label1"), 3, 3);
     // The tutorial's box has no map name line.
-    if (IsCampaignStage(state_.StageNumber))
-        ShowText(state_, *controls_.Get<VarnLabel>("Label4"), 5,
-                 static_cast<int16_t>(137 + state_.StageNumber));
+    if (countyName_ != 0) ShowText(state_, *controls_.Get<VarnLabel>("Label4"), 5, countyName_);
     update();
 }
 

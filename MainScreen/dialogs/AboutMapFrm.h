@@ -18,8 +18,10 @@ struct GameState;
 class AboutMapFrm : public GameWindow {
     Q_OBJECT
   public:
-    // mapSurface: the map surface's size in pixels.
-    AboutMapFrm(const GameState& state, DialogHost& host, QSize mapSurface, QWidget* parent = nullptr);
+    // mapSurface: the map surface's size in pixels; countyName: the levels-table entry of the map's name, 0
+    // for a map without one (the tutorial's).
+    AboutMapFrm(const GameState& state, DialogHost& host, QSize mapSurface, int16_t countyName,
+                QWidget* parent = nullptr);
 
     // The screen size a Resolution stands for ("1280 x 1024"); empty outside 0..3.
     static QString ResolutionText(uint8_t resolution);
@@ -30,6 +32,7 @@ class AboutMapFrm : public GameWindow {
 
     const GameState& state_;
     DialogHost& host_;
+    int16_t countyName_;
     WindowControls controls_;
 };
 

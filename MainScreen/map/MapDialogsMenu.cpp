@@ -33,6 +33,7 @@ void MapMenuDialogs::Show(DialogType dialog) {
     Camp1Frm& map = *dialogs_.Map();
     const auto* surface = map.Controls().Get<PictureBox>("MapSurface");
     const QSize mapSize = surface != nullptr ? surface->size() : QSize();
+    const Scenario* scenario = dialogs_.StageScenario();
     switch (dialog) {
     case DialogType::MenuFrm:
         // Made once: the menu keeps its page and its boxes between openings.
@@ -51,7 +52,8 @@ void MapMenuDialogs::Show(DialogType dialog) {
             .ShowModal();
         break;
     case DialogType::AboutMapFrm:
-        AboutMapFrm(state, dialogs_, mapSize).ShowModal();
+        AboutMapFrm(state, dialogs_, mapSize, scenario != nullptr ? scenario->Data().CountyName : int16_t{0})
+            .ShowModal();
         break;
     case DialogType::AboutFrm:
         AboutFrm(state, dialogs_).ShowModal();

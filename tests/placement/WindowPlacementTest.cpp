@@ -146,7 +146,7 @@ TEST_F(WindowPlacementTest, StageWindowsOverTheMap) {
         LoadGameFrm load(state, saveHost);
         MainScreenExit exit(state, dialogHost);
         AboutFrm about(state, dialogHost);
-        AboutMapFrm aboutMap(state, dialogHost, QSize(1680, 1320));
+        AboutMapFrm aboutMap(state, dialogHost, QSize(1680, 1320), 150);
         for (GameWindow* box : std::initializer_list<GameWindow*>{&save, &load, &exit, &about, &aboutMap}) {
             box->show();
             EXPECT_EQ(box->pos(), CentredIn(area, box->size())) << box->objectName().toStdString();

@@ -44,6 +44,7 @@ class InfoBoxesTest : public ::testing::Test {
 TEST_F(InfoBoxesTest, TheMapBoxShowsItsGrid) {
     struct Case {
         uint8_t stage;
+        int16_t county; // the stage's county name entry
         QSize map;
         float speed;
         uint8_t resolution;
@@ -53,11 +54,11 @@ TEST_F(InfoBoxesTest, TheMapBoxShowsItsGrid) {
         std::array<const char*, 6> shown;
     };
     const std::vector<Case> cases = {
-        {13, {2000, 1500}, 1.0F, 0, 16, 1, {"5/150", "40 x 30", "1", "800 x 600", "24", "4/43"}},
-        {1, {1275, 980}, 0.5F, 3, 8, 2, {"5/138", "25 x 19", "0.5", "1280 x 1024", "16", "4/44"}},
-        {17, {1024, 768}, 2.0F, 1, 16, 3, {"5/154", "20 x 15", "2", "1024 x 768", "24", "4/45"}},
+        {13, 150, {2000, 1500}, 1.0F, 0, 16, 1, {"5/150", "40 x 30", "1", "800 x 600", "24", "4/43"}},
+        {1, 138, {1275, 980}, 0.5F, 3, 8, 2, {"5/138", "25 x 19", "0.5", "1280 x 1024", "16", "4/44"}},
+        {17, 154, {1024, 768}, 2.0F, 1, 16, 3, {"5/154", "20 x 15", "2", "1024 x 768", "24", "4/45"}},
         // The tutorial has no map name line; values outside their ranges keep the design's empty captions.
-        {18, {800, 600}, 1.5F, 9, 8, 0, {"", "16 x 12", "1.5", "", "16", ""}},
+        {18, 0, {800, 600}, 1.5F, 9, 8, 0, {"", "16 x 12", "1.5", "", "16", ""}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stage);
@@ -66,7 +67,7 @@ TEST_F(InfoBoxesTest, TheMapBoxShowsItsGrid) {
         state_.DisplaySettings.Resolution = c.resolution;
         state_.DisplaySettings.ColorBits = c.colorBits;
         state_.Difficulty = c.difficulty;
-        AboutMapFrm box(state_, host_, c.map);
+        AboutMapFrm box(state_, host_, c.map, c.county);
         box.show();
         QCoreApplication::processEvents();
         EXPECT_EQ(Caption(box, "FrmTitleLbl"), "3/2");

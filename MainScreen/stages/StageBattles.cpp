@@ -1,5 +1,6 @@
 #include "stages/StageBattles.h"
 
+#include "stages/KeptRow.h"
 #include "stages/StageRegistry.h"
 
 #include <array>
@@ -8,14 +9,11 @@ namespace thornmere {
 
 namespace {
 
-struct KeptRow {
-    uint8_t stage = 0;
-    OutlawBattles outlaws;
-};
+using Row = KeptRow<OutlawBattles>;
 
 // Where the three outlaw bands are fought, and the roster modes of those battles and of the siege of rival
 // lord 1's castle.
-constexpr std::array<KeptRow, 16> kKept = {{
+constexpr std::array<Row, 16> kKept = {{
     {1, {{"field2", "field3", "field4"}, 1, 0}},
     {2, {{"field2", "field3", "field4"}, 1, 0}},
     {3, {{"field2", "field3", "field4"}, 1, 0}},
@@ -37,9 +35,7 @@ constexpr std::array<KeptRow, 16> kKept = {{
 } // namespace
 
 std::optional<OutlawBattles> KeptStageOutlawBattles(uint8_t stage) {
-    for (const KeptRow& row : kKept) {
-        if (row.stage == stage) return row.outlaws;
-    }
+    if (const OutlawBattles* kept = KeptRuleOf(kKept, stage)) return *kept;
     return std::nullopt;
 }
 

@@ -1,5 +1,6 @@
 #include "stages/StageDiplomacy.h"
 
+#include "stages/KeptRow.h"
 #include "stages/StageRegistry.h"
 
 #include <array>
@@ -8,13 +9,10 @@ namespace thornmere {
 
 namespace {
 
-struct KeptRow {
-    uint8_t stage = 0;
-    DiplomacyRules rules;
-};
+using Row = KeptRow<DiplomacyRules>;
 
 // Rivals tab, counties tab, rival list; stage 4 keeps both rival lords open to talks.
-constexpr std::array<KeptRow, 17> kKept = {{
+constexpr std::array<Row, 17> kKept = {{
     {1, {{false, false, 0}}},
     {2, {{false, false, 0}}},
     {3, {{false, false, 0}}},
@@ -37,9 +35,7 @@ constexpr std::array<KeptRow, 17> kKept = {{
 } // namespace
 
 std::optional<DiplomacyRules> KeptStageDiplomacy(uint8_t stage) {
-    for (const KeptRow& row : kKept) {
-        if (row.stage == stage) return row.rules;
-    }
+    if (const DiplomacyRules* kept = KeptRuleOf(kKept, stage)) return *kept;
     return std::nullopt;
 }
 

@@ -3,6 +3,7 @@
 #include "core/GameState.h"
 #include "core/TutorialHooks.h"
 #include "scenario/StageData.h"
+#include "stages/KeptRow.h"
 #include "stages/StageRegistry.h"
 
 namespace thornmere {
@@ -52,12 +53,9 @@ constexpr StageIntroTexts IntroOf(int stage) {
     return StageIntroTexts{chapter, static_cast<int16_t>(stage + 19)};
 }
 
-struct KeptRow {
-    uint8_t stage = 0;
-    ObjectiveRules rules;
-};
+using Row = KeptRow<ObjectiveRules>;
 
-const std::array<KeptRow, 17> kKept = {{
+const std::array<Row, 17> kKept = {{
     {1,
      {NumberedLines(1),
       {[](const GameState& s, const TutorialHooks&) {
@@ -197,10 +195,7 @@ const std::array<KeptRow, 17> kKept = {{
 } // namespace
 
 const ObjectiveRules* KeptStageObjectives(uint8_t stage) {
-    for (const KeptRow& row : kKept) {
-        if (row.stage == stage) return &row.rules;
-    }
-    return nullptr;
+    return KeptRuleOf(kKept, stage);
 }
 
 const ObjectiveRules* StageObjectivesOf(uint8_t stage) {

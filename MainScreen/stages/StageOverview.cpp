@@ -1,5 +1,6 @@
 #include "stages/StageOverview.h"
 
+#include "stages/KeptRow.h"
 #include "stages/StageRegistry.h"
 
 #include <array>
@@ -11,10 +12,7 @@ namespace {
 constexpr LeaderListing kAlways = LeaderListing::Always;
 constexpr LeaderListing kAlive = LeaderListing::WhileAlive;
 
-struct KeptRow {
-    uint8_t stage = 0;
-    OverviewRules rules;
-};
+using Row = KeptRow<OverviewRules>;
 
 constexpr ProductionSites kAll{true, true, true};
 constexpr ProductionSites kNoOre{true, true, false};
@@ -26,7 +24,7 @@ constexpr ProductionSites kNone{};
 // The leader rows of rival lord 1 and 2, the production sites of the stage's map and whether it has covert
 // units. Stage 4's talks list
 // both lords whatever becomes of them.
-constexpr std::array<KeptRow, 17> kKept = {{
+constexpr std::array<Row, 17> kKept = {{
     {1, {{}, kWoodOnly, false}},
     {2, {{}, kNone, false}},
     {3, {{}, kNone, false}},
@@ -49,9 +47,7 @@ constexpr std::array<KeptRow, 17> kKept = {{
 } // namespace
 
 std::optional<OverviewRules> KeptStageOverview(uint8_t stage) {
-    for (const KeptRow& row : kKept) {
-        if (row.stage == stage) return row.rules;
-    }
+    if (const OverviewRules* kept = KeptRuleOf(kKept, stage)) return *kept;
     return std::nullopt;
 }
 

@@ -1,5 +1,6 @@
 #include "stages/StageWithheld.h"
 
+#include "stages/KeptRow.h"
 #include "stages/StageRegistry.h"
 
 #include <array>
@@ -25,12 +26,9 @@ constexpr std::array<WithheldControl, 2> kSmithOf6 = {
     {{"BlacksmithFrm", "TwoHandBtn"}, {"BlacksmithFrm", "PikeBtn"}}};
 constexpr std::array<WithheldControl, 1> kSmithOf7To10 = {{{"BlacksmithFrm", "PikeBtn"}}};
 
-struct KeptRows {
-    uint8_t stage = 0;
-    std::span<const WithheldControl> rows;
-};
+using Row = KeptRow<std::span<const WithheldControl>>;
 
-const std::array<KeptRows, 17> kKept = {{
+const std::array<Row, 17> kKept = {{
     {1, kSmithOf1And2},
     {2, kSmithOf1And2},
     {3, kSmithOf3And5},
@@ -53,10 +51,8 @@ const std::array<KeptRows, 17> kKept = {{
 } // namespace
 
 std::span<const WithheldControl> KeptStageWithheld(uint8_t stage) {
-    for (const KeptRows& kept : kKept) {
-        if (kept.stage == stage) return kept.rows;
-    }
-    return {};
+    const std::span<const WithheldControl>* kept = KeptRuleOf(kKept, stage);
+    return kept != nullptr ? *kept : std::span<const WithheldControl>{};
 }
 
 std::vector<std::string_view> StageWithheldIn(uint8_t stage, std::string_view dialog) {

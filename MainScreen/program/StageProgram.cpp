@@ -3,6 +3,7 @@
 #include "ErrorFrm.h"
 #include "GameTimer.h"
 #include "PicturePrefetch.h"
+#include "SoundChannel.h"
 #include "StartUpTrace.h"
 #include "VarnControls.h"
 #include "core/ResourceFrm.h"
@@ -106,6 +107,7 @@ void StageProgram::SetUpNewStage() {
 }
 
 int RunStageProgram(int argc, char** argv, Scenario& scenario) {
+    StartSoundDeviceProbe();
     QApplication app(argc, argv);
     StageTutorialHooks tutorial;
     MapDialogWindows dialogs;

@@ -12,6 +12,7 @@
 #include "MenuTexts.h"
 #include "OptionsFrm.h"
 #include "PictureControls.h"
+#include "PicturePrefetch.h"
 #include "Pictures.h"
 #include "TimerFrm.h"
 #include "VarnControls.h"
@@ -153,6 +154,10 @@ bool MainMenu::Form_Load(const LauncherProbes& probes, std::string_view programN
     state_.Settings = plan.Settings;
     state_.Options = plan.Options;
     state_.GraphicsFolder = plan.GraphicsFolder;
+    // The title screen's picture is decoded on a background thread while the window's controls are made.
+    const QString background =
+        QFile::decodeName(state_.AppPath.Path(state_.GraphicsFolder + "graphic_mainmenu.vx").c_str());
+    PrefetchPictures({background});
 
     const bool scale = state_.ScaleForms.isTrue();
     BuildOptions options;
@@ -209,9 +214,7 @@ bool MainMenu::Form_Load(const LauncherProbes& probes, std::string_view programN
     SetOptionBoxes();
     PlaceVolumeBars();
 
-    const std::string background = state_.GraphicsFolder + "graphic_mainmenu.vx";
-    const QImage screen = LoadPicture(QFile::decodeName(state_.AppPath.Path(background).c_str()),
-                                      "graphic_mainmenu", QSize(800, 600));
+    const QImage screen = LoadPicture(background, "graphic_mainmenu", QSize(800, 600));
     Get<PictureBox>("Picture1")->SetPicture(screen);
     // The item strip shows the part of the title screen it lies on.
     auto* strip = Get<PictureBox>("Picture5");

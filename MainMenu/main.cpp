@@ -5,6 +5,7 @@
 #include "GameFonts.h"
 #include "LauncherMachine.h"
 #include "MainMenu.h"
+#include "SoundChannel.h"
 #include "StartUpTrace.h"
 #include "TimerFrm.h"
 #include "TutorialPanel.h"
@@ -15,6 +16,7 @@
 int main(int argc, char** argv) {
     using namespace thornmere;
     using namespace thornmere::lobby;
+    StartSoundDeviceProbe();
     QApplication application(argc, argv);
     InstallFontSubstitutes();
 

@@ -16,7 +16,7 @@ struct LoadingRow {
     const char* name; // the pack's picture name, or the file name in the graphics folder
 };
 
-// Loaded at creation, in this order; each of the first 17 rows is one step of the loading bar.
+// Taken at creation, in this order; each of the first 17 rows is one step of the loading bar.
 constexpr LoadingRow LoadingTable[] = {
     {"AnimClip1", Source::DataControl2, "fireres"},
     {"AnimClip2", Source::DataControl2, "candleres"},
@@ -74,22 +74,54 @@ std::vector<QString> ResourceFrm::PictureFiles(const GameFolder& appPath, const 
     return files;
 }
 
+std::vector<QString> ResourceFrm::PictureFiles(const GameFolder& appPath, const std::string& graphicsFolder,
+                                               uint8_t colorBits,
+                                               std::span<const std::string_view> controls) {
+    std::vector<QString> files;
+    for (const std::string_view control : controls) {
+        for (const LoadingRow& entry : LoadingTable)
+            if (entry.control == control) files.push_back(FileOf(appPath, graphicsFolder, colorBits, entry));
+    }
+    return files;
+}
+
 void ResourceFrm::Form_Load(const WidenLoadingBar& widenLoadingBar) {
     int row = 0;
     for (const LoadingRow& entry : LoadingTable) {
-        pictures_[entry.control] = LoadPicture(FileOf(appPath_, graphicsFolder_, colorBits_, entry),
-                                               QString::fromLatin1(entry.name));
+        pictures_.erase(entry.control);
+        undecoded_[entry.control] = {FileOf(appPath_, graphicsFolder_, colorBits_, entry),
+                                     QString::fromLatin1(entry.name)};
         if (++row <= LoadingBarRows && widenLoadingBar) widenLoadingBar(LoadingBarStep);
     }
 }
 
+std::optional<QImage> ResourceFrm::DecodeWaiting(std::string_view controlName) const {
+    const auto waiting = undecoded_.find(controlName);
+    if (waiting == undecoded_.end()) return std::nullopt;
+    return LoadPicture(waiting->second.file, waiting->second.label);
+}
+
 QImage ResourceFrm::Picture(std::string_view controlName) const {
+    if (std::optional<QImage> decoded = DecodeWaiting(controlName)) {
+        undecoded_.erase(undecoded_.find(controlName));
+        return pictures_.emplace(std::string(controlName), *std::move(decoded)).first->second;
+    }
     const auto it = pictures_.find(controlName);
     if (it != pictures_.end()) return it->second;
     return PlaceholderPicture(QStringOf(controlName));
 }
 
+QImage ResourceFrm::PictureNotKept(std::string_view controlName) const {
+    if (std::optional<QImage> decoded = DecodeWaiting(controlName)) return *std::move(decoded);
+    return Picture(controlName);
+}
+
 bool ResourceFrm::SetPicture(std::string_view controlName, QImage picture) {
+    if (const auto waiting = undecoded_.find(controlName); waiting != undecoded_.end()) {
+        undecoded_.erase(waiting);
+        pictures_[std::string(controlName)] = std::move(picture);
+        return true;
+    }
     const auto it = pictures_.find(controlName);
     if (it == pictures_.end()) return false;
     it->second = std::move(picture);

@@ -2,6 +2,9 @@
 // The picture host: a window that is never shown, holding the pictures the stage program's windows share
 // (dialog backgrounds and frames, sprite strips, building pictures, icons). Windows ask it for a picture by
 // its control name and load further named pictures through its picture packs.
+//
+// A picture of the game folder is decoded when a window first asks for it and kept from then on: most of
+// them serve dialogs the player may never open, and together they hold more memory than the map.
 
 #include "GameFolder.h"
 #include "Pictures.h"
@@ -11,6 +14,8 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,7 +28,7 @@ class ResourceFrm : public QWidget {
     // Widens the loading bar of the loading window by the given number of pixels.
     using WidenLoadingBar = std::function<void(int pixels)>;
 
-    // Loads every picture of the host (the loading table in order, the bar widened by 10 pixels after each of
+    // Takes every picture of the host (the loading table in order, the bar widened by 10 pixels after each of
     // its first 17 rows). appPath, graphicsFolder ("\graphics\high\" or "\graphics\low\") and colorBits are
     // the start-up's.
     ResourceFrm(GameFolder appPath, std::string graphicsFolder, uint8_t colorBits,
@@ -32,9 +37,14 @@ class ResourceFrm : public QWidget {
     // The picture of a control of the host ("CropsRes1", "Picture3", the array element "Image1(4)"). A name
     // the host does not have gives a labelled placeholder.
     [[nodiscard]] QImage Picture(std::string_view controlName) const;
+    // The same picture, not kept when it was not decoded yet: for a piece cut out of a large picture once.
+    [[nodiscard]] QImage PictureNotKept(std::string_view controlName) const;
     // The picture files the host loads from the game folder, in the order it loads them.
     static std::vector<QString> PictureFiles(const GameFolder& appPath, const std::string& graphicsFolder,
                                              uint8_t colorBits);
+    // The files of the named controls among them ("BoxSmallRes"), in the order given.
+    static std::vector<QString> PictureFiles(const GameFolder& appPath, const std::string& graphicsFolder,
+                                             uint8_t colorBits, std::span<const std::string_view> controls);
 
     // Puts a picture into a control of the host (as a pack load into AnimClip3 does); false, and nothing
     // changes, for a name the host does not have.
@@ -54,7 +64,17 @@ class ResourceFrm : public QWidget {
     PicturePack dataControl2_;
     PicturePack dataControl3_;
     PicturePack dataControl4_;
-    std::map<std::string, QImage, std::less<>> pictures_;
+    // A picture of the game folder that no window has asked for yet: its file and its placeholder's name.
+    struct Undecoded {
+        QString file;
+        QString label;
+    };
+
+    // The picture decoded, or nothing for a name that is not waiting for its decoding.
+    [[nodiscard]] std::optional<QImage> DecodeWaiting(std::string_view controlName) const;
+
+    mutable std::map<std::string, QImage, std::less<>> pictures_;
+    mutable std::map<std::string, Undecoded, std::less<>> undecoded_;
 };
 
 } // namespace thornmere

@@ -257,7 +257,7 @@ void TipsFrm::Form_Load(Opening opening) {
     auto* background = controls_.Get<ImageControl>("Image2");
     auto* frame = controls_.Get<ImageControl>("Image5");
     background->setEnabled(false);
-    frame->SetPicture(GraphicsPicture(state_, "graphic_objectivesframe.vx"));
+    // The frame shows only with the intro: its picture, as large as the screen's, is read when it shows.
     const uint8_t resolution = state_.DisplaySettings.Resolution;
     if (resolution <= 3) {
         background->SetPicture(GraphicsPicture(state_, "graphic_objectives.vx"));
@@ -321,7 +321,9 @@ void TipsFrm::Label1_GotFocus() {
     }
     intro->show();
     chapter->show();
-    controls_.Find("Image5")->show();
+    auto* frame = controls_.Get<ImageControl>("Image5");
+    frame->SetPicture(GraphicsPicture(state_, "graphic_objectivesframe.vx"));
+    frame->show();
     controls_.Find("Label1")->hide();
 }
 

@@ -25,6 +25,9 @@
 #include <QFile>
 #include <QPainter>
 
+#include <array>
+#include <string>
+
 namespace thornmere {
 
 namespace {
@@ -33,6 +36,9 @@ namespace {
 constexpr std::string_view kTopBarPicture = "menutopres";
 constexpr std::string_view kBottomBarPicture = "menubottomres";
 constexpr std::string_view kMapPicture = "mapres";
+// The picture host's pictures the load reads: the go-to panel's box and the picture strip it takes a piece
+// of.
+constexpr std::array<std::string_view, 2> kHostPicturesOfTheLoad = {"BoxSmallRes", "Picture5"};
 
 } // namespace
 
@@ -112,12 +118,17 @@ void Camp1Frm::ReadOptions() {
     state_.GameOptions = options;
 }
 
-std::vector<QString> Camp1Frm::PictureFiles(const GameFolder& appPath, uint8_t colorBits, int stage) {
+std::vector<QString> Camp1Frm::PictureFiles(const GameFolder& appPath, const std::string& graphicsFolder,
+                                            uint8_t colorBits, int stage) {
     const PicturePack bars(appPath);
-    return {
+    std::vector<QString> files = {
         QFile::decodeName(bars.FileOf(colorBits, kTopBarPicture).c_str()),
         QFile::decodeName(bars.FileOf(colorBits, kBottomBarPicture).c_str()),
         QFile::decodeName(PicturePack::ForStageMap(appPath, stage).FileOf(colorBits, kMapPicture).c_str())};
+    for (QString& file :
+         ResourceFrm::PictureFiles(appPath, graphicsFolder, colorBits, kHostPicturesOfTheLoad))
+        files.push_back(std::move(file));
+    return files;
 }
 
 void Camp1Frm::Form_Load() {
@@ -156,7 +167,7 @@ void Camp1Frm::SharedLoad() {
     QImage panel =
         resources_ ? resources_->Picture("BoxSmallRes") : PlaceholderPicture("BoxSmallRes", {250, 119});
     if (resources_)
-        TransparentCopy(panel, QRect(16, 42, 182, 67), resources_->Picture("Picture5"),
+        TransparentCopy(panel, QRect(16, 42, 182, 67), resources_->PictureNotKept("Picture5"),
                         QRect(0, 681, 182, 67));
     goTo.SetPicture(panel);
     goTo.move(515, 800);

@@ -47,8 +47,10 @@ class Camp1Frm : public GameWindow, public MapCommands, public MapWindowSteps, p
 
     // The load and every activation, through the stage's handlers.
     void Form_Load();
-    // The picture files of the game folder the load reads (the bars and the stage's map).
-    static std::vector<QString> PictureFiles(const GameFolder& appPath, uint8_t colorBits, int stage);
+    // The picture files of the game folder the load reads (the bars, the stage's map and the picture host's
+    // pictures it takes).
+    static std::vector<QString> PictureFiles(const GameFolder& appPath, const std::string& graphicsFolder,
+                                             uint8_t colorBits, int stage);
     void Form_Activate();
 
     // Public operations other windows call.

@@ -3,6 +3,7 @@
 #include "ErrorFrm.h"
 #include "GameTimer.h"
 #include "PicturePrefetch.h"
+#include "SoundChannel.h"
 #include "StartUpTrace.h"
 #include "VarnControls.h"
 #include "core/ResourceFrm.h"
@@ -38,13 +39,10 @@ StageProgram::~StageProgram() {
 bool StageProgram::Start() {
     loading_ = std::make_unique<LoadingFrm>(state_, *this, programFile_.toStdString());
     if (!loading_->Form_Load()) return false;
-    // The set-up's pictures are decoded while the loading screen shows and its timer runs.
-    std::vector<QString> pictures =
-        ResourceFrm::PictureFiles(state_.AppPath, state_.GraphicsFolder, state_.DisplaySettings.ColorBits);
-    for (QString& file :
-         Camp1Frm::PictureFiles(state_.AppPath, state_.DisplaySettings.ColorBits, data_.Start.StageNumber))
-        pictures.push_back(std::move(file));
-    PrefetchPictures(pictures);
+    // The pictures the map's load reads are decoded while the loading screen shows and its timer runs; the
+    // picture host's others wait for the windows that ask for them.
+    PrefetchPictures(Camp1Frm::PictureFiles(state_.AppPath, state_.GraphicsFolder,
+                                            state_.DisplaySettings.ColorBits, data_.Start.StageNumber));
     loading_->show();
     return true;
 }
@@ -109,6 +107,7 @@ void StageProgram::SetUpNewStage() {
 }
 
 int RunStageProgram(int argc, char** argv, Scenario& scenario) {
+    StartSoundDeviceProbe();
     QApplication app(argc, argv);
     StageTutorialHooks tutorial;
     MapDialogWindows dialogs;

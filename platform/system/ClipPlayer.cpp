@@ -30,9 +30,10 @@ void ClipPlayer::Play(const QString& file) {
         return;
     }
     if (!player_) {
+        const bool audio = SoundDeviceCount() > 0; // before the player: the count may still be being taken
         player_ = new QMediaPlayer(this);
         if (videoOutput_) player_->setVideoOutput(videoOutput_);
-        if (SoundDeviceCount() > 0) {
+        if (audio) {
             output_ = new QAudioOutput(player_);
             player_->setAudioOutput(output_);
         }

@@ -2,18 +2,23 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QStandardPaths>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+#include <utility>
 
 namespace thornmere {
 
-SingleInstance::SingleInstance(const QString& lockFile) : lock_(std::make_unique<QLockFile>(lockFile)) {
-    // Only a dead owner makes a lock stale, never its age: the game runs for hours.
-    lock_->setStaleLockTime(0);
-}
+SingleInstance::SingleInstance(QString lockFile) : lockFile_(std::move(lockFile)) {}
 
-SingleInstance::~SingleInstance() = default;
+SingleInstance::~SingleInstance() {
+    Release();
+}
 
 QString SingleInstance::LockFileFor(const QString& programFile) {
     const QFileInfo info(programFile);
@@ -26,13 +31,25 @@ QString SingleInstance::LockFileFor(const QString& programFile) {
 }
 
 bool SingleInstance::TryAcquire() {
-    if (lock_->isLocked()) return true;
-    if (lock_->tryLock(0)) return true;
-    return lock_->error() != QLockFile::LockFailedError;
+    if (descriptor_ >= 0) return true;
+    // Close-on-exec: a program started from this one must not inherit, and so keep, the lock.
+    const int descriptor =
+        ::open(QFile::encodeName(lockFile_).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (descriptor < 0) return true; // no lock can be made here
+    if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
+        descriptor_ = descriptor;
+        return true;
+    }
+    const bool heldElsewhere = errno == EWOULDBLOCK;
+    ::close(descriptor);
+    return !heldElsewhere;
 }
 
 void SingleInstance::Release() {
-    lock_->unlock();
+    if (descriptor_ < 0) return;
+    // The file stays: removing it could let a starting instance lock a file no longer under this name.
+    ::close(descriptor_);
+    descriptor_ = -1;
 }
 
 } // namespace thornmere

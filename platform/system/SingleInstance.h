@@ -1,21 +1,19 @@
 #pragma once
 // Refuses a second instance of the same program file.
 //
-// The lock is a QLockFile in the runtime folder, named after a hash of the program file's canonical path, so
-// two copies of the game in different folders run side by side and a link to the program counts as the
-// program. A lock left by a program that ended without releasing it (a crash, EndProgramNow) is found stale
-// and taken over.
+// The lock is an advisory lock (flock) on a file in the runtime folder, named after a hash of the program
+// file's canonical path, so two copies of the game in different folders run side by side and a link to the
+// program counts as the program. The system drops the lock with the process that held it, so a program that
+// ended without releasing it (a crash, EndProgramNow) leaves nothing that stops the next start; the file
+// itself stays, empty. Taking the lock writes nothing and waits for no disk.
 
 #include <QString>
-#include <memory>
-
-class QLockFile;
 
 namespace thornmere {
 
 class SingleInstance {
   public:
-    explicit SingleInstance(const QString& lockFile);
+    explicit SingleInstance(QString lockFile);
     ~SingleInstance();
     SingleInstance(const SingleInstance&) = delete;
     SingleInstance& operator=(const SingleInstance&) = delete;
@@ -30,7 +28,8 @@ class SingleInstance {
     void Release();
 
   private:
-    std::unique_ptr<QLockFile> lock_;
+    QString lockFile_;
+    int descriptor_ = -1; // open while the lock is held
 };
 
 } // namespace thornmere

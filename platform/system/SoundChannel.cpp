@@ -6,17 +6,39 @@
 #include <QAudioOutput>
 #include <QMediaDevices>
 #include <QMediaPlayer>
+#include <QThread>
 #include <QUrl>
 #include <cmath>
+#include <future>
 
 namespace thornmere {
 
 namespace {
+
 constexpr int SilentVolume = -10000;
+
+int CountAudioOutputs() {
+    return static_cast<int>(QMediaDevices::audioOutputs().size());
+}
+
+std::shared_future<int>& SoundDeviceProbe() {
+    static std::shared_future<int> probe;
+    return probe;
+}
+
 } // namespace
 
 int SoundDeviceCount() {
-    return static_cast<int>(QMediaDevices::audioOutputs().size());
+    // Nothing of the media library is touched while the probe sets it up; afterwards asking is cheap.
+    if (SoundDeviceProbe().valid()) SoundDeviceProbe().wait();
+    return CountAudioOutputs();
+}
+
+void StartSoundDeviceProbe() {
+    if (SoundDeviceProbe().valid()) return;
+    // Qt takes the first thread that asks for its thread data as the program's main thread: this one.
+    (void)QThread::currentThread();
+    SoundDeviceProbe() = std::async(std::launch::async, CountAudioOutputs).share();
 }
 
 double GainOfVolume(int hundredthsOfDecibel) {

@@ -13,8 +13,13 @@ class QMediaPlayer;
 
 namespace thornmere {
 
-// The number of audio output devices; 0 means the game has no sound.
+// The number of audio output devices; 0 means the game has no sound. Waits for the probe when one runs.
 int SoundDeviceCount();
+
+// Starts counting the audio outputs on a thread of its own. Asking the sound server takes tens of
+// milliseconds, which the program spends making its application object instead, so the start-up finds the
+// count ready. For a program's main, before its application object; SoundDeviceCount waits for the count.
+void StartSoundDeviceProbe();
 
 // The linear gain of a volume in hundredths of a decibel: 10^(v/2000), full at 0 and above, exactly 0 at
 // -10000 and below.

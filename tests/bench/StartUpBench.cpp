@@ -205,6 +205,12 @@ void PrintFigure(const Figure& figure, const std::vector<Pair>& pairs) {
     std::printf("\n");
 }
 
+// The machine's load average over the last minute, or -1 when the system does not tell.
+double LoadAverage() {
+    double load = -1;
+    return ::getloadavg(&load, 1) == 1 ? load : -1;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -235,6 +241,7 @@ int main(int argc, char** argv) {
     const fs::path firstSave = folder / "Save Game" / "FirstSave.s13";
     const fs::path emptyWindow = THORNMERE_BENCH_EMPTY_WINDOW;
 
+    const double loadBefore = LoadAverage();
     std::map<std::string_view, std::vector<Pair>> pairs;
     for (int run = 0; run < kWarmUpRuns + kRuns; ++run) {
         for (const Program& program : programs) {
@@ -266,6 +273,8 @@ int main(int argc, char** argv) {
     std::printf("start-up: %d runs of each program after %d warm-ups, each paired with an empty Qt window "
                 "(platform %s); median [range]\n",
                 kRuns, kWarmUpRuns, std::getenv("QT_QPA_PLATFORM"));
+    // Other work on the machine spreads the times: the figures say how busy it was.
+    std::printf("load average before the runs %.2f, after them %.2f\n", loadBefore, LoadAverage());
     std::printf("%-40s %7.1f ms  [%6.1f-%6.1f]\n", "empty Qt window launch -> shown", shown.median, shown.low,
                 shown.high);
     std::printf("%-40s %7.1f MiB [%6.1f-%6.1f]\n", "empty Qt window peak memory", memory.median, memory.low,

@@ -354,6 +354,8 @@ TEST_F(DialogsTest, TheIntroLabelShowsTheStagesIntro) {
     QCoreApplication::processEvents();
     EXPECT_TRUE(Visible(screen, "IntroTextLbl"));
     EXPECT_TRUE(Visible(screen, "Image5"));
+    // The frame's picture is read as it shows (this folder has none: its placeholder has the screen's size).
+    EXPECT_EQ(screen.findChild<ImageControl*>("Image5")->Picture().size(), QSize(1280, 960));
     EXPECT_FALSE(Visible(screen, "TipLbl1"));
     EXPECT_FALSE(Visible(screen, "Label1"));
     Snap(screen, "TipsFrmIntro");

@@ -6,7 +6,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace thornmere {
@@ -98,6 +101,40 @@ TEST_F(ResourceFrmTest, WithEveryPictureMissingItStillLoadsWithPlaceholders) {
         EXPECT_EQ(picture.size(), DefaultPlaceholderSize) << row.control;
     }
     EXPECT_EQ(widened_, 170);
+}
+
+// The folder's pictures are decoded when first asked for: whichever way a window first reaches one (a piece
+// cut once, a picture put in its place, the picture itself), the host gives the right picture from then on.
+TEST_F(ResourceFrmTest, AFolderPictureFirstReachedAnyWayIsTheRightOneFromThenOn) {
+    WriteSet("/graphics/high", true);
+    const auto host = Create(16, "\\graphics\\high\\");
+    const QImage replacement(3, 4, QImage::Format_RGB32);
+    struct Case {
+        const char* control;
+        std::size_t row;
+        bool replace; // SetPicture first, else PictureNotKept first
+    };
+    for (const Case& c : {Case{"Picture5", 6, false}, Case{"BoxLargeRes", 15, true}}) {
+        SCOPED_TRACE(c.control);
+        if (c.replace) {
+            EXPECT_TRUE(host->SetPicture(c.control, replacement));
+        } else {
+            EXPECT_EQ(host->PictureNotKept(c.control).size(), SizeOf(c.row, true));
+        }
+        const QSize expected = c.replace ? replacement.size() : SizeOf(c.row, true);
+        EXPECT_EQ(host->Picture(c.control).size(), expected);
+        EXPECT_EQ(host->PictureNotKept(c.control).size(), expected);
+    }
+}
+
+TEST_F(ResourceFrmTest, NamesTheFilesOfTheControlsAskedForInTheirOrder) {
+    const GameFolder folder(dir_.path().toStdString());
+    const std::vector<QString> all = ResourceFrm::PictureFiles(folder, "\\graphics\\high\\", 16);
+    ASSERT_EQ(all.size(), LoadedPictures.size());
+    const std::array<std::string_view, 3> asked = {"Picture6", "NoSuchRes", "AnimClip1"};
+    EXPECT_EQ(ResourceFrm::PictureFiles(folder, "\\graphics\\high\\", 16, asked),
+              (std::vector<QString>{all.back(), all.front()}));
+    EXPECT_TRUE(all.front().endsWith("graphics/high/fireres.vx")) << all.front().toStdString();
 }
 
 TEST_F(ResourceFrmTest, HoldsThePicturesOfTheProgramByName) {

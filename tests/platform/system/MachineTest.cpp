@@ -10,9 +10,13 @@
 #include <QFont>
 #include <QFontInfo>
 #include <QGuiApplication>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <csignal>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace thornmere {
 namespace {
@@ -27,6 +31,41 @@ TEST(SingleInstanceTest, ASecondInstanceIsRefusedUntilTheFirstEnds) {
     first.Release();
     EXPECT_TRUE(second.TryAcquire());
     EXPECT_FALSE(first.TryAcquire());
+}
+
+// Another process that holds the lock refuses this one; once it is gone, killed without releasing anything,
+// the lock is free at once; and a program the holder started does not keep it after the holder lets go.
+TEST(SingleInstanceTest, TheLockLastsAsLongAsTheProcessThatTookIt) {
+    QTemporaryDir dir;
+    const QString lock = dir.path() + "/program.lock";
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t holder = ::fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        SingleInstance held(lock);
+        const char taken = held.TryAcquire() ? '1' : '0';
+        (void)!::write(ready[1], &taken, 1);
+        ::pause(); // killed by the test, never releasing
+        ::_exit(0);
+    }
+    char taken = 0;
+    ASSERT_EQ(::read(ready[0], &taken, 1), 1);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    EXPECT_EQ(taken, '1');
+    SingleInstance mine(lock);
+    EXPECT_FALSE(mine.TryAcquire());
+    ::kill(holder, SIGKILL);
+    ::waitpid(holder, nullptr, 0);
+    EXPECT_TRUE(mine.TryAcquire());
+
+    qint64 started = 0;
+    ASSERT_TRUE(QProcess::startDetached("sleep", {"30"}, QString(), &started));
+    mine.Release();
+    SingleInstance next(lock);
+    EXPECT_TRUE(next.TryAcquire()) << "the started program keeps the lock";
+    ::kill(static_cast<pid_t>(started), SIGKILL);
 }
 
 TEST(SingleInstanceTest, TheLockIsThatOfTheProgramFileWhereverItIsCalledFrom) {

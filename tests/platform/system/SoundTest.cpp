@@ -4,8 +4,10 @@
 #include "SoundRoutines.h"
 #include "platform/system/QtTestApp.h"
 
+#include <QAudioDevice>
 #include <QDir>
 #include <QFile>
+#include <QMediaDevices>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -20,6 +22,16 @@ struct GainRow {
 TEST(SoundChannelTest, VolumeInHundredthsOfDecibelMapsToGain) {
     const GainRow rows[] = {{0, 1.0}, {-2000, 0.1}, {-4000, 0.01}, {-10000, 0.0}, {-12000, 0.0}, {500, 1.0}};
     for (const GainRow& row : rows) EXPECT_DOUBLE_EQ(GainOfVolume(row.volume), row.gain) << row.volume;
+}
+
+// The count taken on the probe's thread is the one the machine gives; asking while the probe still runs waits
+// for it, and starting the probe again changes nothing.
+TEST(SoundChannelTest, TheProbesCountIsTheMachines) {
+    StartSoundDeviceProbe();
+    const int probed = SoundDeviceCount();
+    StartSoundDeviceProbe();
+    EXPECT_EQ(SoundDeviceCount(), probed);
+    EXPECT_EQ(probed, static_cast<int>(QMediaDevices::audioOutputs().size()));
 }
 
 TEST(SoundChannelTest, KeepsItsValuesWhateverTheMachine) {

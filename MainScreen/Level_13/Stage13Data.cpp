@@ -14,22 +14,6 @@ namespace {
 constexpr Bool16 kTrue = Bool16::True();
 constexpr Bool16 kFalse = Bool16::False();
 
-constexpr StartScaling A = StartScaling::AsDrawn;
-constexpr StartScaling D = StartScaling::Doubled;
-constexpr StartScaling H = StartScaling::Halved;
-constexpr StartScaling Q = StartScaling::Quartered;
-
-// The cave's and the ruins' guardians are drawn afresh at every new stage: the cave's three counts, then the
-// ruins'.
-constexpr std::array<NeutralDraw, 6> kNeutralDraws = {{
-    {kCaveGuardians, UnitType::Archer, 300, 100},
-    {kCaveGuardians, UnitType::ClubMan, 300, 100},
-    {kCaveGuardians, UnitType::SwordMan, 300, 100},
-    {kRuinsGuardians, UnitType::Archer, 500, 200},
-    {kRuinsGuardians, UnitType::ClubMan, 500, 200},
-    {kRuinsGuardians, UnitType::SwordMan, 500, 200},
-}};
-
 NeutralUnits Stage13NeutralForces() {
     NeutralUnits forces;
     forces.Force[kOutlawBand1] = {.Archer = 200,
@@ -148,17 +132,7 @@ StageStartValues Stage13StartValues() {
          .Religion = 50,
          .TradeDiplomacyThreshold = 95},
     }};
-    s.RandomValues = {{
-        {RealmValue::Gold, 3000, 1000, {D, A, H}},
-        {RealmValue::Wood, 1000, 500, {D, A, H}},
-        {RealmValue::Stone, 500, 100, {D, A, H}},
-        {RealmValue::Ore, 500, 100, {D, A, Q}},
-        {RealmValue::Crops, 5000, 4000, {D, A, A}},
-        {RealmValue::Cattle, 300, 100, {D, A, H}},
-        {RealmValue::People, 3000, 2000, {A, A, H}},
-        {RealmValue::Happiness, 60, 40, {A, A, A}},
-        {RealmValue::Health, 60, 40, {A, A, A}},
-    }};
+    s.RandomValues = CampaignRandomStartValues();
 
     s.MeatRations = kTrue;
     s.CropRations = kTrue;
@@ -236,7 +210,7 @@ StageStartValues Stage13StartValues() {
                 .RivalHappiness = 74,
                 .RivalPeople = 4100};
     s.Neutral = Stage13NeutralForces();
-    s.NeutralDraws = kNeutralDraws;
+    s.NeutralDraws = CampaignGuardianDraws();
     s.OutlawArmyOn = {kTrue, kTrue, kTrue};
     s.AlliesWaiting1 = kTrue;
     return s;

@@ -1,5 +1,7 @@
 #include "scenario/StageData.h"
 
+#include <array>
+
 namespace thornmere {
 
 namespace {
@@ -7,7 +9,39 @@ namespace {
 constexpr uint8_t kRebelRosterMode = 1;
 constexpr uint8_t kGuardiansRosterMode = 0;
 
+constexpr std::array<NeutralDraw, 6> kGuardianDraws = {{
+    {kCaveGuardians, UnitType::Archer, 300, 100},
+    {kCaveGuardians, UnitType::ClubMan, 300, 100},
+    {kCaveGuardians, UnitType::SwordMan, 300, 100},
+    {kRuinsGuardians, UnitType::Archer, 500, 200},
+    {kRuinsGuardians, UnitType::ClubMan, 500, 200},
+    {kRuinsGuardians, UnitType::SwordMan, 500, 200},
+}};
+
 } // namespace
+
+std::array<RandomStartValue, 9> CampaignRandomStartValues() {
+    constexpr StartScaling A = StartScaling::AsDrawn;
+    constexpr StartScaling D = StartScaling::Doubled;
+    constexpr StartScaling H = StartScaling::Halved;
+    constexpr StartScaling Q = StartScaling::Quartered;
+    // The hardest difficulty halves the stocks but leaves the crops; the easiest doubles all but the people.
+    return {{
+        {RealmValue::Gold, 3000, 1000, {D, A, H}},
+        {RealmValue::Wood, 1000, 500, {D, A, H}},
+        {RealmValue::Stone, 500, 100, {D, A, H}},
+        {RealmValue::Ore, 500, 100, {D, A, Q}},
+        {RealmValue::Crops, 5000, 4000, {D, A, A}},
+        {RealmValue::Cattle, 300, 100, {D, A, H}},
+        {RealmValue::People, 3000, 2000, {A, A, H}},
+        {RealmValue::Happiness, 60, 40, {A, A, A}},
+        {RealmValue::Health, 60, 40, {A, A, A}},
+    }};
+}
+
+std::span<const NeutralDraw> CampaignGuardianDraws() {
+    return kGuardianDraws;
+}
 
 BattleRules StandardBattleRules(const OutlawBattles& outlaws) {
     BattleRules rules;

@@ -1,0 +1,30 @@
+// Stage 4's waypoint events: the castle, the dolmen, the windmill and village flashes and the chest.
+
+#include "Level_4/Stage4Data.h"
+
+#include "scenario/WaypointEvents.h"
+
+#include <array>
+
+namespace thornmere {
+
+namespace {
+
+using K = WaypointEventKind;
+
+// The dolmen is no target of this stage's scout: arriving there leaves a mission elsewhere running.
+constexpr std::array<WaypointEvent, 5> kEvents = {{
+    SiteEvent(1, K::CastleEntry),
+    SiteEvent(22, K::Highlight, 0, Map(MapControl::WindmillImg, 1)),
+    SiteClaim(27, K::MonumentClaim, 0, Map(MapControl::DolmenImg1), 1),
+    SiteEvent(28, K::Highlight, 0, Map(MapControl::VillageImg, 1)),
+    SiteEvent(47, K::Chest, 0, Map(MapControl::ChestImg, 1)),
+}};
+
+} // namespace
+
+std::span<const WaypointEvent> Stage4WaypointEvents() {
+    return kEvents;
+}
+
+} // namespace thornmere

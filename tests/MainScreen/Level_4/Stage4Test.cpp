@@ -9,12 +9,14 @@
 #include "common/CodecTestSupport.h"
 #include "core/SaveRecord.h"
 #include "scenario/ScenarioShared.h"
+#include "stages/StageMarkers.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -236,6 +238,35 @@ TEST(Stage4Graph, HidingAndBringingToFrontGoOverMarkers1To47Only) {
     }
     EXPECT_LT(view.Object(Map(MapControl::WalkTo, 62)).stacking,
               view.Object(Map(MapControl::WalkTo, 1)).stacking);
+}
+
+// The stages that play stage 4's marker procedures each give their list; the procedures go over it alone.
+TEST(Stage4Graph, EachStageHidesTheMarkersOfItsOwnList) {
+    struct Row {
+        uint8_t stage;
+        std::vector<uint8_t> hidden;
+    };
+    std::vector<uint8_t> oneTo47(47);
+    std::iota(oneTo47.begin(), oneTo47.end(), uint8_t{1});
+    std::vector<uint8_t> without43To49(oneTo47.begin(), oneTo47.begin() + 42);
+    for (uint8_t waypoint = 50; waypoint <= 54; ++waypoint) without43To49.push_back(waypoint);
+    const Row rows[] = {{1, oneTo47}, {4, oneTo47}, {14, without43To49}, {15, without43To49}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE("stage " + std::to_string(r.stage));
+        StageData data = Stage4Data();
+        data.Markers = StageMarkersOf(r.stage);
+        Stage4Scenario scenario(data);
+        FakeScenarioView view(data);
+        for (uint8_t waypoint = 1; waypoint <= 62; ++waypoint)
+            view.SetObjectVisible(Map(MapControl::WalkTo, waypoint), true);
+        scenario.HideMarkers(view);
+        std::vector<uint8_t> hidden;
+        for (uint8_t waypoint = 1; waypoint <= 62; ++waypoint) {
+            if (!view.IsObjectVisible(Map(MapControl::WalkTo, waypoint))) hidden.push_back(waypoint);
+        }
+        EXPECT_EQ(hidden, r.hidden);
+    }
+    EXPECT_TRUE(StageMarkersOf(13).empty()) << "every waypoint of its graph";
 }
 
 TEST(Stage4Graph, DirectionsByTheWaypointTheArmyComesFrom) {

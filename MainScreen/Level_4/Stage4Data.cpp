@@ -230,7 +230,7 @@ const StageData& Stage4Data() {
             .ScrollSpeed = 1.0F,
             .VillageWaypoints = {28, 0, 0},
             .RecruitWaypoints = {62, 0},
-            .Surface = {0, 0, 1170, 1140},
+            .Surface = {0, 0, 1530, 1460},
         };
         d.Waypoints = Stage4Waypoints();
         d.Layout = Stage4Layout();

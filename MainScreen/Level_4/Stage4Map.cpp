@@ -80,8 +80,9 @@ constexpr MapPlacement Named(std::string_view name, MapRect rect, uint8_t waypoi
 constexpr int16_t kHolder = -400;
 
 constexpr std::array<MapPlacement, 43> kLayout = {{
-    // The map picture: the 48 markers need 1147 x 1130 pixels.
-    Site(MapControl::MapSurface, {0, 0, 1170, 1140}, 0),
+    // The map picture: the 48 markers need 1147 x 1130 pixels; the castle view (-250, -450) must leave no gap
+    // on the largest screen, 1280 x 1024 less the bottom bar's 15.
+    Site(MapControl::MapSurface, {0, 0, 1530, 1460}, 0),
     // The parking markers of the camps that do not exist
     Site(MapControl::WalkToEmpty, 1, {5, 5, 32, 32}, 0),
     Site(MapControl::WalkToEmpty, 2, {45, 5, 32, 32}, 0),

@@ -89,78 +89,31 @@ constexpr std::array<AnimationName, 11> kAnimations = {{
 } // namespace
 
 StageStartValues Stage13StartValues() {
-    StageStartValues s;
+    StageStartValues s = CampaignStartValues();
     s.StageNumber = FindStageListing(13)->Number;
-    s.ByDifficulty = {{
-        {.Morale = 50,
-         .TaxRate = 10,
-         .Stocks = {.BowStock = 200,
-                    .ClubStock = 100,
-                    .SwordStock = 50,
-                    .CrossStock = 2,
-                    .PlateStock = 50,
-                    .ShieldStock = 60},
-         .Leadership = 25,
-         .Nobility = 1,
-         .Diplomacy = 50,
-         .Religion = 70,
-         .TradeDiplomacyThreshold = 60},
-        {.Morale = 25,
-         .TaxRate = 10,
-         .Stocks = {.BowStock = 145,
-                    .ClubStock = 60,
-                    .SwordStock = 42,
-                    .CrossStock = 1,
-                    .PlateStock = 12,
-                    .ShieldStock = 40},
-         .Leadership = 25,
-         .Nobility = 1,
-         .Diplomacy = 50,
-         .Religion = 55,
-         .TradeDiplomacyThreshold = 80},
-        {.Morale = 10,
-         .TaxRate = 10,
-         .Stocks = {.BowStock = 10,
-                    .ClubStock = 10,
-                    .SwordStock = 10,
-                    .CrossStock = 1,
-                    .PlateStock = 10,
-                    .ShieldStock = 10},
-         .Leadership = 5,
-         .Nobility = 1,
-         .Diplomacy = 25,
-         .Religion = 50,
-         .TradeDiplomacyThreshold = 95},
-    }};
-    s.RandomValues = CampaignRandomStartValues();
+    s.ByDifficulty[0].Stocks = {.BowStock = 200,
+                                .ClubStock = 100,
+                                .SwordStock = 50,
+                                .CrossStock = 2,
+                                .PlateStock = 50,
+                                .ShieldStock = 60};
+    s.ByDifficulty[1].Stocks = {.BowStock = 145,
+                                .ClubStock = 60,
+                                .SwordStock = 42,
+                                .CrossStock = 1,
+                                .PlateStock = 12,
+                                .ShieldStock = 40};
+    s.ByDifficulty[2].Stocks = {.BowStock = 10,
+                                .ClubStock = 10,
+                                .SwordStock = 10,
+                                .CrossStock = 1,
+                                .PlateStock = 10,
+                                .ShieldStock = 10};
 
-    s.MeatRations = kTrue;
-    s.CropRations = kTrue;
-    s.ChurchTax = 500;
-    s.ScienceLevel = 1;
-    s.ResearchTurns = 200;
-    s.Guards = 1;
-    s.GuardTraining = 200;
-    s.AssassinLevel = 1;
-    s.AssassinState = 200;
-    s.ScoutState = 200;
-    s.ConstructionTurns = 200;
-    s.TradeGoodSold = 1;
-    s.TradeGoodBought = 1;
-    s.VillageState = {200, 100, 100};
-    s.WindmillState = {200, 100, 100};
-    s.OutpostState = {100, 100};
     s.ChestState = {1, 0, 0};
     // Blacksmith, barracks, stables, market; thieves' guild no; the castle stands at the bailey level.
     s.BuiltFlags = {kTrue, kTrue, kTrue, kTrue, kFalse, kFalse, kTrue, kFalse, kFalse, kFalse};
-    s.PlayerSiegeTurns1 = 200;
-    s.Rival1SiegeCountdown = 200;
-    s.Rival2SiegeCountdown = 200;
-    s.PlayerSiegeTurns2 = 200;
-    s.Reserved360 = 200;
 
-    s.ArmyWaypoint1 = 2; // the castle gate
-    s.MovesLeft1 = 2;
     s.ArmySize1 = 1014;
     s.ArmyUnits1 = {.Monk = 3,
                     .Archer = 200,
@@ -210,7 +163,6 @@ StageStartValues Stage13StartValues() {
                 .RivalHappiness = 74,
                 .RivalPeople = 4100};
     s.Neutral = Stage13NeutralForces();
-    s.NeutralDraws = CampaignGuardianDraws();
     s.OutlawArmyOn = {kTrue, kTrue, kTrue};
     s.AlliesWaiting1 = kTrue;
     return s;

@@ -125,77 +125,30 @@ void SetStage4GoalValues(GameState& state) {
 }
 
 StageStartValues Stage4StartValues() {
-    StageStartValues s;
+    StageStartValues s = CampaignStartValues();
     s.StageNumber = FindStageListing(kStage)->Number;
-    s.ByDifficulty = {{
-        {.Morale = 50,
-         .TaxRate = 10,
-         .Stocks = {.BowStock = 50,
-                    .ClubStock = 50,
-                    .SwordStock = 50,
-                    .CrossStock = 5,
-                    .PlateStock = 50,
-                    .ShieldStock = 60},
-         .Leadership = 25,
-         .Nobility = 1,
-         .Diplomacy = 50,
-         .Religion = 70,
-         .TradeDiplomacyThreshold = 60},
-        {.Morale = 25,
-         .TaxRate = 10,
-         .Stocks = {.BowStock = 30,
-                    .ClubStock = 30,
-                    .SwordStock = 30,
-                    .CrossStock = 2,
-                    .PlateStock = 30,
-                    .ShieldStock = 30},
-         .Leadership = 25,
-         .Nobility = 1,
-         .Diplomacy = 50,
-         .Religion = 55,
-         .TradeDiplomacyThreshold = 80},
-        {.Morale = 10,
-         .TaxRate = 10,
-         .Stocks = {.BowStock = 10,
-                    .ClubStock = 10,
-                    .SwordStock = 10,
-                    .CrossStock = 1,
-                    .PlateStock = 10,
-                    .ShieldStock = 10},
-         .Leadership = 5,
-         .Nobility = 1,
-         .Diplomacy = 25,
-         .Religion = 50,
-         .TradeDiplomacyThreshold = 95},
-    }};
-    s.RandomValues = CampaignRandomStartValues();
+    s.ByDifficulty[0].Stocks = {.BowStock = 50,
+                                .ClubStock = 50,
+                                .SwordStock = 50,
+                                .CrossStock = 5,
+                                .PlateStock = 50,
+                                .ShieldStock = 60};
+    s.ByDifficulty[1].Stocks = {.BowStock = 30,
+                                .ClubStock = 30,
+                                .SwordStock = 30,
+                                .CrossStock = 2,
+                                .PlateStock = 30,
+                                .ShieldStock = 30};
+    s.ByDifficulty[2].Stocks = {.BowStock = 10,
+                                .ClubStock = 10,
+                                .SwordStock = 10,
+                                .CrossStock = 1,
+                                .PlateStock = 10,
+                                .ShieldStock = 10};
 
-    s.MeatRations = kTrue;
-    s.CropRations = kTrue;
-    s.ChurchTax = 500;
-    s.ScienceLevel = 1;
-    s.ResearchTurns = 200;
-    s.Guards = 1;
-    s.GuardTraining = 200;
-    s.AssassinLevel = 1;
-    s.AssassinState = 200;
-    s.ScoutState = 200;
-    s.ConstructionTurns = 200;
-    s.TradeGoodSold = 1;
-    s.TradeGoodBought = 1;
-    s.VillageState = {200, 100, 100};
-    s.WindmillState = {200, 100, 100};
-    s.OutpostState = {100, 100};
     // Barracks and stables; the castle stands at the stronghold level.
     s.BuiltFlags = {kFalse, kTrue, kTrue, kFalse, kFalse, kFalse, kFalse, kFalse, kTrue, kFalse};
-    s.PlayerSiegeTurns1 = 200;
-    s.Rival1SiegeCountdown = 200;
-    s.Rival2SiegeCountdown = 200;
-    s.PlayerSiegeTurns2 = 200;
-    s.Reserved360 = 200;
 
-    s.ArmyWaypoint1 = 2; // the castle gate
-    s.MovesLeft1 = 2;
     s.ArmyUnits1 = {.Archer = 30, .ClubMan = 53, .SwordMan = 12, .Helebarder = 8, .Enginer = 5};
     s.ArmySize1 = 108;
 
@@ -213,7 +166,6 @@ StageStartValues Stage4StartValues() {
                 .RivalHappiness = 74,
                 .RivalPeople = 4100};
     s.Neutral = Stage4NeutralForces();
-    s.NeutralDraws = CampaignGuardianDraws();
     s.MonumentOwner[kDolmen] = 1;
     return s;
 }

@@ -20,13 +20,42 @@ constexpr std::array<NeutralDraw, 6> kGuardianDraws = {{
 
 } // namespace
 
-std::array<RandomStartValue, 9> CampaignRandomStartValues() {
+StageStartValues CampaignStartValues() {
     constexpr StartScaling A = StartScaling::AsDrawn;
     constexpr StartScaling D = StartScaling::Doubled;
     constexpr StartScaling H = StartScaling::Halved;
     constexpr StartScaling Q = StartScaling::Quartered;
+    constexpr Bool16 kTrue = Bool16::True();
+
+    StageStartValues s;
+    s.ByDifficulty = {{
+        {.Morale = 50,
+         .TaxRate = 10,
+         .Stocks = {},
+         .Leadership = 25,
+         .Nobility = 1,
+         .Diplomacy = 50,
+         .Religion = 70,
+         .TradeDiplomacyThreshold = 60},
+        {.Morale = 25,
+         .TaxRate = 10,
+         .Stocks = {},
+         .Leadership = 25,
+         .Nobility = 1,
+         .Diplomacy = 50,
+         .Religion = 55,
+         .TradeDiplomacyThreshold = 80},
+        {.Morale = 10,
+         .TaxRate = 10,
+         .Stocks = {},
+         .Leadership = 5,
+         .Nobility = 1,
+         .Diplomacy = 25,
+         .Religion = 50,
+         .TradeDiplomacyThreshold = 95},
+    }};
     // The hardest difficulty halves the stocks but leaves the crops; the easiest doubles all but the people.
-    return {{
+    s.RandomValues = {{
         {RealmValue::Gold, 3000, 1000, {D, A, H}},
         {RealmValue::Wood, 1000, 500, {D, A, H}},
         {RealmValue::Stone, 500, 100, {D, A, H}},
@@ -37,10 +66,33 @@ std::array<RandomStartValue, 9> CampaignRandomStartValues() {
         {RealmValue::Happiness, 60, 40, {A, A, A}},
         {RealmValue::Health, 60, 40, {A, A, A}},
     }};
-}
 
-std::span<const NeutralDraw> CampaignGuardianDraws() {
-    return kGuardianDraws;
+    s.MeatRations = kTrue;
+    s.CropRations = kTrue;
+    s.ChurchTax = 500;
+    s.ScienceLevel = 1;
+    s.ResearchTurns = 200;
+    s.Guards = 1;
+    s.GuardTraining = 200;
+    s.AssassinLevel = 1;
+    s.AssassinState = 200;
+    s.ScoutState = 200;
+    s.ConstructionTurns = 200;
+    s.TradeGoodSold = 1;
+    s.TradeGoodBought = 1;
+    s.VillageState = {200, 100, 100};
+    s.WindmillState = {200, 100, 100};
+    s.OutpostState = {100, 100};
+    s.PlayerSiegeTurns1 = 200;
+    s.Rival1SiegeCountdown = 200;
+    s.Rival2SiegeCountdown = 200;
+    s.PlayerSiegeTurns2 = 200;
+    s.Reserved360 = 200;
+
+    s.ArmyWaypoint1 = 2; // the castle gate
+    s.MovesLeft1 = 2;
+    s.NeutralDraws = kGuardianDraws;
+    return s;
 }
 
 BattleRules StandardBattleRules(const OutlawBattles& outlaws) {

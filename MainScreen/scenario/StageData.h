@@ -107,12 +107,11 @@ struct StageStartValues {
     std::array<uint8_t, 10> MonumentOwner{};
 };
 
-// The realm's drawn start values of the campaign's stages: gold, wood, stone, ore, crops, cattle, people,
-// happiness and health, with their scaling by difficulty.
-std::array<RandomStartValue, 9> CampaignRandomStartValues();
-// The cave's and the ruins' guardians, drawn afresh at every new stage: the cave's three counts, then the
-// ruins'.
-std::span<const NeutralDraw> CampaignGuardianDraws();
+// What the campaign's stages start with alike: morale, tax and leader by difficulty (the armoury stays
+// empty), the realm's drawn values with their scaling, its counters, villages, windmills and outposts, no
+// siege, army camp 1 at the castle gate with two moves, and the cave's and the ruins' guardians drawn afresh.
+// A stage sets its own number, armoury, buildings, army, rival lords and forces over it.
+StageStartValues CampaignStartValues();
 
 // ---- The map
 // -----------------------------------------------------------------------------------------------

@@ -274,6 +274,13 @@ void RunThenEvents(const WaypointEventContext& c, uint8_t waypoint) {
     }
 }
 
+const WaypointEvent* FindWindmillMenu(const WaypointEventTable& table, uint8_t windmill) {
+    for (const WaypointEvent& event : table.events) {
+        if (event.kind == K::WindmillMenu && event.index + 1U == windmill) return &event;
+    }
+    return nullptr;
+}
+
 void RunCampGates(TutorialHooks& tutorial, std::span<const CampGate> gates, uint8_t camp) {
     for (const CampGate& gate : gates) {
         if (gate.camp == camp) RunGate(tutorial, gate.gate);

@@ -399,6 +399,17 @@ TEST_F(Stage4Walks, EnemiesHoldTheirWaypointsUntilTheyAreGone) {
     }
 }
 
+// Windmill 2 offers its menu to an army on waypoint 32; windmill 3, off this map, to none; windmill 1 keeps
+// the shared menu.
+TEST(Stage4Sites, WindmillMenusOpenFromTheirWaypoints) {
+    const WaypointEventTable table = Stage4Scenario().MarkerEvents();
+    EXPECT_EQ(FindWindmillMenu(table, 1), nullptr);
+    ASSERT_NE(FindWindmillMenu(table, 2), nullptr);
+    EXPECT_EQ(FindWindmillMenu(table, 2)->waypoint, 32);
+    ASSERT_NE(FindWindmillMenu(table, 3), nullptr);
+    EXPECT_EQ(FindWindmillMenu(table, 3)->waypoint, 0);
+}
+
 // ---- The map after a load
 
 struct Load {

@@ -79,7 +79,7 @@ constexpr MapPlacement Named(std::string_view name, MapRect rect, uint8_t waypoi
 // The sites that the stage's map does not show lie in a holder left of the map picture, out of sight.
 constexpr int16_t kHolder = -400;
 
-constexpr std::array<MapPlacement, 43> kLayout = {{
+constexpr std::array<MapPlacement, 40> kLayout = {{
     // The map picture: the 48 markers need 1147 x 1130 pixels; the castle view (-250, -450) must leave no gap
     // on the largest screen, 1280 x 1024 less the bottom bar's 15.
     Site(MapControl::MapSurface, {0, 0, 1530, 1460}, 0),
@@ -103,18 +103,15 @@ constexpr std::array<MapPlacement, 43> kLayout = {{
     Site(MapControl::FieldImg, 10, {810, 995, 50, 40}, 0),
     // The east branch's end: outlaw band 1
     Site(MapControl::OutLawArmyImg, 1, {1100, 880, 60, 50}, 6),
-    // The main road: outlaw band 2, the woodcutter, windmill 1
+    // The main road: outlaw band 2, windmill 1
     Site(MapControl::OutLawArmyImg, 2, {340, 830, 60, 50}, 17),
-    Named("WoodCutterImg1", {620, 760, 60, 50}, 0),
     Site(MapControl::WindmillImg, 1, {440, 560, 50, 70}, 22),
     // The west: village 1 with its rebels, the dolmen at the branch's end
     Site(MapControl::VillageImg, 1, {160, 580, 100, 70}, 28),
     Site(MapControl::RebelionArmyImg, 1, {275, 600, 48, 48}, 28),
     Site(MapControl::DolmenImg1, {80, 400, 70, 50}, 27),
-    // The north: the ruins with their guardians, outlaw band 3 at the east road's end
-    Named("RuinsImg1", {770, 170, 70, 50}, 38),
+    // The north: outlaw band 3 at the east road's end
     Site(MapControl::OutLawArmyImg, 3, {980, 200, 60, 50}, 42),
-    Named("CaveImg1", {560, 120, 60, 50}, 0),
     // The holder: sites of other stages' maps
     Site(MapControl::VillageImg, 2, {kHolder, 0, 100, 70}, 0),
     Site(MapControl::VillageImg, 3, {kHolder, 80, 100, 70}, 0),

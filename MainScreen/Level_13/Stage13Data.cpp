@@ -103,12 +103,6 @@ StageStartValues Stage13StartValues() {
                                 .CrossStock = 1,
                                 .PlateStock = 12,
                                 .ShieldStock = 40};
-    s.ByDifficulty[2].Stocks = {.BowStock = 10,
-                                .ClubStock = 10,
-                                .SwordStock = 10,
-                                .CrossStock = 1,
-                                .PlateStock = 10,
-                                .ShieldStock = 10};
 
     s.ChestState = {1, 0, 0};
     // Blacksmith, barracks, stables, market; thieves' guild no; the castle stands at the bailey level.
@@ -130,38 +124,29 @@ StageStartValues Stage13StartValues() {
                     .Warlord = 1,
                     .Enginer = 10};
 
-    s.Rival1 = {.RivalAlive = kTrue,
-                .RivalGold = 5000,
-                .RivalTax = 0,
-                .RivalMorale = 50,
-                .RivalHappiness = 60,
-                .RivalPeople = 2000,
-                .RivalLeadership = 30,
-                .RivalNobility = 100,
-                .RivalDiplomacy = 20,
-                .RivalReligion = 20,
-                .RivalAssassins = 1,
-                .RivalGuards = 1,
-                .RivalGuardTraining = 200,
-                .RivalCastleLevel = {kFalse, kFalse, kTrue, kFalse, kFalse}, // the fort
-                .RivalArmyOn = {kTrue, kFalse, kFalse},
-                .RivalArmyState = {kRivalArmyAtCamp, 0, 0},
-                .RivalArmyUnits = {{{.Archer = 420,
-                                     .ClubMan = 723,
-                                     .SwordMan = 400,
-                                     .Helebarder = 450,
-                                     .TwoHand = 650,
-                                     .Cavalry = 1,
-                                     .HCavalry = 15,
-                                     .Champion = 1,
-                                     .Enginer = 5}}}};
-    // Rival lord 2 takes no part in stage 13; his values are set all the same.
-    s.Rival2 = {.RivalAlive = kFalse,
-                .RivalGold = 2000,
-                .RivalTax = 50,
-                .RivalMorale = 60,
-                .RivalHappiness = 74,
-                .RivalPeople = 4100};
+    // Rival lord 1 plays: alive, his leader, his fort and his first army at its camp.
+    RivalState<3>& rival1 = s.Rival1;
+    rival1.RivalAlive = kTrue;
+    rival1.RivalLeadership = 30;
+    rival1.RivalNobility = 100;
+    rival1.RivalDiplomacy = 20;
+    rival1.RivalReligion = 20;
+    rival1.RivalAssassins = 1;
+    rival1.RivalGuards = 1;
+    rival1.RivalGuardTraining = 200;
+    rival1.RivalCastleLevel = {kFalse, kFalse, kTrue, kFalse, kFalse}; // the fort
+    rival1.RivalArmyOn = {kTrue, kFalse, kFalse};
+    rival1.RivalArmyState = {kRivalArmyAtCamp, 0, 0};
+    rival1.RivalArmyUnits[0] = {.Archer = 420,
+                                .ClubMan = 723,
+                                .SwordMan = 400,
+                                .Helebarder = 450,
+                                .TwoHand = 650,
+                                .Cavalry = 1,
+                                .HCavalry = 15,
+                                .Champion = 1,
+                                .Enginer = 5};
+    // Rival lord 2 takes no part in stage 13.
     s.Neutral = Stage13NeutralForces();
     s.OutlawArmyOn = {kTrue, kTrue, kTrue};
     s.AlliesWaiting1 = kTrue;

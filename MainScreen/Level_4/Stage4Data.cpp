@@ -139,12 +139,6 @@ StageStartValues Stage4StartValues() {
                                 .CrossStock = 2,
                                 .PlateStock = 30,
                                 .ShieldStock = 30};
-    s.ByDifficulty[2].Stocks = {.BowStock = 10,
-                                .ClubStock = 10,
-                                .SwordStock = 10,
-                                .CrossStock = 1,
-                                .PlateStock = 10,
-                                .ShieldStock = 10};
 
     // Barracks and stables; the castle stands at the stronghold level.
     s.BuiltFlags = {kFalse, kTrue, kTrue, kFalse, kFalse, kFalse, kFalse, kFalse, kTrue, kFalse};
@@ -152,19 +146,7 @@ StageStartValues Stage4StartValues() {
     s.ArmyUnits1 = {.Archer = 30, .ClubMan = 53, .SwordMan = 12, .Helebarder = 8, .Enginer = 5};
     s.ArmySize1 = 108;
 
-    // Neither rival lord plays on stage 4; their values are set all the same.
-    s.Rival1 = {.RivalAlive = kFalse,
-                .RivalGold = 5000,
-                .RivalTax = 0,
-                .RivalMorale = 50,
-                .RivalHappiness = 60,
-                .RivalPeople = 2000};
-    s.Rival2 = {.RivalAlive = kFalse,
-                .RivalGold = 2000,
-                .RivalTax = 50,
-                .RivalMorale = 60,
-                .RivalHappiness = 74,
-                .RivalPeople = 4100};
+    // Neither rival lord plays on stage 4: their realms stay as every campaign stage starts them.
     s.Neutral = Stage4NeutralForces();
     s.MonumentOwner[kDolmen] = 1;
     return s;

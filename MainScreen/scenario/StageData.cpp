@@ -47,7 +47,12 @@ StageStartValues CampaignStartValues() {
          .TradeDiplomacyThreshold = 80},
         {.Morale = 10,
          .TaxRate = 10,
-         .Stocks = {},
+         .Stocks = {.BowStock = 10,
+                    .ClubStock = 10,
+                    .SwordStock = 10,
+                    .CrossStock = 1,
+                    .PlateStock = 10,
+                    .ShieldStock = 10},
          .Leadership = 5,
          .Nobility = 1,
          .Diplomacy = 25,
@@ -91,6 +96,20 @@ StageStartValues CampaignStartValues() {
 
     s.ArmyWaypoint1 = 2; // the castle gate
     s.MovesLeft1 = 2;
+
+    // The rival lords' realms; a stage that has them play sets the rest.
+    s.Rival1 = {.RivalAlive = Bool16::False(),
+                .RivalGold = 5000,
+                .RivalTax = 0,
+                .RivalMorale = 50,
+                .RivalHappiness = 60,
+                .RivalPeople = 2000};
+    s.Rival2 = {.RivalAlive = Bool16::False(),
+                .RivalGold = 2000,
+                .RivalTax = 50,
+                .RivalMorale = 60,
+                .RivalHappiness = 74,
+                .RivalPeople = 4100};
     s.NeutralDraws = kGuardianDraws;
     return s;
 }

@@ -107,10 +107,11 @@ struct StageStartValues {
     std::array<uint8_t, 10> MonumentOwner{};
 };
 
-// What the campaign's stages start with alike: morale, tax and leader by difficulty (the armoury stays
-// empty), the realm's drawn values with their scaling, its counters, villages, windmills and outposts, no
-// siege, army camp 1 at the castle gate with two moves, and the cave's and the ruins' guardians drawn afresh.
-// A stage sets its own number, armoury, buildings, army, rival lords and forces over it.
+// What the campaign's stages start with alike: morale, tax and leader by difficulty (and the hardest
+// difficulty's armoury), the realm's drawn values with their scaling, its counters, villages, windmills and
+// outposts, no siege, army camp 1 at the castle gate with two moves, the rival lords' realms (neither alive)
+// and the cave's and the ruins' guardians drawn afresh. A stage sets its own number, armoury, buildings,
+// army, rival lords and forces over it.
 StageStartValues CampaignStartValues();
 
 // ---- The map

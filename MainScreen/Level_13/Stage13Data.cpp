@@ -14,22 +14,6 @@ namespace {
 constexpr Bool16 kTrue = Bool16::True();
 constexpr Bool16 kFalse = Bool16::False();
 
-constexpr StartScaling A = StartScaling::AsDrawn;
-constexpr StartScaling D = StartScaling::Doubled;
-constexpr StartScaling H = StartScaling::Halved;
-constexpr StartScaling Q = StartScaling::Quartered;
-
-// The cave's and the ruins' guardians are drawn afresh at every new stage: the cave's three counts, then the
-// ruins'.
-constexpr std::array<NeutralDraw, 6> kNeutralDraws = {{
-    {kCaveGuardians, UnitType::Archer, 300, 100},
-    {kCaveGuardians, UnitType::ClubMan, 300, 100},
-    {kCaveGuardians, UnitType::SwordMan, 300, 100},
-    {kRuinsGuardians, UnitType::Archer, 500, 200},
-    {kRuinsGuardians, UnitType::ClubMan, 500, 200},
-    {kRuinsGuardians, UnitType::SwordMan, 500, 200},
-}};
-
 NeutralUnits Stage13NeutralForces() {
     NeutralUnits forces;
     forces.Force[kOutlawBand1] = {.Archer = 200,
@@ -105,88 +89,25 @@ constexpr std::array<AnimationName, 11> kAnimations = {{
 } // namespace
 
 StageStartValues Stage13StartValues() {
-    StageStartValues s;
+    StageStartValues s = CampaignStartValues();
     s.StageNumber = FindStageListing(13)->Number;
-    s.ByDifficulty = {{
-        {.Morale = 50,
-         .TaxRate = 10,
-         .Stocks = {.BowStock = 200,
-                    .ClubStock = 100,
-                    .SwordStock = 50,
-                    .CrossStock = 2,
-                    .PlateStock = 50,
-                    .ShieldStock = 60},
-         .Leadership = 25,
-         .Nobility = 1,
-         .Diplomacy = 50,
-         .Religion = 70,
-         .TradeDiplomacyThreshold = 60},
-        {.Morale = 25,
-         .TaxRate = 10,
-         .Stocks = {.BowStock = 145,
-                    .ClubStock = 60,
-                    .SwordStock = 42,
-                    .CrossStock = 1,
-                    .PlateStock = 12,
-                    .ShieldStock = 40},
-         .Leadership = 25,
-         .Nobility = 1,
-         .Diplomacy = 50,
-         .Religion = 55,
-         .TradeDiplomacyThreshold = 80},
-        {.Morale = 10,
-         .TaxRate = 10,
-         .Stocks = {.BowStock = 10,
-                    .ClubStock = 10,
-                    .SwordStock = 10,
-                    .CrossStock = 1,
-                    .PlateStock = 10,
-                    .ShieldStock = 10},
-         .Leadership = 5,
-         .Nobility = 1,
-         .Diplomacy = 25,
-         .Religion = 50,
-         .TradeDiplomacyThreshold = 95},
-    }};
-    s.RandomValues = {{
-        {RealmValue::Gold, 3000, 1000, {D, A, H}},
-        {RealmValue::Wood, 1000, 500, {D, A, H}},
-        {RealmValue::Stone, 500, 100, {D, A, H}},
-        {RealmValue::Ore, 500, 100, {D, A, Q}},
-        {RealmValue::Crops, 5000, 4000, {D, A, A}},
-        {RealmValue::Cattle, 300, 100, {D, A, H}},
-        {RealmValue::People, 3000, 2000, {A, A, H}},
-        {RealmValue::Happiness, 60, 40, {A, A, A}},
-        {RealmValue::Health, 60, 40, {A, A, A}},
-    }};
+    s.ByDifficulty[0].Stocks = {.BowStock = 200,
+                                .ClubStock = 100,
+                                .SwordStock = 50,
+                                .CrossStock = 2,
+                                .PlateStock = 50,
+                                .ShieldStock = 60};
+    s.ByDifficulty[1].Stocks = {.BowStock = 145,
+                                .ClubStock = 60,
+                                .SwordStock = 42,
+                                .CrossStock = 1,
+                                .PlateStock = 12,
+                                .ShieldStock = 40};
 
-    s.MeatRations = kTrue;
-    s.CropRations = kTrue;
-    s.ChurchTax = 500;
-    s.ScienceLevel = 1;
-    s.ResearchTurns = 200;
-    s.Guards = 1;
-    s.GuardTraining = 200;
-    s.AssassinLevel = 1;
-    s.AssassinState = 200;
-    s.ScoutState = 200;
-    s.ConstructionTurns = 200;
-    s.TradeGoodSold = 1;
-    s.TradeGoodBought = 1;
-    s.VillageState = {200, 100, 100};
-    s.WindmillState = {200, 100, 100};
-    s.OutpostState = {100, 100};
     s.ChestState = {1, 0, 0};
     // Blacksmith, barracks, stables, market; thieves' guild no; the castle stands at the bailey level.
     s.BuiltFlags = {kTrue, kTrue, kTrue, kTrue, kFalse, kFalse, kTrue, kFalse, kFalse, kFalse};
-    s.PlayerSiegeTurns1 = 200;
-    s.Rival1SiegeCountdown = 200;
-    s.Rival2SiegeCountdown = 200;
-    s.PlayerSiegeTurns2 = 200;
-    s.Reserved360 = 200;
 
-    s.ArmyWaypoint1 = 2; // the castle gate
-    s.MovesLeft1 = 2;
     s.ArmySize1 = 1014;
     s.ArmyUnits1 = {.Monk = 3,
                     .Archer = 200,
@@ -203,40 +124,30 @@ StageStartValues Stage13StartValues() {
                     .Warlord = 1,
                     .Enginer = 10};
 
-    s.Rival1 = {.RivalAlive = kTrue,
-                .RivalGold = 5000,
-                .RivalTax = 0,
-                .RivalMorale = 50,
-                .RivalHappiness = 60,
-                .RivalPeople = 2000,
-                .RivalLeadership = 30,
-                .RivalNobility = 100,
-                .RivalDiplomacy = 20,
-                .RivalReligion = 20,
-                .RivalAssassins = 1,
-                .RivalGuards = 1,
-                .RivalGuardTraining = 200,
-                .RivalCastleLevel = {kFalse, kFalse, kTrue, kFalse, kFalse}, // the fort
-                .RivalArmyOn = {kTrue, kFalse, kFalse},
-                .RivalArmyState = {kRivalArmyAtCamp, 0, 0},
-                .RivalArmyUnits = {{{.Archer = 420,
-                                     .ClubMan = 723,
-                                     .SwordMan = 400,
-                                     .Helebarder = 450,
-                                     .TwoHand = 650,
-                                     .Cavalry = 1,
-                                     .HCavalry = 15,
-                                     .Champion = 1,
-                                     .Enginer = 5}}}};
-    // Rival lord 2 takes no part in stage 13; his values are set all the same.
-    s.Rival2 = {.RivalAlive = kFalse,
-                .RivalGold = 2000,
-                .RivalTax = 50,
-                .RivalMorale = 60,
-                .RivalHappiness = 74,
-                .RivalPeople = 4100};
+    // Rival lord 1 plays: alive, his leader, his fort and his first army at its camp.
+    RivalState<3>& rival1 = s.Rival1;
+    rival1.RivalAlive = kTrue;
+    rival1.RivalLeadership = 30;
+    rival1.RivalNobility = 100;
+    rival1.RivalDiplomacy = 20;
+    rival1.RivalReligion = 20;
+    rival1.RivalAssassins = 1;
+    rival1.RivalGuards = 1;
+    rival1.RivalGuardTraining = 200;
+    rival1.RivalCastleLevel = {kFalse, kFalse, kTrue, kFalse, kFalse}; // the fort
+    rival1.RivalArmyOn = {kTrue, kFalse, kFalse};
+    rival1.RivalArmyState = {kRivalArmyAtCamp, 0, 0};
+    rival1.RivalArmyUnits[0] = {.Archer = 420,
+                                .ClubMan = 723,
+                                .SwordMan = 400,
+                                .Helebarder = 450,
+                                .TwoHand = 650,
+                                .Cavalry = 1,
+                                .HCavalry = 15,
+                                .Champion = 1,
+                                .Enginer = 5};
+    // Rival lord 2 takes no part in stage 13.
     s.Neutral = Stage13NeutralForces();
-    s.NeutralDraws = kNeutralDraws;
     s.OutlawArmyOn = {kTrue, kTrue, kTrue};
     s.AlliesWaiting1 = kTrue;
     return s;

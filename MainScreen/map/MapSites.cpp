@@ -1,5 +1,6 @@
 #include "map/MapSites.h"
 
+#include "core/ArmyCamp.h"
 #include "core/GameState.h"
 #include "core/TutorialHooks.h"
 #include "map/FieldPlots.h"
@@ -13,6 +14,7 @@ namespace {
 
 constexpr uint8_t kHeldIntact = 200;
 constexpr uint8_t kRaided = 3;
+constexpr uint8_t kNotThePlayers = 100;
 
 // A militia count into its 16-bit field: whole part, kept within the field.
 int16_t MilitiaCount(int64_t people, int percent) {
@@ -92,6 +94,20 @@ void WindmillImg_MouseDown(GameState& state, MapSitesView& view, uint8_t windmil
     if (windmill < 1 || windmill > 3) return;
     if (windmill == 1) view.ClearHelperText();
     if (button != kRightButton || state.WindmillState[windmill - 1U] != kHeldIntact) return;
+    view.PlayChannelSound(kEnvChanel04, "rollover01.wav");
+    state.SelectedVillage = static_cast<uint8_t>(3 + windmill);
+    HideSmallButtons(state, view);
+    ShowMenuButton(view, SmallButton::Village1Pic, view.ObjectRect(Map(MapControl::WindmillImg, windmill)),
+                   -30);
+}
+
+void WindmillMenu_MouseDown(GameState& state, MapSitesView& view, uint8_t windmill, int button,
+                            uint8_t waypoint) {
+    if (windmill < 1 || windmill > 3 || button != kRightButton || waypoint == 0) return;
+    bool armyThere = false;
+    for (uint8_t camp = 1; camp <= 3; ++camp)
+        armyThere = armyThere || Camp(state, camp).Marker == MapMarker::Waypoint(waypoint);
+    if (!armyThere || state.WindmillState[windmill - 1U] != kNotThePlayers) return;
     view.PlayChannelSound(kEnvChanel04, "rollover01.wav");
     state.SelectedVillage = static_cast<uint8_t>(3 + windmill);
     HideSmallButtons(state, view);

@@ -27,6 +27,11 @@ void VillageImg_MouseDown(GameState& state, MapSitesView& view, TutorialHooks& t
 // Right button down on windmill 1..3: its menu (`Village1Pic` destroy).
 void WindmillImg_MouseDown(GameState& state, MapSitesView& view, uint8_t windmill, int button);
 
+// The same where the stage gives the windmill's menu a waypoint: it opens only while an army camp stands on
+// that waypoint's marker and the windmill is not the player's (state 100); the selected army stays.
+void WindmillMenu_MouseDown(GameState& state, MapSitesView& view, uint8_t windmill, int button,
+                            uint8_t waypoint);
+
 // `Village1Pic`: attack village `SelectedVillage` 1..3 with `SelectedArmy`, or destroy windmill 4..6.
 void Village1Pic_Click(GameState& state, MapSitesView& view);
 // `Village2Pic`: plunder village `SelectedVillage` 1..3; any other value changes nothing but the sound and

@@ -224,8 +224,11 @@ void MapSiteHandlers::MouseDown(const std::string& name, int button) {
     }
     if (const int v = Numbered(name, "VillageImg", 1, 3))
         return VillageImg_MouseDown(state_, *this, tutorial_, N(v), button);
-    if (const int w = Numbered(name, "WindmillImg", 1, 3))
+    if (const int w = Numbered(name, "WindmillImg", 1, 3)) {
+        if (const WaypointEvent* menu = FindWindmillMenu(scenario_.MarkerEvents(), N(w)))
+            return WindmillMenu_MouseDown(state_, *this, N(w), button, menu->waypoint);
         return WindmillImg_MouseDown(state_, *this, N(w), button);
+    }
 }
 
 void MapSiteHandlers::MouseUp(const std::string& name, int button) {

@@ -70,16 +70,24 @@ void SharedScenario::SetMapAnimations(ScenarioView& view, Bool16 on) {
 // ---- Waypoints and army camps
 
 void SharedScenario::HideMarkers(ScenarioView& view) {
-    for (const WaypointRow& row : graph_.Rows())
-        view.SetObjectVisible(Map(MapControl::WalkTo, row.waypoint), false);
+    ForEachMarker([&](uint8_t waypoint) { view.SetObjectVisible(Map(MapControl::WalkTo, waypoint), false); });
 }
 
 void SharedScenario::BringMarkersToFront(ScenarioView& view) {
     // In ascending number, so the highest marker ends topmost.
-    for (unsigned waypoint = 1; waypoint <= 255; ++waypoint) {
-        if (graph_.HasWaypoint(static_cast<uint8_t>(waypoint))) {
-            view.BringToFront(Map(MapControl::WalkTo, static_cast<uint8_t>(waypoint)));
+    ForEachMarker([&](uint8_t waypoint) { view.BringToFront(Map(MapControl::WalkTo, waypoint)); });
+}
+
+void SharedScenario::ForEachMarker(const std::function<void(uint8_t)>& act) const {
+    if (data_.Markers.empty()) {
+        for (unsigned waypoint = 1; waypoint <= 255; ++waypoint) {
+            if (graph_.HasWaypoint(static_cast<uint8_t>(waypoint))) act(static_cast<uint8_t>(waypoint));
         }
+        return;
+    }
+    for (const WaypointRange& range : data_.Markers) {
+        for (unsigned waypoint = range.first; waypoint >= 1 && waypoint <= range.last; ++waypoint)
+            act(static_cast<uint8_t>(waypoint));
     }
 }
 

@@ -7,6 +7,7 @@
 #include "scenario/StageData.h"
 #include "scenario/WaypointGraph.h"
 
+#include <functional>
 #include <memory>
 
 namespace thornmere {
@@ -74,6 +75,9 @@ class SharedScenario : public Scenario {
     [[nodiscard]] virtual bool HandOverLoadFlag(GameState& state, ScenarioView& view) const;
 
   private:
+    // The stage's markers in ascending number.
+    void ForEachMarker(const std::function<void(uint8_t)>& act) const;
+
     const StageData& data_;
     WaypointGraph graph_;
     std::unique_ptr<RivalLordsTurn> ownRivalLords_; // when no other play was given

@@ -102,6 +102,7 @@ void SetFixedRealmValues(GameState& state, const StageStartValues& start) {
     state.WindmillState = start.WindmillState;
     state.OutpostState = start.OutpostState;
     state.ChestState = start.ChestState;
+    state.MonumentOwner = start.MonumentOwner;
     state.ArmyExists1 = Bool16::True();
     state.ArmyUnits1 = start.ArmyUnits1;
     state.ArmySize1 = start.ArmySize1;

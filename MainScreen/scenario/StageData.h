@@ -102,7 +102,17 @@ struct StageStartValues {
     std::span<const NeutralDraw> NeutralDraws; // drawn in this order after the realm's values
     std::array<Bool16, 3> OutlawArmyOn{};
     Bool16 AlliesWaiting1;
+
+    // Monuments held from the start, in the order of `MonumentOwner` (0 nobody, 1 the player)
+    std::array<uint8_t, 10> MonumentOwner{};
 };
+
+// What the campaign's stages start with alike: morale, tax and leader by difficulty (and the hardest
+// difficulty's armoury), the realm's drawn values with their scaling, its counters, villages, windmills and
+// outposts, no siege, army camp 1 at the castle gate with two moves, the rival lords' realms (neither alive)
+// and the cave's and the ruins' guardians drawn afresh. A stage sets its own number, armoury, buildings,
+// army, rival lords and forces over it.
+StageStartValues CampaignStartValues();
 
 // ---- The map
 // -----------------------------------------------------------------------------------------------
@@ -148,7 +158,12 @@ struct MapPlacement {
 
 // An army the player meets on the way: clicking the waypoint's marker offers the battle while the enemy is
 // on the map.
-enum class EncounterFlag : uint8_t { OutlawArmyOn, RebelArmyOn };
+enum class EncounterFlag : uint8_t {
+    OutlawArmyOn,
+    RebelArmyOn,
+    // the ruins' guardians hold the waypoint until `RuinsCleared` is set (`index` unused)
+    RuinsGuarded,
+};
 
 struct Encounter {
     uint8_t waypoint = 0;
@@ -278,6 +293,15 @@ struct AnimationName {
     AnimationTimer timer;
 };
 
+// ---- Waypoint markers
+// ---------------------------------------------------------------------------------------
+
+// The waypoints `first` to `last`, both included.
+struct WaypointRange {
+    uint8_t first = 0;
+    uint8_t last = 0;
+};
+
 // ---- Everything of one stage
 // --------------------------------------------------------------------------------
 
@@ -302,6 +326,10 @@ struct StageData {
     const ObjectiveRules* Objectives = nullptr; // none: the objectives screen keeps its design text
     DiplomacyRules Diplomacy;
     OverviewRules Overview;
+
+    // The waypoint markers that hiding and bringing to the front go over, in ascending number; empty: every
+    // waypoint of the graph. A marker outside them (a new army's marker that is never offered) is left alone.
+    std::span<const WaypointRange> Markers;
 };
 
 // The controls the stage withholds in the dialog.

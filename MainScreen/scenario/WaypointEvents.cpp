@@ -70,10 +70,15 @@ void RunGate(TutorialHooks& tutorial, const TutorialGate& gate) {
 }
 
 // An army met on the way: the attack question in place of the walk while it is on the map.
-bool MeetArmy(const WaypointEventContext& c, const thornmere::Encounter& row) {
+bool EnemyHolds(const GameState& state, const thornmere::Encounter& row) {
+    if (row.flag == EncounterFlag::RuinsGuarded) return state.RuinsCleared.raw == 0;
     if (row.index < 1 || row.index > 3) return false;
-    const auto& flags = row.flag == EncounterFlag::OutlawArmyOn ? c.state.OutlawArmyOn : c.state.RebelArmyOn;
-    if (!flags[row.index - 1U].isTrue()) return false;
+    const auto& flags = row.flag == EncounterFlag::OutlawArmyOn ? state.OutlawArmyOn : state.RebelArmyOn;
+    return flags[row.index - 1U].isTrue();
+}
+
+bool MeetArmy(const WaypointEventContext& c, const thornmere::Encounter& row) {
+    if (!EnemyHolds(c.state, row)) return false;
     c.state.PendingEvent = kAttackEvent;
     c.state.EnemyKind = row.enemyKind;
     c.view.ShowEvent(kAttackEvent, CampaignText(kAttackText), EventButton::None);
@@ -267,6 +272,13 @@ void RunThenEvents(const WaypointEventContext& c, uint8_t waypoint) {
     for (const ArrivalHandler& handler : c.table.handlers) {
         if (handler.waypoint == waypoint && handler.then && handler.run != nullptr) handler.run(c, waypoint);
     }
+}
+
+const WaypointEvent* FindWindmillMenu(const WaypointEventTable& table, uint8_t windmill) {
+    for (const WaypointEvent& event : table.events) {
+        if (event.kind == K::WindmillMenu && event.index + 1U == windmill) return &event;
+    }
+    return nullptr;
 }
 
 void RunCampGates(TutorialHooks& tutorial, std::span<const CampGate> gates, uint8_t camp) {

@@ -38,6 +38,9 @@ enum class WaypointEventKind : uint8_t {
     Chest,         // treasure chest `ChestState[index]` while 1: the drawn find
     // either, by `then`
     TutorialGate,
+    // no arrival: windmill `index` + 1 offers its menu to a right click only while an army camp stands on
+    // the row's waypoint (0: on none) and the windmill is not the player's
+    WindmillMenu,
 };
 
 // What the tutorial does at a step, and only at that step.
@@ -157,6 +160,9 @@ FirstEvents RunFirstEvents(const WaypointEventContext& context, uint8_t waypoint
 void RunThenEvents(const WaypointEventContext& context, uint8_t waypoint);
 // The gates of a camp's right press that showed its markers.
 void RunCampGates(TutorialHooks& tutorial, std::span<const CampGate> gates, uint8_t camp);
+
+// The stage's menu row of windmill 1..3; null when the windmill's menu is the shared one.
+const WaypointEvent* FindWindmillMenu(const WaypointEventTable& table, uint8_t windmill);
 
 // The castle's caps by fortification level, keep to castle.
 inline constexpr int16_t kCastleCaps[5] = {400, 600, 700, 1500, 1100};

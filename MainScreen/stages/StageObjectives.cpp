@@ -55,7 +55,7 @@ constexpr StageIntroTexts IntroOf(int stage) {
 
 using Row = KeptRow<ObjectiveRules>;
 
-const std::array<Row, 17> kKept = {{
+const std::array<Row, 16> kKept = {{
     {1,
      {NumberedLines(1),
       {[](const GameState& s, const TutorialHooks&) {
@@ -79,19 +79,6 @@ const std::array<Row, 17> kKept = {{
       }},
       1,
       IntroOf(3)}},
-    {4,
-     {NumberedLines(4),
-      {[](const GameState& s, const TutorialHooks&) {
-           return s.Rival1Relation == 100 && s.Rival2Relation == 100;
-       },
-       [](const GameState& s, const TutorialHooks&) { return s.Crops >= 8500 && s.Cattle >= 3000; },
-       [](const GameState& s, const TutorialHooks&) {
-           const ArmouryStock& a = s.ArmouryStock;
-           return a.BowStock >= 500 && a.ClubStock >= 300 && a.SwordStock >= 200 && a.ChainMailStock >= 200;
-       },
-       [](const GameState& s, const TutorialHooks&) { return s.ScienceLevel >= 4; }},
-      4,
-      IntroOf(4)}},
     {5,
      {NumberedLines(5),
       {[](const GameState& s, const TutorialHooks&) {

@@ -9,7 +9,6 @@ namespace thornmere {
 
 namespace {
 
-constexpr LeaderListing kAlways = LeaderListing::Always;
 constexpr LeaderListing kAlive = LeaderListing::WhileAlive;
 
 using Row = KeptRow<OverviewRules>;
@@ -22,13 +21,11 @@ constexpr ProductionSites kWoodOnly{true, false, false};
 constexpr ProductionSites kNone{};
 
 // The leader rows of rival lord 1 and 2, the production sites of the stage's map and whether it has covert
-// units. Stage 4's talks list
-// both lords whatever becomes of them.
-constexpr std::array<Row, 17> kKept = {{
+// units.
+constexpr std::array<Row, 16> kKept = {{
     {1, {{}, kWoodOnly, false}},
     {2, {{}, kNone, false}},
     {3, {{}, kNone, false}},
-    {4, {{{{kAlways, 19}, {kAlways, 20}}}, kWoodOnly, false}},
     {5, {{}, kNoWood, false}},
     {6, {{{{kAlive, 20}, {}}}, kNoOre, true}},
     {7, {{{{kAlive, 20}, {}}}, kNoOre, true}},

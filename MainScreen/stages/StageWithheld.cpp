@@ -18,21 +18,16 @@ constexpr std::array<WithheldControl, 5> kSmithOf1And2 = {{{"BlacksmithFrm", "He
                                                            {"BlacksmithFrm", "ChainMailBtn"}}};
 constexpr std::array<WithheldControl, 3> kSmithOf3And5 = {
     {{"BlacksmithFrm", "TwoHandBtn"}, {"BlacksmithFrm", "MaceBtn"}, {"BlacksmithFrm", "PikeBtn"}}};
-constexpr std::array<WithheldControl, 4> kSmithOf4 = {{{"BlacksmithFrm", "HelebardBtn"},
-                                                       {"BlacksmithFrm", "TwoHandBtn"},
-                                                       {"BlacksmithFrm", "MaceBtn"},
-                                                       {"BlacksmithFrm", "PikeBtn"}}};
 constexpr std::array<WithheldControl, 2> kSmithOf6 = {
     {{"BlacksmithFrm", "TwoHandBtn"}, {"BlacksmithFrm", "PikeBtn"}}};
 constexpr std::array<WithheldControl, 1> kSmithOf7To10 = {{{"BlacksmithFrm", "PikeBtn"}}};
 
 using Row = KeptRow<std::span<const WithheldControl>>;
 
-const std::array<Row, 17> kKept = {{
+const std::array<Row, 16> kKept = {{
     {1, kSmithOf1And2},
     {2, kSmithOf1And2},
     {3, kSmithOf3And5},
-    {4, kSmithOf4},
     {5, kSmithOf3And5},
     {6, kSmithOf6},
     {7, kSmithOf7To10},

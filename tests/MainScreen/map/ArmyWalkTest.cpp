@@ -7,6 +7,7 @@
 
 #include "Level_13/Stage13Data.h"
 #include "Level_13/Stage13Scenario.h"
+#include "Level_4/Stage4Data.h"
 #include "scenario/ScenarioShared.h"
 #include "support/NoRivalLords.h"
 #include "support/Stage17Waypoints.h"
@@ -199,6 +200,27 @@ TEST_F(ArmyWalkTest, EveryStage17LinkBothWays) {
 }
 
 // Walks follow each other from wherever the last one stopped: every one ends, near its marker.
+// Stage 4's map, whose markers lie on whole pixels of its design: every link walked both ways ends, and
+// ends beside the marker it walked to.
+TEST_F(ArmyWalkTest, EveryStage4LinkBothWaysEndsBesideItsMarker) {
+    Use(Stage4Data());
+    int walks = 0;
+    for (const WaypointRow& row : data_.Waypoints) {
+        for (const uint8_t to : scenario_->Graph().Linked(row.waypoint)) {
+            SCOPED_TRACE(std::to_string(row.waypoint) + " -> " + std::to_string(to));
+            Stand(1, row.waypoint);
+            EXPECT_LE(WalkCamp1To(to), kTickLimit);
+            const MapPoint at = CampAt(1);
+            const MapPoint target = StandingOn(to);
+            EXPECT_LE(std::abs(at.x - target.x), 16);
+            EXPECT_LE(std::abs(at.y - target.y), 16);
+            EXPECT_EQ(state_.ArmyWaypoint1, to);
+            ++walks;
+        }
+    }
+    EXPECT_EQ(walks, 2 * 45 + 1); // 45 roads both ways and the castle's one-way exit
+}
+
 TEST_F(ArmyWalkTest, RepeatedWalksAlwaysEnd) {
     for (const WaypointRow& row : data_.Waypoints) {
         for (const uint8_t to : scenario_->Graph().Linked(row.waypoint)) {

@@ -187,6 +187,41 @@ TEST(MapSites, DestroyingWindmills) {
     }
 }
 
+// Where the stage gives a windmill's menu a waypoint: an army must stand on its marker and the windmill must
+// not be the player's yet; the selected army stays and only the destroy button shows.
+TEST(MapSites, AWindmillMenuWithAWaypointNeedsAnArmyThereAndAWindmillNotYetHeld) {
+    struct Row {
+        const char* what;
+        int button;
+        uint8_t camp2Marker; // waypoint of camp 2's marker; 0 its parking marker
+        uint8_t windmillState;
+        uint8_t waypoint; // the menu's
+        bool opens;
+    };
+    const Row rows[] = {
+        {"army there", 2, 32, 100, 32, true},      {"left button", 1, 32, 100, 32, false},
+        {"army elsewhere", 2, 31, 100, 32, false}, {"already the player's", 2, 32, 200, 32, false},
+        {"destroyed", 2, 32, 3, 32, false},        {"no waypoint on this map", 2, 32, 100, 0, false},
+    };
+    for (const Row& r : rows) {
+        Fixture f;
+        f.state.SelectedArmy = 1;
+        f.state.ArmyMarker1 = MapMarker::EmptyOf(1);
+        f.state.ArmyMarker2 = r.camp2Marker == 0 ? MapMarker::EmptyOf(2) : MapMarker::Waypoint(r.camp2Marker);
+        f.state.ArmyMarker3 = MapMarker::EmptyOf(3);
+        f.state.WindmillState[1] = r.windmillState;
+        WindmillMenu_MouseDown(f.state, f.view, 2, r.button, r.waypoint);
+        EXPECT_EQ(f.view.Button(SmallButton::Village1Pic).visible, r.opens) << r.what;
+        EXPECT_EQ(f.state.SelectedVillage, r.opens ? 5 : 0) << r.what;
+        EXPECT_FALSE(f.view.Button(SmallButton::Village2Pic).visible) << r.what;
+        EXPECT_EQ(f.state.SelectedArmy, 1) << r.what;
+        if (r.opens) {
+            EXPECT_EQ(f.view.Button(SmallButton::Village1Pic).left, 400 - 30);
+            EXPECT_EQ(f.view.Button(SmallButton::Village1Pic).top, 800 - 30);
+        }
+    }
+}
+
 TEST(MapSites, WorkSitesOpenTheirDialogsAndTheOreMineWaitsForRivalLord2) {
     struct Row {
         bool restrictions, rival2Alive, open;

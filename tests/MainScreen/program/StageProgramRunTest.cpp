@@ -10,6 +10,7 @@
 #include "LauncherRules.h"
 #include "Level_13/Stage13Data.h"
 #include "Level_13/Stage13Scenario.h"
+#include "Level_4/Stage4Scenario.h"
 #include "PictureControls.h"
 #include "VarnControls.h"
 #include "core/SaveRecord.h"
@@ -96,9 +97,10 @@ class StageProgramRunTest : public ::testing::Test {
     [[nodiscard]] int HandOver(HandOverFile file) const { return ReadHandOverFile(Folder(), file).value; }
 
     // The stage program from its loading screen to the map the player sees.
-    Camp1Frm* StartStage() {
-        program_ = std::make_unique<StageProgram>(QString::fromStdString((root_ / "stage13pack.vx").string()),
-                                                  scenario_, tutorial_, dialogs_);
+    Camp1Frm* StartStage() { return StartStage(scenario_, "stage13pack.vx"); }
+    Camp1Frm* StartStage(Scenario& scenario, const char* programFile) {
+        program_ = std::make_unique<StageProgram>(QString::fromStdString((root_ / programFile).string()),
+                                                  scenario, tutorial_, dialogs_);
         if (!program_->Start()) return nullptr;
 
         if (!WaitUntil([&] { return program_->Map() != nullptr && program_->Map()->isVisible(); }, 20000))
@@ -277,6 +279,40 @@ TEST_F(StageProgramRunTest, ANewStageShowsTheMapOfItsFirstSaveLoaded) {
     // What the review saw wrong on the new stage: signs of forces that are not there, pictureless plots.
     for (const char* absent : {"GarisonImg", "SiegeImg", "RebelionArmyImg1"})
         EXPECT_FALSE(at(fresh, absent).shown) << absent;
+}
+
+// Stage 4 opens on its own view with its stronghold, the player's flag over the dolmen and camp 1 at the
+// gate; its castle view is all map too.
+TEST_F(StageProgramRunTest, Stage4OpensOnItsStrongholdWithTheDolmenFlagAndCamp1AtTheGate) {
+    ASSERT_TRUE(WriteHandOverFile(Folder(), HandOverFile::camp, 4));
+    CloseObjectivesNext();
+    Stage4Scenario stage4;
+    Camp1Frm* map = StartStage(stage4, "stage4pack.vx");
+    ASSERT_NE(map, nullptr);
+    const QRect surface = map->findChild<QWidget*>("MapSurface")->geometry();
+    EXPECT_EQ(surface.topLeft(), QPoint(-250, -450));
+    EXPECT_GE(surface.right() + 1, map->width());
+    EXPECT_GE(surface.bottom() + 1, map->height() - 15);
+
+    const std::map<std::string, MapImageSeen> seen = MapImagesSeen(*map);
+    const MapImageSeen castle = seen.at("WarBuilding");
+    EXPECT_TRUE(castle.shown);
+    const QImage stronghold(QString::fromStdString((root_ / "graphics/high/bunkerres.vx").string()));
+    ASSERT_FALSE(stronghold.isNull());
+    EXPECT_EQ(castle.picture.size(), stronghold.size());
+    EXPECT_TRUE(castle.picture == stronghold.convertToFormat(QImage::Format_ARGB32));
+
+    const MapImageSeen flag = seen.at("FlagImg(1)");
+    const QRect dolmen = seen.at("DolmenImg1").place;
+    EXPECT_TRUE(flag.shown);
+    EXPECT_EQ(flag.place.topLeft(), QPoint(dolmen.left(), dolmen.top() - 35));
+
+    const MapImageSeen camp = seen.at("ArmyCamp1Img");
+    const QRect gate = seen.at("WalkTo2").place;
+    EXPECT_TRUE(camp.shown);
+    EXPECT_EQ(camp.place.topLeft(), QPoint(gate.left(), gate.top() - 25));
+    for (const char* absent : {"GarisonImg", "SiegeImg", "OutLawArmyImg1", "RebelionArmyImg1", "ScullImg(1)"})
+        EXPECT_FALSE(seen.contains(absent) && seen.at(absent).shown) << absent;
 }
 
 // The stage opens on its castle view: the map must reach every edge of the window there (but for the bars'

@@ -1,0 +1,598 @@
+// Stage 4: its first save against its start values at each difficulty, its waypoint graph and marker list,
+// the castle's entry, the map after a load, the goal with the debug button, and the scout on its targets.
+
+#include "support/ArmyWalkFakes.h"
+#include "support/FakeScenarioView.h"
+
+#include "Level_4/Stage4Data.h"
+#include "Level_4/Stage4Scenario.h"
+#include "common/CodecTestSupport.h"
+#include "core/SaveRecord.h"
+#include "scenario/ScenarioShared.h"
+#include "stages/StageMarkers.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <numeric>
+#include <string>
+#include <vector>
+
+namespace thornmere {
+namespace {
+
+using test::FakeScenarioView;
+using test::RecordingWalkView;
+using test::ScratchFolder;
+using test::ToBytes;
+
+constexpr Bool16 T = Bool16::True();
+constexpr Bool16 F = Bool16::False();
+
+// ---- The first save
+
+// The start state the stage's tables give for a difficulty: the realm's nine values drawn in their order
+// (none outside difficulties 1..3), then the cave's and the ruins' guardians.
+SavedState ExpectedStart(int difficulty, uint32_t seed) {
+    VbRandom random;
+    random.Seed(seed);
+    const auto draw = [&](double span, double base) { return random.Draw(span, base); };
+    // Half or quarter of a drawn count, an exact half to the even neighbour.
+    const auto part = [](int32_t drawn, int32_t by) {
+        const int32_t q = drawn / by;
+        const int32_t twice = 2 * (drawn % by);
+        return twice > by || (twice == by && q % 2 != 0) ? q + 1 : q;
+    };
+
+    SavedState s;
+    s.StageNumber = 4;
+    s.PlayerAlive = T;
+    s.TurnNumber = 1;
+    s.Season = 1;
+    if (difficulty >= 1 && difficulty <= 3) {
+        const int32_t gold = draw(3000, 1000), wood = draw(1000, 500), stone = draw(500, 100),
+                      ore = draw(500, 100), crops = draw(5000, 4000), cattle = draw(300, 100),
+                      people = draw(3000, 2000);
+        s.Happiness = static_cast<int16_t>(draw(60, 40));
+        s.Health = static_cast<int16_t>(draw(60, 40));
+        const int16_t stock = difficulty == 1 ? 50 : difficulty == 2 ? 30 : 10;
+        s.ArmouryStock = {.BowStock = stock,
+                          .ClubStock = stock,
+                          .SwordStock = stock,
+                          .CrossStock = static_cast<int16_t>(difficulty == 1   ? 5
+                                                             : difficulty == 2 ? 2
+                                                                               : 1),
+                          .PlateStock = stock,
+                          .ShieldStock = static_cast<int16_t>(difficulty == 1 ? 60 : stock)};
+        s.TaxRate = 10;
+        s.Nobility = 1;
+        if (difficulty == 1) {
+            s.Morale = 50, s.Leadership = 25, s.Diplomacy = 50, s.Religion = 70;
+            s.Gold = 2 * gold, s.Wood = 2 * wood, s.Stone = 2 * stone, s.Ore = 2 * ore;
+            s.Crops = 2 * crops, s.Cattle = 2 * cattle, s.People = people;
+        } else if (difficulty == 2) {
+            s.Morale = 25, s.Leadership = 25, s.Diplomacy = 50, s.Religion = 55;
+            s.Gold = gold, s.Wood = wood, s.Stone = stone, s.Ore = ore, s.Crops = crops, s.Cattle = cattle;
+            s.People = people;
+        } else {
+            s.Morale = 10, s.Leadership = 5, s.Diplomacy = 25, s.Religion = 50;
+            s.Gold = part(gold, 2), s.Wood = part(wood, 2), s.Stone = part(stone, 2), s.Ore = part(ore, 4);
+            s.Crops = crops, s.Cattle = part(cattle, 2), s.People = part(people, 2);
+        }
+    }
+    s.MeatRations = T, s.CropRations = T;
+    s.PrevGold = s.Gold, s.PrevWood = s.Wood, s.PrevStone = s.Stone, s.PrevOre = s.Ore, s.PrevCrops = s.Crops;
+    s.PrevCattle = s.Cattle, s.PrevPeople = s.People, s.PrevHappiness = s.Happiness, s.PrevHealth = s.Health;
+    s.IdlePeople = s.People;
+    s.ChurchTax = 500, s.ScienceLevel = 1, s.ResearchTurns = 200, s.Guards = 1, s.GuardTraining = 200;
+    s.AssassinLevel = 1, s.AssassinState = 200, s.ScoutState = 200, s.ConstructionTurns = 200;
+    s.TradeGoodSold = 1, s.TradeGoodBought = 1;
+    s.VillageState = {200, 100, 100};
+    s.WindmillState = {200, 100, 100};
+    s.OutpostState = {100, 100};
+    s.MonumentOwner[0] = 1; // the dolmen
+    s.PlayerSiegeTurns1 = 200, s.Rival1SiegeCountdown = 200, s.Rival2SiegeCountdown = 200;
+    s.PlayerSiegeTurns2 = 200;
+    s.BuiltFlags = {F, T, T, F, F, F, F, F, T, F}; // barracks, stables, stronghold
+    s.Reserved360 = 200;
+
+    s.ArmyExists1 = T;
+    s.ArmyWaypoint1 = 2;
+    s.MovesLeft1 = 2;
+    s.ArmySize1 = 108;
+    s.ArmyUnits1 = {.Archer = 30, .ClubMan = 53, .SwordMan = 12, .Helebarder = 8, .Enginer = 5};
+    s.SelectedArmy = 1;
+
+    s.Rival1.RivalGold = 5000, s.Rival1.RivalMorale = 50, s.Rival1.RivalHappiness = 60;
+    s.Rival1.RivalPeople = 2000;
+    s.Rival2.RivalGold = 2000, s.Rival2.RivalTax = 50, s.Rival2.RivalMorale = 60;
+    s.Rival2.RivalHappiness = 74, s.Rival2.RivalPeople = 4100;
+
+    auto& forces = s.NeutralUnits.Force;
+    forces[1] = {.Archer = 432, .ClubMan = 356, .Helebarder = 212, .HCavalry = 12};
+    forces[2] = {.Archer = 123, .ClubMan = 120, .Helebarder = 65};
+    forces[3] = {.Archer = 30, .ClubMan = 688, .SwordMan = 65, .Helebarder = 42};
+    forces[4].Monk = 1;
+    forces[4].Archer = static_cast<int16_t>(draw(300, 100));
+    forces[4].ClubMan = static_cast<int16_t>(draw(300, 100));
+    forces[4].SwordMan = static_cast<int16_t>(draw(300, 100));
+    forces[5].Monk = 3;
+    forces[5].Archer = static_cast<int16_t>(draw(500, 200));
+    forces[5].ClubMan = static_cast<int16_t>(draw(500, 200));
+    forces[5].SwordMan = static_cast<int16_t>(draw(500, 200));
+    return s;
+}
+
+struct StageStart {
+    ScratchFolder folder;
+    GameState state;
+    FakeScenarioView view{Stage4Data()};
+    Stage4Scenario scenario;
+
+    StageStart(int difficulty, uint32_t seed) {
+        folder.Put("LGame.vx", ToBytes("0\r\n"));
+        state.AppPath = folder.Folder();
+        state.Difficulty = static_cast<uint8_t>(difficulty);
+        state.Random.Seed(seed);
+        state.GameOptions.ShowSelectors = T;
+        state.GameOptions.ShowStatusIcons = T;
+        scenario.SetUpNewStage(state, view);
+    }
+};
+
+class Stage4FirstSave : public ::testing::TestWithParam<int> {};
+
+TEST_P(Stage4FirstSave, HoldsTheStartValuesByteForByte) {
+    const int difficulty = GetParam();
+    const StageStart start(difficulty, 4711U);
+    const std::vector<uint8_t> bytes = start.folder.Get("Save Game/FirstSave.s4_");
+    ASSERT_EQ(bytes.size(), kSaveRecordSize);
+    const auto saved = DecodeSaveRecord(bytes);
+    ASSERT_TRUE(saved.has_value());
+    const SavedState expected = ExpectedStart(difficulty, 4711U);
+
+    // The values a player sees first, by name, then every byte.
+    EXPECT_EQ(saved->ArmySize1, 108);
+    EXPECT_EQ(saved->MonumentOwner, expected.MonumentOwner);
+    EXPECT_EQ(saved->BuiltFlags, expected.BuiltFlags);
+    EXPECT_EQ(saved->OutlawArmyOn, (std::array<Bool16, 3>{F, F, F}));
+    EXPECT_EQ(saved->Rival1.RivalAlive, F);
+    EXPECT_EQ(saved->Rival2.RivalAlive, F);
+    EXPECT_EQ(saved->Gold, expected.Gold);
+    EXPECT_EQ(saved->NeutralUnits, expected.NeutralUnits);
+    const SaveRecord expectedBytes = CopyStateToSaveRecord(expected);
+    const auto [mine, theirs] = std::mismatch(bytes.begin(), bytes.end(), expectedBytes.begin());
+    EXPECT_EQ(mine, bytes.end()) << "first differing byte at offset " << (mine - bytes.begin());
+    EXPECT_EQ(static_cast<const SavedState&>(start.state), expected);
+    const uint8_t threshold =
+        difficulty >= 1 && difficulty <= 3 ? std::array<uint8_t, 3>{60, 80, 95}[difficulty - 1] : 0;
+    EXPECT_EQ(start.state.TradeDiplomacyThreshold, threshold);
+}
+
+INSTANTIATE_TEST_SUITE_P(Difficulties, Stage4FirstSave, ::testing::Values(1, 2, 3, 0));
+
+TEST(Stage4SetUp, TheMapOpensOnTheStrongholdWithCamp1AtTheGate) {
+    StageStart start(2, 99U);
+    FakeScenarioView& view = start.view;
+    EXPECT_EQ(view.scrolledTo, (MapPoint{-250, -450}));
+    EXPECT_EQ(view.Object(Map(MapControl::WarBuilding)).picture, static_cast<int>(MapPicture::BunkerRes));
+    EXPECT_EQ(start.state.ArmyMarker1, MapMarker::Waypoint(2));
+    const MapRect gate = view.ObjectRect(Map(MapControl::WalkTo, 2));
+    const MapRect camp = view.ObjectRect(Map(MapControl::ArmyCampImg, 1));
+    EXPECT_EQ(camp.left, gate.left);
+    EXPECT_EQ(camp.top, gate.top - 25);
+    EXPECT_TRUE(view.IsShown(Map(MapControl::ArmyCampImg, 1)));
+}
+
+// ---- The waypoint graph
+
+TEST(Stage4Graph, EachMarkerOffersExactlyItsNeighbours) {
+    // The markers shown for an army on each waypoint.
+    const std::map<uint8_t, std::vector<uint8_t>> shown = {
+        {1, {2}},       {2, {3, 7}},    {3, {2, 4}},    {4, {3, 5}},
+        {5, {4, 6}},    {6, {5}},       {7, {2, 8}},    {8, {7, 9}},
+        {9, {8, 10}},   {10, {9, 11}},  {11, {10, 12}}, {12, {11, 13}},
+        {13, {12, 14}}, {14, {13, 15}}, {15, {14, 16}}, {16, {15, 17}},
+        {17, {16, 18}}, {18, {17, 19}}, {19, {18, 20}}, {20, {19, 21}},
+        {21, {20, 22}}, {22, {21, 23}}, {23, {22, 24}}, {24, {23, 25, 28, 29}},
+        {25, {24, 26}}, {26, {25, 27}}, {27, {26}},     {28, {24}},
+        {29, {24, 30}}, {30, {29, 31}}, {31, {30, 32}}, {32, {31, 33, 43}},
+        {33, {32, 34}}, {34, {33, 35}}, {35, {34, 36}}, {36, {35, 37, 39}},
+        {37, {36, 38}}, {38, {37}},     {39, {36, 40}}, {40, {39, 41}},
+        {41, {40, 42}}, {42, {41}},     {43, {32, 44}}, {44, {43, 45}},
+        {45, {44, 46}}, {46, {45, 47}}, {47, {46}},     {62, {}},
+    };
+    GameState state;
+    Stage4Scenario scenario;
+    FakeScenarioView view(Stage4Data());
+    ASSERT_EQ(scenario.Graph().Rows().size(), 48U);
+    for (const auto& [waypoint, expected] : shown) {
+        SCOPED_TRACE("army on " + std::to_string(waypoint));
+        // A second army's markers replace the first's.
+        scenario.ShowReachableWaypoints(state, view, MapMarker::Waypoint(24));
+        scenario.ShowReachableWaypoints(state, view, MapMarker::Waypoint(waypoint));
+        std::vector<uint8_t> visible = view.VisibleMarkers();
+        std::sort(visible.begin(), visible.end());
+        EXPECT_EQ(visible, expected);
+    }
+    // A parking marker offers nothing.
+    scenario.ShowReachableWaypoints(state, view, MapMarker::EmptyOf(2));
+    EXPECT_TRUE(view.VisibleMarkers().empty());
+}
+
+TEST(Stage4Graph, HidingAndBringingToFrontGoOverMarkers1To47Only) {
+    Stage4Scenario scenario;
+    FakeScenarioView view(Stage4Data());
+    view.SetObjectVisible(Map(MapControl::WalkTo, 62), true);
+    for (uint8_t waypoint = 1; waypoint <= 47; ++waypoint)
+        view.SetObjectVisible(Map(MapControl::WalkTo, waypoint), true);
+    scenario.HideMarkers(view);
+    scenario.BringMarkersToFront(view);
+    EXPECT_EQ(view.VisibleMarkers(), std::vector<uint8_t>{62}) << "the new army's marker is left alone";
+    for (uint8_t waypoint = 2; waypoint <= 47; ++waypoint) {
+        EXPECT_GT(view.Object(Map(MapControl::WalkTo, waypoint)).stacking,
+                  view.Object(Map(MapControl::WalkTo, waypoint - 1)).stacking)
+            << "the higher number lies on top: " << int{waypoint};
+    }
+    EXPECT_LT(view.Object(Map(MapControl::WalkTo, 62)).stacking,
+              view.Object(Map(MapControl::WalkTo, 1)).stacking);
+}
+
+// The stages that play stage 4's marker procedures each give their list; the procedures go over it alone.
+TEST(Stage4Graph, EachStageHidesTheMarkersOfItsOwnList) {
+    struct Row {
+        uint8_t stage;
+        std::vector<uint8_t> hidden;
+    };
+    std::vector<uint8_t> oneTo47(47);
+    std::iota(oneTo47.begin(), oneTo47.end(), uint8_t{1});
+    std::vector<uint8_t> without43To49(oneTo47.begin(), oneTo47.begin() + 42);
+    for (uint8_t waypoint = 50; waypoint <= 54; ++waypoint) without43To49.push_back(waypoint);
+    const Row rows[] = {{1, oneTo47}, {4, oneTo47}, {14, without43To49}, {15, without43To49}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE("stage " + std::to_string(r.stage));
+        StageData data = Stage4Data();
+        data.Markers = StageMarkersOf(r.stage);
+        Stage4Scenario scenario(data);
+        FakeScenarioView view(data);
+        for (uint8_t waypoint = 1; waypoint <= 62; ++waypoint)
+            view.SetObjectVisible(Map(MapControl::WalkTo, waypoint), true);
+        scenario.HideMarkers(view);
+        std::vector<uint8_t> hidden;
+        for (uint8_t waypoint = 1; waypoint <= 62; ++waypoint) {
+            if (!view.IsObjectVisible(Map(MapControl::WalkTo, waypoint))) hidden.push_back(waypoint);
+        }
+        EXPECT_EQ(hidden, r.hidden);
+    }
+    EXPECT_TRUE(StageMarkersOf(13).empty()) << "every waypoint of its graph";
+}
+
+TEST(Stage4Graph, DirectionsByTheWaypointTheArmyComesFrom) {
+    struct Row {
+        uint8_t to, from, code;
+    };
+    // The rule's neighbour, its "then" overrides, and a marker the rule does not name.
+    const Row rows[] = {
+        {2, 1, 2},   {2, 3, 1},   {2, 7, 6},   {24, 23, 5}, {24, 29, 1}, {24, 28, 6}, {24, 25, 2},
+        {32, 31, 6}, {32, 43, 7}, {32, 33, 3}, {36, 35, 6}, {36, 39, 7}, {36, 37, 1}, {1, 2, 5},
+    };
+    Stage4Scenario scenario;
+    for (const Row& r : rows) {
+        EXPECT_EQ(scenario.Graph().WalkDirectionTo(r.to, MapMarker::Waypoint(r.from), 0), r.code)
+            << int{r.from} << " -> " << int{r.to};
+    }
+    // Where no other neighbour leads, an unknown start leaves the direction as it was.
+    for (const uint8_t end : {1, 6, 28, 38, 42, 47})
+        EXPECT_EQ(scenario.Graph().WalkDirectionTo(end, MapMarker::EmptyOf(1), 4), 4) << int{end};
+}
+
+// ---- The castle's entry
+
+class Stage4Walks : public ::testing::Test {
+  protected:
+    Stage4Walks() : view_(state_, Stage4Data()), walk_(state_, scenario_, tutorial_, view_) {
+        state_.ArmyExists1 = T;
+        state_.MovesLeft1 = 3;
+        state_.Rival1SiegeCountdown = 200;
+        state_.Rival2SiegeCountdown = 200;
+        state_.ScoutState = 200;
+        state_.GameOptions.ShowSelectors = T;
+    }
+    void Click(uint8_t from, uint8_t to) {
+        Camp(state_, 1).Marker = MapMarker::Waypoint(from);
+        Camp(state_, 1).Waypoint = from;
+        StandOnMarker(view_.map, 1, Camp(state_, 1).Marker);
+        walk_.ArmyCampImg_MouseDown(1, 2);
+        walk_.WalkTo_Click(to);
+    }
+
+    GameState state_;
+    StageTutorialHooks tutorial_;
+    Stage4Scenario scenario_;
+    RecordingWalkView view_;
+    ArmyWalk walk_;
+};
+
+TEST_F(Stage4Walks, TheCastleAdmitsByItsLevelsAndTheArmysSize) {
+    enum Level { Keep, Bailey, Fort, Stronghold, Castle };
+    struct Row {
+        std::vector<int> levels;
+        int16_t soldiers;
+        uint8_t siege;
+        bool admitted;
+        std::vector<int16_t> hints; // table 4
+    };
+    const Row rows[] = {
+        {{Stronghold}, 1200, 200, true, {}},
+        {{Stronghold, Castle}, 1200, 200, true, {}},
+        {{Stronghold}, 1600, 200, false, {26}},
+        {{Stronghold, Castle}, 1600, 200, false, {26, 26}},
+        {{Keep, Bailey, Fort, Stronghold, Castle}, 1600, 200, false, {26, 26, 26, 26, 26}},
+        {{}, 10, 200, false, {}},
+        {{Stronghold}, 10, 3, false, {27}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::to_string(r.soldiers) + " soldiers, " + std::to_string(r.levels.size()) +
+                     " levels");
+        state_.BuiltFlags.fill(F);
+        for (const int level : r.levels) state_.BuiltFlags[5U + level] = T;
+        state_.ArmySize1 = r.soldiers;
+        state_.Rival1SiegeCountdown = r.siege;
+        state_.GarrisonArmy = 0;
+        view_.hints.clear();
+        view_.armyTimer = false;
+        Click(2, 1);
+        EXPECT_EQ(view_.armyTimer, r.admitted);
+        EXPECT_EQ(state_.GarrisonArmy, r.admitted ? 1 : 0);
+        if (r.admitted) {
+            EXPECT_EQ(state_.WalkDirection, 5);
+        }
+        std::vector<int16_t> hints;
+        for (const TableText text : view_.hints) hints.push_back(text.Entry);
+        EXPECT_EQ(hints, r.hints);
+    }
+}
+
+TEST_F(Stage4Walks, TheDolmenIsTakenOnceAndLeavesTheScoutsMissionRunning) {
+    state_.MonumentOwner[0] = 0;
+    state_.ScoutState = 3;
+    state_.ScoutTarget = 1; // the ancient dolmen, not this one
+    Click(26, 27);
+    EXPECT_EQ(state_.MonumentOwner[0], 1);
+    EXPECT_TRUE(view_.map.IsShown(Map(MapControl::FlagImg, 1)));
+    EXPECT_TRUE(view_.map.Called("Flash DolmenImg1"));
+    EXPECT_EQ(state_.ScoutState, 3);
+    EXPECT_EQ(state_.ScoutTarget, 1);
+}
+
+TEST_F(Stage4Walks, EnemiesHoldTheirWaypointsUntilTheyAreGone) {
+    struct Row {
+        uint8_t from, to, enemyKind;
+        std::function<void(GameState&, bool)> hold;
+    };
+    const Row rows[] = {
+        {5, 6, 1, [](GameState& s, bool on) { s.OutlawArmyOn[0] = Bool16::From(on); }},
+        {16, 17, 2, [](GameState& s, bool on) { s.OutlawArmyOn[1] = Bool16::From(on); }},
+        {41, 42, 3, [](GameState& s, bool on) { s.OutlawArmyOn[2] = Bool16::From(on); }},
+        {24, 28, 4, [](GameState& s, bool on) { s.RebelArmyOn[0] = Bool16::From(on); }},
+        {37, 38, 13, [](GameState& s, bool on) { s.RuinsCleared = Bool16::From(!on); }},
+    };
+    for (const Row& r : rows) {
+        for (const bool held : {true, false}) {
+            SCOPED_TRACE(std::to_string(r.to) + (held ? " held" : " free"));
+            state_.OutlawArmyOn.fill(F);
+            state_.RebelArmyOn.fill(F);
+            state_.RuinsCleared = T;
+            r.hold(state_, held);
+            state_.EnemyKind = 0;
+            view_.events.clear();
+            view_.armyTimer = false;
+            view_.answers.push_back(EventAnswer::No);
+            Click(r.from, r.to);
+            EXPECT_EQ(view_.armyTimer, !held);
+            EXPECT_EQ(state_.EnemyKind, held ? r.enemyKind : 0);
+            EXPECT_EQ(state_.ArmyWaypoint1, held ? r.from : r.to);
+            view_.answers.clear();
+        }
+    }
+}
+
+// Windmill 2 offers its menu to an army on waypoint 32; windmill 3, off this map, to none; windmill 1 keeps
+// the shared menu.
+TEST(Stage4Sites, WindmillMenusOpenFromTheirWaypoints) {
+    const WaypointEventTable table = Stage4Scenario().MarkerEvents();
+    EXPECT_EQ(FindWindmillMenu(table, 1), nullptr);
+    ASSERT_NE(FindWindmillMenu(table, 2), nullptr);
+    EXPECT_EQ(FindWindmillMenu(table, 2)->waypoint, 32);
+    ASSERT_NE(FindWindmillMenu(table, 3), nullptr);
+    EXPECT_EQ(FindWindmillMenu(table, 3)->waypoint, 0);
+}
+
+// ---- The map after a load
+
+struct Load {
+    GameState state;
+    FakeScenarioView view{Stage4Data()};
+    Stage4Scenario scenario;
+
+    void Restore() {
+        scenario.RestoreArmyPositions(state, view, 1);
+        scenario.RestoreArmyPositions(state, view, 2);
+    }
+    int Shown(MapControl flags) { return view.IsShown(Map(flags, 1)) ? 1 : 0; }
+};
+
+TEST(Stage4Restore, TheDolmensFlagFollowsItsOwner) {
+    struct Row {
+        uint8_t owner;
+        int player, rival1, rival2;
+    };
+    for (const Row r : {Row{0, 0, 0, 0}, Row{1, 1, 0, 0}, Row{2, 0, 1, 0}, Row{3, 0, 0, 1}}) {
+        Load load;
+        // The game before the load showed a flag of each owner.
+        for (const MapControl flags : {MapControl::FlagImg, MapControl::EFlagImg1, MapControl::EFlagImg2})
+            RaiseFlag(load.view, flags, 1, Map(MapControl::DolmenImg1));
+        load.state.MonumentOwner[0] = r.owner;
+        load.Restore();
+        EXPECT_EQ(load.Shown(MapControl::FlagImg), r.player) << int{r.owner};
+        EXPECT_EQ(load.Shown(MapControl::EFlagImg1), r.rival1) << int{r.owner};
+        EXPECT_EQ(load.Shown(MapControl::EFlagImg2), r.rival2) << int{r.owner};
+    }
+    // An owner the game does not know changes no flag.
+    Load load;
+    RaiseFlag(load.view, MapControl::EFlagImg1, 1, Map(MapControl::DolmenImg1));
+    load.state.MonumentOwner[0] = 4;
+    load.Restore();
+    EXPECT_EQ(load.Shown(MapControl::EFlagImg1), 1);
+    EXPECT_EQ(load.Shown(MapControl::FlagImg), 0);
+}
+
+TEST(Stage4Restore, TwoLoadsLeaveOneFlagOverTheDolmen) {
+    Load load;
+    load.state.MonumentOwner[0] = 1;
+    load.Restore();
+    load.Restore();
+    const MapRect dolmen = load.view.ObjectRect(Map(MapControl::DolmenImg1));
+    const MapRect flag = load.view.ObjectRect(Map(MapControl::FlagImg, 1));
+    EXPECT_EQ(flag.left, dolmen.left);
+    EXPECT_EQ(flag.top, dolmen.top - 35);
+    EXPECT_EQ(load.Shown(MapControl::FlagImg), 1);
+}
+
+TEST(Stage4Restore, TheSkullStandsOverVillage1AtHealth30AndGoesAt31) {
+    for (const int16_t health : {30, 31}) {
+        Load load;
+        load.state.Health = health;
+        load.Restore();
+        const MapObject skull = Map(MapControl::ScullImg, 1);
+        EXPECT_EQ(load.view.IsShown(skull), health == 30) << health;
+        if (health == 30) {
+            const MapRect village = load.view.ObjectRect(Map(MapControl::VillageImg, 1));
+            EXPECT_EQ(load.view.ObjectRect(skull).left, village.left + village.width / 2);
+            EXPECT_EQ(load.view.ObjectRect(skull).top, village.top);
+        }
+    }
+}
+
+TEST(Stage4Restore, ACampInTheCastleIsItsGarrison) {
+    Load load;
+    load.state.ArmyExists1 = T;
+    load.state.ArmyWaypoint1 = 1;
+    load.state.ArmyWaypoint2 = 0;
+    load.Restore();
+    EXPECT_EQ(load.state.GarrisonArmy, 1);
+    EXPECT_EQ(load.state.ArmyMarker1, MapMarker::Waypoint(1));
+    EXPECT_EQ(load.state.ArmyMarker2, MapMarker::EmptyOf(2));
+    EXPECT_TRUE(load.view.IsShown(Map(MapControl::GarisonImg)));
+    EXPECT_FALSE(load.view.IsShown(Map(MapControl::ArmyCampImg, 2)));
+}
+
+// ---- The goal
+
+// The state of the debug "Victory" button: every goal value on its bound.
+GameState OnTheGoal() {
+    GameState state;
+    Stage4Scenario().SetStageGoalValues(state);
+    return state;
+}
+
+TEST(Stage4Victory, EachConditionHoldsAtItsBoundAndFailsOneBelow) {
+    struct Row {
+        const char* name;
+        std::function<void(GameState&)> oneBelow;
+    };
+    const Row rows[] = {
+        {"Rival1Relation", [](GameState& s) { s.Rival1Relation = 99; }},
+        {"Rival2Relation", [](GameState& s) { s.Rival2Relation = 99; }},
+        {"Crops", [](GameState& s) { s.Crops = 8499; }},
+        {"Cattle", [](GameState& s) { s.Cattle = 2999; }},
+        {"BowStock", [](GameState& s) { s.ArmouryStock.BowStock = 499; }},
+        {"ClubStock", [](GameState& s) { s.ArmouryStock.ClubStock = 299; }},
+        {"SwordStock", [](GameState& s) { s.ArmouryStock.SwordStock = 199; }},
+        {"ChainMailStock", [](GameState& s) { s.ArmouryStock.ChainMailStock = 199; }},
+        {"ScienceLevel", [](GameState& s) { s.ScienceLevel = 3; }},
+        {"one relation only", [](GameState& s) { s.Rival2Relation = 0; }},
+    };
+    Stage4Scenario scenario;
+    {
+        GameState state = OnTheGoal();
+        FakeScenarioView view(Stage4Data());
+        scenario.CheckStageVictory(state, view);
+        EXPECT_TRUE(view.Called("ShowObjectives")) << "on every bound";
+    }
+    for (const Row& r : rows) {
+        GameState state = OnTheGoal();
+        r.oneBelow(state);
+        FakeScenarioView view(Stage4Data());
+        scenario.CheckStageVictory(state, view);
+        EXPECT_FALSE(view.Called("ShowObjectives")) << r.name;
+    }
+}
+
+TEST(Stage4Victory, TheDebugButtonSetsTheBoundsAndNothingElse) {
+    GameState state;
+    state.Gold = 1234;
+    state.ArmouryStock.PlateStock = 7;
+    state.ArmouryStock.BowStock = 900; // above its bound: put back on it
+    Stage4Scenario().SetStageGoalValues(state);
+    EXPECT_EQ(state.Rival1Relation, 100);
+    EXPECT_EQ(state.Rival2Relation, 100);
+    EXPECT_EQ(state.Crops, 8500);
+    EXPECT_EQ(state.Cattle, 3000);
+    EXPECT_EQ(state.ArmouryStock.BowStock, 500);
+    EXPECT_EQ(state.ArmouryStock.ClubStock, 300);
+    EXPECT_EQ(state.ArmouryStock.SwordStock, 200);
+    EXPECT_EQ(state.ArmouryStock.ChainMailStock, 200);
+    EXPECT_EQ(state.ScienceLevel, 4);
+    EXPECT_EQ(state.Gold, 1234);
+    EXPECT_EQ(state.ArmouryStock.PlateStock, 7);
+}
+
+// ---- The scout
+
+class QuietLog : public MessageLogView {
+  public:
+    void ShowHelperText(TableText) override {}
+    void PlayChannelSound(int, std::string_view) override {}
+};
+
+TEST(Stage4Scout, AWonTargetRaisesItsOwnFlagAndLeavesTheDolmensWhereItStands) {
+    for (const uint8_t target : {1, 2, 3}) {
+        SCOPED_TRACE("target " + std::to_string(target));
+        GameState state;
+        FakeScenarioView view(Stage4Data());
+        Stage4Scenario scenario;
+        QuietLog log;
+        state.MonumentOwner[0] = 1;
+        RaiseFlag(view, MapControl::FlagImg, 1, Map(MapControl::DolmenImg1));
+        const MapRect dolmenFlag = view.ObjectRect(Map(MapControl::FlagImg, 1));
+        // A roll that always succeeds: Int(r x 100 + 100) is at least 130 from r = 0.3 on.
+        state.Random.SetClock([] { return 0.0; });
+        bool won = false;
+        for (uint32_t seed = 1; !won && seed < 1000; ++seed) {
+            GameState trial = state;
+            trial.Random.Seed(seed);
+            trial.Random.Randomize();
+            if (trial.Random.Draw(100, 100) >= 130) {
+                state.Random.Seed(seed);
+                won = true;
+            }
+        }
+        ASSERT_TRUE(won);
+        state.ScoutTarget = target;
+        state.ScoutState = 0;
+        scenario.ResolveScoutMission(state, view, log);
+        const std::array<uint8_t, 3> places = {1, 7, 3}; // ancient dolmen, statue, chapel
+        EXPECT_EQ(state.MonumentOwner[places[target - 1U]], 1);
+        EXPECT_EQ(state.MonumentOwner[0], 1);
+        EXPECT_EQ(view.ObjectRect(Map(MapControl::FlagImg, 1)), dolmenFlag);
+        EXPECT_TRUE(view.IsShown(Map(MapControl::FlagImg, 1)));
+        EXPECT_TRUE(view.IsShown(Map(MapControl::FlagImg, static_cast<uint8_t>(target + 1))));
+        EXPECT_EQ(state.ScoutState, 200);
+    }
+}
+
+} // namespace
+} // namespace thornmere

@@ -102,6 +102,7 @@ void SetFixedRealmValues(GameState& state, const StageStartValues& start) {
     state.WindmillState = start.WindmillState;
     state.OutpostState = start.OutpostState;
     state.ChestState = start.ChestState;
+    state.MonumentOwner = start.MonumentOwner;
     state.ArmyExists1 = Bool16::True();
     state.ArmyUnits1 = start.ArmyUnits1;
     state.ArmySize1 = start.ArmySize1;
@@ -250,6 +251,7 @@ void SharedScenario::SetRivalsAndForces(GameState& state, ScenarioView& view) {
     state.Rival2 = data_.Start.Rival2;
     state.OutlawArmyOn = data_.Start.OutlawArmyOn;
     state.AlliesWaiting1 = data_.Start.AlliesWaiting1;
+    state.AlliesWaiting2 = data_.Start.AlliesWaiting2;
 }
 
 void SharedScenario::PlaceRivalCastles(GameState& state, ScenarioView& view) {

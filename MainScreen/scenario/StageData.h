@@ -102,6 +102,11 @@ struct StageStartValues {
     std::span<const NeutralDraw> NeutralDraws; // drawn in this order after the realm's values
     std::array<Bool16, 3> OutlawArmyOn{};
     Bool16 AlliesWaiting1;
+
+    // A second allied army waiting, and the monuments the player holds from the start (0 nobody, 1 the
+    // player, in `MonumentOwner`'s order)
+    Bool16 AlliesWaiting2;
+    std::array<uint8_t, 10> MonumentOwner{};
 };
 
 // ---- The map

@@ -24,21 +24,20 @@ constexpr std::array<WithheldControl, 4> kSmithOf4 = {{{"BlacksmithFrm", "Heleba
                                                        {"BlacksmithFrm", "PikeBtn"}}};
 constexpr std::array<WithheldControl, 2> kSmithOf6 = {
     {{"BlacksmithFrm", "TwoHandBtn"}, {"BlacksmithFrm", "PikeBtn"}}};
-constexpr std::array<WithheldControl, 1> kSmithOf7To10 = {{{"BlacksmithFrm", "PikeBtn"}}};
+constexpr std::array<WithheldControl, 1> kSmithOf8To10 = {{{"BlacksmithFrm", "PikeBtn"}}};
 
 using Row = KeptRow<std::span<const WithheldControl>>;
 
-const std::array<Row, 17> kKept = {{
+const std::array<Row, 16> kKept = {{
     {1, kSmithOf1And2},
     {2, kSmithOf1And2},
     {3, kSmithOf3And5},
     {4, kSmithOf4},
     {5, kSmithOf3And5},
     {6, kSmithOf6},
-    {7, kSmithOf7To10},
-    {8, kSmithOf7To10},
-    {9, kSmithOf7To10},
-    {10, kSmithOf7To10},
+    {8, kSmithOf8To10},
+    {9, kSmithOf8To10},
+    {10, kSmithOf8To10},
     {11, {}},
     {12, {}},
     {14, {}},

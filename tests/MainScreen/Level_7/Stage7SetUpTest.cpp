@@ -1,0 +1,270 @@
+// Stage 7's new start: the first save against the start values by difficulty (an unknown difficulty too),
+// what the map shows at the start, the goal's three conditions and the debug "Victory" button.
+
+#include "support/FakeScenarioView.h"
+
+#include "Level_7/Stage7Data.h"
+#include "Level_7/Stage7Scenario.h"
+#include "common/CodecTestSupport.h"
+#include "core/SaveRecord.h"
+#include "core/TutorialHooks.h"
+#include "support/NoRivalLords.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace thornmere {
+namespace {
+
+using test::FakeScenarioView;
+using test::NoRivalLords;
+using test::ScratchFolder;
+using test::ToBytes;
+
+constexpr Bool16 T = Bool16::True();
+constexpr Bool16 F = Bool16::False();
+
+// n / d rounded to the nearest whole number, an exact half to the even neighbour.
+int32_t HalfToEven(int32_t n, int32_t d) {
+    const int32_t q = n / d;
+    const int32_t twice = 2 * (n % d);
+    if (twice > d) return q + 1;
+    if (twice == d) return q % 2 == 0 ? q : q + 1;
+    return q;
+}
+
+// The record the stage's tables give, written out value by value: the random values drawn from the seed in
+// their order (gold, wood, stone, ore, crops, cattle, people, happiness, health, only for a known
+// difficulty), then the cave's and the ruins' three counts each.
+SavedState ExpectedStart(int difficulty, uint32_t seed) {
+    VbRandom random;
+    random.Seed(seed);
+    const auto draw = [&](double span, double base) { return random.Draw(span, base); };
+
+    SavedState s;
+    s.StageNumber = 7;
+    s.PlayerAlive = T;
+    s.TurnNumber = 1;
+    s.Season = 1;
+    if (difficulty >= 1 && difficulty <= 3) {
+        const int32_t gold = draw(3000, 1000), wood = draw(1000, 500), stone = draw(500, 100);
+        const int32_t ore = draw(500, 100), crops = draw(5000, 4000), cattle = draw(300, 100);
+        const int32_t people = draw(3000, 2000);
+        s.Happiness = static_cast<int16_t>(draw(60, 40));
+        s.Health = static_cast<int16_t>(draw(60, 40));
+        s.TaxRate = 10;
+        s.Nobility = 1;
+        switch (difficulty) {
+        case 1:
+            s.Morale = 50;
+            s.Gold = 2 * gold, s.Wood = 2 * wood, s.Stone = 2 * stone, s.Ore = 2 * ore;
+            s.Crops = 2 * crops, s.Cattle = 2 * cattle, s.People = people;
+            s.ArmouryStock = {.BowStock = 200,
+                              .ClubStock = 100,
+                              .SwordStock = 50,
+                              .CrossStock = 2,
+                              .PlateStock = 50,
+                              .ShieldStock = 60};
+            s.Leadership = 25, s.Diplomacy = 50, s.Religion = 70;
+            break;
+        case 2:
+            s.Morale = 25;
+            s.Gold = gold, s.Wood = wood, s.Stone = stone, s.Ore = ore, s.Crops = crops, s.Cattle = cattle;
+            s.People = people;
+            s.ArmouryStock = {.BowStock = 145,
+                              .ClubStock = 60,
+                              .SwordStock = 42,
+                              .CrossStock = 1,
+                              .PlateStock = 12,
+                              .ShieldStock = 40};
+            s.Leadership = 25, s.Diplomacy = 50, s.Religion = 55;
+            break;
+        default:
+            s.Morale = 10;
+            s.Gold = HalfToEven(gold, 2), s.Wood = HalfToEven(wood, 2), s.Stone = HalfToEven(stone, 2);
+            s.Ore = HalfToEven(ore, 4), s.Crops = crops, s.Cattle = HalfToEven(cattle, 2);
+            s.People = HalfToEven(people, 2);
+            s.ArmouryStock = {.BowStock = 10,
+                              .ClubStock = 10,
+                              .SwordStock = 10,
+                              .CrossStock = 1,
+                              .PlateStock = 10,
+                              .ShieldStock = 10};
+            s.Leadership = 5, s.Diplomacy = 25, s.Religion = 50;
+            break;
+        }
+    }
+    s.MeatRations = T, s.CropRations = T;
+    s.PrevGold = s.Gold, s.PrevWood = s.Wood, s.PrevStone = s.Stone, s.PrevOre = s.Ore, s.PrevCrops = s.Crops;
+    s.PrevCattle = s.Cattle, s.PrevPeople = s.People, s.PrevHappiness = s.Happiness, s.PrevHealth = s.Health;
+    s.IdlePeople = s.People;
+    s.ChurchTax = 500, s.ScienceLevel = 1, s.ResearchTurns = 200, s.Guards = 1, s.GuardTraining = 200;
+    s.ScoutState = 200, s.AssassinState = 200, s.AssassinLevel = 1, s.ConstructionTurns = 200;
+    s.TradeGoodSold = 1, s.TradeGoodBought = 1;
+    s.VillageState = {200, 100, 100};
+    s.WindmillState = {200, 100, 100};
+    s.OutpostState = {100, 100};
+    s.ChestState = {1, 1, 0};
+    s.MonumentOwner[2] = 1; // the cross
+    s.MonumentOwner[9] = 1; // the old battlefield
+    s.ArmyExists1 = T;
+    s.ArmyUnits1 = {.Archer = 20, .ClubMan = 20, .Helebarder = 53, .Paladin = 40, .Enginer = 8};
+    s.ArmySize1 = 141;
+    s.ArmyWaypoint1 = 2;
+    s.SelectedArmy = 1;
+    s.MovesLeft1 = 2;
+    // Blacksmith, barracks, stables, market and the fort.
+    s.BuiltFlags = {T, T, T, T, F, F, F, T, F, F};
+    s.Reserved360 = 200;
+    s.PlayerSiegeTurns1 = 200, s.PlayerSiegeTurns2 = 200;
+    s.Rival1SiegeCountdown = 200, s.Rival2SiegeCountdown = 200;
+
+    s.Rival1.RivalAlive = T;
+    s.Rival1.RivalGold = 5000, s.Rival1.RivalMorale = 50, s.Rival1.RivalHappiness = 60;
+    s.Rival1.RivalPeople = 2000, s.Rival1.RivalLeadership = 80, s.Rival1.RivalDiplomacy = 53;
+    s.Rival1.RivalReligion = 5, s.Rival1.RivalAssassins = 1, s.Rival1.RivalGuards = 1;
+    s.Rival1.RivalGuardTraining = 200;
+    s.Rival1.RivalCastleLevel = {F, F, T, F, F};
+    s.Rival2.RivalAlive = F;
+    s.Rival2.RivalGold = 2000, s.Rival2.RivalTax = 50, s.Rival2.RivalMorale = 60;
+    s.Rival2.RivalHappiness = 74, s.Rival2.RivalPeople = 4100;
+
+    auto& forces = s.NeutralUnits.Force;
+    forces[1] = {.Monk = 3,
+                 .Archer = 320,
+                 .ClubMan = 452,
+                 .SwordMan = 36,
+                 .Helebarder = 278,
+                 .TwoHand = 42,
+                 .Cavalry = 130,
+                 .HCavalry = 250,
+                 .Enginer = 1};
+    forces[2] = {.Monk = 3,
+                 .Archer = 123,
+                 .ClubMan = 87,
+                 .SwordMan = 56,
+                 .Helebarder = 53,
+                 .TwoHand = 45,
+                 .Cavalry = 86,
+                 .HCavalry = 68,
+                 .Enginer = 2};
+    forces[3] = {.Archer = 87, .ClubMan = 275, .Helebarder = 30, .Enginer = 2};
+    forces[4].Monk = 1;
+    forces[4].Archer = static_cast<int16_t>(draw(300, 100));
+    forces[4].ClubMan = static_cast<int16_t>(draw(300, 100));
+    forces[4].SwordMan = static_cast<int16_t>(draw(300, 100));
+    forces[5].Monk = 3;
+    forces[5].Archer = static_cast<int16_t>(draw(500, 200));
+    forces[5].ClubMan = static_cast<int16_t>(draw(500, 200));
+    forces[5].SwordMan = static_cast<int16_t>(draw(500, 200));
+    s.OutlawArmyOn = {T, F, F};
+    s.AlliesWaiting1 = T;
+    s.AlliesWaiting2 = T;
+    return s;
+}
+
+struct StageStart {
+    ScratchFolder folder;
+    GameState state;
+    FakeScenarioView view{Stage7Data()};
+    NoRivalLords rivals;
+    Stage7Scenario scenario{Stage7Data(), rivals};
+
+    StageStart(int difficulty, uint32_t seed) {
+        folder.Put("LGame.vx", ToBytes("0\r\n"));
+        state.AppPath = folder.Folder();
+        state.Difficulty = static_cast<uint8_t>(difficulty);
+        state.Random.Seed(seed);
+        state.GameOptions.ShowSelectors = T;
+        state.GameOptions.ShowStatusIcons = T;
+        scenario.SetUpNewStage(state, view);
+    }
+};
+
+TEST(Stage7SetUp, TheFirstSaveHoldsTheStartValuesAtEachDifficulty) {
+    for (const int difficulty : {1, 2, 3, 0}) {
+        for (const uint32_t seed : {7U, 0xC0FFEEU}) {
+            SCOPED_TRACE("difficulty " + std::to_string(difficulty) + ", seed " + std::to_string(seed));
+            StageStart start(difficulty, seed);
+            const std::vector<uint8_t> bytes = start.folder.Get("Save Game/FirstSave.s7_");
+            ASSERT_EQ(bytes.size(), kSaveRecordSize);
+            const SaveRecord expected = CopyStateToSaveRecord(ExpectedStart(difficulty, seed));
+            const auto [mine, theirs] = std::mismatch(bytes.begin(), bytes.end(), expected.begin());
+            EXPECT_EQ(mine, bytes.end()) << "first differing byte at offset " << (mine - bytes.begin());
+            EXPECT_EQ(static_cast<const SavedState&>(start.state), ExpectedStart(difficulty, seed));
+            const uint8_t threshold =
+                difficulty == 0 ? 0 : std::array<uint8_t, 3>{60, 80, 95}[difficulty - 1];
+            EXPECT_EQ(start.state.TradeDiplomacyThreshold, threshold);
+            EXPECT_EQ(start.state.SaveExtension, ".s7_");
+            EXPECT_EQ(start.state.SaveListPattern, "*.s7_");
+        }
+    }
+}
+
+// The places the rules need: the siege and retreat waypoints of rival lord 1's castle, the villages', the
+// home view at the map's top left corner, army camp 1 at the gate, the fort on the castle site.
+TEST(Stage7SetUp, PlacesTheArmyTheFortsAndTheRulesWaypoints) {
+    StageStart start(2, 11);
+    const GameState& s = start.state;
+    EXPECT_EQ(s.Rival1SiegeWaypoint, 63);
+    EXPECT_EQ(s.FallbackWaypoint1, 62);
+    EXPECT_EQ(s.VillageWaypoint1, 4);
+    EXPECT_EQ(s.VillageWaypoint2, 56);
+    EXPECT_EQ(s.VillageWaypoint3, 0);
+    EXPECT_EQ(start.view.scrolledTo, (MapPoint{0, 0}));
+    EXPECT_EQ(s.ArmyMarker1, MapMarker::Waypoint(2));
+    EXPECT_EQ(s.ArmyMarker2, MapMarker::EmptyOf(2));
+    EXPECT_EQ(s.ArmyMarker3, MapMarker::EmptyOf(3));
+    EXPECT_EQ(start.view.Object(Map(MapControl::WarBuilding)).picture, static_cast<int>(MapPicture::FortRes));
+    EXPECT_EQ(start.view.Object(Map(MapControl::WarBuilding2)).picture,
+              static_cast<int>(MapPicture::FortRes));
+    EXPECT_TRUE(start.view.IsShown(Map(MapControl::ArmyCampImg, 1)));
+    EXPECT_EQ(s.CastlePosition, (std::array<int16_t, 2>{454, 335}));
+    EXPECT_EQ(s.Rival1CastlePos, (std::array<int16_t, 2>{1545, 1190}));
+    EXPECT_TRUE(start.view.Called("ShowObjectives"));
+}
+
+// All three conditions must hold; each one missing fails the goal. The whole 16-bit value is compared with 0.
+TEST(Stage7Victory, EveryConditionMustHold) {
+    struct Row {
+        int16_t allies1, allies2, rival1Alive;
+        bool won;
+    };
+    const Row rows[] = {
+        {0, 0, 0, true},   {-1, 0, 0, false}, {0, -1, 0, false},
+        {0, 0, -1, false}, {1, 0, 0, false},  {-1, -1, -1, false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::to_string(r.allies1) + " " + std::to_string(r.allies2) + " " +
+                     std::to_string(r.rival1Alive));
+        GameState state;
+        state.AlliesWaiting1.raw = r.allies1;
+        state.AlliesWaiting2.raw = r.allies2;
+        state.Rival1.RivalAlive.raw = r.rival1Alive;
+        FakeScenarioView view(Stage7Data());
+        NoRivalLords rivals;
+        Stage7Scenario scenario(Stage7Data(), rivals);
+        scenario.CheckStageVictory(state, view);
+        EXPECT_EQ(view.Called("ShowObjectives"), r.won);
+        // The objectives screen's own lines agree.
+        const auto holding = ObjectivesHolding(Stage7Data().Objectives, state, StageTutorialHooks{});
+        EXPECT_EQ(holding[0] && holding[1], r.won);
+    }
+}
+
+// The debug "Victory" button sets only the goal's values: the allies' pictures stay and no unit joins.
+TEST(Stage7Victory, TheVictoryButtonSetsTheGoalValuesOnly) {
+    StageStart start(1, 3);
+    GameState& s = start.state;
+    const ArmyUnits units = s.ArmyUnits1;
+    start.scenario.SetStageGoalValues(s);
+    EXPECT_EQ(s.AlliesWaiting1.raw, 0);
+    EXPECT_EQ(s.AlliesWaiting2.raw, 0);
+    EXPECT_EQ(s.Rival1.RivalAlive.raw, 0);
+    EXPECT_EQ(s.ArmyUnits1, units);
+    EXPECT_TRUE(Stage7GoalMet(s));
+}
+
+} // namespace
+} // namespace thornmere

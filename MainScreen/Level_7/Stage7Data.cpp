@@ -60,8 +60,18 @@ constexpr std::array<SkullPlace, 2> kSkulls = {{
     {2, Map(MapControl::VillageImg, 2)},
 }};
 
-// The blacksmith makes everything but pikes.
-constexpr std::array<WithheldControl, 1> kWithheld = {{{"BlacksmithFrm", "PikeBtn"}}};
+// The blacksmith makes everything but pikes; the top menu's recruiting teaches no champions, templars,
+// paladins, longbowmen or warlords (the outposts do); the building catalogue stops at the fort.
+constexpr std::array<WithheldControl, 8> kWithheld = {{
+    {"BlacksmithFrm", "PikeBtn"},
+    {"ArmyFrm", "ChampionBtn"},
+    {"ArmyFrm", "TemplarBtn"},
+    {"ArmyFrm", "PaladinBtn"},
+    {"ArmyFrm", "LongBowBtn"},
+    {"ArmyFrm", "WarlordBtn"},
+    {"BuildFrm", "BunkerBtn"},
+    {"BuildFrm", "CastleBtn"},
+}};
 
 constexpr std::array<AnimationName, 6> kAnimations = {{
     {"windmill", AnimationTimer::WindMillTimer},

@@ -307,6 +307,10 @@ struct StageData {
     const ObjectiveRules* Objectives = nullptr; // none: the objectives screen keeps its design text
     DiplomacyRules Diplomacy;
     OverviewRules Overview;
+
+    // ---- The map's hover handlers
+    // Over rival lord 1's castle his crown follows the mouse beside his flag; without it, only the flag.
+    bool RivalCastleCrown = false;
 };
 
 // The controls the stage withholds in the dialog.

@@ -176,6 +176,7 @@ const StageData& Stage7Data() {
                              }}};
         d.Battles = StandardBattleRules(OutlawBattles{{"field2", "field3", "field4"}, 0, 0});
         d.Animations = kAnimations;
+        d.Rivals = &Stage7RivalRules();
         d.Withheld = kWithheld;
         d.Objectives = &kObjectives;
         d.CountyName = 144;

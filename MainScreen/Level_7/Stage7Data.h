@@ -25,4 +25,7 @@ std::span<const WaypointEvent> Stage7WaypointEvents();
 // The goal: both allied armies have joined and rival lord 1 is dead.
 bool Stage7GoalMet(const GameState& state);
 
+// Rival lord 1's own castle, monuments, armies, war and siege on stage 13's economy; rival lord 2 absent.
+const RivalRules& Stage7RivalRules();
+
 } // namespace thornmere

@@ -2,37 +2,21 @@
 
 #include "Level_7/Stage7Data.h"
 
+#include "scenario/MapTableRows.h"
+
 #include <array>
 
 namespace thornmere {
 
 namespace {
 
-constexpr WaypointLink To(uint8_t waypoint, LinkCondition condition = LinkCondition::Always) {
-    return WaypointLink{waypoint, condition};
-}
-
-constexpr uint8_t kUnchanged = 0;
-
-// A click handler testing one marker, with the code for any other marker (kUnchanged: leaves the direction).
-constexpr WalkDirectionRule Walk(uint8_t tested, uint8_t code, uint8_t otherwise) {
-    return WalkDirectionRule{{tested, 0, 0}, {code, 0, 0}, otherwise};
-}
-// A junction's handler testing two or three markers.
-constexpr WalkDirectionRule Junction(uint8_t tested1, uint8_t code1, uint8_t tested2, uint8_t code2,
-                                     uint8_t otherwise, uint8_t tested3 = 0, uint8_t code3 = 0) {
-    return WalkDirectionRule{{tested1, tested2, tested3}, {code1, code2, code3}, otherwise};
-}
-
-constexpr WaypointRow Row(uint8_t waypoint, int16_t x, int16_t y, std::array<WaypointLink, 4> links,
-                          WalkDirectionRule walk) {
-    return WaypointRow{waypoint, MapPoint{x, y}, links, walk};
-}
-// A waypoint on the way with exactly the two neighbours before and after it in number.
-constexpr WaypointRow OnTheWay(uint8_t waypoint, int16_t x, int16_t y, WalkDirectionRule walk) {
-    return Row(waypoint, x, y,
-               {To(static_cast<uint8_t>(waypoint - 1)), To(static_cast<uint8_t>(waypoint + 1))}, walk);
-}
+using map_rows::Junction;
+using map_rows::kUnchanged;
+using map_rows::OnTheWay;
+using map_rows::Row;
+using map_rows::Site;
+using map_rows::To;
+using map_rows::Walk;
 
 // From the castle (1) by its gate (2) east to 7; there north-east to the old battlefield (12) or south to the
 // crossroads 20, from which roads lead east to the great chapel (28), south-west to the cross (41) and south
@@ -100,13 +84,6 @@ constexpr std::array<WaypointRow, 58> kWaypoints = {
     // The siege of rival lord 1's castle takes the place of the walk: no direction.
     Row(63, 1660, 1315, {To(62)}, WalkDirectionRule{}),
 };
-
-constexpr MapPlacement Site(MapControl control, uint8_t index, MapRect rect, uint8_t waypoint) {
-    return MapPlacement{Map(control, index), rect, waypoint};
-}
-constexpr MapPlacement Site(MapControl control, MapRect rect, uint8_t waypoint) {
-    return Site(control, 0, rect, waypoint);
-}
 
 // The map picture is 1720 x 1370 pixels. The castles, monuments, outpost and villages stand where the map's
 // design puts them; the other sites beside the waypoint whose event they belong to; the farm plots west of

@@ -8,6 +8,7 @@
 #include "common/CodecTestSupport.h"
 #include "core/SaveRecord.h"
 #include "core/TutorialHooks.h"
+#include "support/ExpectedStart.h"
 #include "support/NoRivalLords.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,8 @@
 namespace thornmere {
 namespace {
 
+using test::ExpectGuardians;
+using test::ExpectRealmStart;
 using test::FakeScenarioView;
 using test::NoRivalLords;
 using test::ScratchFolder;
@@ -25,86 +28,19 @@ using test::ToBytes;
 constexpr Bool16 T = Bool16::True();
 constexpr Bool16 F = Bool16::False();
 
-// n / d rounded to the nearest whole number, an exact half to the even neighbour.
-int32_t HalfToEven(int32_t n, int32_t d) {
-    const int32_t q = n / d;
-    const int32_t twice = 2 * (n % d);
-    if (twice > d) return q + 1;
-    if (twice == d) return q % 2 == 0 ? q : q + 1;
-    return q;
-}
-
 // The record the stage's tables give, written out value by value: the random values drawn from the seed in
 // their order (gold, wood, stone, ore, crops, cattle, people, happiness, health, only for a known
 // difficulty), then the cave's and the ruins' three counts each.
 SavedState ExpectedStart(int difficulty, uint32_t seed) {
     VbRandom random;
     random.Seed(seed);
-    const auto draw = [&](double span, double base) { return random.Draw(span, base); };
 
     SavedState s;
     s.StageNumber = 7;
     s.PlayerAlive = T;
     s.TurnNumber = 1;
     s.Season = 1;
-    if (difficulty >= 1 && difficulty <= 3) {
-        const int32_t gold = draw(3000, 1000), wood = draw(1000, 500), stone = draw(500, 100);
-        const int32_t ore = draw(500, 100), crops = draw(5000, 4000), cattle = draw(300, 100);
-        const int32_t people = draw(3000, 2000);
-        s.Happiness = static_cast<int16_t>(draw(60, 40));
-        s.Health = static_cast<int16_t>(draw(60, 40));
-        s.TaxRate = 10;
-        s.Nobility = 1;
-        switch (difficulty) {
-        case 1:
-            s.Morale = 50;
-            s.Gold = 2 * gold, s.Wood = 2 * wood, s.Stone = 2 * stone, s.Ore = 2 * ore;
-            s.Crops = 2 * crops, s.Cattle = 2 * cattle, s.People = people;
-            s.ArmouryStock = {.BowStock = 200,
-                              .ClubStock = 100,
-                              .SwordStock = 50,
-                              .CrossStock = 2,
-                              .PlateStock = 50,
-                              .ShieldStock = 60};
-            s.Leadership = 25, s.Diplomacy = 50, s.Religion = 70;
-            break;
-        case 2:
-            s.Morale = 25;
-            s.Gold = gold, s.Wood = wood, s.Stone = stone, s.Ore = ore, s.Crops = crops, s.Cattle = cattle;
-            s.People = people;
-            s.ArmouryStock = {.BowStock = 145,
-                              .ClubStock = 60,
-                              .SwordStock = 42,
-                              .CrossStock = 1,
-                              .PlateStock = 12,
-                              .ShieldStock = 40};
-            s.Leadership = 25, s.Diplomacy = 50, s.Religion = 55;
-            break;
-        default:
-            s.Morale = 10;
-            s.Gold = HalfToEven(gold, 2), s.Wood = HalfToEven(wood, 2), s.Stone = HalfToEven(stone, 2);
-            s.Ore = HalfToEven(ore, 4), s.Crops = crops, s.Cattle = HalfToEven(cattle, 2);
-            s.People = HalfToEven(people, 2);
-            s.ArmouryStock = {.BowStock = 10,
-                              .ClubStock = 10,
-                              .SwordStock = 10,
-                              .CrossStock = 1,
-                              .PlateStock = 10,
-                              .ShieldStock = 10};
-            s.Leadership = 5, s.Diplomacy = 25, s.Religion = 50;
-            break;
-        }
-    }
-    s.MeatRations = T, s.CropRations = T;
-    s.PrevGold = s.Gold, s.PrevWood = s.Wood, s.PrevStone = s.Stone, s.PrevOre = s.Ore, s.PrevCrops = s.Crops;
-    s.PrevCattle = s.Cattle, s.PrevPeople = s.People, s.PrevHappiness = s.Happiness, s.PrevHealth = s.Health;
-    s.IdlePeople = s.People;
-    s.ChurchTax = 500, s.ScienceLevel = 1, s.ResearchTurns = 200, s.Guards = 1, s.GuardTraining = 200;
-    s.ScoutState = 200, s.AssassinState = 200, s.AssassinLevel = 1, s.ConstructionTurns = 200;
-    s.TradeGoodSold = 1, s.TradeGoodBought = 1;
-    s.VillageState = {200, 100, 100};
-    s.WindmillState = {200, 100, 100};
-    s.OutpostState = {100, 100};
+    ExpectRealmStart(s, difficulty, random);
     s.ChestState = {1, 1, 0};
     s.MonumentOwner[2] = 1; // the cross
     s.MonumentOwner[9] = 1; // the old battlefield
@@ -116,9 +52,6 @@ SavedState ExpectedStart(int difficulty, uint32_t seed) {
     s.MovesLeft1 = 2;
     // Blacksmith, barracks, stables, market and the fort.
     s.BuiltFlags = {T, T, T, T, F, F, F, T, F, F};
-    s.Reserved360 = 200;
-    s.PlayerSiegeTurns1 = 200, s.PlayerSiegeTurns2 = 200;
-    s.Rival1SiegeCountdown = 200, s.Rival2SiegeCountdown = 200;
 
     s.Rival1.RivalAlive = T;
     s.Rival1.RivalGold = 5000, s.Rival1.RivalMorale = 50, s.Rival1.RivalHappiness = 60;
@@ -150,14 +83,7 @@ SavedState ExpectedStart(int difficulty, uint32_t seed) {
                  .HCavalry = 68,
                  .Enginer = 2};
     forces[3] = {.Archer = 87, .ClubMan = 275, .Helebarder = 30, .Enginer = 2};
-    forces[4].Monk = 1;
-    forces[4].Archer = static_cast<int16_t>(draw(300, 100));
-    forces[4].ClubMan = static_cast<int16_t>(draw(300, 100));
-    forces[4].SwordMan = static_cast<int16_t>(draw(300, 100));
-    forces[5].Monk = 3;
-    forces[5].Archer = static_cast<int16_t>(draw(500, 200));
-    forces[5].ClubMan = static_cast<int16_t>(draw(500, 200));
-    forces[5].SwordMan = static_cast<int16_t>(draw(500, 200));
+    ExpectGuardians(s, random);
     s.OutlawArmyOn = {T, F, F};
     s.AlliesWaiting1 = T;
     s.AlliesWaiting2 = T;

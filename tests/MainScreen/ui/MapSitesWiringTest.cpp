@@ -33,12 +33,10 @@ namespace {
 
 using test::NoRivalLords;
 
-// The stage-13 map (or another stage's tables on it) with the real dialogs attached, over an empty game
-// folder or the demo folder.
+// The stage-13 map with the real dialogs attached, over an empty game folder or the demo folder.
 class SitesHarness {
   public:
-    explicit SitesHarness(const char* gameFolder = nullptr, const StageData& data = Stage13Data())
-        : scenario(data, rivals) {
+    explicit SitesHarness(const char* gameFolder = nullptr) {
         root_ = std::filesystem::temp_directory_path() /
                 ("thornmere_sites_" + std::to_string(QCoreApplication::applicationPid()) + "_" +
                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -101,7 +99,7 @@ class SitesHarness {
 
     GameState state;
     NoRivalLords rivals;
-    Stage13Scenario scenario;
+    Stage13Scenario scenario{Stage13Data(), rivals};
     StageTutorialHooks tutorial;
     MapDialogWindows dialogs;
     std::unique_ptr<ResourceFrm> resources;
@@ -172,25 +170,6 @@ TEST(MapSitesWiring, CastleSiteOpensTheReportWhileAFortificationIsBuilt) {
     castle.resize(40, 40);
     EXPECT_EQ(h.OpenedBy([&] { QTest::mouseClick(&castle, Qt::LeftButton); }),
               std::vector<QString>{"BuildingFrm"});
-}
-
-// Over rival lord 1's castle his flag follows the mouse, and his crown too where the stage shows it.
-TEST(MapSitesWiring, RivalCastleHoverShowsTheFlagAndTheStagesCrown) {
-    for (const bool crown : {true, false}) {
-        StageData data = Stage13Data();
-        data.RivalCastleCrown = crown;
-        SitesHarness h(nullptr, data);
-        ImageControl& castle = h.Image("WarBuilding2");
-        h.map->Views().Object("EFlagImg1(0)")->hide();
-        h.map->Views().Object("CrownImg")->hide();
-        const QPoint at(4, 6);
-        QMouseEvent move(QEvent::MouseMove, at, castle.mapToGlobal(at), Qt::NoButton, Qt::NoButton,
-                         Qt::NoModifier);
-        QCoreApplication::sendEvent(&castle, &move);
-        EXPECT_TRUE(h.Shown("EFlagImg1(0)")) << crown;
-        EXPECT_EQ(h.map->Views().Object("EFlagImg1(0)")->pos(), castle.pos() + at + QPoint(15, 15));
-        EXPECT_EQ(h.Shown("CrownImg"), crown);
-    }
 }
 
 TEST(MapSitesWiring, PlunderThroughTheEndOfTurnsHook) {

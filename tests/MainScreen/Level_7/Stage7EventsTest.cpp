@@ -4,11 +4,11 @@
 // castle, besieged or fallen.
 
 #include "support/ArmyWalkFakes.h"
+#include "support/MarkerClicks.h"
 
 #include "Level_7/Stage7Data.h"
 #include "Level_7/Stage7Scenario.h"
 #include "scenario/ScenarioShared.h"
-#include "support/NoRivalLords.h"
 
 #include <gtest/gtest.h>
 
@@ -17,51 +17,15 @@
 namespace thornmere {
 namespace {
 
-using test::NoRivalLords;
-using test::RecordingWalkView;
-
 constexpr Bool16 T = Bool16::True();
 constexpr Bool16 F = Bool16::False();
 
-class Stage7Events : public ::testing::Test {
+class Stage7Events : public test::MarkerClicks<Stage7Scenario> {
   protected:
-    Stage7Events()
-        : scenario_(Stage7Data(), rivals_), view_(state_, Stage7Data()),
-          walk_(state_, scenario_, tutorial_, view_) {
-        GameState& s = state_;
-        s.ArmyExists1 = T;
-        s.ArmySize1 = 141;
-        s.Rival1SiegeCountdown = 200;
-        s.Rival2SiegeCountdown = 200;
-        s.PlayerSiegeTurns1 = 200;
-        s.ScoutState = 200;
-        s.VillageState = {200, 100, 100};
-        s.WindmillState = {200, 100, 100};
-        s.OutpostState = {100, 100};
-        s.ChestState = {1, 1, 0};
-        s.Rival1.RivalAlive = T;
-        s.GameOptions.ShowSelectors = T;
-        s.Random.SetClock([] { return 4321.5; });
-        s.Random.Seed(77);
+    Stage7Events() : MarkerClicks(Stage7Data(), 4321.5) {
+        state_.ArmySize1 = 141;
+        state_.ChestState = {1, 1, 0};
     }
-
-    // Camp 1 stands on `from`, is selected with a right press, and the marker `to` is clicked.
-    void Click(uint8_t from, uint8_t to) {
-        state_.MovesLeft1 = 3;
-        Camp(state_, 1).Marker = MapMarker::Waypoint(from);
-        Camp(state_, 1).Waypoint = from;
-        StandOnMarker(view_.map, 1, Camp(state_, 1).Marker);
-        walk_.ArmyCampImg_MouseDown(1, 2);
-        walk_.WalkTo_Click(to);
-    }
-    bool Flashed(MapObject object) { return view_.map.Called("Flash " + MapObjectName(object)); }
-
-    GameState state_;
-    NoRivalLords rivals_;
-    StageTutorialHooks tutorial_;
-    Stage7Scenario scenario_;
-    RecordingWalkView view_;
-    ArmyWalk walk_;
 };
 
 // Rebels at village 1 (4) and 2 (56) and outlaw band 1 (18) stop the walk with the attack question.

@@ -184,7 +184,8 @@ const StageData& Stage7Data() {
                                    .Sites = {.Wood = true, .Stone = true, .Ore = false},
                                    .CovertUnits = true};
         d.Diplomacy = DiplomacyRules{.Tabs = {.Rivals = true, .Counties = true, .RivalList = 3}};
-        d.ArmyChoice = ArmyChoiceRules{.SiegeImg2Waypoint = 63, .GateWaypoint = 2, .RosterMode = 1};
+        d.ArmyChoice = ArmyChoiceRules{
+            .SiegeImg2Waypoint = 63, .SiegeImg3Waypoint = 54, .GateWaypoint = 2, .RosterMode = 0};
         return d;
     }();
     return data;

@@ -198,6 +198,7 @@ const StageData& Stage13Data() {
         d.Diplomacy = DiplomacyRules{.Tabs = {.Rivals = true, .Counties = true, .RivalList = 6}};
         d.ArmyChoice = ArmyChoiceRules{
             .SiegeImg2Waypoint = 65, .SiegeImg3Waypoint = 54, .GateWaypoint = 2, .RosterMode = 1};
+        d.RivalCastleCrown = true;
         return d;
     }();
     return data;

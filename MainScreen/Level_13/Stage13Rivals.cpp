@@ -79,6 +79,7 @@ RivalRules MakeStage13Rules() {
     w1.fieldCamp = 2;
     w1.declarationTurn = 33;
     w1.declarationEvent = true;
+    w1.siegeEvent = true;
     w1.villageSite = "village1";
     w1.villageEnemyKind = 8;
     w1.villageRosterMode = 5;

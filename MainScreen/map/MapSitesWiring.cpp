@@ -199,7 +199,7 @@ void MapSiteHandlers::MouseMove(const std::string& name, QPoint at) {
     if (name == "WarBuilding" || name == "WarBuilding1_2") Pointer("FlagImg(0)", name, at, 15, 15);
     if (name == "WarBuilding2") {
         Pointer("EFlagImg1(0)", name, at, 15, 15);
-        Pointer("CrownImg", name, at, 5, -30);
+        if (scenario_.Data().RivalCastleCrown) Pointer("CrownImg", name, at, 5, -30);
     }
     if (name == "WarBuilding3") Pointer("EFlagImg2(0)", name, at, 15, 15);
 }

@@ -16,7 +16,20 @@ constexpr std::size_t kA2 = 1; // the field army
 constexpr std::size_t kA3 = 2; // the army raised again
 constexpr uint8_t kCampA2 = 2;
 constexpr uint8_t kCampA3 = 3;
-constexpr int16_t kBesiegersHorse = 20;
+constexpr int16_t kBesiegersReinforcement = 20;
+
+// The besieger's reinforcement, and the count whose number is the siege's strength: heavy horsemen, or
+// engineers where the stage counts them.
+void Reinforce(RivalArmyUnits& army, SiegeStrength strength) {
+    if (strength == SiegeStrength::GivenEngineers) {
+        army.Enginer = static_cast<uint8_t>(kBesiegersReinforcement);
+    } else {
+        army.HCavalry = kBesiegersReinforcement;
+    }
+}
+int32_t StrengthOf(const RivalArmyUnits& army, SiegeStrength strength) {
+    return strength == SiegeStrength::GivenEngineers ? int32_t{army.Enginer} : int32_t{army.HCavalry};
+}
 
 void DeclareWarIfDue(RivalTurn& turn, const RivalWarRules& war) {
     GameState& state = turn.state;
@@ -51,34 +64,35 @@ void BeginSiege(RivalTurn& turn) {
     state.Rival1SiegeTurn = 0;
     const bool a2 = r.RivalArmyOn[kA2].isTrue();
     const bool a3 = r.RivalArmyOn[kA3].isTrue();
+    const SiegeStrength counted = turn.rules.war1.siegeStrength;
     int32_t strength = 0;
     if (a2 && !a3) {
         r.RivalArmyState[kA2] = kRivalArmyBesieging;
-        r.RivalArmyUnits[kA2].HCavalry = kBesiegersHorse;
-        strength = r.RivalArmyUnits[kA2].HCavalry;
+        Reinforce(r.RivalArmyUnits[kA2], counted);
+        strength = StrengthOf(r.RivalArmyUnits[kA2], counted);
     } else if (a3 && !a2) {
         r.RivalArmyState[kA3] = kRivalArmyBesieging;
-        r.RivalArmyUnits[kA3].HCavalry = kBesiegersHorse;
-        strength = r.RivalArmyUnits[kA3].HCavalry;
+        Reinforce(r.RivalArmyUnits[kA3], counted);
+        strength = StrengthOf(r.RivalArmyUnits[kA3], counted);
     } else if (a2 && a3) {
         // The two armies join: the third's men go over to the second, which besieges alone.
         r.RivalArmyState[kA2] = kRivalArmyBesieging;
         r.RivalArmyState[kA3] = kRivalArmyOffMap;
         r.RivalArmyOn[kA3] = Bool16::False();
-        r.RivalArmyUnits[kA2].HCavalry = kBesiegersHorse;
+        Reinforce(r.RivalArmyUnits[kA2], counted);
         RivalArmyUnits& into = r.RivalArmyUnits[kA2];
         const RivalArmyUnits& from = r.RivalArmyUnits[kA3];
         ForEachUnitMember<RivalArmyUnits>([&](UnitType, auto member) {
             into.*member =
                 static_cast<std::remove_reference_t<decltype(into.*member)>>(into.*member + from.*member);
         });
-        strength = into.HCavalry;
+        strength = StrengthOf(into, counted);
     }
     state.Rival1SiegeCountdown = SiegeTurnsFor(strength);
     const MapObject siegeSign = Map(MapControl::SiegeImg);
     turn.map.SetObjectVisible(siegeSign, true);
     FlashWhenSelectorsShown(turn, siegeSign);
-    if (turn.rules.war1.declarationEvent) ShowRivalEvent(turn, 23, 91);
+    if (turn.rules.war1.siegeEvent) ShowRivalEvent(turn, 23, 91);
     PostRivalMessage(turn, 2, 91);
 }
 

@@ -95,6 +95,10 @@ struct RaiseBand {
 enum class SiegeStrength : uint8_t {
     HeavyCavalry, // rival lord 1: the besieger gets 20 heavy horsemen and their number is the strength
     Engineers,    // rival lord 2: the besieger's engineers; none take the turn / 5
+
+    // rival lord 1 where his siege engines count: the besieger gets 20 engineers and their number is the
+    // strength
+    GivenEngineers,
 };
 
 struct RivalWarRules {
@@ -115,6 +119,10 @@ struct RivalWarRules {
     std::span<const RaiseBand> raiseBands;
     bool siegeSignPlaced = false; // the siege sign goes to siegeSignPlace before it shows
     MapPoint siegeSignPlace;
+
+    // Rival lord 1's siege of the player's castle opens the event dialog besides the log's message (where
+    // his declaration may only post its message).
+    bool siegeEvent = false;
 };
 
 // The rival siege of the player's castle: its battle by the player's fortification (keep .. castle).

@@ -38,8 +38,8 @@ void RaiseScriptedArmies(RivalTurn& turn, RivalState<Armies>& rival, const Rival
         rival.RivalArmyOn[army] = Bool16::True();
         rival.RivalArmyState[army] = row.place;
         ApplyUnitRow(rival.RivalArmyUnits[army], row.units);
+        // A second row of the same turn applies too: the army ends with its counts.
         if (row.spyReport && spyRelation == 100) PostRivalMessage(turn, 2, 88);
-        return; // one row a turn
     }
 }
 

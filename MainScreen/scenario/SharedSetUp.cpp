@@ -251,6 +251,7 @@ void SharedScenario::SetRivalsAndForces(GameState& state, ScenarioView& view) {
     state.Rival2 = data_.Start.Rival2;
     state.OutlawArmyOn = data_.Start.OutlawArmyOn;
     state.AlliesWaiting1 = data_.Start.AlliesWaiting1;
+    state.AlliesWaiting2 = data_.Start.AlliesWaiting2;
 }
 
 void SharedScenario::PlaceRivalCastles(GameState& state, ScenarioView& view) {

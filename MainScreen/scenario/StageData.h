@@ -103,7 +103,9 @@ struct StageStartValues {
     std::array<Bool16, 3> OutlawArmyOn{};
     Bool16 AlliesWaiting1;
 
-    // Monuments held from the start, in the order of `MonumentOwner` (0 nobody, 1 the player)
+    // A second allied army waiting, and the monuments the player holds from the start (0 nobody, 1 the
+    // player, in `MonumentOwner`'s order)
+    Bool16 AlliesWaiting2;
     std::array<uint8_t, 10> MonumentOwner{};
 };
 
@@ -330,6 +332,10 @@ struct StageData {
     // The waypoint markers that hiding and bringing to the front go over, in ascending number; empty: every
     // waypoint of the graph. A marker outside them (a new army's marker that is never offered) is left alone.
     std::span<const WaypointRange> Markers;
+
+    // ---- The map's hover handlers
+    // Over rival lord 1's castle his crown follows the mouse beside his flag; without it, only the flag.
+    bool RivalCastleCrown = false;
 };
 
 // The controls the stage withholds in the dialog.

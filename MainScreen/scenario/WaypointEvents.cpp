@@ -37,6 +37,7 @@ bool IsFirst(const WaypointEvent& event) {
     case K::CastleEntry:
     case K::AlliesJoin:
     case K::Siege:
+    case K::SiegeOrFall:
         return true;
     case K::TutorialGate:
         return !event.then;
@@ -116,32 +117,42 @@ FirstEvents CastleEntry(const WaypointEventContext& c) {
     return FirstEvents::End;
 }
 
-// A 16-bit count stops at its largest value rather than wrapping to a negative army.
-void Reinforce(int16_t& count, int32_t added) {
-    count = static_cast<int16_t>(std::min<int32_t>(count + added, std::numeric_limits<int16_t>::max()));
+// A count stops at its largest value rather than wrapping to a negative army.
+template <class Count> void Reinforce(Count& count, int32_t added) {
+    count = static_cast<Count>(std::min<int32_t>(count + added, std::numeric_limits<Count>::max()));
 }
 
 void AlliesJoin(const WaypointEventContext& c, const WaypointEvent& event) {
     GameState& s = c.state;
-    if (!s.AlliesWaiting1.isTrue()) return;
+    if (event.index > 1) return;
+    Bool16& waiting = event.index == 0 ? s.AlliesWaiting1 : s.AlliesWaiting2;
+    if (!waiting.isTrue()) return;
     Highlight(c, event.image);
     if (const auto camp = CampIfAny(s, s.SelectedArmy)) {
-        ArmyUnits& units = camp->Units;
-        // Six draws in this order, without reseeding.
-        Reinforce(units.Archer, s.Random.Draw(200, 50));
-        Reinforce(units.Helebarder, s.Random.Draw(200, 50));
-        Reinforce(units.HCavalry, s.Random.Draw(100, 50));
-        Reinforce(units.Champion, s.Random.Draw(100, 50));
-        Reinforce(units.Templar, s.Random.Draw(100, 50));
-        Reinforce(units.Paladin, s.Random.Draw(100, 50));
+        // The draws in the row's order, without reseeding.
+        for (const AllyDraw& draw : event.allies) {
+            const int32_t added = s.Random.Draw(draw.span, draw.base);
+            ForEachUnit(camp->Units, [&](UnitType type, auto& count) {
+                if (type == draw.unit) Reinforce(count, added);
+            });
+        }
     }
-    s.AlliesWaiting1 = Bool16::False();
+    waiting = Bool16::False();
     c.view.MapView().SetObjectVisible(event.image, false);
 }
 
-void Siege(const WaypointEventContext& c, uint8_t waypoint) {
+// The siege offered while rival lord 1's first army defends his castle; where the castle falls undefended,
+// without that army and with no siege laid, rival lord 1 is beaten and the objectives screen says so.
+void Siege(const WaypointEventContext& c, uint8_t waypoint, bool fallsUndefended) {
     GameState& s = c.state;
-    if (!s.Rival1.RivalArmyOn[0].isTrue() || s.PlayerSiegeTurns1 != kNoSiege) return;
+    if (!s.Rival1.RivalArmyOn[0].isTrue()) {
+        if (fallsUndefended && s.PlayerSiegeTurns1 == kNoSiege) {
+            s.Rival1.RivalAlive = Bool16::False();
+            c.view.MapView().ShowObjectives();
+        }
+        return;
+    }
+    if (s.PlayerSiegeTurns1 != kNoSiege) return;
     s.PendingEvent = kSiegeEvent;
     c.view.ShowEvent(kSiegeEvent, CampaignText(kAttackText), EventButton::None);
     if (s.PlayerSiegeTurns1 >= kSiegeStarted) return;
@@ -225,7 +236,8 @@ FirstEvents RunFirstEvents(const WaypointEventContext& c, uint8_t waypoint) {
             AlliesJoin(c, event);
             break;
         case K::Siege:
-            Siege(c, waypoint);
+        case K::SiegeOrFall:
+            Siege(c, waypoint, event.kind == K::SiegeOrFall);
             return FirstEvents::End;
         default:
             break;

@@ -41,6 +41,9 @@ enum class WaypointEventKind : uint8_t {
     // no arrival: windmill `index` + 1 offers its menu to a right click only while an army camp stands on
     // the row's waypoint (0: on none) and the windmill is not the player's
     WindmillMenu,
+
+    // first: the siege of rival lord 1's castle, which falls at once while his first army is not raised
+    SiegeOrFall,
 };
 
 // What the tutorial does at a step, and only at that step.
@@ -60,6 +63,13 @@ struct StockGift {
     int32_t Ore = 0;
 };
 
+// A count the allies add to the army they join: Int(r x span + base) of the unit.
+struct AllyDraw {
+    UnitType unit = UnitType::None;
+    int32_t span = 0;
+    int32_t base = 0;
+};
+
 struct WaypointEvent {
     uint8_t waypoint = 0;
     WaypointEventKind kind = WaypointEventKind::Highlight;
@@ -70,6 +80,10 @@ struct WaypointEvent {
     StockGift gift;          // VillageGift
     TutorialGate gate;       // TutorialGate
     bool then = false;       // TutorialGate: after the walk instead of before it
+
+    // AlliesJoin: the counts added, drawn in this order; `index` 0 waits on `AlliesWaiting1`, 1 on
+    // `AlliesWaiting2`
+    std::span<const AllyDraw> allies;
 };
 
 // A gate of the tutorial on the right press of an army camp that shows its markers.
@@ -108,16 +122,23 @@ struct WaypointEventTable {
 // tutorial step gate.
 constexpr WaypointEvent SiteEvent(uint8_t waypoint, WaypointEventKind kind, uint8_t index = 0,
                                   MapObject image = {}) {
-    return WaypointEvent{waypoint, kind, index, image, 0, 0, {}, {}, false};
+    return WaypointEvent{waypoint, kind, index, image, 0, 0, {}, {}, false, {}};
 }
 constexpr WaypointEvent SiteClaim(uint8_t waypoint, WaypointEventKind kind, uint8_t index, MapObject image,
                                   uint8_t site, uint8_t scoutTarget = 0) {
-    return WaypointEvent{waypoint, kind, index, image, site, scoutTarget, {}, {}, false};
+    return WaypointEvent{waypoint, kind, index, image, site, scoutTarget, {}, {}, false, {}};
+}
+constexpr WaypointEvent VillageGiftEvent(uint8_t waypoint, uint8_t village, MapObject image, StockGift gift) {
+    return WaypointEvent{waypoint, WaypointEventKind::VillageGift, village, image, 0, 0, gift, {}, false, {}};
+}
+constexpr WaypointEvent AlliesEvent(uint8_t waypoint, uint8_t allies, MapObject image,
+                                    std::span<const AllyDraw> draws) {
+    return WaypointEvent{waypoint, WaypointEventKind::AlliesJoin, allies, image, 0, 0, {}, {}, false, draws};
 }
 constexpr WaypointEvent StepGate(uint8_t waypoint, bool then, int16_t step, GateAction action,
                                  uint8_t direction = 0, MapObject target = {}) {
-    return WaypointEvent{waypoint, WaypointEventKind::TutorialGate,   0,   {}, 0, 0,
-                         {},       {step, action, direction, target}, then};
+    return WaypointEvent{waypoint, WaypointEventKind::TutorialGate,   0,    {}, 0, 0,
+                         {},       {step, action, direction, target}, then, {}};
 }
 
 // What the events ask of the map: its images, the hint line, the event dialog and the stock labels.

@@ -12,13 +12,12 @@ namespace {
 using Row = KeptRow<DiplomacyRules>;
 
 // Rivals tab, counties tab, rival list.
-constexpr std::array<Row, 16> kKept = {{
+constexpr std::array<Row, 15> kKept = {{
     {1, {{false, false, 0}}},
     {2, {{false, false, 0}}},
     {3, {{false, false, 0}}},
     {5, {{false, true, 0}}},
     {6, {{true, true, 3}}},
-    {7, {{true, true, 3}}},
     {8, {{false, true, 0}}},
     {9, {{true, true, 4}}},
     {10, {{false, true, 0}}},

@@ -55,7 +55,7 @@ constexpr StageIntroTexts IntroOf(int stage) {
 
 using Row = KeptRow<ObjectiveRules>;
 
-const std::array<Row, 16> kKept = {{
+const std::array<Row, 15> kKept = {{
     {1,
      {NumberedLines(1),
       {[](const GameState& s, const TutorialHooks&) {
@@ -94,12 +94,6 @@ const std::array<Row, 16> kKept = {{
        [](const GameState& s, const TutorialHooks&) { return Rival1Beaten(s); }},
       2,
       IntroOf(6)}},
-    {7,
-     {NumberedLines(7),
-      {[](const GameState& s, const TutorialHooks&) { return NoAlliesWaiting(s); },
-       [](const GameState& s, const TutorialHooks&) { return Rival1Beaten(s); }},
-      2,
-      IntroOf(7)}},
     {8,
      {NumberedLines(8),
       {[](const GameState& s, const TutorialHooks&) { return Built(s, kFort); },

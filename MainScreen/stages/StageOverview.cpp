@@ -22,13 +22,12 @@ constexpr ProductionSites kNone{};
 
 // The leader rows of rival lord 1 and 2, the production sites of the stage's map and whether it has covert
 // units.
-constexpr std::array<Row, 16> kKept = {{
+constexpr std::array<Row, 15> kKept = {{
     {1, {{}, kWoodOnly, false}},
     {2, {{}, kNone, false}},
     {3, {{}, kNone, false}},
     {5, {{}, kNoWood, false}},
     {6, {{{{kAlive, 20}, {}}}, kNoOre, true}},
-    {7, {{{{kAlive, 20}, {}}}, kNoOre, true}},
     {8, {{}, kNoStone, true}},
     {9, {{{{kAlive, 21}, {}}}, kAll, true}},
     {10, {{}, kNoStone, true}},

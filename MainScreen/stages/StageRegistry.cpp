@@ -2,6 +2,7 @@
 
 #include "Level_13/Stage13Scenario.h"
 #include "Level_4/Stage4Scenario.h"
+#include "Level_7/Stage7Scenario.h"
 
 #include <array>
 
@@ -13,9 +14,10 @@ template <class StageScenario> std::unique_ptr<Scenario> Make() {
     return std::make_unique<StageScenario>();
 }
 
-constexpr std::array<RegisteredStage, 2> kRegisteredStages = {{
+constexpr std::array<RegisteredStage, 3> kRegisteredStages = {{
     {ListedStage(13), &Make<Stage13Scenario>},
     {ListedStage(4), &Make<Stage4Scenario>},
+    {ListedStage(7), &Make<Stage7Scenario>},
 }};
 
 } // namespace

@@ -20,20 +20,19 @@ constexpr std::array<WithheldControl, 3> kSmithOf3And5 = {
     {{"BlacksmithFrm", "TwoHandBtn"}, {"BlacksmithFrm", "MaceBtn"}, {"BlacksmithFrm", "PikeBtn"}}};
 constexpr std::array<WithheldControl, 2> kSmithOf6 = {
     {{"BlacksmithFrm", "TwoHandBtn"}, {"BlacksmithFrm", "PikeBtn"}}};
-constexpr std::array<WithheldControl, 1> kSmithOf7To10 = {{{"BlacksmithFrm", "PikeBtn"}}};
+constexpr std::array<WithheldControl, 1> kSmithOf8To10 = {{{"BlacksmithFrm", "PikeBtn"}}};
 
 using Row = KeptRow<std::span<const WithheldControl>>;
 
-const std::array<Row, 16> kKept = {{
+const std::array<Row, 15> kKept = {{
     {1, kSmithOf1And2},
     {2, kSmithOf1And2},
     {3, kSmithOf3And5},
     {5, kSmithOf3And5},
     {6, kSmithOf6},
-    {7, kSmithOf7To10},
-    {8, kSmithOf7To10},
-    {9, kSmithOf7To10},
-    {10, kSmithOf7To10},
+    {8, kSmithOf8To10},
+    {9, kSmithOf8To10},
+    {10, kSmithOf8To10},
     {11, {}},
     {12, {}},
     {14, {}},

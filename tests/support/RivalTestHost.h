@@ -1,6 +1,7 @@
 #pragma once
-// The end of turn's recording host with the stage-13 map behind it, for the rival lords: every battle they
-// start is recorded and its outcome scripted, and the war countdown and village plunder are traced.
+// The end of turn's recording host with a stage's map behind it (stage 13's unless told), for the rival
+// lords: every battle they start is recorded and its outcome scripted, and the war countdown and village
+// plunder are traced.
 
 #include "Level_13/Stage13Data.h"
 #include "rivals/RivalLordsTurn.h"
@@ -15,7 +16,8 @@ namespace thornmere::testing {
 
 class RivalMap : public test::FakeScenarioView {
   public:
-    explicit RivalMap(GameState& state) : FakeScenarioView(Stage13Data()), state_(state) {}
+    explicit RivalMap(GameState& state, const StageData& data = Stage13Data())
+        : FakeScenarioView(data), state_(state) {}
     // What the battle program and the results dialog do with a battle, scripted by the test.
     std::function<void(GameState&, const BattleLaunch&)> Outcome;
     // The turn of each battle.
@@ -33,7 +35,8 @@ class RivalMap : public test::FakeScenarioView {
 
 class RivalTestHost : public RecordingTurnHost {
   public:
-    explicit RivalTestHost(GameState& state) : RecordingTurnHost(state), map(state) {}
+    explicit RivalTestHost(GameState& state, const StageData& data = Stage13Data())
+        : RecordingTurnHost(state), map(state, data) {}
 
     RivalMap map;
 
@@ -44,10 +47,10 @@ class RivalTestHost : public RecordingTurnHost {
     }
 };
 
-// A stage-13 start as the set-up leaves it for the rival lords: rival lord 1 plays, rival lord 2 is absent;
+// A stage's start as the set-up leaves it for the rival lords: rival lord 1 plays, rival lord 2 is absent;
 // the player's realm is comfortable, with one army camp at the castle gate. Generator seeded, clock fixed.
-inline void StartStage13(GameState& state, uint32_t seed = 1313) {
-    const StageStartValues& start = Stage13Data().Start;
+inline void StartStage(GameState& state, const StageData& data, uint32_t seed) {
+    const StageStartValues& start = data.Start;
     state.Rival1 = start.Rival1;
     state.Rival2 = start.Rival2;
     state.BuiltFlags = start.BuiltFlags;
@@ -69,10 +72,17 @@ inline void StartStage13(GameState& state, uint32_t seed = 1313) {
     state.ArmyMarker1 = MapMarker::Waypoint(start.ArmyWaypoint1);
     state.ArmyMarker2 = MapMarker::EmptyOf(2);
     state.ArmyMarker3 = MapMarker::EmptyOf(3);
-    state.Rival1CastlePos = {990, 540};
+    for (const MapPlacement& site : data.Layout) {
+        if (site.object == Map(MapControl::WarBuilding2))
+            state.Rival1CastlePos = {site.rect.left, site.rect.top};
+    }
     state.GameOptions.DeleteMessages = Bool16::True();
     state.Random.Seed(seed);
     state.Random.SetClock([] { return 43200.25; });
+}
+
+inline void StartStage13(GameState& state, uint32_t seed = 1313) {
+    StartStage(state, Stage13Data(), seed);
 }
 
 } // namespace thornmere::testing

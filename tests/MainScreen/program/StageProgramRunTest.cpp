@@ -1,6 +1,7 @@
-// stage13pack as the player meets it, from the launcher's hand-over to the next program: the stage program's
-// own start-up, set-up and dialogs run in this process over a generated game folder; only main() and the end
-// of the process are left out. The programs it starts are the built stand-ins.
+// stage13pack (and the starts of stage4pack and stage7pack) as the player meets it, from the launcher's
+// hand-over to the next program: the stage program's own start-up, set-up and dialogs run in this process
+// over a generated game folder; only main() and the end of the process are left out. The programs it starts
+// are the built stand-ins.
 
 #include "program/StageProgram.h"
 
@@ -8,16 +9,16 @@
 #include "DemoFolder.h"
 #include "GameOptions.h"
 #include "LauncherRules.h"
-#include "Level_13/Stage13Data.h"
-#include "Level_13/Stage13Scenario.h"
-#include "Level_4/Stage4Scenario.h"
 #include "PictureControls.h"
 #include "VarnControls.h"
 #include "core/SaveRecord.h"
 #include "core/TutorialHooks.h"
 #include "map/Camp1Frm.h"
 #include "map/MapDialogs.h"
+#include "map/MapViews.h"
 #include "platform/system/QtTestApp.h"
+#include "scenario/Scenario.h"
+#include "stages/StageRegistry.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -61,6 +62,10 @@ class RecordingLauncherSystem final : public lobby::LauncherSystem {
 
 class StageProgramRunTest : public ::testing::Test {
   protected:
+    // The stage played: a registered stage, 13 unless a fixture picks another.
+    explicit StageProgramRunTest(uint8_t stage = 13)
+        : stage_(stage), scenario_(FindRegisteredStage(RegisteredStages(), stage)->MakeScenario()) {}
+
     void SetUp() override {
         root_ = fs::temp_directory_path() / ("thornmere_stage_run_" + std::to_string(::getpid()) + "_" +
                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -77,8 +82,8 @@ class StageProgramRunTest : public ::testing::Test {
         settings.FadesOff = Bool16::True();
         ASSERT_TRUE(WriteDisplaySettings(Folder(), settings));
         for (const auto& [file, value] :
-             {std::pair{HandOverFile::LGame, 0}, std::pair{HandOverFile::camp, 13},
-              std::pair{HandOverFile::levelinfo, 13}, std::pair{HandOverFile::Options, 2}})
+             {std::pair{HandOverFile::LGame, 0}, std::pair{HandOverFile::camp, int{stage_}},
+              std::pair{HandOverFile::levelinfo, int{stage_}}, std::pair{HandOverFile::Options, 2}})
             ASSERT_TRUE(WriteHandOverFile(Folder(), file, static_cast<uint8_t>(value)));
         // The program's end: the process goes on, so the window it ended from is closed instead.
         dialogs_.SetEndProgram([this] {
@@ -97,10 +102,10 @@ class StageProgramRunTest : public ::testing::Test {
     [[nodiscard]] int HandOver(HandOverFile file) const { return ReadHandOverFile(Folder(), file).value; }
 
     // The stage program from its loading screen to the map the player sees.
-    Camp1Frm* StartStage() { return StartStage(scenario_, "stage13pack.vx"); }
-    Camp1Frm* StartStage(Scenario& scenario, const char* programFile) {
-        program_ = std::make_unique<StageProgram>(QString::fromStdString((root_ / programFile).string()),
-                                                  scenario, tutorial_, dialogs_);
+    Camp1Frm* StartStage() {
+        const std::string file(FindStageListing(stage_)->ProgramFile);
+        program_ = std::make_unique<StageProgram>(QString::fromStdString((root_ / file).string()), *scenario_,
+                                                  tutorial_, dialogs_);
         if (!program_->Start()) return nullptr;
 
         if (!WaitUntil([&] { return program_->Map() != nullptr && program_->Map()->isVisible(); }, 20000))
@@ -153,8 +158,8 @@ class StageProgramRunTest : public ::testing::Test {
     }
 
     fs::path root_;
-    const StageData& data_ = Stage13Data();
-    Stage13Scenario scenario_{data_};
+    const uint8_t stage_;
+    std::unique_ptr<Scenario> scenario_;
     StageTutorialHooks tutorial_;
     MapDialogWindows dialogs_;
     std::unique_ptr<StageProgram> program_;
@@ -194,7 +199,7 @@ TEST_F(StageProgramRunTest, WinningTheStageRecordsTheProgressAndGoesOnToTheOutro
     CloseObjectivesNext();
     Camp1Frm* map = StartStage();
     ASSERT_NE(map, nullptr);
-    scenario_.SetStageGoalValues(program_->State());
+    scenario_->SetStageGoalValues(program_->State());
 
     bool continued = false;
     OnNextModal([&](QWidget& objectives) {
@@ -281,40 +286,6 @@ TEST_F(StageProgramRunTest, ANewStageShowsTheMapOfItsFirstSaveLoaded) {
         EXPECT_FALSE(at(fresh, absent).shown) << absent;
 }
 
-// Stage 4 opens on its own view with its stronghold, the player's flag over the dolmen and camp 1 at the
-// gate; its castle view is all map too.
-TEST_F(StageProgramRunTest, Stage4OpensOnItsStrongholdWithTheDolmenFlagAndCamp1AtTheGate) {
-    ASSERT_TRUE(WriteHandOverFile(Folder(), HandOverFile::camp, 4));
-    CloseObjectivesNext();
-    Stage4Scenario stage4;
-    Camp1Frm* map = StartStage(stage4, "stage4pack.vx");
-    ASSERT_NE(map, nullptr);
-    const QRect surface = map->findChild<QWidget*>("MapSurface")->geometry();
-    EXPECT_EQ(surface.topLeft(), QPoint(-250, -450));
-    EXPECT_GE(surface.right() + 1, map->width());
-    EXPECT_GE(surface.bottom() + 1, map->height() - 15);
-
-    const std::map<std::string, MapImageSeen> seen = MapImagesSeen(*map);
-    const MapImageSeen castle = seen.at("WarBuilding");
-    EXPECT_TRUE(castle.shown);
-    const QImage stronghold(QString::fromStdString((root_ / "graphics/high/bunkerres.vx").string()));
-    ASSERT_FALSE(stronghold.isNull());
-    EXPECT_EQ(castle.picture.size(), stronghold.size());
-    EXPECT_TRUE(castle.picture == stronghold.convertToFormat(QImage::Format_ARGB32));
-
-    const MapImageSeen flag = seen.at("FlagImg(1)");
-    const QRect dolmen = seen.at("DolmenImg1").place;
-    EXPECT_TRUE(flag.shown);
-    EXPECT_EQ(flag.place.topLeft(), QPoint(dolmen.left(), dolmen.top() - 35));
-
-    const MapImageSeen camp = seen.at("ArmyCamp1Img");
-    const QRect gate = seen.at("WalkTo2").place;
-    EXPECT_TRUE(camp.shown);
-    EXPECT_EQ(camp.place.topLeft(), QPoint(gate.left(), gate.top() - 25));
-    for (const char* absent : {"GarisonImg", "SiegeImg", "OutLawArmyImg1", "RebelionArmyImg1", "ScullImg(1)"})
-        EXPECT_FALSE(seen.contains(absent) && seen.at(absent).shown) << absent;
-}
-
 // The stage opens on its castle view: the map must reach every edge of the window there (but for the bars'
 // scroll gaps), at every screen mode.
 TEST_F(StageProgramRunTest, TheCastleViewIsAllMapAtEveryScreenMode) {
@@ -394,7 +365,7 @@ TEST_F(StageProgramRunTest, AnUnreadableLoadFlagIsToldAndEndsTheProgram) {
             ClickControl(box, "Command1");
         });
         program_ = std::make_unique<StageProgram>(QString::fromStdString((root_ / "stage13pack.vx").string()),
-                                                  scenario_, tutorial_, dialogs_);
+                                                  *scenario_, tutorial_, dialogs_);
         ASSERT_TRUE(program_->Start());
         ASSERT_TRUE(WaitUntil([&] { return programEnds_ > endsBefore; }, 20000));
         EXPECT_EQ(told.toStdString(), c.told);
@@ -405,5 +376,85 @@ TEST_F(StageProgramRunTest, AnUnreadableLoadFlagIsToldAndEndsTheProgram) {
     }
 }
 
+class Stage7ProgramRunTest : public StageProgramRunTest {
+  protected:
+    Stage7ProgramRunTest() : StageProgramRunTest(7) {}
+};
+
+// stage7pack opens on the map's top left corner: the player's fort and rival lord 1's, the player's flags on
+// the old battlefield and the cross, both allied armies and outlaw band 1 waiting, army camp 1 at the gate.
+TEST_F(Stage7ProgramRunTest, TheStageBeginsWithItsFortsFlagsAlliesAndArmy) {
+    CloseObjectivesNext();
+    Camp1Frm* map = StartStage();
+    ASSERT_NE(map, nullptr);
+    const std::map<std::string, MapImageSeen> seen = MapImagesSeen(*map);
+    const auto at = [&](const std::string& name) {
+        const auto it = seen.find(name);
+        return it == seen.end() ? MapImageSeen{} : it->second;
+    };
+    const QRect surface = map->findChild<QWidget*>("MapSurface")->geometry();
+    EXPECT_EQ(surface, QRect(0, 0, 1720, 1370));
+    for (const char* shown :
+         {"WarBuilding", "WarBuilding2", "FlagImg(1)", "FlagImg(2)", "AlliesArmyImg1", "AlliesArmyImg2",
+          "OutLawArmyImg1", "ArmyCamp1Img", "CrossImg1", "HBattlefieldImg1"})
+        EXPECT_TRUE(at(shown).shown) << shown;
+    for (const char* hidden : {"FlagImg(3)", "FlagImg(4)", "EFlagImg1(1)", "OutLawArmyImg2", "OutLawArmyImg3",
+                               "ArmyCamp2Img", "GarisonImg", "EnemyGarisonImg", "EnemyCamp1Img", "SiegeImg"})
+        EXPECT_FALSE(at(hidden).shown) << hidden;
+    // Each flag 35 pixels above its monument, at its left.
+    EXPECT_EQ(at("FlagImg(1)").place.topLeft(), at("HBattlefieldImg1").place.topLeft() - QPoint(0, 35));
+    EXPECT_EQ(at("FlagImg(2)").place.topLeft(), at("CrossImg1").place.topLeft() - QPoint(0, 35));
+    // Camp 1 stands on the gate's marker; the forts are centred on their sites.
+    const QRect gate = map->Views().Object("WalkTo2")->geometry();
+    EXPECT_EQ(at("ArmyCamp1Img").place.topLeft(), gate.topLeft() - QPoint(0, 25));
+    const auto centredOn = [&](const char* fort, QPoint site) {
+        const QRect place = at(fort).place;
+        const QPoint offset = place.topLeft() + QPoint(place.width() / 2, place.height() / 2) - site;
+        return std::abs(offset.x()) <= 1 && std::abs(offset.y()) <= 1;
+    };
+    EXPECT_TRUE(centredOn("WarBuilding", QPoint(454, 335))) << at("WarBuilding").place.x();
+    EXPECT_TRUE(centredOn("WarBuilding2", QPoint(1545, 1190))) << at("WarBuilding2").place.x();
+    EXPECT_EQ(program_->State().StageNumber, 7);
+    EXPECT_TRUE(fs::exists(root_ / "Save Game" / "FirstSave.s7_"));
+}
+
+class Stage4ProgramRunTest : public StageProgramRunTest {
+  protected:
+    Stage4ProgramRunTest() : StageProgramRunTest(4) {}
+};
+
+// Stage 4 opens on its own view with its stronghold, the player's flag over the dolmen and camp 1 at the
+// gate; its castle view is all map too.
+TEST_F(Stage4ProgramRunTest, Stage4OpensOnItsStrongholdWithTheDolmenFlagAndCamp1AtTheGate) {
+    CloseObjectivesNext();
+    Camp1Frm* map = StartStage();
+    ASSERT_NE(map, nullptr);
+    const QRect surface = map->findChild<QWidget*>("MapSurface")->geometry();
+    EXPECT_EQ(surface.topLeft(), QPoint(-250, -450));
+    EXPECT_GE(surface.right() + 1, map->width());
+    EXPECT_GE(surface.bottom() + 1, map->height() - 15);
+
+    const std::map<std::string, MapImageSeen> seen = MapImagesSeen(*map);
+    const MapImageSeen castle = seen.at("WarBuilding");
+    EXPECT_TRUE(castle.shown);
+    const QImage stronghold(QString::fromStdString((root_ / "graphics/high/bunkerres.vx").string()));
+    ASSERT_FALSE(stronghold.isNull());
+    EXPECT_EQ(castle.picture.size(), stronghold.size());
+    EXPECT_TRUE(castle.picture == stronghold.convertToFormat(QImage::Format_ARGB32));
+
+    const MapImageSeen flag = seen.at("FlagImg(1)");
+    const QRect dolmen = seen.at("DolmenImg1").place;
+    EXPECT_TRUE(flag.shown);
+    EXPECT_EQ(flag.place.topLeft(), QPoint(dolmen.left(), dolmen.top() - 35));
+
+    const MapImageSeen camp = seen.at("ArmyCamp1Img");
+    const QRect gate = seen.at("WalkTo2").place;
+    EXPECT_TRUE(camp.shown);
+    EXPECT_EQ(camp.place.topLeft(), QPoint(gate.left(), gate.top() - 25));
+    for (const char* absent : {"GarisonImg", "SiegeImg", "OutLawArmyImg1", "RebelionArmyImg1", "ScullImg(1)"})
+        EXPECT_FALSE(seen.contains(absent) && seen.at(absent).shown) << absent;
+}
+
 } // namespace
+
 } // namespace thornmere

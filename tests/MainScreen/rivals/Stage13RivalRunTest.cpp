@@ -3,71 +3,15 @@
 // their turns, and rival lord 1's record follows the reviewed trace turn by turn.
 
 #include "support/RivalTestHost.h"
+#include "support/RivalTrace.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace thornmere::testing {
 namespace {
-
-int Units(const RivalArmyUnits& army) {
-    int sum = 0;
-    ForEachUnit(army, [&](UnitType, auto count) { sum += count; });
-    return sum;
-}
-
-template <class T, std::size_t N> std::string List(const std::array<T, N>& values) {
-    std::string out;
-    for (const T& value : values) {
-        if (!out.empty()) out += ',';
-        if constexpr (std::is_same_v<T, Bool16>) {
-            out += std::to_string(value.raw);
-        } else {
-            out += std::to_string(value);
-        }
-    }
-    return out;
-}
-
-// Rival lord 1's record and war state after a turn, one line of named fields.
-std::string TraceLine(const GameState& s) {
-    const RivalState<3>& r = s.Rival1;
-    std::ostringstream line;
-    line << "turn=" << int{s.TurnNumber} << " gold=" << r.RivalGold << " tax=" << int{r.RivalTax}
-         << " morale=" << r.RivalMorale << " happiness=" << r.RivalHappiness << " people=" << r.RivalPeople
-         << " leadership=" << r.RivalLeadership << " nobility=" << r.RivalNobility
-         << " diplomacy=" << r.RivalDiplomacy << " religion=" << r.RivalReligion
-         << " assassins=" << int{r.RivalAssassins} << " guards=" << int{r.RivalGuards}
-         << " training=" << int{r.RivalGuardTraining} << " castle=" << List(r.RivalCastleLevel)
-         << " on=" << List(r.RivalArmyOn) << " place=" << List(r.RivalArmyState)
-         << " a1=" << Units(r.RivalArmyUnits[0]) << " a2=" << Units(r.RivalArmyUnits[1])
-         << " a3=" << Units(r.RivalArmyUnits[2]) << " war=" << int{s.Rival1WarCountdown}
-         << " siegeTurn=" << int{s.Rival1SiegeTurn} << " siege=" << int{s.Rival1SiegeCountdown};
-    return line.str();
-}
-
-// The name of the first field in which two trace lines differ.
-std::string FirstDifference(const std::string& expected, const std::string& actual) {
-    std::istringstream e(expected);
-    std::istringstream a(actual);
-    std::string ef;
-    std::string af;
-    while (e >> ef) {
-        if (!(a >> af) || ef != af)
-            return ef.substr(0, ef.find('='))
-                .append(" (expected ")
-                .append(ef)
-                .append(", got ")
-                .append(af)
-                .append(")");
-    }
-    return "the line's end";
-}
 
 std::filesystem::path TracePath() {
     return THORNMERE_RIVAL_TRACE;
@@ -132,19 +76,7 @@ TEST(Stage13RivalRun, WarVillageAttackAndSiegeComeOnTheirTurns) {
 
 TEST(Stage13RivalRun, RivalLordOneFollowsTheReviewedTrace) {
     SeededRun run;
-    if (std::getenv("THORNMERE_WRITE_RIVAL_TRACE") != nullptr) {
-        std::ofstream out(TracePath());
-        for (const std::string& line : run.trace) out << line << '\n';
-        GTEST_SKIP() << "trace written to " << TracePath();
-    }
-    std::ifstream in(TracePath());
-    ASSERT_TRUE(in) << "missing " << TracePath();
-    std::string expected;
-    for (std::size_t turn = 0; turn < run.trace.size(); ++turn) {
-        ASSERT_TRUE(std::getline(in, expected)) << "the trace ends before turn " << turn + 1;
-        ASSERT_EQ(expected, run.trace[turn])
-            << "turn " << turn + 1 << " first differs in " << FirstDifference(expected, run.trace[turn]);
-    }
+    ExpectReviewedTrace(TracePath(), run.trace);
 }
 
 } // namespace

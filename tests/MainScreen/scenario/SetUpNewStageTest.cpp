@@ -7,6 +7,7 @@
 #include "Level_13/Stage13Scenario.h"
 #include "common/CodecTestSupport.h"
 #include "core/SaveRecord.h"
+#include "support/ExpectedStart.h"
 #include "support/NoRivalLords.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,8 @@
 namespace thornmere {
 namespace {
 
+using test::ExpectGuardians;
+using test::ExpectRealmStart;
 using test::FakeObject;
 using test::FakeScenarioView;
 using test::ScratchFolder;
@@ -26,92 +29,21 @@ constexpr Bool16 F = Bool16::False();
 
 using test::NoRivalLords;
 
-// n / d rounded to the nearest whole number, an exact half to the even neighbour.
-int32_t DivideHalfToEven(int32_t n, int32_t d) {
-    const int32_t q = n / d;
-    const int32_t twice = 2 * (n % d);
-    if (twice > d) return q + 1;
-    if (twice == d) return q % 2 == 0 ? q : q + 1;
-    return q;
-}
-
 // The start state the Part's tables give for a difficulty, with the random values drawn from the seed in the
 // order of the tables: gold, wood, stone, ore, crops, cattle, people, happiness, health, then the cave's
 // archers, clubmen and swordsmen and the ruins' three.
 SavedState ExpectedStart(int difficulty, uint32_t seed) {
     VbRandom random;
     random.Seed(seed);
-    const auto draw = [&](double span, double base) { return random.Draw(span, base); };
 
     SavedState s;
     s.StageNumber = 13;
     s.PlayerAlive = T;
     s.TurnNumber = 1;
     s.Season = 1;
-    const int32_t gold = draw(3000, 1000), wood = draw(1000, 500), stone = draw(500, 100),
-                  ore = draw(500, 100), crops = draw(5000, 4000), cattle = draw(300, 100),
-                  people = draw(3000, 2000);
-    const auto happiness = static_cast<int16_t>(draw(60, 40));
-    const auto health = static_cast<int16_t>(draw(60, 40));
-    switch (difficulty) {
-    case 1:
-        s.Morale = 50;
-        s.Gold = 2 * gold, s.Wood = 2 * wood, s.Stone = 2 * stone, s.Ore = 2 * ore, s.Crops = 2 * crops;
-        s.Cattle = 2 * cattle, s.People = people;
-        s.ArmouryStock = {.BowStock = 200,
-                          .ClubStock = 100,
-                          .SwordStock = 50,
-                          .CrossStock = 2,
-                          .PlateStock = 50,
-                          .ShieldStock = 60};
-        s.Leadership = 25, s.Diplomacy = 50, s.Religion = 70;
-        break;
-    case 2:
-        s.Morale = 25;
-        s.Gold = gold, s.Wood = wood, s.Stone = stone, s.Ore = ore, s.Crops = crops, s.Cattle = cattle;
-        s.People = people;
-        s.ArmouryStock = {.BowStock = 145,
-                          .ClubStock = 60,
-                          .SwordStock = 42,
-                          .CrossStock = 1,
-                          .PlateStock = 12,
-                          .ShieldStock = 40};
-        s.Leadership = 25, s.Diplomacy = 50, s.Religion = 55;
-        break;
-    default:
-        s.Morale = 10;
-        s.Gold = DivideHalfToEven(gold, 2), s.Wood = DivideHalfToEven(wood, 2);
-        s.Stone = DivideHalfToEven(stone, 2), s.Ore = DivideHalfToEven(ore, 4), s.Crops = crops;
-        s.Cattle = DivideHalfToEven(cattle, 2), s.People = DivideHalfToEven(people, 2);
-        s.ArmouryStock = {.BowStock = 10,
-                          .ClubStock = 10,
-                          .SwordStock = 10,
-                          .CrossStock = 1,
-                          .PlateStock = 10,
-                          .ShieldStock = 10};
-        s.Leadership = 5, s.Diplomacy = 25, s.Religion = 50;
-        break;
-    }
-    s.Happiness = happiness;
-    s.Health = health;
-    s.TaxRate = 10;
-    s.Nobility = 1;
-
-    s.MeatRations = T, s.CropRations = T;
-    s.PrevGold = s.Gold, s.PrevWood = s.Wood, s.PrevStone = s.Stone, s.PrevOre = s.Ore, s.PrevCrops = s.Crops;
-    s.PrevCattle = s.Cattle, s.PrevPeople = s.People, s.PrevHappiness = s.Happiness, s.PrevHealth = s.Health;
-    s.IdlePeople = s.People;
-    s.ChurchTax = 500, s.ScienceLevel = 1, s.ResearchTurns = 200, s.Guards = 1, s.GuardTraining = 200;
-    s.AssassinLevel = 1, s.AssassinState = 200, s.ScoutState = 200, s.ConstructionTurns = 200;
-    s.TradeGoodSold = 1, s.TradeGoodBought = 1;
-    s.VillageState = {200, 100, 100};
-    s.WindmillState = {200, 100, 100};
-    s.OutpostState = {100, 100};
+    ExpectRealmStart(s, difficulty, random);
     s.ChestState = {1, 0, 0};
-    s.PlayerSiegeTurns1 = 200, s.Rival1SiegeCountdown = 200, s.Rival2SiegeCountdown = 200;
-    s.PlayerSiegeTurns2 = 200;
     s.BuiltFlags = {T, T, T, T, F, F, T, F, F, F};
-    s.Reserved360 = 200;
     s.OutlawArmyOn = {T, T, T};
     s.AlliesWaiting1 = T;
 
@@ -179,14 +111,7 @@ SavedState ExpectedStart(int difficulty, uint32_t seed) {
                  .Cavalry = 1,
                  .HCavalry = 10,
                  .Enginer = 1};
-    forces[4].Monk = 1;
-    forces[4].Archer = static_cast<int16_t>(draw(300, 100));
-    forces[4].ClubMan = static_cast<int16_t>(draw(300, 100));
-    forces[4].SwordMan = static_cast<int16_t>(draw(300, 100));
-    forces[5].Monk = 3;
-    forces[5].Archer = static_cast<int16_t>(draw(500, 200));
-    forces[5].ClubMan = static_cast<int16_t>(draw(500, 200));
-    forces[5].SwordMan = static_cast<int16_t>(draw(500, 200));
+    ExpectGuardians(s, random);
     return s;
 }
 

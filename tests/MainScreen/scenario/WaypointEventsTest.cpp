@@ -4,6 +4,7 @@
 // siege of rival lord 1's castle, and the tutorial's gates.
 
 #include "support/ArmyWalkFakes.h"
+#include "support/MarkerClicks.h"
 
 #include "Level_13/Stage13Data.h"
 #include "Level_13/Stage13Scenario.h"
@@ -35,46 +36,13 @@ class GatedScenario final : public Stage13Scenario {
     }
 };
 
-class WaypointEventsTest : public ::testing::Test {
+class WaypointEventsTest : public test::MarkerClicks<Stage13Scenario> {
   protected:
-    WaypointEventsTest()
-        : scenario_(Stage13Data(), rivals_), view_(state_, Stage13Data()),
-          walk_(state_, scenario_, tutorial_, view_) {
-        GameState& s = state_;
-        s.ArmyExists1 = T;
-        s.ArmySize1 = 300;
-        s.MovesLeft1 = 3;
-        s.Rival1SiegeCountdown = 200;
-        s.Rival2SiegeCountdown = 200;
-        s.PlayerSiegeTurns1 = 200;
-        s.ScoutState = 200;
-        s.VillageState = {200, 100, 100};
-        s.WindmillState = {200, 100, 100};
-        s.OutpostState = {100, 100};
-        s.ChestState = {1, 0, 0};
-        s.Rival1.RivalAlive = T;
-        s.Rival1.RivalArmyOn = {T, F, F};
-        s.GameOptions.ShowSelectors = T;
-        s.Random.SetClock([] { return 1234.5; });
-        s.Random.Seed(77);
+    WaypointEventsTest() : MarkerClicks(Stage13Data(), 1234.5) {
+        state_.ArmySize1 = 300;
+        state_.ChestState = {1, 0, 0};
+        state_.Rival1.RivalArmyOn = {T, F, F};
     }
-
-    // Camp 1 stands on `from`, is selected with a right press, and the marker `to` is clicked.
-    void Click(uint8_t from, uint8_t to) {
-        Camp(state_, 1).Marker = MapMarker::Waypoint(from);
-        Camp(state_, 1).Waypoint = from;
-        StandOnMarker(view_.map, 1, Camp(state_, 1).Marker);
-        walk_.ArmyCampImg_MouseDown(1, 2);
-        walk_.WalkTo_Click(to);
-    }
-    bool Flashed(MapObject object) { return view_.map.Called("Flash " + MapObjectName(object)); }
-
-    GameState state_;
-    NoRivalLords rivals_;
-    StageTutorialHooks tutorial_;
-    Stage13Scenario scenario_;
-    RecordingWalkView view_;
-    ArmyWalk walk_;
 };
 
 TEST_F(WaypointEventsTest, CastleAdmitsByLevelAndSize) {

@@ -1,0 +1,289 @@
+// Stage 7's map: the markers each waypoint shows (with the castle and siege rules), the walks along every
+// link and back and forth on the road to rival lord 1's castle, and the map after a load (camps, the four
+// flag sites, the skulls).
+
+#include "support/ArmyWalkFakes.h"
+
+#include "Level_7/Stage7Data.h"
+#include "Level_7/Stage7Scenario.h"
+#include "scenario/ScenarioShared.h"
+#include "support/NoRivalLords.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+namespace thornmere {
+namespace {
+
+using test::FakeScenarioView;
+using test::NoRivalLords;
+using test::RecordingWalkView;
+
+constexpr Bool16 T = Bool16::True();
+constexpr Bool16 F = Bool16::False();
+constexpr std::size_t kFort = 7; // in BuiltFlags
+
+// ---- The graph
+
+std::vector<uint8_t> Shown(Stage7Scenario& scenario, const GameState& state, uint8_t on) {
+    FakeScenarioView view(Stage7Data());
+    scenario.ShowReachableWaypoints(state, view, MapMarker::Waypoint(on));
+    std::vector<uint8_t> shown = view.VisibleMarkers();
+    std::sort(shown.begin(), shown.end());
+    return shown;
+}
+
+// The markers shown to an army on each waypoint, with the fort built, no camp in the castle and rival lord 1
+// alive: the map's table as it is drawn.
+TEST(Stage7Graph, EachWaypointShowsItsNeighbours) {
+    struct Row {
+        uint8_t on;
+        std::vector<uint8_t> shown;
+    };
+    const Row rows[] = {
+        {1, {2}},       {2, {1, 3}},     {3, {2, 4}},        {4, {3, 5}},    {5, {4, 6}},
+        {6, {5, 7}},    {7, {6, 8, 13}}, {8, {7, 9}},        {9, {8, 10}},   {10, {9, 11}},
+        {11, {10, 12}}, {12, {11}},      {13, {7, 14}},      {14, {13, 15}}, {15, {14, 16}},
+        {16, {15, 17}}, {17, {16, 18}},  {18, {17, 19}},     {19, {18, 20}}, {20, {19, 21, 29, 42}},
+        {21, {20, 22}}, {22, {21, 23}},  {23, {22, 24}},     {24, {23, 25}}, {25, {24, 26}},
+        {26, {25, 27}}, {27, {26, 28}},  {28, {27}},         {29, {20, 30}}, {30, {29, 31}},
+        {31, {30, 32}}, {32, {31, 33}},  {33, {32, 34}},     {34, {33, 35}}, {35, {34, 36}},
+        {36, {35, 37}}, {37, {36, 38}},  {38, {37, 39}},     {39, {38, 40}}, {40, {39, 41}},
+        {41, {40}},     {42, {20, 43}},  {43, {42, 44}},     {44, {43, 50}}, {50, {44, 51}},
+        {51, {50, 52}}, {52, {51, 53}},  {53, {52, 54, 56}}, {54, {53, 55}}, {55, {54}},
+        {56, {53, 57}}, {57, {56, 58}},  {58, {57, 59}},     {59, {58, 60}}, {60, {59, 61}},
+        {61, {60, 62}}, {62, {61, 63}},  {63, {62}},
+    };
+    GameState state;
+    state.BuiltFlags[kFort] = T;
+    state.Rival1.RivalAlive = T;
+    NoRivalLords rivals;
+    Stage7Scenario scenario(Stage7Data(), rivals);
+    EXPECT_EQ(std::size(rows), 58U);
+    for (const Row& r : rows) {
+        EXPECT_EQ(Shown(scenario, state, r.on), r.shown) << "army on " << int{r.on};
+    }
+    // The parking markers and the numbers the map lacks show nothing.
+    EXPECT_FALSE(scenario.Graph().HasWaypoint(45));
+    EXPECT_FALSE(scenario.Graph().HasWaypoint(49));
+    EXPECT_FALSE(scenario.Graph().HasWaypoint(64));
+}
+
+// The castle (marker 1, from the gate) opens while a fortification level stands and no camp is in it; rival
+// lord 1's castle (63, from 62) while he lives.
+TEST(Stage7Graph, TheCastleAndSiegeRules) {
+    struct Row {
+        uint8_t on;
+        bool fort;
+        uint8_t garrison;
+        int16_t rivalAlive;
+        std::vector<uint8_t> shown;
+    };
+    const Row rows[] = {
+        {2, true, 0, -1, {1, 3}},    {2, true, 2, -1, {3}},  {2, false, 0, -1, {3}},
+        {62, true, 0, -1, {61, 63}}, {62, true, 0, 0, {61}}, {63, true, 0, 0, {62}},
+    };
+    NoRivalLords rivals;
+    Stage7Scenario scenario(Stage7Data(), rivals);
+    for (const Row& r : rows) {
+        GameState state;
+        state.BuiltFlags[kFort] = Bool16::From(r.fort);
+        state.GarrisonArmy = r.garrison;
+        state.Rival1.RivalAlive.raw = r.rivalAlive;
+        EXPECT_EQ(Shown(scenario, state, r.on), r.shown)
+            << "on " << int{r.on} << " fort " << r.fort << " garrison " << int{r.garrison};
+    }
+}
+
+// ---- The walks
+
+// Stage 7's walks without its waypoint events.
+class WalkOnlyScenario final : public Stage7Scenario {
+  public:
+    explicit WalkOnlyScenario(RivalLordsTurn& rivals) : Stage7Scenario(Stage7Data(), rivals) {}
+    [[nodiscard]] WaypointEventTable MarkerEvents() const override { return {}; }
+};
+
+class Stage7Walks : public ::testing::Test {
+  protected:
+    Stage7Walks()
+        : scenario_(rivals_), view_(state_, Stage7Data()), walk_(state_, scenario_, tutorial_, view_) {
+        state_.ArmyExists1 = T;
+        state_.Rival1SiegeCountdown = 200;
+        state_.Rival2SiegeCountdown = 200;
+        state_.Rival1.RivalAlive = T;
+        state_.BuiltFlags[kFort] = T;
+    }
+    void Stand(uint8_t waypoint) {
+        Camp(state_, 1).Marker = MapMarker::Waypoint(waypoint);
+        Camp(state_, 1).Waypoint = waypoint;
+        StandOnMarker(view_.map, 1, Camp(state_, 1).Marker);
+    }
+    MapPoint CampAt() {
+        const MapRect r = view_.map.ObjectRect(Map(MapControl::ArmyCampImg, 1));
+        return {r.left, r.top};
+    }
+    MapPoint StandingOn(uint8_t waypoint) {
+        return StandingPlace(view_.map.ObjectRect(Map(MapControl::WalkTo, waypoint)));
+    }
+    // Selects camp 1 and clicks the marker; the ticks until the walk ends (more than 400: never).
+    int WalkTo(uint8_t waypoint) {
+        state_.MovesLeft1 = 3;
+        walk_.ArmyCampImg_MouseDown(1, 2);
+        walk_.WalkTo_Click(waypoint);
+        int ticks = 0;
+        while (view_.armyTimer && ticks <= 400) {
+            walk_.ArmyTimer_Timer();
+            ++ticks;
+        }
+        return ticks;
+    }
+    // How far the camp stopped from where it stands on the marker, the larger of the two axes.
+    int Miss(uint8_t waypoint) {
+        const MapPoint at = CampAt();
+        const MapPoint place = StandingOn(waypoint);
+        return std::max(std::abs(at.x - place.x), std::abs(at.y - place.y));
+    }
+
+    GameState state_;
+    NoRivalLords rivals_;
+    StageTutorialHooks tutorial_;
+    WalkOnlyScenario scenario_;
+    RecordingWalkView view_;
+    ArmyWalk walk_;
+};
+
+// Every link, both ways, from a camp standing on its marker: the direction is the markers' geometry and the
+// walk ends near the marker.
+TEST_F(Stage7Walks, EveryLinkBothWaysEndsAtItsMarker) {
+    int walks = 0;
+    for (const WaypointRow& row : Stage7Data().Waypoints) {
+        for (const uint8_t to : scenario_.Graph().Linked(row.waypoint)) {
+            if (to == 63) continue; // the siege, no walk
+            SCOPED_TRACE(std::to_string(row.waypoint) + " -> " + std::to_string(to));
+            Stand(row.waypoint);
+            EXPECT_LE(WalkTo(to), 120);
+            EXPECT_EQ(state_.WalkDirection, DirectionBetween(row.marker, scenario_.Graph().Find(to)->marker));
+            EXPECT_LE(Miss(to), 16);
+            ++walks;
+        }
+    }
+    EXPECT_EQ(walks, 2 * 58 - 2 - 1); // a tree of 58 waypoints, less the siege's link
+}
+
+// Walks follow each other from wherever the last one stopped. On the road to the castle the camp used to
+// stop above 59 coming from 60 and carry the offset on; now every walk there ends near its marker, and
+// 60 to 59 ends on it.
+TEST_F(Stage7Walks, BackAndForthOnTheRoadToTheRivalCastleAlwaysEnds) {
+    const uint8_t road[] = {53, 56, 57, 58, 59, 60, 61, 62};
+    Stand(53);
+    for (int round = 0; round < 3; ++round) {
+        for (std::size_t i = 1; i < std::size(road); ++i) {
+            ASSERT_LE(WalkTo(road[i]), 120) << "to " << int{road[i]} << " round " << round;
+            EXPECT_LE(Miss(road[i]), 16) << "to " << int{road[i]};
+        }
+        for (std::size_t i = std::size(road) - 1; i-- > 0;) {
+            ASSERT_LE(WalkTo(road[i]), 120) << "to " << int{road[i]} << " round " << round;
+            EXPECT_LE(Miss(road[i]), 16) << "to " << int{road[i]};
+        }
+    }
+    Stand(60);
+    EXPECT_EQ(WalkTo(59), 60);
+    EXPECT_EQ(state_.WalkDirection, 7);
+    EXPECT_EQ(CampAt(), StandingOn(59));
+}
+
+// ---- After a load
+
+class Stage7Restore : public ::testing::Test {
+  protected:
+    Stage7Restore() : scenario_(Stage7Data(), rivals_), view_(Stage7Data()) {}
+    void Restore(uint8_t mode) { scenario_.RestoreArmyPositions(state_, view_, mode); }
+
+    GameState state_;
+    NoRivalLords rivals_;
+    Stage7Scenario scenario_;
+    FakeScenarioView view_;
+};
+
+// The three monuments show their owner's flag, element k over their site, 35 pixels above it; an owner
+// the game does not know changes no flag. Outpost 1 shows the player's flag while it is his.
+TEST_F(Stage7Restore, EachFlagSiteShowsItsOwnersFlag) {
+    struct Site {
+        uint8_t element;
+        uint8_t monument;
+        MapObject image;
+    };
+    const Site sites[] = {{1, 9, Map(MapControl::HBattlefieldImg1)},
+                          {2, 2, Map(MapControl::CrossImg1)},
+                          {3, 4, Map(MapControl::GChapelImg1)}};
+    const MapControl flags[] = {MapControl::FlagImg, MapControl::EFlagImg1, MapControl::EFlagImg2};
+    for (const Site& site : sites) {
+        for (uint8_t owner = 0; owner <= 4; ++owner) {
+            SCOPED_TRACE("element " + std::to_string(site.element) + " owner " + std::to_string(owner));
+            // The player's flag stood there before the load.
+            state_.MonumentOwner.fill(0);
+            state_.MonumentOwner[site.monument] = 1;
+            Restore(2);
+            state_.MonumentOwner[site.monument] = owner;
+            Restore(2);
+            for (uint8_t flagOwner = 1; flagOwner <= 3; ++flagOwner) {
+                const MapObject flag = Map(flags[flagOwner - 1], site.element);
+                const bool expected = owner == 4 ? flagOwner == 1 : owner == flagOwner;
+                EXPECT_EQ(view_.IsShown(flag), expected) << "flag of owner " << int{flagOwner};
+                if (expected) {
+                    const MapRect at = view_.ObjectRect(site.image);
+                    EXPECT_EQ(view_.ObjectRect(flag).left, at.left);
+                    EXPECT_EQ(view_.ObjectRect(flag).top, at.top - 35);
+                }
+            }
+        }
+    }
+    for (const uint8_t outpost : {uint8_t{200}, uint8_t{100}}) {
+        state_.OutpostState[0] = outpost;
+        Restore(2);
+        EXPECT_EQ(view_.IsShown(Map(MapControl::FlagImg, 4)), outpost == 200) << int{outpost};
+    }
+}
+
+TEST_F(Stage7Restore, TheSkullsStandAtHealth30AndGoAt31) {
+    for (const int16_t health : {int16_t{30}, int16_t{31}, int16_t{0}}) {
+        state_.Health = health;
+        Restore(2);
+        for (uint8_t village = 1; village <= 2; ++village) {
+            const MapObject skull = Map(MapControl::ScullImg, village);
+            EXPECT_EQ(view_.IsShown(skull), health <= 30) << health;
+            if (health <= 30) {
+                const MapRect site = view_.ObjectRect(Map(MapControl::VillageImg, village));
+                EXPECT_EQ(view_.ObjectRect(skull).top, site.top);
+                EXPECT_EQ(view_.ObjectRect(skull).left, site.left + site.width / 2);
+            }
+        }
+    }
+}
+
+// A camp besieging rival lord 1's castle stands on 63 again; a missing camp parks; a camp in the castle is
+// its garrison.
+TEST_F(Stage7Restore, CampsStandOnTheirWaypointsAgain) {
+    state_.ArmyExists1 = T;
+    state_.ArmyWaypoint1 = 63;
+    state_.ArmyExists2 = F;
+    state_.ArmyWaypoint2 = 0;
+    state_.ArmyExists3 = T;
+    state_.ArmyWaypoint3 = 1;
+    Restore(1);
+    EXPECT_EQ(state_.ArmyMarker1, MapMarker::Waypoint(63));
+    EXPECT_EQ(view_.ObjectRect(Map(MapControl::ArmyCampImg, 1)).top,
+              view_.ObjectRect(Map(MapControl::WalkTo, 63)).top - 25);
+    EXPECT_TRUE(view_.IsShown(Map(MapControl::ArmyCampImg, 1)));
+    EXPECT_EQ(state_.ArmyMarker2, MapMarker::EmptyOf(2));
+    EXPECT_FALSE(view_.IsShown(Map(MapControl::ArmyCampImg, 2)));
+    EXPECT_EQ(state_.ArmyMarker3, MapMarker::Waypoint(1));
+    EXPECT_EQ(state_.GarrisonArmy, 3);
+}
+
+} // namespace
+} // namespace thornmere

@@ -1,0 +1,95 @@
+// A seeded stage-7 game of 46 turns through the recording host: rival lord 1's assassins against four guards,
+// his garrison and field army by the script, the war declared at turn 33 with only a message, the village
+// battle (lost by the militia) at 37, the siege of four turns from 40 and its battle at 44 against the army
+// camp in the castle; rival lord 1's record follows the reviewed trace turn by turn. One guard fewer loses
+// the game to the assassin at turn 24.
+
+#include "support/RivalTestHost.h"
+#include "support/RivalTrace.h"
+
+#include "Level_7/Stage7Data.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace thornmere::testing {
+namespace {
+
+struct Stage7Run {
+    GameState state;
+    RivalTestHost host{state, Stage7Data()};
+    RivalLords rivals{Stage7RivalRules()};
+    std::vector<std::string> trace;
+    std::vector<std::pair<uint8_t, uint8_t>> events; // turn, event code
+    std::vector<float> moraleAtBattle;
+
+    explicit Stage7Run(uint8_t guards, int turns = 46) {
+        StartStage(state, Stage7Data(), 707);
+        state.Guards = guards;
+        state.ArmyWaypoint1 = 1; // in the castle
+        state.ArmyMarker1 = MapMarker::Waypoint(1);
+        host.OnEventDialog = [this](GameState& s, uint8_t code) { events.emplace_back(s.TurnNumber, code); };
+        // The militia loses the village battle (nothing of the rival's changes); the siege battle is fought
+        // later by the battle program.
+        host.map.Outcome = [this](GameState& s, const BattleLaunch&) {
+            moraleAtBattle.push_back(s.Rival1.RivalMorale);
+        };
+        for (int turn = 1; turn <= turns && state.PlayerAlive.isTrue(); ++turn) {
+            EmptyMessageLog(state, host);
+            state.TurnNumber = static_cast<uint8_t>(turn);
+            rivals.RunRivalLordsTurn(state, host);
+            trace.push_back(TraceLine(state));
+        }
+    }
+    [[nodiscard]] std::vector<std::pair<uint8_t, uint8_t>>
+    EventsOf(std::initializer_list<uint8_t> codes) const {
+        std::vector<std::pair<uint8_t, uint8_t>> found;
+        for (const auto& event : events) {
+            for (const uint8_t code : codes)
+                if (event.second == code) found.push_back(event);
+        }
+        return found;
+    }
+};
+
+TEST(Stage7RivalRun, TheAssassinAtTurn24MeetsTheGuards) {
+    struct Row {
+        uint8_t guards;
+        bool survives;
+    };
+    for (const Row r : {Row{4, true}, Row{3, false}}) {
+        Stage7Run run(r.guards, 24);
+        EXPECT_EQ(run.state.PlayerAlive.isTrue(), r.survives) << int{r.guards};
+        EXPECT_EQ(run.state.Rival1.RivalAssassins, 4);
+        EXPECT_EQ(run.EventsOf({22}).size(), r.survives ? 0U : 1U) << int{r.guards};
+    }
+}
+
+TEST(Stage7RivalRun, WarVillageBattleAndSiegeComeOnTheirTurns) {
+    Stage7Run run(4);
+    ASSERT_TRUE(run.state.PlayerAlive.isTrue());
+    // The declaration opens no dialog; the siege does.
+    EXPECT_EQ(run.EventsOf({22, 23, 24}), (std::vector<std::pair<uint8_t, uint8_t>>{{40, 23}}));
+    EXPECT_NE(run.trace[32].find(" war=4 "), std::string::npos) << run.trace[32]; // 5 at 33, counted down
+    // The stronghold from turn 35.
+    EXPECT_NE(run.trace[33].find(" castle=0,0,-1,0,0 "), std::string::npos) << run.trace[33];
+    EXPECT_NE(run.trace[34].find(" castle=0,0,0,-1,0 "), std::string::npos) << run.trace[34];
+    EXPECT_EQ(run.host.map.Object(Map(MapControl::WarBuilding2)).picture,
+              static_cast<int>(MapPicture::BunkerRes));
+    // Four turns of siege from turn 40: 3 left after it.
+    EXPECT_NE(run.trace[39].find(" siege=3"), std::string::npos) << run.trace[39];
+
+    ASSERT_EQ(run.host.map.battleTurns, (std::vector<uint8_t>{37, 44}));
+    const float villageMorale = std::floor(run.moraleAtBattle[0]);
+    EXPECT_EQ(run.host.map.battles[0], (BattleLaunch{"village1", 0, 2, 0, 4, 8, 4, villageMorale}));
+    EXPECT_EQ(run.host.map.battles[1], (BattleLaunch{"fort1", 2, 2, 0, 1, 8, 0, run.moraleAtBattle[1]}));
+}
+
+TEST(Stage7RivalRun, RivalLordOneFollowsTheReviewedTrace) {
+    Stage7Run run(4);
+    ExpectReviewedTrace(THORNMERE_STAGE7_RIVAL_TRACE, run.trace);
+}
+
+} // namespace
+} // namespace thornmere::testing

@@ -1,0 +1,213 @@
+// Stage 7's new start: the first save against the start values by difficulty (an unknown difficulty too),
+// what the map shows at the start, the goal's three conditions and the debug "Victory" button.
+
+#include "support/FakeScenarioView.h"
+
+#include "Level_7/Stage7Data.h"
+#include "Level_7/Stage7Scenario.h"
+#include "common/CodecTestSupport.h"
+#include "core/SaveRecord.h"
+#include "core/TutorialHooks.h"
+#include "stages/StageWithheld.h"
+#include "support/ExpectedStart.h"
+#include "support/NoRivalLords.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace thornmere {
+namespace {
+
+using test::ExpectGuardians;
+using test::ExpectRealmStart;
+using test::FakeScenarioView;
+using test::NoRivalLords;
+using test::ScratchFolder;
+using test::ToBytes;
+
+constexpr Bool16 T = Bool16::True();
+constexpr Bool16 F = Bool16::False();
+
+// The record the stage's tables give, written out value by value: the random values drawn from the seed in
+// their order (gold, wood, stone, ore, crops, cattle, people, happiness, health, only for a known
+// difficulty), then the cave's and the ruins' three counts each.
+SavedState ExpectedStart(int difficulty, uint32_t seed) {
+    VbRandom random;
+    random.Seed(seed);
+
+    SavedState s;
+    s.StageNumber = 7;
+    s.PlayerAlive = T;
+    s.TurnNumber = 1;
+    s.Season = 1;
+    ExpectRealmStart(s, difficulty, random);
+    s.ChestState = {1, 1, 0};
+    s.MonumentOwner[2] = 1; // the cross
+    s.MonumentOwner[9] = 1; // the old battlefield
+    s.ArmyExists1 = T;
+    s.ArmyUnits1 = {.Archer = 20, .ClubMan = 20, .Helebarder = 53, .Paladin = 40, .Enginer = 8};
+    s.ArmySize1 = 141;
+    s.ArmyWaypoint1 = 2;
+    s.SelectedArmy = 1;
+    s.MovesLeft1 = 2;
+    // Blacksmith, barracks, stables, market and the fort.
+    s.BuiltFlags = {T, T, T, T, F, F, F, T, F, F};
+
+    s.Rival1.RivalAlive = T;
+    s.Rival1.RivalGold = 5000, s.Rival1.RivalMorale = 50, s.Rival1.RivalHappiness = 60;
+    s.Rival1.RivalPeople = 2000, s.Rival1.RivalLeadership = 80, s.Rival1.RivalDiplomacy = 53;
+    s.Rival1.RivalReligion = 5, s.Rival1.RivalAssassins = 1, s.Rival1.RivalGuards = 1;
+    s.Rival1.RivalGuardTraining = 200;
+    s.Rival1.RivalCastleLevel = {F, F, T, F, F};
+    s.Rival2.RivalAlive = F;
+    s.Rival2.RivalGold = 2000, s.Rival2.RivalTax = 50, s.Rival2.RivalMorale = 60;
+    s.Rival2.RivalHappiness = 74, s.Rival2.RivalPeople = 4100;
+
+    auto& forces = s.NeutralUnits.Force;
+    forces[1] = {.Monk = 3,
+                 .Archer = 320,
+                 .ClubMan = 452,
+                 .SwordMan = 36,
+                 .Helebarder = 278,
+                 .TwoHand = 42,
+                 .Cavalry = 130,
+                 .HCavalry = 250,
+                 .Enginer = 1};
+    forces[2] = {.Monk = 3,
+                 .Archer = 123,
+                 .ClubMan = 87,
+                 .SwordMan = 56,
+                 .Helebarder = 53,
+                 .TwoHand = 45,
+                 .Cavalry = 86,
+                 .HCavalry = 68,
+                 .Enginer = 2};
+    forces[3] = {.Archer = 87, .ClubMan = 275, .Helebarder = 30, .Enginer = 2};
+    ExpectGuardians(s, random);
+    s.OutlawArmyOn = {T, F, F};
+    s.AlliesWaiting1 = T;
+    s.AlliesWaiting2 = T;
+    return s;
+}
+
+struct StageStart {
+    ScratchFolder folder;
+    GameState state;
+    FakeScenarioView view{Stage7Data()};
+    NoRivalLords rivals;
+    Stage7Scenario scenario{Stage7Data(), rivals};
+
+    StageStart(int difficulty, uint32_t seed) {
+        folder.Put("LGame.vx", ToBytes("0\r\n"));
+        state.AppPath = folder.Folder();
+        state.Difficulty = static_cast<uint8_t>(difficulty);
+        state.Random.Seed(seed);
+        state.GameOptions.ShowSelectors = T;
+        state.GameOptions.ShowStatusIcons = T;
+        scenario.SetUpNewStage(state, view);
+    }
+};
+
+TEST(Stage7SetUp, TheFirstSaveHoldsTheStartValuesAtEachDifficulty) {
+    for (const int difficulty : {1, 2, 3, 0}) {
+        for (const uint32_t seed : {7U, 0xC0FFEEU}) {
+            SCOPED_TRACE("difficulty " + std::to_string(difficulty) + ", seed " + std::to_string(seed));
+            StageStart start(difficulty, seed);
+            const std::vector<uint8_t> bytes = start.folder.Get("Save Game/FirstSave.s7_");
+            ASSERT_EQ(bytes.size(), kSaveRecordSize);
+            const SaveRecord expected = CopyStateToSaveRecord(ExpectedStart(difficulty, seed));
+            const auto [mine, theirs] = std::mismatch(bytes.begin(), bytes.end(), expected.begin());
+            EXPECT_EQ(mine, bytes.end()) << "first differing byte at offset " << (mine - bytes.begin());
+            EXPECT_EQ(static_cast<const SavedState&>(start.state), ExpectedStart(difficulty, seed));
+            const uint8_t threshold =
+                difficulty == 0 ? 0 : std::array<uint8_t, 3>{60, 80, 95}[difficulty - 1];
+            EXPECT_EQ(start.state.TradeDiplomacyThreshold, threshold);
+            EXPECT_EQ(start.state.SaveExtension, ".s7_");
+            EXPECT_EQ(start.state.SaveListPattern, "*.s7_");
+        }
+    }
+}
+
+// The places the rules need: the siege and retreat waypoints of rival lord 1's castle, the villages', the
+// home view at the map's top left corner, army camp 1 at the gate, the fort on the castle site.
+TEST(Stage7SetUp, PlacesTheArmyTheFortsAndTheRulesWaypoints) {
+    StageStart start(2, 11);
+    const GameState& s = start.state;
+    EXPECT_EQ(s.Rival1SiegeWaypoint, 63);
+    EXPECT_EQ(s.FallbackWaypoint1, 62);
+    EXPECT_EQ(s.VillageWaypoint1, 4);
+    EXPECT_EQ(s.VillageWaypoint2, 56);
+    EXPECT_EQ(s.VillageWaypoint3, 0);
+    EXPECT_EQ(start.view.scrolledTo, (MapPoint{0, 0}));
+    EXPECT_EQ(s.ArmyMarker1, MapMarker::Waypoint(2));
+    EXPECT_EQ(s.ArmyMarker2, MapMarker::EmptyOf(2));
+    EXPECT_EQ(s.ArmyMarker3, MapMarker::EmptyOf(3));
+    EXPECT_EQ(start.view.Object(Map(MapControl::WarBuilding)).picture, static_cast<int>(MapPicture::FortRes));
+    EXPECT_EQ(start.view.Object(Map(MapControl::WarBuilding2)).picture,
+              static_cast<int>(MapPicture::FortRes));
+    EXPECT_TRUE(start.view.IsShown(Map(MapControl::ArmyCampImg, 1)));
+    EXPECT_EQ(s.CastlePosition, (std::array<int16_t, 2>{454, 335}));
+    EXPECT_EQ(s.Rival1CastlePos, (std::array<int16_t, 2>{1545, 1190}));
+    EXPECT_TRUE(start.view.Called("ShowObjectives"));
+}
+
+// All three conditions must hold; each one missing fails the goal. The whole 16-bit value is compared with 0.
+TEST(Stage7Victory, EveryConditionMustHold) {
+    struct Row {
+        int16_t allies1, allies2, rival1Alive;
+        bool won;
+    };
+    const Row rows[] = {
+        {0, 0, 0, true},   {-1, 0, 0, false}, {0, -1, 0, false},
+        {0, 0, -1, false}, {1, 0, 0, false},  {-1, -1, -1, false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::to_string(r.allies1) + " " + std::to_string(r.allies2) + " " +
+                     std::to_string(r.rival1Alive));
+        GameState state;
+        state.AlliesWaiting1.raw = r.allies1;
+        state.AlliesWaiting2.raw = r.allies2;
+        state.Rival1.RivalAlive.raw = r.rival1Alive;
+        FakeScenarioView view(Stage7Data());
+        NoRivalLords rivals;
+        Stage7Scenario scenario(Stage7Data(), rivals);
+        scenario.CheckStageVictory(state, view);
+        EXPECT_EQ(view.Called("ShowObjectives"), r.won);
+        // The objectives screen's own lines agree.
+        const auto holding = ObjectivesHolding(Stage7Data().Objectives, state, StageTutorialHooks{});
+        EXPECT_EQ(holding[0] && holding[1], r.won);
+    }
+}
+
+// The debug "Victory" button sets only the goal's values: the allies' pictures stay and no unit joins.
+TEST(Stage7Victory, TheVictoryButtonSetsTheGoalValuesOnly) {
+    StageStart start(1, 3);
+    GameState& s = start.state;
+    const ArmyUnits units = s.ArmyUnits1;
+    start.scenario.SetStageGoalValues(s);
+    EXPECT_EQ(s.AlliesWaiting1.raw, 0);
+    EXPECT_EQ(s.AlliesWaiting2.raw, 0);
+    EXPECT_EQ(s.Rival1.RivalAlive.raw, 0);
+    EXPECT_EQ(s.ArmyUnits1, units);
+    EXPECT_TRUE(Stage7GoalMet(s));
+}
+
+// The top menu's recruiting teaches no champions, templars, paladins, longbowmen or warlords; the building
+// catalogue ends at the fort; the blacksmith makes no pikes. The stage's rows are its bundle's.
+TEST(Stage7Dialogs, WithheldControlsByDialog) {
+    struct Row {
+        std::string_view dialog;
+        std::vector<std::string_view> withheld;
+    };
+    const Row rows[] = {
+        {"ArmyFrm", {"ChampionBtn", "TemplarBtn", "PaladinBtn", "LongBowBtn", "WarlordBtn"}},
+        {"BuildFrm", {"BunkerBtn", "CastleBtn"}},
+        {"BlacksmithFrm", {"PikeBtn"}},
+        {"CastleFrm", {}},
+    };
+    for (const Row& r : rows) EXPECT_EQ(StageWithheldIn(7, r.dialog), r.withheld) << r.dialog;
+}
+
+} // namespace
+} // namespace thornmere

@@ -1,0 +1,53 @@
+#pragma once
+// A stage's marker clicks through the army walk, with a seeded generator, a fixed clock and an event dialog
+// whose answers the test scripts: army camp 1 stands on a waypoint, is selected with a right press, and a
+// marker is clicked. The state starts with no siege, no scout, the sites not yet the player's and rival lord
+// 1 alive; a test sets what its stage starts with besides.
+
+#include "support/ArmyWalkFakes.h"
+#include "support/NoRivalLords.h"
+
+#include "scenario/ScenarioShared.h"
+
+#include <gtest/gtest.h>
+
+namespace thornmere::test {
+
+template <class StageScenario> class MarkerClicks : public ::testing::Test {
+  protected:
+    MarkerClicks(const StageData& data, double clock)
+        : scenario_(data, rivals_), view_(state_, data), walk_(state_, scenario_, tutorial_, view_) {
+        GameState& s = state_;
+        s.ArmyExists1 = Bool16::True();
+        s.MovesLeft1 = 3;
+        s.Rival1SiegeCountdown = 200;
+        s.Rival2SiegeCountdown = 200;
+        s.PlayerSiegeTurns1 = 200;
+        s.ScoutState = 200;
+        s.VillageState = {200, 100, 100};
+        s.WindmillState = {200, 100, 100};
+        s.OutpostState = {100, 100};
+        s.Rival1.RivalAlive = Bool16::True();
+        s.GameOptions.ShowSelectors = Bool16::True();
+        s.Random.SetClock([clock] { return clock; });
+        s.Random.Seed(77);
+    }
+
+    void Click(uint8_t from, uint8_t to) {
+        Camp(state_, 1).Marker = MapMarker::Waypoint(from);
+        Camp(state_, 1).Waypoint = from;
+        StandOnMarker(view_.map, 1, Camp(state_, 1).Marker);
+        walk_.ArmyCampImg_MouseDown(1, 2);
+        walk_.WalkTo_Click(to);
+    }
+    bool Flashed(MapObject object) { return view_.map.Called("Flash " + MapObjectName(object)); }
+
+    GameState state_;
+    NoRivalLords rivals_;
+    StageTutorialHooks tutorial_;
+    StageScenario scenario_;
+    RecordingWalkView view_;
+    ArmyWalk walk_;
+};
+
+} // namespace thornmere::test

@@ -6,8 +6,12 @@
 #include "PictureControls.h"
 #include "core/GameState.h"
 #include "map/AnimFrm.h"
+#include "map/Camp1Frm.h"
+#include "map/MapDialogs.h"
 
 #include <QPointer>
+
+#include <string>
 
 namespace thornmere {
 
@@ -35,6 +39,17 @@ DialogSprite::~DialogSprite() {
     if (runWhileOpen_ == nullptr) return;
     runWhileOpen_->SetEnabled(false);
     state_.DialogAnimCell = 0;
+}
+
+int ShowModalWithSprite(MapDialogWindows& windows, GameWindow& dialog, DialogStrip strip,
+                        ImageControl* sprite, GameTimer AnimFrm::*runWhileOpen) {
+    Camp1Frm* map = windows.Map();
+    if (map == nullptr) return dialog.ShowModal();
+    AnimFrm& anim = map->Anim();
+    const std::string clip = "AnimClip" + std::to_string(static_cast<int>(strip));
+    const DialogSprite animated(*windows.State(), anim, strip, windows.HostPicture(clip), sprite,
+                                runWhileOpen != nullptr ? &(anim.*runWhileOpen) : nullptr);
+    return dialog.ShowModal();
 }
 
 } // namespace thornmere

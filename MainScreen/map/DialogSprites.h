@@ -13,7 +13,9 @@ namespace thornmere {
 
 class AnimFrm;
 class GameTimer;
+class GameWindow;
 class ImageControl;
+class MapDialogWindows;
 struct GameState;
 
 enum class DialogStrip { Fire = 1, Candle = 2 };
@@ -37,5 +39,11 @@ class DialogSprite {
     GameTimer* runWhileOpen_;
     QMetaObject::Connection link_;
 };
+
+// Shows the dialog modal with its sprite animated from the picture host's strip while it is open (and the
+// animation window's timer runWhileOpen running, when given); without a map it only shows the dialog. Gives
+// what the modal showing gives.
+int ShowModalWithSprite(MapDialogWindows& windows, GameWindow& dialog, DialogStrip strip,
+                        ImageControl* sprite, GameTimer AnimFrm::*runWhileOpen = nullptr);
 
 } // namespace thornmere

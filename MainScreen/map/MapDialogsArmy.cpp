@@ -85,10 +85,8 @@ void ArmyDialogs::Show(DialogType dialog) {
     case DialogType::ArmyFrm: {
         ArmyFrm recruiting(state, army, timers.SoldiersUpTimer, timers.SoldiersDownTimer,
                            RecruitingWithheld(state, scenario));
-        AnimFrm& anim = windows_.Map()->Anim();
-        const DialogSprite candle(state, anim, DialogStrip::Candle, windows_.HostPicture("AnimClip2"),
-                                  recruiting.AnimationSprite(), &anim.CandleTimer);
-        recruiting.ShowModal();
+        ShowModalWithSprite(windows_, recruiting, DialogStrip::Candle, recruiting.AnimationSprite(),
+                            &AnimFrm::CandleTimer);
         break;
     }
     case DialogType::ArmouryFrm:
@@ -110,10 +108,8 @@ void ArmyDialogs::Show(DialogType dialog) {
         if (!blacksmith_)
             blacksmith_ = std::make_unique<BlacksmithFrm>(
                 state, army, WithheldItems(WithheldIn(scenario.Data(), "BlacksmithFrm")));
-        AnimFrm& anim = windows_.Map()->Anim();
-        const DialogSprite fire(state, anim, DialogStrip::Fire, windows_.HostPicture("AnimClip1"),
-                                blacksmith_->AnimationSprite(), &anim.BlacksmithTimer);
-        blacksmith_->ShowModal();
+        ShowModalWithSprite(windows_, *blacksmith_, DialogStrip::Fire, blacksmith_->AnimationSprite(),
+                            &AnimFrm::BlacksmithTimer);
         break;
     }
     case DialogType::ArmyCampSiege1:

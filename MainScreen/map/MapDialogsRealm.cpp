@@ -97,18 +97,12 @@ class MapRealmHost final : public RealmOverviewHost {
 void ShowRealmDialog(MapDialogWindows& host, DialogType dialog) {
     MapRealmHost realmHost(host);
     // The dialogs switch their candle timers themselves; the map shows the candle's cells in their sprite.
-    const auto show = [&host](GameWindow& window, ImageControl* sprite) {
-        if (host.Map() == nullptr) return window.ShowModal();
-        const DialogSprite candle(*host.State(), host.Map()->Anim(), DialogStrip::Candle,
-                                  host.HostPicture("AnimClip2"), sprite);
-        return window.ShowModal();
-    };
     if (dialog == DialogType::RealmFrm) {
         RealmFrm realm(*host.State(), realmHost);
-        show(realm, realm.AnimationSprite());
+        ShowModalWithSprite(host, realm, DialogStrip::Candle, realm.AnimationSprite());
     } else {
         DiploFrm diplomacy(*host.State(), realmHost);
-        show(diplomacy, diplomacy.AnimationSprite());
+        ShowModalWithSprite(host, diplomacy, DialogStrip::Candle, diplomacy.AnimationSprite());
     }
 }
 

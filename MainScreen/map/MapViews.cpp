@@ -4,6 +4,7 @@
 #include "PictureControls.h"
 #include "Pictures.h"
 #include "VarnControls.h"
+#include "art/MapSiteArt.h"
 #include "core/GameState.h"
 #include "core/ResourceFrm.h"
 #include "core/TextWriters.h"
@@ -37,6 +38,13 @@ QSize DefaultObjectSize(const std::string& name) {
     return {24, 24};
 }
 
+// The picture the map's design gives the image: the program's own site art where the map keeps one, else a
+// placeholder that names the image.
+QImage DesignPicture(const std::string& name, QSize size) {
+    QImage site = MapSiteArt(name, size);
+    return site.isNull() ? PlaceholderPicture(QString::fromStdString(name), size) : site;
+}
+
 } // namespace
 
 MapViews::MapViews(Camp1Frm& map) : map_(map) {}
@@ -63,7 +71,7 @@ ImageControl* MapViews::Object(const std::string& name, bool make) {
     image->setObjectName(QString::fromStdString(name));
     image->SetStretch(true);
     const QSize size = DefaultObjectSize(name);
-    image->SetPicture(PlaceholderPicture(QString::fromStdString(name), size));
+    image->SetPicture(DesignPicture(name, size));
     image->resize(size);
     image->setVisible(!StartsHidden(name));
     objects_[name] = image;
@@ -74,7 +82,7 @@ void MapViews::PlaceDesign(const StageData& data) {
     const auto place = [this](MapObject object, MapRect rect, bool visible) {
         const std::string name = MapObjectName(object);
         ImageControl* image = Object(name);
-        image->SetPicture(PlaceholderPicture(QString::fromStdString(name), QSize(rect.width, rect.height)));
+        image->SetPicture(DesignPicture(name, QSize(rect.width, rect.height)));
         image->setGeometry(rect.left, rect.top, rect.width, rect.height);
         image->setVisible(visible);
     };

@@ -4,6 +4,8 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include <algorithm>
+#include <cctype>
 #include <map>
 #include <string>
 
@@ -146,6 +148,78 @@ void Glow(QPainter& painter, const QRectF& area, const QColor& colour) {
     painter.setBrush(glow);
     painter.drawEllipse(area);
     painter.restore();
+}
+
+namespace {
+
+enum class Sign { None, Tick, Cross, Up, Down, Next, Back };
+
+bool HasWord(std::string_view name, std::string_view word) {
+    const auto lower = [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); };
+    return std::search(name.begin(), name.end(), word.begin(), word.end(),
+                       [&](char a, char b) { return lower(a) == lower(b); }) != name.end();
+}
+
+Sign SignOf(std::string_view name) {
+    // Checked in this order: "Cancel" and "Down" would otherwise read as "No" and "Ok" does not clash.
+    if (HasWord(name, "cancel")) return Sign::Cross;
+    if (HasWord(name, "down")) return Sign::Down;
+    if (HasWord(name, "up")) return Sign::Up;
+    if (HasWord(name, "next")) return Sign::Next;
+    if (HasWord(name, "back")) return Sign::Back;
+    if (HasWord(name, "ok") || HasWord(name, "envoy")) return Sign::Tick;
+    if (name.size() >= 2 && (name.substr(0, 2) == "No" || name.substr(0, 2) == "no")) return Sign::Cross;
+    return Sign::None;
+}
+
+void DrawSign(QPainter& painter, const QRectF& area, Sign sign) {
+    const QRectF box =
+        area.adjusted(area.width() * 0.22, area.height() * 0.22, -area.width() * 0.22, -area.height() * 0.22);
+    const double pen = std::max(1.5, area.width() / 9.0);
+    painter.save();
+    switch (sign) {
+    case Sign::None:
+        break;
+    case Sign::Tick: {
+        painter.setPen(QPen(GiltLight, pen, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        QPainterPath tick;
+        tick.moveTo(box.left(), box.center().y());
+        tick.lineTo(box.left() + box.width() * 0.4, box.bottom());
+        tick.lineTo(box.right(), box.top());
+        painter.drawPath(tick);
+        break;
+    }
+    case Sign::Cross:
+        painter.setPen(QPen(ArrowRed.lighter(130), pen, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(box.topLeft(), box.bottomRight());
+        painter.drawLine(box.topRight(), box.bottomLeft());
+        break;
+    case Sign::Up:
+        Arrow(painter, box, Pointing::Up, GiltLight);
+        break;
+    case Sign::Down:
+        Arrow(painter, box, Pointing::Down, GiltLight);
+        break;
+    case Sign::Next:
+        Arrow(painter, box, Pointing::Right, GiltLight);
+        break;
+    case Sign::Back:
+        Arrow(painter, box, Pointing::Left, GiltLight);
+        break;
+    }
+    painter.restore();
+}
+
+} // namespace
+
+QImage ButtonFaces(std::string_view controlName, QSize size) {
+    if (size.width() < 2 || size.height() < 2) size = QSize(23, 23);
+    const Sign sign = SignOf(controlName);
+    return Strip(size, 2, Backdrop::Clear, [sign](QPainter& painter, const QRectF& cell, int face) {
+        // Held down, the plate lights up and its sign sinks by a pixel.
+        Plate(painter, cell, face == 1);
+        DrawSign(painter, cell.translated(face, face), sign);
+    });
 }
 
 QImage Cached(std::string_view key, const std::function<QImage()>& draw) {

@@ -35,6 +35,8 @@ inline const QColor Stone{128, 120, 110};
 inline const QColor Roof{150, 58, 36};
 inline const QColor Wall{206, 186, 150};
 inline const QColor Soot{40, 36, 34};
+inline const QColor Flame{250, 170, 40};
+inline const QColor FlameCore{255, 236, 150};
 
 // What a picture shows where nothing is drawn.
 enum class Backdrop {
@@ -67,6 +69,11 @@ void Banner(QPainter& painter, const QRectF& area, const QColor& cloth);
 
 // A soft radial glow of the colour, strongest in the middle of the area.
 void Glow(QPainter& painter, const QRectF& area, const QColor& colour);
+
+// The two faces (at rest, held down) of an animated push button whose window stores no picture for it, side
+// by side: a small gilt-framed plate with the sign its name says (OK a tick, No and Cancel a cross, Up and
+// Down, Next and Back arrows; any other a plain plate).
+QImage ButtonFaces(std::string_view controlName, QSize size);
 
 // A picture the program keeps by name: drawn once by draw on first use, the same picture every time after.
 QImage Cached(std::string_view key, const std::function<QImage()>& draw);

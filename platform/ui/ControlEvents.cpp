@@ -44,6 +44,9 @@ ControlEvents* ControlEvents::Of(QWidget* control) {
 ControlEvents::ControlEvents(QWidget* control) : QObject(control), control_(control) {
     setObjectName(EventsName);
     control->setMouseTracking(true);
+    // The mouse over a control is the control's alone, never also its container's: a container's handler
+    // would otherwise undo at once what the control's did (the top bar clearing the glow its button drew).
+    control->setAttribute(Qt::WA_NoMousePropagation);
     control->installEventFilter(this);
     // A list or text area gets its mouse through its viewport.
     if (auto* area = qobject_cast<QAbstractScrollArea*>(control)) {

@@ -1,6 +1,7 @@
 #include "ControlRows.h"
 
 #include "AniPushButton.h"
+#include "ArtStyle.h"
 #include "CheckControls.h"
 #include "PictureClip.h"
 #include "PictureControls.h"
@@ -139,6 +140,10 @@ WindowControls BuildControls(QWidget& window, std::span<const ControlRow> rows, 
 
         QSizeF size(DesignToPixels(row.width, options.unit, options.pixelsPerInch),
                     DesignToPixels(row.height, options.unit, options.pixelsPerInch));
+        // An animated button whose window names no picture shows the faces the program keeps for it.
+        if (row.picture.empty() && row.kind == ControlKind::AniPushButton) {
+            qobject_cast<AniPushButton*>(control)->SetFrames(art::ButtonFaces(row.name, size.toSize()), 2);
+        }
         if (!row.picture.empty()) {
             QImage picture = options.picture ? options.picture(row.picture) : QImage();
             if (picture.isNull() && row.kind != ControlKind::AniPushButton) {

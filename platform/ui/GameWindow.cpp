@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QList>
 #include <QPainter>
@@ -55,6 +56,7 @@ Activation& ProgramActivation() {
 GameWindow::GameWindow(QWidget* parent) : QDialog(parent) {}
 
 GameWindow::~GameWindow() {
+    if (modalLoop_ != nullptr) modalLoop_->quit();
     ProgramActivation().Leave(this, false);
 }
 
@@ -64,7 +66,40 @@ DrawingSurface& GameWindow::Surface() {
 }
 
 int GameWindow::ShowModal() {
-    return exec();
+    // Not QDialog::exec(): it shows the window and only then starts the loop that waits for it to close, so a
+    // window that closes itself while it is being shown (one whose activation finds nothing to offer) would
+    // leave the loop waiting for a close that already came, and the player's click that opened it would never
+    // return. Such a close is held back until the showing is complete (the window system has taken it as
+    // the modal window by then, and lets it go again), and the showing returns at once.
+    setResult(0);
+    const bool wasModal = testAttribute(Qt::WA_ShowModal);
+    setAttribute(Qt::WA_ShowModal, true);
+    const QPointer<GameWindow> alive(this);
+    showingModal_ = true;
+    hideAfterShowing_ = false;
+    show();
+    if (!alive) return 0;
+    showingModal_ = false;
+    if (hideAfterShowing_) {
+        hideAfterShowing_ = false;
+        hide();
+    } else if (isVisible()) {
+        QEventLoop loop;
+        modalLoop_ = &loop;
+        loop.exec(QEventLoop::DialogExec);
+        if (!alive) return 0;
+        modalLoop_ = nullptr;
+    }
+    setAttribute(Qt::WA_ShowModal, wasModal);
+    return result();
+}
+
+void GameWindow::setVisible(bool visible) {
+    if (!visible && showingModal_) {
+        hideAfterShowing_ = true;
+        return;
+    }
+    QDialog::setVisible(visible);
 }
 
 GameWindow* GameWindow::ActiveWindow() {
@@ -81,7 +116,10 @@ bool GameWindow::event(QEvent* event) {
         }
         break;
     case QEvent::Hide:
-        if (!event->spontaneous()) ProgramActivation().Leave(this, true);
+        if (!event->spontaneous()) {
+            ProgramActivation().Leave(this, true);
+            if (modalLoop_ != nullptr) modalLoop_->quit();
+        }
         break;
     case QEvent::WindowActivate:
         // Decided once the window system's queued activations are all through: when windows are shown in

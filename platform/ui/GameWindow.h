@@ -12,6 +12,8 @@
 
 #include <QDialog>
 
+class QEventLoop;
+
 namespace thornmere {
 
 class GameWindow : public QDialog {
@@ -23,7 +25,8 @@ class GameWindow : public QDialog {
     // Sized to the control at every call, so it can be drawn on before the control is first shown.
     [[nodiscard]] DrawingSurface& Surface();
 
-    // Shows the window modal; returns when it has been closed or hidden. Timers go on ticking meanwhile.
+    // Shows the window modal; returns when it has been closed or hidden, also when that happens while it is
+    // being shown. Timers go on ticking meanwhile.
     int ShowModal();
 
     // The game window that is active as the game sees it, if any.
@@ -32,6 +35,9 @@ class GameWindow : public QDialog {
     // Where the window goes each time it is shown (WindowPlacement.h); placed before its activation.
     void SetPlacement(WindowPlacement placement) { placement_ = placement; }
     [[nodiscard]] WindowPlacement Placement() const { return placement_; }
+
+    // A hide asked for while a modal showing is still under way waits for its end (see ShowModal).
+    void setVisible(bool visible) override;
 
   signals:
     void Activated();
@@ -47,6 +53,9 @@ class GameWindow : public QDialog {
   private:
     DrawingSurface surface_;
     WindowPlacement placement_ = WindowPlacement::Free;
+    QEventLoop* modalLoop_ = nullptr; // the loop of a modal showing, while it runs
+    bool showingModal_ = false;       // ShowModal is showing the window
+    bool hideAfterShowing_ = false;   // and the window asked to be hidden meanwhile
 };
 
 } // namespace thornmere

@@ -7,15 +7,10 @@
 // save and load dialogs, the quit box and the two information boxes sit in the middle of the map.
 
 #include "WindowPlacement.h"
-#include "BattleHandOver.h"
-#include "CustomBattleFrm.h"
 #include "DemoFolder.h"
 #include "MainMenu.h"
-#include "MainMenu/RecordingSystem.h"
-#include "MainMenuExit.h"
 #include "MainScreen/ui/MenuFrmTestHosts.h"
 #include "OptiFrm.h"
-#include "OptionsFrm.h"
 #include "TimerFrm.h"
 #include "core/GameState.h"
 #include "core/LoadGameFrm.h"
@@ -27,6 +22,7 @@
 #include "dialogs/MapPreviewFrm.h"
 #include "dialogs/MenuFrm.h"
 #include "platform/system/QtTestApp.h"
+#include "support/LobbypackOnFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -76,23 +72,14 @@ TEST_F(WindowPlacementTest, TheDesktopIsTheSizeAskedFor) {
 
 TEST_F(WindowPlacementTest, LobbypackAndTunerpanel) {
     const QRect desktop = DesktopArea();
-    lobby::LauncherState state;
-    state.AppPath = GameFolder(root_);
-    lobby::TimerFrm timers;
-    lobby::test::RecordingSystem system;
-    lobby::MainMenu menu(state, timers, system);
-    const lobby::LauncherProbes probes{[] { return false; }, [] { return 120; }, [] { return 0; },
-                                       [] { return true; }, [] { return true; }};
-    ASSERT_TRUE(menu.Form_Load(probes, "lobbypack"));
+    test::LobbypackOnFolder lobbypack{GameFolder(root_)};
+    ASSERT_TRUE(lobbypack.Start(120));
+    lobby::MainMenu& menu = lobbypack.menu;
     menu.show();
     EXPECT_EQ(menu.geometry(), QRect(CentredIn(desktop, {800, 600}), QSize(800, 600)));
     const QRect title = menu.geometry();
 
-    lobby::MainMenuExit exit(state, timers, system, &menu);
-    lobby::OptionsFrm chapter(state, timers, system, &menu);
-    lobby::BattleHandOver handOver(state, timers, system);
-    lobby::BattleFrm battle(state, timers, handOver, menu.Resources(), &menu);
-    for (GameWindow* dialog : std::initializer_list<GameWindow*>{&exit, &chapter, &battle}) {
+    for (GameWindow* dialog : lobbypack.Dialogs()) {
         dialog->show();
         EXPECT_EQ(dialog->pos(), CentredIn(title, dialog->size())) << dialog->objectName().toStdString();
         dialog->hide();

@@ -1,5 +1,6 @@
 #include "DemoFolder.h"
 
+#include "ArtStyle.h"
 #include "DemoArt.h"
 
 #include "GameFolder.h"
@@ -336,7 +337,7 @@ TEST(DemoMapPicture, DrawsRoadsAndSites) {
     EXPECT_NE(map.pixel(200, 150), DemoRoad);
     int stone = 0;
     for (int y = 90; y < 180; ++y)
-        for (int x = 280; x < 384; ++x) stone += QColor(map.pixel(x, y)) == QColor(150, 146, 136) ? 1 : 0;
+        for (int x = 280; x < 384; ++x) stone += QColor(map.pixel(x, y)) == art::Stone ? 1 : 0;
     EXPECT_GT(stone, 200) << "no castle walls at the castle site";
 }
 

@@ -1,17 +1,17 @@
 #pragma once
 // stage13pack's map window with its real dialogs attached, over a demo game folder, at the resolution asked
-// for: what the window walk and the README's screenshots open.
+// for, with the map's design placed and the stage set up as the program does: what the window walk and the
+// README's screenshots open.
 
-#include "Level_13/Stage13Scenario.h"
 #include "Pictures.h"
-#include "core/GameState.h"
 #include "core/ResourceFrm.h"
-#include "core/TutorialHooks.h"
-#include "map/Camp1Frm.h"
-#include "map/MapDialogs.h"
-#include "map/MapSitesWiring.h"
-#include "map/TimerFrm.h"
-#include "support/NoRivalLords.h"
+#include "map/MapDialogsBattle.h"
+#include "map/MapViews.h"
+#include "support/StageOnMap.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
 
 #include <filesystem>
 #include <memory>
@@ -19,7 +19,7 @@
 
 namespace thornmere::test {
 
-class DemoStage {
+class DemoStage : public StageOnMap {
   public:
     DemoStage(const std::filesystem::path& root, uint8_t resolution) {
         state.AppPath = GameFolder(root);
@@ -35,36 +35,33 @@ class DemoStage {
         state.Rival1Relation = 100;
         state.Rival1.RivalAlive = Bool16::True();
         state.GraphicsFolder = std::string(PictureSetFolder(state.DisplaySettings.ColorBits));
-        timers = std::make_unique<TimerFrm>(state);
         // The picture host, as the stage program makes it: the pictures of the folder and the program's own.
         resources = std::make_unique<ResourceFrm>(state.AppPath, state.GraphicsFolder,
                                                   state.DisplaySettings.ColorBits, [](int) {});
-        map = std::make_unique<Camp1Frm>(state, scenario, tutorial, dialogs, *timers, resources.get());
-        map->setObjectName("Camp1Frm");
-        map->SetExitProgram([] {});
-        map->Form_Load();
-        dialogs.Attach(state, scenario, tutorial, *timers, resources.get(), *map,
-                       scenario.Data().Map.CastleGateWaypoint);
-        for (const char* part : {"MapSurface", "MenuTop", "MenuBottom"}) map->Controls().Find(part)->show();
+        OpenMap(resources.get());
+        // The battles' host, which the siege dialog opens through.
+        battles = std::make_unique<MapBattleHost>(state, dialogs, *map, *timers, scenario, tutorial,
+                                                  scenario.Data().Map);
+        // The map's design and the stage's set-up, as the program runs them: the sites and armies stand.
+        // The set-up ends with the objectives shown modal, as a new player first sees them: closed here.
+        map->Views().PlaceDesign(scenario.Data());
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->done(0);
+        });
+        closer.start(20);
+        scenario.SetUpNewStage(state, map->Views());
     }
     ~DemoStage() {
-        // The map's site handlers watch the map's images: they go first, while the map is whole.
-        delete static_cast<QObject*>(&map->Sites());
-        map.reset();
+        battles.reset();
+        CloseMap();
         resources.reset();
-        timers.reset();
     }
     DemoStage(const DemoStage&) = delete;
     DemoStage& operator=(const DemoStage&) = delete;
 
-    GameState state;
-    NoRivalLords rivals;
-    Stage13Scenario scenario{Stage13Data(), rivals};
-    StageTutorialHooks tutorial;
-    MapDialogWindows dialogs;
-    std::unique_ptr<TimerFrm> timers;
     std::unique_ptr<ResourceFrm> resources;
-    std::unique_ptr<Camp1Frm> map;
+    std::unique_ptr<MapBattleHost> battles;
 };
 
 } // namespace thornmere::test

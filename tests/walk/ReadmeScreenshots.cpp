@@ -6,9 +6,7 @@
 
 #include "DemoFolder.h"
 #include "DemoStage.h"
-#include "MainMenu.h"
-#include "MainMenu/RecordingSystem.h"
-#include "TimerFrm.h"
+#include "support/LobbypackOnFolder.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -83,15 +81,9 @@ int main(int argc, char** argv) {
 
     bool ok = true;
     {
-        lobby::LauncherState state;
-        state.AppPath = GameFolder(root);
-        lobby::TimerFrm timers;
-        lobby::test::RecordingSystem system;
-        lobby::MainMenu menu(state, timers, system);
-        const lobby::LauncherProbes probes{[] { return false; }, [] { return 96; }, [] { return 0; },
-                                           [] { return true; }, [] { return true; }};
-        if (!menu.Form_Load(probes, "lobbypack")) return 1;
-        menu.show();
+        test::LobbypackOnFolder lobbypack{GameFolder(root)};
+        if (!lobbypack.Start(96)) return 1;
+        lobbypack.menu.show();
         Settle(2600); // the title comes after 2 s with fades off
         ok = SaveScreen(out + "launcher.png") && ok;
     }

@@ -4,24 +4,22 @@
 // field. The windows are rendered and their pixels probed, control by control.
 
 #include "AniPushButton.h"
-#include "BattleHandOver.h"
 #include "ControlEvents.h"
 #include "ControlKind.h"
-#include "CustomBattleFrm.h"
 #include "DemoFolder.h"
 #include "DemoStage.h"
 #include "DemoTables.h"
-#include "MainMenu.h"
-#include "MainMenu/RecordingSystem.h"
-#include "MainMenuExit.h"
 #include "OptiFrm.h"
-#include "OptionsFrm.h"
 #include "PictureControls.h"
 #include "Pictures.h"
-#include "TimerFrm.h"
 #include "VarnControls.h"
+#include "core/ArmyCamp.h"
+#include "core/LoadingFrm.h"
+#include "core/SaveGameFrm.h"
 #include "economy/Construction.h"
 #include "platform/system/QtTestApp.h"
+#include "support/FakeLoadingHost.h"
+#include "support/LobbypackOnFolder.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -44,8 +42,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The pictures stored with the programs themselves, not with the game folder: drawn on another branch, until
-// then they show as placeholders. "AniPushButton" stands for the animated push buttons' looks.
+// The pictures stored with the programs themselves, not with the game folder, that are not drawn yet and show
+// as placeholders.
 const std::set<std::string> StillPlaceholders = {};
 
 // What a window showed wrong, one line a control.
@@ -85,8 +83,6 @@ bool LooksVisible(const QImage& region) {
 
 // The stored picture whose placeholder the control shows, if it is one of those still expected.
 std::string ExpectedPlaceholder(QWidget& control) {
-    if (auto* button = qobject_cast<AniPushButton*>(&control))
-        return button->FrameCount() == 0 ? "AniPushButton" : std::string();
     QImage picture;
     if (auto* image = qobject_cast<ImageControl*>(&control)) picture = image->Picture();
     if (auto* box = qobject_cast<PictureBox*>(&control)) picture = box->Picture();
@@ -156,6 +152,12 @@ void Probe(QWidget& window, Findings& findings) {
         if (place.isEmpty()) continue;
         const QImage region = shot.copy(place);
         const std::string name = title + "." + control->objectName().toStdString();
+        // A button without faces draws its own placeholder, which a small button's label may hide from the
+        // probe.
+        if (auto* button = qobject_cast<AniPushButton*>(control); button && button->FrameCount() == 0) {
+            findings.push_back(name + ": an animated button without faces");
+            continue;
+        }
         if (LooksLikePlaceholder(region)) {
             if (ExpectedPlaceholder(*control).empty()) findings.push_back(name + ": a labelled placeholder");
             continue;
@@ -199,14 +201,9 @@ TEST_F(WindowWalk, Tunerpanel) {
 }
 
 TEST_F(WindowWalk, LobbypackWindows) {
-    lobby::LauncherState state;
-    state.AppPath = GameFolder(*root_);
-    lobby::TimerFrm timers;
-    lobby::test::RecordingSystem system;
-    lobby::MainMenu menu(state, timers, system);
-    const lobby::LauncherProbes probes{[] { return false; }, [] { return 120; }, [] { return 0; },
-                                       [] { return true; }, [] { return true; }};
-    ASSERT_TRUE(menu.Form_Load(probes, "lobbypack"));
+    test::LobbypackOnFolder lobbypack{GameFolder(*root_)};
+    ASSERT_TRUE(lobbypack.Start(120));
+    lobby::MainMenu& menu = lobbypack.menu;
     menu.show();
     // The title comes after two seconds with the fades off.
     QTest::qWait(2600);
@@ -218,15 +215,24 @@ TEST_F(WindowWalk, LobbypackWindows) {
     ASSERT_TRUE(menu.Controls().Find("NewGameFrm1")->isVisible());
     Probe(menu, findings);
 
-    lobby::MainMenuExit exit(state, timers, system, &menu);
-    lobby::OptionsFrm chapter(state, timers, system, &menu);
-    lobby::BattleHandOver handOver(state, timers, system);
-    lobby::BattleFrm battle(state, timers, handOver, menu.Resources(), &menu);
-    for (GameWindow* dialog : std::initializer_list<GameWindow*>{&exit, &chapter, &battle}) {
+    for (GameWindow* dialog : lobbypack.Dialogs()) {
         dialog->show();
         Probe(*dialog, findings);
         dialog->hide();
     }
+    EXPECT_TRUE(findings.empty()) << Joined(findings);
+}
+
+// The loading window a stage program shows while it sets the stage up.
+TEST_F(WindowWalk, TheStageProgramsLoadingWindow) {
+    GameState state;
+    test::FakeLoadingHost host;
+    LoadingFrm loading(state, host, *root_ / "stage13pack.vx");
+    ASSERT_TRUE(loading.Form_Load());
+    loading.show();
+    QTest::qWait(50);
+    Findings findings;
+    Probe(loading, findings);
     EXPECT_TRUE(findings.empty()) << Joined(findings);
 }
 
@@ -239,6 +245,12 @@ class StageWalk : public WindowWalk {
     // Opens the window by its name as the map does, runs the steps inside its modal loop, probes it and
     // closes it; the windows it opens in turn are probed and closed too. False when no window showed.
     bool Walk(DialogType window, Findings& findings, const std::function<void(QDialog&)>& steps = {}) {
+        return Walk([this, window] { stage->dialogs.ShowDialog(window); }, findings, steps);
+    }
+
+    // The same for a window that open shows modal.
+    bool Walk(const std::function<void()>& open, Findings& findings,
+              const std::function<void(QDialog&)>& steps = {}) {
         int shown = 0;
         bool busy = false;
         QTimer poll;
@@ -259,7 +271,7 @@ class StageWalk : public WindowWalk {
             busy = false;
         });
         poll.start();
-        stage->dialogs.ShowDialog(window);
+        open();
         poll.stop();
         return shown > 0;
     }
@@ -296,6 +308,78 @@ TEST_F(StageWalk, EveryDialogTheMapOpens) {
         SCOPED_TRACE(DialogName(window));
         EXPECT_TRUE(Walk(window, findings)) << DialogName(window) << " did not open";
     }
+    EXPECT_TRUE(findings.empty()) << Joined(findings);
+}
+
+// Over a top-bar button the bar glows around it, and the glow stays while the pointer moves on the button;
+// the pointer moving on over the map takes it away.
+TEST_F(StageWalk, TheTopBarGlowsAroundTheButtonUnderThePointer) {
+    Camp1Frm& map = *stage->map;
+    map.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&map));
+    QWidget& bar = *map.Controls().Find("MenuTop");
+    const QImage plain = bar.grab().toImage();
+    for (const char* name : {"ArmyBtn", "MenuBtn", "EndTurnBtn"}) {
+        SCOPED_TRACE(name);
+        QWidget& button = *map.Controls().Find(name);
+        const QRect around = button.geometry().adjusted(-8, -6, 8, 6).intersected(bar.rect());
+        for (int step = 0; step < 3; ++step)
+            QTest::mouseMove(&map, button.mapTo(&map, button.rect().center() + QPoint(step, 0)));
+        EXPECT_NE(bar.grab().toImage().copy(around), plain.copy(around)) << "no glow";
+        // On over the map.
+        QTest::mouseMove(&map, QPoint(map.width() / 2, map.height() / 2));
+        EXPECT_EQ(bar.grab().toImage().copy(around), plain.copy(around)) << "the glow stays";
+    }
+}
+
+// The windows the map opens besides its dialogs: the siege dialog, the film, the save and load dialogs.
+TEST_F(StageWalk, TheSiegeTheFilmAndTheSavedGames) {
+    Findings findings;
+    EXPECT_TRUE(Walk(DialogType::SiegeFrm, findings)) << "the siege dialog did not open";
+    // The film of a successful assassination, with the animated clips on.
+    stage->state.GameOptions.AnimatedClips = Bool16::True();
+    stage->state.PendingMovie = {1, 0, 0};
+    EXPECT_TRUE(Walk(DialogType::MovieFrm, findings)) << "the film did not open";
+    EXPECT_TRUE(Walk([this] { SaveGameFrm(stage->state, stage->dialogs).ShowModal(); }, findings))
+        << "the save dialog did not open";
+    EXPECT_TRUE(Walk([this] { stage->dialogs.ShowLoadGame(); }, findings)) << "the load dialog did not open";
+    EXPECT_TRUE(findings.empty()) << Joined(findings);
+}
+
+// The combine dialog over empty camps that stand on one spot has nothing to offer and closes as it opens: the
+// click that asked for it returns, and no window is left waiting. Over two armies together it shows them.
+TEST_F(StageWalk, TheCombineDialogNeverLeavesThePlayerStuck) {
+    Findings findings;
+    for (uint8_t camp = 1; camp <= 3; ++camp) {
+        Camp(stage->state, camp).Size = 0;
+        Camp(stage->state, camp).Marker = Camp(stage->state, 1).Marker;
+    }
+    Walk(DialogType::ArmyCombineFrm, findings);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    for (uint8_t camp = 1; camp <= 2; ++camp) {
+        Camp(stage->state, camp).Exists = Bool16::True();
+        Camp(stage->state, camp).Size = 100;
+    }
+    Camp(stage->state, 3).Marker = MapMarker::EmptyOf(3);
+    EXPECT_TRUE(Walk(DialogType::ArmyCombineFrm, findings)) << "two armies, and no dialog";
+    EXPECT_TRUE(findings.empty()) << Joined(findings);
+}
+
+// Every site and army image of the map, also those the stage shows later (an outlaw band, a siege, a
+// rival's camp), shows its picture: each hidden one is shown for the look.
+TEST_F(StageWalk, EveryMapImageAsItWouldShow) {
+    QWidget& surface = *stage->map->Controls().Find("MapSurface");
+    std::vector<QWidget*> shownForTheLook;
+    for (auto* image : surface.findChildren<ImageControl*>(QString(), Qt::FindDirectChildrenOnly)) {
+        // The walking markers and the parking places are never shown as sites.
+        if (image->isVisible() || image->objectName().startsWith("WalkTo")) continue;
+        image->show();
+        shownForTheLook.push_back(image);
+    }
+    ASSERT_FALSE(shownForTheLook.empty());
+    Findings findings;
+    Probe(surface, findings);
+    for (QWidget* image : shownForTheLook) image->hide();
     EXPECT_TRUE(findings.empty()) << Joined(findings);
 }
 

@@ -1,5 +1,7 @@
 #include "DemoArt.h"
 
+#include "ArtStyle.h"
+
 #include <QColor>
 #include <QFont>
 #include <QLinearGradient>
@@ -15,22 +17,14 @@ namespace thornmere::demo {
 
 namespace {
 
-// The palette: no colour here is the key colour magenta, nor the placeholders' greys.
-const QColor Wood(92, 62, 34);
-const QColor WoodDark(58, 38, 20);
-const QColor WoodLight(132, 94, 56);
-const QColor Bronze(196, 156, 72);
-const QColor BronzeLight(236, 206, 128);
-const QColor BronzeDark(120, 88, 36);
-const QColor Ink(36, 24, 12);
-const QColor Parchment(222, 206, 164);
+// The colours are the programs' own palette (ArtStyle), so that the demo folder's pictures and the pictures
+// the programs keep look like one game; none is the key colour magenta or a placeholder's grey.
+const QColor BoardShade = art::WoodLight.darker(160);
+const QColor BoardLit = art::WoodLight.lighter(140);
+const QColor GiltShade = art::Gilt.darker(160);
 const QColor Field = QColor::fromRgb(DemoWindowField);
-const QColor PanelField(52, 46, 38);
-const QColor Stone(150, 146, 136);
-const QColor StoneDark(96, 92, 84);
-const QColor Roof(150, 60, 40);
-const QColor Flame(250, 170, 40);
-const QColor FlameCore(255, 236, 150);
+const QColor PanelField = art::WoodDark.lighter(200);
+const QColor StoneShade = art::Stone.darker(140);
 
 // A small deterministic generator, so that every run draws the same.
 class Dice {
@@ -79,23 +73,23 @@ QFont CaptionFont(const QString& caption, const QRect& rect) {
 void DrawFrame(QPainter& painter, const QRect& rect, int thickness) {
     painter.save();
     painter.setPen(Qt::NoPen);
-    painter.setBrush(Wood);
+    painter.setBrush(art::WoodLight);
     QPainterPath frame;
     frame.addRect(rect);
     frame.addRect(rect.adjusted(thickness, thickness, -thickness, -thickness));
     painter.drawPath(frame);
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(BronzeLight, 1));
+    painter.setPen(QPen(art::GiltLight, 1));
     painter.drawRect(rect.adjusted(0, 0, -1, -1));
-    painter.setPen(QPen(Bronze, 2));
+    painter.setPen(QPen(art::Gilt, 2));
     const int inner = thickness - 2;
     painter.drawRect(rect.adjusted(inner, inner, -inner - 1, -inner - 1));
-    painter.setPen(QPen(WoodDark, 1));
+    painter.setPen(QPen(BoardShade, 1));
     painter.drawRect(rect.adjusted(thickness, thickness, -thickness - 1, -thickness - 1));
-    // Bronze studs in the corners.
+    // art::Gilt studs in the corners.
     if (thickness >= 6) {
-        painter.setPen(QPen(BronzeDark, 1));
-        painter.setBrush(BronzeLight);
+        painter.setPen(QPen(GiltShade, 1));
+        painter.setBrush(art::GiltLight);
         const int r = thickness / 2;
         for (const QPoint corner : {rect.topLeft() + QPoint(r, r), rect.topRight() + QPoint(-r, r),
                                     rect.bottomLeft() + QPoint(r, -r), rect.bottomRight() + QPoint(-r, -r)})
@@ -108,17 +102,17 @@ void DrawFrame(QPainter& painter, const QRect& rect, int thickness) {
 void DrawButton(QPainter& painter, const QRect& rect, const QString& caption, bool pressed) {
     const Smoothed smoothed(painter);
     QLinearGradient face(rect.topLeft(), rect.bottomLeft());
-    face.setColorAt(0, pressed ? BronzeDark : BronzeLight);
-    face.setColorAt(1, pressed ? Bronze : BronzeDark);
-    painter.setPen(QPen(Ink, 1));
+    face.setColorAt(0, pressed ? GiltShade : art::GiltLight);
+    face.setColorAt(1, pressed ? art::Gilt : GiltShade);
+    painter.setPen(QPen(art::Ink, 1));
     painter.setBrush(face);
     const double radius = std::min(rect.width(), rect.height()) / 5.0;
     painter.drawRoundedRect(QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
-    painter.setPen(QPen(pressed ? BronzeDark : QColor(255, 240, 190), 1));
+    painter.setPen(QPen(pressed ? GiltShade : QColor(255, 240, 190), 1));
     painter.drawLine(rect.left() + 2, rect.top() + 1, rect.right() - 2, rect.top() + 1);
     if (!caption.isEmpty()) {
         painter.setFont(CaptionFont(caption, rect));
-        painter.setPen(Ink);
+        painter.setPen(art::Ink);
         painter.drawText(rect.translated(pressed ? 1 : 0, pressed ? 1 : 0), Qt::AlignCenter, caption);
     }
 }
@@ -126,10 +120,10 @@ void DrawButton(QPainter& painter, const QRect& rect, const QString& caption, bo
 // A slot for a row of text or an icon: a sunken field with a bronze rim.
 void DrawSlot(QPainter& painter, const QRect& rect) {
     painter.save();
-    painter.setPen(QPen(Bronze, 1));
+    painter.setPen(QPen(art::Gilt, 1));
     painter.setBrush(QColor(70, 58, 44));
     painter.drawRect(rect.adjusted(0, 0, -1, -1));
-    painter.setPen(QPen(WoodDark, 1));
+    painter.setPen(QPen(BoardShade, 1));
     painter.drawLine(rect.left() + 1, rect.top() + 1, rect.right() - 1, rect.top() + 1);
     painter.restore();
 }
@@ -155,22 +149,22 @@ void DrawFlame(QPainter& painter, const QPointF& base, double height, double swa
     outer.quadTo(base + QPointF(w, -height * 0.6), base + QPointF(w, 0));
     outer.closeSubpath();
     painter.setPen(Qt::NoPen);
-    painter.setBrush(Flame);
+    painter.setBrush(art::Flame);
     painter.drawPath(outer);
-    painter.setBrush(FlameCore);
+    painter.setBrush(art::FlameCore);
     painter.drawEllipse(base + QPointF(sway * 0.3, -height * 0.3), w * 0.45, height * 0.25);
 }
 
 // A castle of `level` towers (1 to 5) standing on the rectangle's ground; 0 is a building site.
 void DrawCastle(QPainter& painter, const QRectF& rect, int level) {
     const Smoothed smoothed(painter);
-    painter.setPen(QPen(Ink, std::max(1.0, rect.width() / 120)));
+    painter.setPen(QPen(art::Ink, std::max(1.0, rect.width() / 120)));
     if (level == 0) {
         // Scaffolding round a low wall.
-        painter.setBrush(Stone);
+        painter.setBrush(art::Stone);
         painter.drawRect(QRectF(rect.left() + rect.width() * 0.2, rect.top() + rect.height() * 0.6,
                                 rect.width() * 0.6, rect.height() * 0.35));
-        painter.setPen(QPen(WoodLight, std::max(1.0, rect.width() / 40)));
+        painter.setPen(QPen(BoardLit, std::max(1.0, rect.width() / 40)));
         for (int i = 0; i < 4; ++i) {
             const double x = rect.left() + rect.width() * (0.15 + 0.23 * i);
             painter.drawLine(QPointF(x, rect.top() + rect.height() * 0.2), QPointF(x, rect.bottom()));
@@ -182,7 +176,7 @@ void DrawCastle(QPainter& painter, const QRectF& rect, int level) {
     const int towers = std::clamp(level, 1, 5);
     const double ground = rect.bottom();
     const double wallTop = rect.top() + rect.height() * 0.5;
-    painter.setBrush(Stone);
+    painter.setBrush(art::Stone);
     painter.drawRect(QRectF(rect.left() + rect.width() * 0.1, wallTop, rect.width() * 0.8, ground - wallTop));
     // Towers spread along the wall; the middle one is the keep.
     for (int i = 0; i < towers; ++i) {
@@ -191,16 +185,16 @@ void DrawCastle(QPainter& painter, const QRectF& rect, int level) {
         const bool keep = towers == 1 || i == towers / 2;
         const double top = rect.top() + rect.height() * (keep ? 0.08 : 0.3);
         const QRectF tower(rect.left() + rect.width() * share - tw / 2, top, tw, ground - top);
-        painter.setBrush(keep ? QColor(170, 164, 150) : Stone);
+        painter.setBrush(keep ? QColor(170, 164, 150) : art::Stone);
         painter.drawRect(tower);
-        painter.setBrush(Roof);
+        painter.setBrush(art::Roof);
         const QPointF roof[] = {tower.topLeft() + QPointF(-tw * 0.1, 0),
                                 tower.topRight() + QPointF(tw * 0.1, 0),
                                 QPointF(tower.center().x(), top - rect.height() * 0.12)};
         painter.drawPolygon(roof, 3);
     }
     // The gate.
-    painter.setBrush(WoodDark);
+    painter.setBrush(BoardShade);
     const double gw = rect.width() * 0.14;
     painter.drawChord(
         QRectF(rect.center().x() - gw / 2, ground - rect.height() * 0.28, gw, rect.height() * 0.3), 0,
@@ -210,10 +204,10 @@ void DrawCastle(QPainter& painter, const QRectF& rect, int level) {
 }
 
 void DrawHouse(QPainter& painter, const QRectF& rect) {
-    painter.setBrush(Parchment);
+    painter.setBrush(art::Parchment);
     painter.drawRect(
         QRectF(rect.left(), rect.top() + rect.height() * 0.45, rect.width(), rect.height() * 0.55));
-    painter.setBrush(Roof);
+    painter.setBrush(art::Roof);
     const QPointF roof[] = {QPointF(rect.left() - 2, rect.top() + rect.height() * 0.45),
                             QPointF(rect.right() + 2, rect.top() + rect.height() * 0.45),
                             QPointF(rect.center().x(), rect.top())};
@@ -222,7 +216,7 @@ void DrawHouse(QPainter& painter, const QRectF& rect) {
 
 void DrawVillage(QPainter& painter, const QRectF& rect) {
     const Smoothed smoothed(painter);
-    painter.setPen(QPen(Ink, 1));
+    painter.setPen(QPen(art::Ink, 1));
     const double w = rect.width() / 3.2;
     const double h = rect.height() / 2.4;
     const std::array<QPointF, 5> at = {QPointF(0.05, 0.1), QPointF(0.4, 0.0), QPointF(0.7, 0.15),
@@ -234,15 +228,15 @@ void DrawVillage(QPainter& painter, const QRectF& rect) {
 
 void DrawWindmill(QPainter& painter, const QRectF& rect, double turn) {
     const Smoothed smoothed(painter);
-    painter.setPen(QPen(Ink, 1));
-    painter.setBrush(Parchment);
+    painter.setPen(QPen(art::Ink, 1));
+    painter.setBrush(art::Parchment);
     const QPointF body[] = {QPointF(rect.left() + rect.width() * 0.3, rect.bottom()),
                             QPointF(rect.right() - rect.width() * 0.3, rect.bottom()),
                             QPointF(rect.right() - rect.width() * 0.4, rect.top() + rect.height() * 0.35),
                             QPointF(rect.left() + rect.width() * 0.4, rect.top() + rect.height() * 0.35)};
     painter.drawPolygon(body, 4);
     const QPointF hub(rect.center().x(), rect.top() + rect.height() * 0.35);
-    painter.setPen(QPen(WoodDark, std::max(2.0, rect.width() / 20)));
+    painter.setPen(QPen(BoardShade, std::max(2.0, rect.width() / 20)));
     const double arm = std::min(rect.width(), rect.height()) * 0.45;
     for (int i = 0; i < 4; ++i) {
         const double a = turn + i * M_PI / 2;
@@ -253,7 +247,7 @@ void DrawWindmill(QPainter& painter, const QRectF& rect, double turn) {
 void DrawFieldPlot(QPainter& painter, const QRectF& rect, int seed) {
     painter.save();
     const std::array<QColor, 3> crops = {QColor(196, 170, 80), QColor(120, 150, 60), QColor(150, 110, 60)};
-    painter.setPen(QPen(WoodDark, 1));
+    painter.setPen(QPen(BoardShade, 1));
     painter.setBrush(crops[static_cast<std::size_t>(seed) % crops.size()]);
     painter.drawRect(rect);
     painter.setPen(QPen(crops[static_cast<std::size_t>(seed) % crops.size()].darker(130), 1));
@@ -264,8 +258,8 @@ void DrawFieldPlot(QPainter& painter, const QRectF& rect, int seed) {
 
 void DrawMonument(QPainter& painter, const QRectF& rect, MapControl control) {
     const Smoothed smoothed(painter);
-    painter.setPen(QPen(Ink, 1));
-    painter.setBrush(Stone);
+    painter.setPen(QPen(art::Ink, 1));
+    painter.setBrush(art::Stone);
     const QPointF c = rect.center();
     switch (control) {
     case MapControl::CrossImg1:
@@ -273,9 +267,9 @@ void DrawMonument(QPainter& painter, const QRectF& rect, MapControl control) {
         painter.drawRect(QRectF(c.x() - 12, rect.top() + rect.height() * 0.3, 24, 6));
         break;
     case MapControl::ChestImg:
-        painter.setBrush(Wood);
+        painter.setBrush(art::WoodLight);
         painter.drawRect(rect.adjusted(4, rect.height() * 0.3, -4, -2));
-        painter.setBrush(Bronze);
+        painter.setBrush(art::Gilt);
         painter.drawRect(QRectF(c.x() - 3, rect.top() + rect.height() * 0.45, 6, 6));
         break;
     case MapControl::OutpostImg:
@@ -304,7 +298,7 @@ void DrawUnit(QPainter& painter, const QRect& area, int unit) {
     const QColor tunic = Tunics[static_cast<std::size_t>(std::clamp(unit, 1, 17) - 1)];
     const double s = std::min(area.width(), area.height()) / 100.0;
     const QPointF o(area.center().x(), area.top() + area.height() * 0.12);
-    painter.setPen(QPen(Ink, std::max(1.0, s)));
+    painter.setPen(QPen(art::Ink, std::max(1.0, s)));
     const bool mounted = unit == 7 || unit == 8 || unit == 13;
     if (mounted) {
         painter.setBrush(QColor(110, 80, 50));
@@ -320,7 +314,7 @@ void DrawUnit(QPainter& painter, const QRect& area, int unit) {
         painter.setBrush(tunic.darker(120)); // a hood
         painter.drawChord(QRectF(o.x() - 11 * s, o.y() - 2 * s, 22 * s, 22 * s), 0, 180 * 16);
     } else {
-        painter.setBrush(Stone); // a helmet
+        painter.setBrush(art::Stone); // a helmet
         painter.drawChord(QRectF(o.x() - 10 * s, o.y(), 20 * s, 16 * s), 0, 180 * 16);
     }
     painter.setBrush(tunic);
@@ -331,7 +325,7 @@ void DrawUnit(QPainter& painter, const QRect& area, int unit) {
         painter.drawRect(QRectF(o.x() + 3 * s, o.y() + 71 * s, 9 * s, 40 * s));
     }
     // The weapon, by unit.
-    painter.setPen(QPen(WoodDark, std::max(2.0, 3 * s)));
+    painter.setPen(QPen(BoardShade, std::max(2.0, 3 * s)));
     const QPointF hand(o.x() + 20 * s, o.y() + 40 * s);
     switch (unit) {
     case 2:
@@ -342,7 +336,7 @@ void DrawUnit(QPainter& painter, const QRect& area, int unit) {
     case 5:
     case 7: // long poles
         painter.drawLine(hand + QPointF(0, 40 * s), hand + QPointF(0, -45 * s));
-        painter.setBrush(Stone);
+        painter.setBrush(art::Stone);
         painter.drawEllipse(hand + QPointF(4 * s, -40 * s), 6 * s, 9 * s);
         break;
     case 1: // a staff
@@ -350,12 +344,12 @@ void DrawUnit(QPainter& painter, const QRect& area, int unit) {
         break;
     case 3: // a club
         painter.drawLine(hand, hand + QPointF(14 * s, -30 * s));
-        painter.setBrush(Wood);
+        painter.setBrush(art::WoodLight);
         painter.drawEllipse(hand + QPointF(15 * s, -32 * s), 7 * s, 9 * s);
         break;
     case 14: // a hammer
         painter.drawLine(hand, hand + QPointF(0, -30 * s));
-        painter.setBrush(StoneDark);
+        painter.setBrush(StoneShade);
         painter.drawRect(QRectF(hand.x() - 8 * s, hand.y() - 38 * s, 16 * s, 9 * s));
         break;
     default: // blades, longer for the better units
@@ -364,7 +358,7 @@ void DrawUnit(QPainter& painter, const QRect& area, int unit) {
         break;
     }
     if (unit == 4 || unit == 9 || unit == 10 || unit == 11 || unit == 16) {
-        painter.setPen(QPen(Ink, std::max(1.0, s)));
+        painter.setPen(QPen(art::Ink, std::max(1.0, s)));
         painter.setBrush(tunic.lighter(130));
         painter.drawEllipse(QPointF(o.x() - 18 * s, o.y() + 45 * s), 10 * s, 14 * s);
     }
@@ -375,32 +369,32 @@ void DrawItem(QPainter& painter, const QRect& area, int item) {
     const QPointF c = area.center();
     const double s = std::min(area.width(), area.height()) / 100.0;
     const QColor steel(200, 204, 214);
-    painter.setPen(QPen(Ink, std::max(1.0, s)));
+    painter.setPen(QPen(art::Ink, std::max(1.0, s)));
     switch (item) {
     case 1: // bow
     case 8: // crossbow
-        painter.setPen(QPen(WoodDark, 5 * s));
+        painter.setPen(QPen(BoardShade, 5 * s));
         painter.drawArc(QRectF(c.x() - 30 * s, c.y() - 45 * s, 50 * s, 90 * s), -90 * 16, 180 * 16);
-        painter.setPen(QPen(Parchment, 1));
+        painter.setPen(QPen(art::Parchment, 1));
         painter.drawLine(QPointF(c.x() - 5 * s, c.y() - 45 * s), QPointF(c.x() - 5 * s, c.y() + 45 * s));
         if (item == 8) {
-            painter.setPen(QPen(Wood, 8 * s));
+            painter.setPen(QPen(art::WoodLight, 8 * s));
             painter.drawLine(QPointF(c.x() - 30 * s, c.y()), QPointF(c.x() + 35 * s, c.y()));
         }
         break;
     case 2: // club
     case 6: // mace
-        painter.setPen(QPen(WoodDark, 6 * s));
+        painter.setPen(QPen(BoardShade, 6 * s));
         painter.drawLine(c + QPointF(0, 45 * s), c + QPointF(0, -20 * s));
-        painter.setPen(QPen(Ink, s));
-        painter.setBrush(item == 2 ? Wood : steel);
+        painter.setPen(QPen(art::Ink, s));
+        painter.setBrush(item == 2 ? art::WoodLight : steel);
         painter.drawEllipse(c + QPointF(0, -30 * s), 13 * s, 18 * s);
         break;
     case 7: // pike
     case 4: // halberd
-        painter.setPen(QPen(WoodDark, 4 * s));
+        painter.setPen(QPen(BoardShade, 4 * s));
         painter.drawLine(c + QPointF(0, 48 * s), c + QPointF(0, -40 * s));
-        painter.setPen(QPen(Ink, s));
+        painter.setPen(QPen(art::Ink, s));
         painter.setBrush(steel);
         if (item == 4)
             painter.drawChord(QRectF(c.x() - 22 * s, c.y() - 40 * s, 26 * s, 30 * s), 90 * 16, 180 * 16);
@@ -414,19 +408,19 @@ void DrawItem(QPainter& painter, const QRect& area, int item) {
     case 10: // plate
         painter.setBrush(item == 9 ? QColor(150, 154, 160) : steel);
         painter.drawRoundedRect(QRectF(c.x() - 28 * s, c.y() - 35 * s, 56 * s, 70 * s), 10 * s, 10 * s);
-        painter.setPen(QPen(StoneDark, 1));
+        painter.setPen(QPen(StoneShade, 1));
         for (double y = c.y() - 28 * s; y < c.y() + 30 * s; y += (item == 9 ? 4 : 14) * s)
             painter.drawLine(QPointF(c.x() - 24 * s, y), QPointF(c.x() + 24 * s, y));
         break;
     case 11: { // shield
-        painter.setBrush(Roof);
+        painter.setBrush(art::Roof);
         QPainterPath shield;
         shield.moveTo(c + QPointF(-28 * s, -35 * s));
         shield.lineTo(c + QPointF(28 * s, -35 * s));
         shield.quadTo(c + QPointF(28 * s, 20 * s), c + QPointF(0, 45 * s));
         shield.quadTo(c + QPointF(-28 * s, 20 * s), c + QPointF(-28 * s, -35 * s));
         painter.drawPath(shield);
-        painter.setBrush(Bronze);
+        painter.setBrush(art::Gilt);
         painter.drawEllipse(c + QPointF(0, -5 * s), 8 * s, 8 * s);
         break;
     }
@@ -434,9 +428,9 @@ void DrawItem(QPainter& painter, const QRect& area, int item) {
         const double length = item == 5 ? 90 : 65;
         painter.setBrush(steel);
         painter.drawRect(QRectF(c.x() - 4 * s, c.y() - length / 2 * s, 8 * s, length * s * 0.8));
-        painter.setBrush(Bronze);
+        painter.setBrush(art::Gilt);
         painter.drawRect(QRectF(c.x() - 16 * s, c.y() + length * 0.3 * s, 32 * s, 6 * s));
-        painter.setBrush(WoodDark);
+        painter.setBrush(BoardShade);
         painter.drawRect(QRectF(c.x() - 3 * s, c.y() + length * 0.3 * s + 6 * s, 6 * s, 16 * s));
         break;
     }
@@ -445,18 +439,18 @@ void DrawItem(QPainter& painter, const QRect& area, int item) {
 
 void DrawGoods(QPainter& painter, const QRect& area, int goods) {
     const Smoothed smoothed(painter);
-    painter.setPen(QPen(Ink, 1));
+    painter.setPen(QPen(art::Ink, 1));
     const double s = std::min(area.width(), area.height()) / 80.0;
     const QPointF c = area.center();
     for (int i = 0; i < 3; ++i) {
         const QPointF at = c + QPointF((i - 1) * 20 * s, (i == 1 ? -12 : 8) * s);
         if (goods == 1) { // logs
-            painter.setBrush(Wood);
+            painter.setBrush(art::WoodLight);
             painter.drawRoundedRect(QRectF(at.x() - 16 * s, at.y() - 7 * s, 32 * s, 14 * s), 6 * s, 6 * s);
-            painter.setBrush(Parchment);
+            painter.setBrush(art::Parchment);
             painter.drawEllipse(QPointF(at.x() + 13 * s, at.y()), 4 * s, 6 * s);
         } else if (goods == 2) { // blocks
-            painter.setBrush(Stone);
+            painter.setBrush(art::Stone);
             painter.drawRect(QRectF(at.x() - 14 * s, at.y() - 9 * s, 28 * s, 18 * s));
         } else { // ore lumps
             painter.setBrush(QColor(90, 80, 96));
@@ -474,9 +468,9 @@ void DrawEnvoy(QPainter& painter, const QRect& area, int envoy) {
     const QColor robe = robes[static_cast<std::size_t>(std::clamp(envoy, 1, 4) - 1)];
     const QPointF c = area.center();
     const double s = area.width() / 128.0;
-    painter.setPen(QPen(Ink, std::max(1.0, s)));
+    painter.setPen(QPen(art::Ink, std::max(1.0, s)));
     if (envoy == 4) { // a gift: a chest of gold
-        painter.setBrush(Wood);
+        painter.setBrush(art::WoodLight);
         painter.drawRect(QRectF(c.x() - 40 * s, c.y() - 10 * s, 80 * s, 45 * s));
         painter.setBrush(QColor(240, 200, 60));
         for (int i = 0; i < 5; ++i)
@@ -491,10 +485,10 @@ void DrawEnvoy(QPainter& painter, const QRect& area, int envoy) {
         painter.setBrush(robe.darker(140));
         painter.drawRect(QRectF(c.x() - 14 * s, c.y() - 50 * s, 28 * s, 10 * s * envoy)); // a taller hat each
         if (envoy == 3) {                                                                 // the spy's mask
-            painter.setBrush(Ink);
+            painter.setBrush(art::Ink);
             painter.drawRect(QRectF(c.x() - 12 * s, c.y() - 32 * s, 24 * s, 6 * s));
         } else { // a scroll
-            painter.setBrush(Parchment);
+            painter.setBrush(art::Parchment);
             painter.drawRect(QRectF(c.x() + 14 * s, c.y() + 5 * s, 22 * s, 10 * s));
         }
     }
@@ -522,16 +516,16 @@ void DrawFrames(QPainter& painter, const PictureRow& row) {
             const double a = -M_PI / 2 + std::sin(f * 2 * M_PI / frames) * 0.8;
             painter.drawLine(hand, hand + QPointF(std::cos(a), std::sin(a)) * rect.height() * 0.35);
         } else if (row.file.starts_with("candle") || row.file.starts_with("menusprite")) {
-            painter.setPen(QPen(Ink, 1));
-            painter.setBrush(Parchment);
+            painter.setPen(QPen(art::Ink, 1));
+            painter.setBrush(art::Parchment);
             painter.drawRect(QRectF(rect.center().x() - cell * 0.12, rect.top() + rect.height() * 0.45,
                                     cell * 0.24, rect.height() * 0.5));
             DrawFlame(painter, QPointF(rect.center().x(), rect.top() + rect.height() * 0.45),
                       rect.height() * 0.35, sway);
         } else {
             // Fire and torches: a burning bundle on a holder.
-            painter.setPen(QPen(Ink, 1));
-            painter.setBrush(WoodDark);
+            painter.setPen(QPen(art::Ink, 1));
+            painter.setBrush(BoardShade);
             painter.drawRect(QRectF(rect.center().x() - cell * 0.06, rect.top() + rect.height() * 0.55,
                                     cell * 0.12, rect.height() * 0.45));
             DrawFlame(painter, QPointF(rect.center().x(), rect.top() + rect.height() * 0.6),
@@ -553,11 +547,11 @@ void DrawSheet(QPainter& painter, const PictureRow& row) {
 
 void DrawTopBar(QPainter& painter, const PictureRow& row, std::span<const HotSpot> spots) {
     QLinearGradient wood(0, 0, 0, row.height);
-    wood.setColorAt(0, WoodLight);
-    wood.setColorAt(0.8, Wood);
-    wood.setColorAt(1, WoodDark);
+    wood.setColorAt(0, BoardLit);
+    wood.setColorAt(0.8, art::WoodLight);
+    wood.setColorAt(1, BoardShade);
     painter.fillRect(0, 0, row.width, row.height, wood);
-    painter.setPen(QPen(Bronze, 2));
+    painter.setPen(QPen(art::Gilt, 2));
     painter.drawLine(0, row.height - 3, row.width, row.height - 3);
     painter.drawLine(0, 2, row.width, 2);
     // The value fields of the status line, the second line, and the clock.
@@ -568,7 +562,7 @@ void DrawTopBar(QPainter& painter, const PictureRow& row, std::span<const HotSpo
     // The info panel with the field legend: the four uses of a farm plot and their colours.
     const QRect panel(470, 52, 320, 66);
     DrawFrame(painter, panel, 4);
-    painter.fillRect(panel.adjusted(4, 4, -4, -4), Parchment);
+    painter.fillRect(panel.adjusted(4, 4, -4, -4), art::Parchment);
     QFont legend;
     legend.setPixelSize(12);
     legend.setBold(true);
@@ -579,7 +573,7 @@ void DrawTopBar(QPainter& painter, const PictureRow& row, std::span<const HotSpo
                                                                  {QColor(220, 200, 90), "Crops"}}};
     for (std::size_t i = 0; i < uses.size(); ++i) {
         const int x = panel.left() + 12 + static_cast<int>(i) * 76;
-        painter.setPen(QPen(Ink, 1));
+        painter.setPen(QPen(art::Ink, 1));
         painter.setBrush(uses[i].first);
         painter.drawRect(x, panel.top() + 14, 16, 16);
         painter.drawText(QRect(x - 6, panel.top() + 34, 76, 20), Qt::AlignLeft | Qt::AlignVCenter,
@@ -621,7 +615,7 @@ void DrawTitle(QPainter& painter, const PictureRow& row) {
     font.setPixelSize(std::min(row.height / 3, row.width / 8));
     font.setBold(true);
     painter.setFont(font);
-    painter.setPen(BronzeLight);
+    painter.setPen(art::GiltLight);
     painter.drawText(all.adjusted(0, 0, 0, -row.height / 4), Qt::AlignCenter, QStringLiteral("Thornmere"));
 }
 
@@ -663,10 +657,10 @@ QImage DrawDemoPicture(const PictureRow& row, std::span<const HotSpot> spots) {
         break;
     case PictureLook::BottomBar: {
         QLinearGradient wood(0, 0, 0, row.height);
-        wood.setColorAt(0, Wood);
-        wood.setColorAt(1, WoodDark);
+        wood.setColorAt(0, art::WoodLight);
+        wood.setColorAt(1, BoardShade);
         painter.fillRect(all, wood);
-        painter.setPen(QPen(Bronze, 2));
+        painter.setPen(QPen(art::Gilt, 2));
         painter.drawLine(0, 1, row.width, 1);
         DrawSlot(painter, QRect(8, 5, 860, 20)); // the hint line
         DrawHotSpots(painter, row.file, spots);
@@ -694,11 +688,11 @@ QImage DrawDemoPicture(const PictureRow& row, std::span<const HotSpot> spots) {
         DrawUnit(painter, all.adjusted(6, 6, -6, -6), row.frames);
         break;
     case PictureLook::Item:
-        image.fill(Parchment);
+        image.fill(art::Parchment);
         DrawItem(painter, all.adjusted(10, 10, -10, -10), row.frames);
         break;
     case PictureLook::Goods:
-        image.fill(Parchment);
+        image.fill(art::Parchment);
         DrawGoods(painter, all, row.frames);
         break;
     case PictureLook::Envoy:
@@ -723,18 +717,18 @@ QImage DrawDemoPicture(const PictureRow& row, std::span<const HotSpot> spots) {
             glow.setColorAt(0, QColor(250, 220, 120));
             glow.setColorAt(1, QColor(170, 120, 40));
             painter.fillRect(QRect(i * w + 2, 1, w - 4, h - 2), glow);
-            painter.fillRect(QRect(i * w + 2, h + 1, w - 4, h - 2), BronzeDark);
-            painter.setPen(QPen(Ink, 1));
+            painter.fillRect(QRect(i * w + 2, h + 1, w - 4, h - 2), GiltShade);
+            painter.setPen(QPen(art::Ink, 1));
             painter.drawRect(QRect(i * w + 2, h + 1, w - 5, h - 3));
         }
         break;
     }
     case PictureLook::Slider: {
         QLinearGradient bar(0, 0, row.width, 0);
-        bar.setColorAt(0, BronzeDark);
-        bar.setColorAt(1, BronzeLight);
+        bar.setColorAt(0, GiltShade);
+        bar.setColorAt(1, art::GiltLight);
         painter.fillRect(all, bar);
-        painter.setPen(QPen(Ink, 1));
+        painter.setPen(QPen(art::Ink, 1));
         painter.drawRect(all.adjusted(0, 0, -1, -1));
         break;
     }
@@ -820,11 +814,11 @@ QImage DrawDemoMap(const StageMapRow& map) {
             // A stage's own object: a mine or quarry mouth where its name says so.
             if (site.label.find("Mine") != std::string_view::npos ||
                 site.label.find("Ore") != std::string_view::npos ||
-                site.label.find("Stone") != std::string_view::npos) {
-                painter.setPen(QPen(Ink, 1));
-                painter.setBrush(StoneDark);
+                site.label.find("art::Stone") != std::string_view::npos) {
+                painter.setPen(QPen(art::Ink, 1));
+                painter.setBrush(StoneShade);
                 painter.drawChord(rect, 0, 180 * 16);
-                painter.setBrush(Ink);
+                painter.setBrush(art::Ink);
                 painter.drawChord(
                     rect.adjusted(rect.width() * 0.3, rect.height() * 0.4, -rect.width() * 0.3, 0), 0,
                     180 * 16);

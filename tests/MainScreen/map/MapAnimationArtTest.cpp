@@ -3,6 +3,8 @@
 #include "../../platform/system/QtTestApp.h"
 #include "PictureControls.h"
 #include "art/MapFrameArt.h"
+#include "art/MapSiteArt.h"
+#include "art/TutorialArt.h"
 #include "core/GameState.h"
 #include "map/AnimFrm.h"
 #include "map/DialogSprites.h"
@@ -11,6 +13,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace thornmere {
 namespace {
@@ -45,6 +49,74 @@ TEST(MapFrameArt, EveryFrameIsDrawnAtItsSizeAndEachDiffersFromTheOneBefore) {
     for (const char* name : {"CaveFrame0", "CaveFrame9", "p0", "p49", "p55", "p72", "SoldierRes9", "Cave",
                              "p", "CaveFrame1x", "NoSuchFrame1"})
         EXPECT_TRUE(anim->Picture(name).isNull()) << name;
+}
+
+// The share of a picture's pixels that are drawn (not see-through).
+double Covered(const QImage& picture) {
+    int drawn = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) drawn += qAlpha(picture.pixel(x, y)) > 0 ? 1 : 0;
+    return static_cast<double>(drawn) / (picture.width() * picture.height());
+}
+
+// Every kind of map image the design gives a picture to shows a drawing of its own at the size the stage's
+// layout gives it; images of one kind share it, whatever their number; other names have none.
+TEST(MapSiteArt, EveryKindOfSiteIsDrawnAtTheSizeItStandsAt) {
+    std::vector<QImage> seen;
+    for (const MapSitePicture& row : MapSiteTable()) {
+        SCOPED_TRACE(std::string(row.Stem));
+        for (const QSize size : {QSize(60, 50), QSize(48, 48), QSize(100, 70)}) {
+            const QImage picture = MapSiteArt(row.Stem, size);
+            ASSERT_EQ(picture.size(), size);
+            if (row.Stem == "BattleFieldImg") {
+                EXPECT_EQ(Covered(picture), 0.0) << "the anchor shows nothing";
+                continue;
+            }
+            EXPECT_GT(Covered(picture), 0.1);
+            EXPECT_LT(Covered(picture), 1.0) << "the map shows around the drawing";
+        }
+        seen.push_back(MapSiteArt(row.Stem, QSize(60, 50)));
+    }
+    // Kinds that look alike share a drawing; a rival's castle is not the player's, an outlaw band no rebel
+    // army.
+    for (const auto& [one, other] : {std::pair{"OutLawArmyImg", "RebelionArmyImg"},
+                                     {"WarBuilding", "WarBuilding2"},
+                                     {"AlliesArmyImg", "EnemyCamp"},
+                                     {"GarisonImg", "EnemyGarisonImg"},
+                                     {"EFlagImg1", "EFlagImg2"},
+                                     {"FlagImg", "EFlagImg1"}})
+        EXPECT_NE(MapSiteArt(one, QSize(60, 50)), MapSiteArt(other, QSize(60, 50))) << one;
+    struct Named {
+        const char* name;
+        const char* kind; // nullptr: no picture
+    };
+    for (const Named& named : {Named{"OutLawArmyImg3", "OutLawArmyImg"},
+                               {"EnemyCamp4Img", "EnemyCamp"},
+                               {"EnemyGarisonImg2", "EnemyGarisonImg"},
+                               {"WarBuilding1_2", "WarBuilding"},
+                               {"SiegeImg3", "SiegeImg"},
+                               {"DolmenImg1", "DolmenImg"},
+                               {"WalkTo12", nullptr},
+                               {"Img", nullptr},
+                               {"", nullptr}}) {
+        const QImage picture = MapSiteArt(named.name, QSize(60, 50));
+        if (named.kind == nullptr)
+            EXPECT_TRUE(picture.isNull()) << named.name;
+        else
+            EXPECT_EQ(picture, MapSiteArt(named.kind, QSize(60, 50))) << named.name;
+    }
+    EXPECT_TRUE(MapSiteArt("OutLawArmyImg1", QSize()).isNull());
+}
+
+TEST(TutorialArt, ThePanelsPicturesAreDrawnAtTheirSizes) {
+    for (const art::StoredPicture& row : TutorialArtTable()) {
+        const QImage picture = TutorialArt(row.Name);
+        ASSERT_EQ(picture.size(), QSize(row.Width, row.Height)) << row.Name;
+        EXPECT_GT(Covered(picture), 0.1) << row.Name;
+    }
+    EXPECT_EQ(TutorialArt("Image6"), TutorialArt("Image7")) << "one parchment, twice";
+    EXPECT_NE(TutorialArt("Image5"), TutorialArt("Image6"));
+    EXPECT_TRUE(TutorialArt("Image8").isNull());
 }
 
 // A strip of cells coloured by their number, with a magenta corner in each.

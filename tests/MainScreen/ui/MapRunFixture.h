@@ -5,18 +5,11 @@
 #include "NumberedTables.h"
 
 #include "GameTimer.h"
-#include "Level_13/Stage13Data.h"
-#include "Level_13/Stage13Scenario.h"
 #include "core/GameState.h"
-#include "core/TutorialHooks.h"
 #include "map/ArmyMoves.h"
-#include "map/Camp1Frm.h"
-#include "map/MapDialogs.h"
-#include "map/MapSitesWiring.h"
-#include "map/TimerFrm.h"
 #include "platform/system/QtTestApp.h"
 #include "scenario/ScenarioShared.h"
-#include "support/NoRivalLords.h"
+#include "support/StageOnMap.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -83,7 +76,7 @@ inline void Hold(QWidget& window, const char* button, GameTimer& timer, int tick
 }
 
 // Stage 13's map at 1024 x 768 with its dialogs attached; the map's parts shown, nothing set up.
-class MapRun : public ::testing::Test {
+class MapRun : public ::testing::Test, protected StageOnMap {
   protected:
     void SetUp() override {
         root_ = std::filesystem::temp_directory_path() /
@@ -104,19 +97,10 @@ class MapRun : public ::testing::Test {
         state.BuiltFlags[1] = Bool16::True(); // barracks
         state.TurnNumber = 5;
         for (uint8_t camp = 1; camp <= 3; ++camp) Camp(state, camp).Marker = MapMarker::EmptyOf(camp);
-        timers = std::make_unique<TimerFrm>(state);
-        map = std::make_unique<Camp1Frm>(state, scenario, tutorial, dialogs, *timers, nullptr);
-        map->SetExitProgram([] {});
-        map->Form_Load();
-        dialogs.Attach(state, scenario, tutorial, *timers, nullptr, *map, 2);
-        for (const char* part : {"MapSurface", "MenuTop", "MenuBottom"}) map->Controls().Find(part)->show();
+        OpenMap(nullptr);
     }
     void TearDown() override {
-        // The map's site handlers would still watch the map's images while the map is destroyed: they go
-        // first, while the map is whole.
-        delete static_cast<QObject*>(&map->Sites());
-        map.reset();
-        timers.reset();
+        CloseMap();
         std::filesystem::remove_all(root_);
     }
 
@@ -130,13 +114,6 @@ class MapRun : public ::testing::Test {
     }
 
     std::filesystem::path root_;
-    GameState state;
-    NoRivalLords rivals;
-    Stage13Scenario scenario{Stage13Data(), rivals};
-    StageTutorialHooks tutorial;
-    MapDialogWindows dialogs;
-    std::unique_ptr<TimerFrm> timers;
-    std::unique_ptr<Camp1Frm> map;
 };
 
 } // namespace thornmere::test

@@ -1,11 +1,14 @@
 #include "GameWindow.h"
 #include "GameTimer.h"
 
+#include <QApplication>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -118,6 +121,46 @@ TEST(GameWindow, AModalWindowKeepsTimersTickingAndActivatesTheWindowBelowWhenItC
     Settle();
     EXPECT_EQ(log, (std::vector<std::string>{"map+", "map-", "dialog+", "map+"}));
     EXPECT_EQ(GameWindow::ActiveWindow(), &map);
+}
+
+// A dialog that closes itself while it is being shown (its activation finds nothing to offer) returns from
+// its modal showing at once, with its result, rather than waiting for a close that already came; so does one
+// that is hidden or closed later.
+TEST(GameWindow, AModalShowingReturnsHoweverTheWindowGoes) {
+    struct Case {
+        const char* name;
+        bool duringShowing; // else a timer tick after the showing
+        std::function<void(GameWindow&)> close;
+        int result;
+    };
+    const Case cases[] = {
+        {"done on activation", true, [](GameWindow& w) { w.done(3); }, 3},
+        {"hidden on activation", true, [](GameWindow& w) { w.hide(); }, 0},
+        {"accepted later", false, [](GameWindow& w) { w.accept(); }, QDialog::Accepted},
+        {"hidden later", false, [](GameWindow& w) { w.hide(); }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameWindow dialog;
+        if (c.duringShowing) QObject::connect(&dialog, &GameWindow::Activated, [&] { c.close(dialog); });
+        GameTimer timer(20, !c.duringShowing);
+        QObject::connect(&timer, &GameTimer::Tick, [&] { c.close(dialog); });
+        // A showing that never returned would hang here: a second timer ends the test's wait with a failure.
+        bool stuck = false;
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, [&] {
+            stuck = true;
+            dialog.show();
+            dialog.reject();
+        });
+        guard.start(2000);
+        const int result = dialog.ShowModal();
+        EXPECT_FALSE(stuck);
+        EXPECT_EQ(result, c.result);
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
 }
 
 TEST(GameWindow, EscapeDoesNotCloseAGameWindow) {

@@ -1,0 +1,59 @@
+#pragma once
+// lobbypack's title window over a game folder, with the launcher's state, its timer window and a system that
+// only records, and the dialogs it opens over the title (the exit question, the chapter options, the custom
+// battle): what the window walk, the placement test and the README's screenshots open.
+
+#include "BattleHandOver.h"
+#include "CustomBattleFrm.h"
+#include "GameWindow.h"
+#include "MainMenu.h"
+#include "MainMenu/RecordingSystem.h"
+#include "MainMenuExit.h"
+#include "OptionsFrm.h"
+#include "TimerFrm.h"
+
+#include <memory>
+#include <vector>
+
+namespace thornmere::test {
+
+class LobbypackOnFolder {
+  public:
+    explicit LobbypackOnFolder(const GameFolder& folder) : state(StateIn(folder)) {}
+
+    // The title window's start-up as the program runs it on a screen of that many pixels per inch, without a
+    // second instance, sound or a display mode to change; false when the start-up ends the program.
+    bool Start(int pixelsPerInch) {
+        const lobby::LauncherProbes probes{[] { return false; }, [pixelsPerInch] { return pixelsPerInch; },
+                                           [] { return 0; }, [] { return true; }, [] { return true; }};
+        if (!menu.Form_Load(probes, "lobbypack")) return false;
+        // The dialogs take their pictures from the title window's picture host, loaded now.
+        exit = std::make_unique<lobby::MainMenuExit>(state, timers, system, &menu);
+        chapter = std::make_unique<lobby::OptionsFrm>(state, timers, system, &menu);
+        battle = std::make_unique<lobby::BattleFrm>(state, timers, handOver, menu.Resources(), &menu);
+        return true;
+    }
+
+    // The dialogs over the title, once started.
+    [[nodiscard]] std::vector<GameWindow*> Dialogs() const {
+        return {exit.get(), chapter.get(), battle.get()};
+    }
+
+    lobby::LauncherState state;
+    lobby::TimerFrm timers;
+    lobby::test::RecordingSystem system;
+    lobby::MainMenu menu{state, timers, system};
+    lobby::BattleHandOver handOver{state, timers, system};
+    std::unique_ptr<lobby::MainMenuExit> exit;
+    std::unique_ptr<lobby::OptionsFrm> chapter;
+    std::unique_ptr<lobby::BattleFrm> battle;
+
+  private:
+    static lobby::LauncherState StateIn(const GameFolder& folder) {
+        lobby::LauncherState launcher;
+        launcher.AppPath = folder;
+        return launcher;
+    }
+};
+
+} // namespace thornmere::test

@@ -152,7 +152,7 @@ void SharedScenario::SetUpNewStage(GameState& state, ScenarioView& view) {
     view.SetObjectVisible(Map(MapControl::MenuBottom), true);
     view.SetObjectVisible(Map(MapControl::MenuTop), true);
     view.SetObjectVisible(Map(MapControl::MapSurface), true);
-    if (state.GameOptions.ShowSelectors.isTrue()) view.FlashObject(Map(MapControl::WarBuilding));
+    if (state.GameOptions.ShowSelectors.isTrue()) view.FlashObject(data_.Map.CastleImage);
     if (state.GameOptions.ShowTooltips.isTrue()) view.StartTooltipsTimer();
 }
 
@@ -250,6 +250,7 @@ void SharedScenario::SetRivalsAndForces(GameState& state, ScenarioView& view) {
     state.Rival2 = data_.Start.Rival2;
     state.OutlawArmyOn = data_.Start.OutlawArmyOn;
     state.AlliesWaiting1 = data_.Start.AlliesWaiting1;
+    state.AlliesWaiting2 = data_.Start.AlliesWaiting2;
 }
 
 void SharedScenario::PlaceRivalCastles(GameState& state, ScenarioView& view) {

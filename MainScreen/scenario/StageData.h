@@ -102,6 +102,9 @@ struct StageStartValues {
     std::span<const NeutralDraw> NeutralDraws; // drawn in this order after the realm's values
     std::array<Bool16, 3> OutlawArmyOn{};
     Bool16 AlliesWaiting1;
+
+    // A second allied army waiting on the map
+    Bool16 AlliesWaiting2;
 };
 
 // ---- The map
@@ -121,6 +124,9 @@ struct StageMapData {
     std::array<uint8_t, 3> VillageWaypoints{}; // where an army stands to attack villages 1..3
     std::array<uint8_t, 2> RecruitWaypoints{}; // where armies raised at outposts 1 and 2 are placed
     MapRect Surface;                           // the map picture's size
+
+    // The castle image that flashes once when the stage begins
+    MapObject CastleImage = Map(MapControl::WarBuilding);
 };
 
 // The army-choice panel and the player's siege signs.
@@ -148,7 +154,12 @@ struct MapPlacement {
 
 // An army the player meets on the way: clicking the waypoint's marker offers the battle while the enemy is
 // on the map.
-enum class EncounterFlag : uint8_t { OutlawArmyOn, RebelArmyOn };
+enum class EncounterFlag : uint8_t {
+    OutlawArmyOn,
+    RebelArmyOn,
+    // The ruins' guardians: they bar the way until `RuinsCleared` is set.
+    RuinsGuardians,
+};
 
 struct Encounter {
     uint8_t waypoint = 0;
@@ -181,7 +192,10 @@ struct SkullPlace {
 
 struct ScoutTarget {
     uint8_t target = 0; // `ScoutTarget` 1..3
-    MonumentFlag flag;
+    MonumentFlag flag;  // the monument's own flag element and site
+
+    // False when the monument stands among the map's hidden objects: it changes owner, but no flag is drawn.
+    bool onMap = true;
 };
 
 struct ScoutRules {

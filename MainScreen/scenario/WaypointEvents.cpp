@@ -70,10 +70,15 @@ void RunGate(TutorialHooks& tutorial, const TutorialGate& gate) {
 }
 
 // An army met on the way: the attack question in place of the walk while it is on the map.
-bool MeetArmy(const WaypointEventContext& c, const thornmere::Encounter& row) {
+bool EnemyOnTheMap(const GameState& s, const thornmere::Encounter& row) {
+    if (row.flag == EncounterFlag::RuinsGuardians) return !s.RuinsCleared.isTrue();
     if (row.index < 1 || row.index > 3) return false;
-    const auto& flags = row.flag == EncounterFlag::OutlawArmyOn ? c.state.OutlawArmyOn : c.state.RebelArmyOn;
-    if (!flags[row.index - 1U].isTrue()) return false;
+    const auto& flags = row.flag == EncounterFlag::OutlawArmyOn ? s.OutlawArmyOn : s.RebelArmyOn;
+    return flags[row.index - 1U].isTrue();
+}
+
+bool MeetArmy(const WaypointEventContext& c, const thornmere::Encounter& row) {
+    if (!EnemyOnTheMap(c.state, row)) return false;
     c.state.PendingEvent = kAttackEvent;
     c.state.EnemyKind = row.enemyKind;
     c.view.ShowEvent(kAttackEvent, CampaignText(kAttackText), EventButton::None);
@@ -111,26 +116,27 @@ FirstEvents CastleEntry(const WaypointEventContext& c) {
     return FirstEvents::End;
 }
 
-// A 16-bit count stops at its largest value rather than wrapping to a negative army.
-void Reinforce(int16_t& count, int32_t added) {
-    count = static_cast<int16_t>(std::min<int32_t>(count + added, std::numeric_limits<int16_t>::max()));
+// A count stops at its largest value rather than wrapping to a negative or a small army.
+template <class Count> void Reinforce(Count& count, int32_t added) {
+    count = static_cast<Count>(std::min<int32_t>(count + added, std::numeric_limits<Count>::max()));
 }
 
 void AlliesJoin(const WaypointEventContext& c, const WaypointEvent& event) {
     GameState& s = c.state;
-    if (!s.AlliesWaiting1.isTrue()) return;
+    if (event.index > 1) return;
+    Bool16& waiting = event.index == 0 ? s.AlliesWaiting1 : s.AlliesWaiting2;
+    if (!waiting.isTrue()) return;
     Highlight(c, event.image);
     if (const auto camp = CampIfAny(s, s.SelectedArmy)) {
-        ArmyUnits& units = camp->Units;
-        // Six draws in this order, without reseeding.
-        Reinforce(units.Archer, s.Random.Draw(200, 50));
-        Reinforce(units.Helebarder, s.Random.Draw(200, 50));
-        Reinforce(units.HCavalry, s.Random.Draw(100, 50));
-        Reinforce(units.Champion, s.Random.Draw(100, 50));
-        Reinforce(units.Templar, s.Random.Draw(100, 50));
-        Reinforce(units.Paladin, s.Random.Draw(100, 50));
+        // In the table's order, without reseeding.
+        for (const AllyDraw& draw : event.allies) {
+            const int32_t added = draw.span == 0 ? draw.base : s.Random.Draw(draw.span, draw.base);
+            ForEachUnit(camp->Units, [&](UnitType type, auto& count) {
+                if (type == draw.unit) Reinforce(count, added);
+            });
+        }
     }
-    s.AlliesWaiting1 = Bool16::False();
+    waiting = Bool16::False();
     c.view.MapView().SetObjectVisible(event.image, false);
 }
 

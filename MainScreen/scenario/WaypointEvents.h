@@ -27,7 +27,8 @@ class TutorialHooks;
 enum class WaypointEventKind : uint8_t {
     // first
     CastleEntry, // the player's castle admits the selected army by its size and the fortification level
-    AlliesJoin,  // the waiting allied army (`AlliesWaiting1`, image `image`) joins the selected army
+    AlliesJoin,  // the waiting allied army `index` (`AlliesWaiting1`, `AlliesWaiting2`; image `image`) joins
+                 // the selected army with the counts `allies` draws
     Siege,       // the siege of rival lord 1's castle is offered in place of the walk
     // then
     MonumentClaim, // `MonumentOwner[index]` becomes the player's, flag element `site` over `image`
@@ -57,6 +58,14 @@ struct StockGift {
     int32_t Ore = 0;
 };
 
+// What an allied army adds to the army it joins: Int(r x span + base) of the unit, or just `base` where the
+// span is 0 (no draw).
+struct AllyDraw {
+    UnitType unit = UnitType::None;
+    int32_t span = 0;
+    int32_t base = 0;
+};
+
 struct WaypointEvent {
     uint8_t waypoint = 0;
     WaypointEventKind kind = WaypointEventKind::Highlight;
@@ -67,6 +76,9 @@ struct WaypointEvent {
     StockGift gift;          // VillageGift
     TutorialGate gate;       // TutorialGate
     bool then = false;       // TutorialGate: after the walk instead of before it
+
+    // AlliesJoin: the allied army's units, drawn in this order
+    std::span<const AllyDraw> allies;
 };
 
 // A gate of the tutorial on the right press of an army camp that shows its markers.
@@ -105,16 +117,23 @@ struct WaypointEventTable {
 // tutorial step gate.
 constexpr WaypointEvent SiteEvent(uint8_t waypoint, WaypointEventKind kind, uint8_t index = 0,
                                   MapObject image = {}) {
-    return WaypointEvent{waypoint, kind, index, image, 0, 0, {}, {}, false};
+    return WaypointEvent{waypoint, kind, index, image, 0, 0, {}, {}, false, {}};
 }
 constexpr WaypointEvent SiteClaim(uint8_t waypoint, WaypointEventKind kind, uint8_t index, MapObject image,
                                   uint8_t site, uint8_t scoutTarget = 0) {
-    return WaypointEvent{waypoint, kind, index, image, site, scoutTarget, {}, {}, false};
+    return WaypointEvent{waypoint, kind, index, image, site, scoutTarget, {}, {}, false, {}};
+}
+constexpr WaypointEvent VillageGiftEvent(uint8_t waypoint, uint8_t index, MapObject image, StockGift gift) {
+    return WaypointEvent{waypoint, WaypointEventKind::VillageGift, index, image, 0, 0, gift, {}, false, {}};
+}
+constexpr WaypointEvent AlliesEvent(uint8_t waypoint, uint8_t index, MapObject image,
+                                    std::span<const AllyDraw> allies) {
+    return WaypointEvent{waypoint, WaypointEventKind::AlliesJoin, index, image, 0, 0, {}, {}, false, allies};
 }
 constexpr WaypointEvent StepGate(uint8_t waypoint, bool then, int16_t step, GateAction action,
                                  uint8_t direction = 0, MapObject target = {}) {
-    return WaypointEvent{waypoint, WaypointEventKind::TutorialGate,   0,   {}, 0, 0,
-                         {},       {step, action, direction, target}, then};
+    return WaypointEvent{waypoint, WaypointEventKind::TutorialGate,   0,    {}, 0, 0,
+                         {},       {step, action, direction, target}, then, {}};
 }
 
 // What the events ask of the map: its images, the hint line, the event dialog and the stock labels.

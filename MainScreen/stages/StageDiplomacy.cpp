@@ -12,9 +12,8 @@ namespace {
 using Row = KeptRow<DiplomacyRules>;
 
 // Rivals tab, counties tab, rival list; stage 4 keeps both rival lords open to talks.
-constexpr std::array<Row, 17> kKept = {{
+constexpr std::array<Row, 16> kKept = {{
     {1, {{false, false, 0}}},
-    {2, {{false, false, 0}}},
     {3, {{false, false, 0}}},
     {4, {{true, false, 2}, true}},
     {5, {{false, true, 0}}},

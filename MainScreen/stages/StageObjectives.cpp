@@ -55,7 +55,7 @@ constexpr StageIntroTexts IntroOf(int stage) {
 
 using Row = KeptRow<ObjectiveRules>;
 
-const std::array<Row, 17> kKept = {{
+const std::array<Row, 16> kKept = {{
     {1,
      {NumberedLines(1),
       {[](const GameState& s, const TutorialHooks&) {
@@ -65,13 +65,6 @@ const std::array<Row, 17> kKept = {{
        [](const GameState& s, const TutorialHooks&) { return NoOutlaws(s); }},
       3,
       IntroOf(1)}},
-    {2,
-     {NumberedLines(2),
-      {[](const GameState& s, const TutorialHooks&) { return NoAlliesWaiting(s); },
-       [](const GameState& s, const TutorialHooks&) { return NoOutlaws(s); },
-       [](const GameState& s, const TutorialHooks&) { return s.Crops >= 6500 && s.Cattle >= 1200; }},
-      3,
-      IntroOf(2)}},
     {3,
      {NumberedLines(3),
       {[](const GameState& s, const TutorialHooks&) {

@@ -24,9 +24,8 @@ constexpr ProductionSites kNone{};
 // The leader rows of rival lord 1 and 2, the production sites of the stage's map and whether it has covert
 // units. Stage 4's talks list
 // both lords whatever becomes of them.
-constexpr std::array<Row, 17> kKept = {{
+constexpr std::array<Row, 16> kKept = {{
     {1, {{}, kWoodOnly, false}},
-    {2, {{}, kNone, false}},
     {3, {{}, kNone, false}},
     {4, {{{{kAlways, 19}, {kAlways, 20}}}, kWoodOnly, false}},
     {5, {{}, kNoWood, false}},

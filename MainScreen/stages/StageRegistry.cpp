@@ -1,6 +1,7 @@
 #include "stages/StageRegistry.h"
 
 #include "Level_13/Stage13Scenario.h"
+#include "Level_2/Stage2Scenario.h"
 
 #include <array>
 
@@ -12,8 +13,9 @@ template <class StageScenario> std::unique_ptr<Scenario> Make() {
     return std::make_unique<StageScenario>();
 }
 
-constexpr std::array<RegisteredStage, 1> kRegisteredStages = {{
+constexpr std::array<RegisteredStage, 2> kRegisteredStages = {{
     {ListedStage(13), &Make<Stage13Scenario>},
+    {ListedStage(2), &Make<Stage2Scenario>},
 }};
 
 } // namespace

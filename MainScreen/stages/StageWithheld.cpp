@@ -28,9 +28,8 @@ constexpr std::array<WithheldControl, 1> kSmithOf7To10 = {{{"BlacksmithFrm", "Pi
 
 using Row = KeptRow<std::span<const WithheldControl>>;
 
-const std::array<Row, 17> kKept = {{
+const std::array<Row, 16> kKept = {{
     {1, kSmithOf1And2},
-    {2, kSmithOf1And2},
     {3, kSmithOf3And5},
     {4, kSmithOf4},
     {5, kSmithOf3And5},

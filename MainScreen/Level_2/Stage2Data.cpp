@@ -157,7 +157,11 @@ const StageData& Stage2Data() {
         d.CountyName = 139;
         d.Overview = OverviewRules{};
         d.Diplomacy = DiplomacyRules{};
-        d.ArmyChoice = ArmyChoiceRules{.GateWaypoint = 2, .RosterMode = 1};
+        d.ArmyChoice = ArmyChoiceRules{.GateWaypoint = 2, .RosterMode = 1, .AnyLineSelects = true};
+        d.SpecialButton = SpecialUnitsButton::SoundOnly;
+        d.QuarryShutWhileRival1Lives = true;
+        d.DebugCloseButton = true;
+        d.CastleHoverHint = false;
         return d;
     }();
     return data;

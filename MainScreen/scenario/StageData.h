@@ -135,6 +135,10 @@ struct ArmyChoiceRules {
     uint8_t SiegeImg3Waypoint = 0; // rival lord 2's castle
     uint8_t GateWaypoint = 0;      // the castle gate: the only place to fight from during a siege
     uint8_t RosterMode = 0;        // of the panel's battle
+
+    // The army list's line 1..3 selects its camp without asking whether it exists or, during a siege of the
+    // castle, stands at the gate.
+    bool AnyLineSelects = false;
 };
 
 // A control of a dialog that the stage keeps from the player: a building its catalogue does not offer, a unit
@@ -292,6 +296,14 @@ struct AnimationName {
     AnimationTimer timer;
 };
 
+// ---- The map window's handlers that some stages have in another version
+// ---------------------------------------------------------------
+
+// What the special-units button (and its key) does after its sound: the shared version places the covert
+// units' mini-map icons over the stage's monuments and opens their dialog; as designed, the dialog opens with
+// its icons where its design put them; or nothing more.
+enum class SpecialUnitsButton : uint8_t { Shared, DialogAsDesigned, SoundOnly };
+
 // ---- Everything of one stage
 // --------------------------------------------------------------------------------
 
@@ -316,6 +328,16 @@ struct StageData {
     const ObjectiveRules* Objectives = nullptr; // none: the objectives screen keeps its design text
     DiplomacyRules Diplomacy;
     OverviewRules Overview;
+
+    // ---- The map window's handlers as the stage has them; the defaults are the shared versions
+    SpecialUnitsButton SpecialButton = SpecialUnitsButton::Shared;
+    // The stone quarry stays shut while rival lord 1 lives, unless the debug mode has lifted the
+    // restrictions.
+    bool QuarryShutWhileRival1Lives = false;
+    // The debug button "x" hides the eight debug buttons and ends the debug mode; without, it does nothing.
+    bool DebugCloseButton = false;
+    // The pointer over the castle image `WarBuilding1_2` writes "General" on the hint line.
+    bool CastleHoverHint = true;
 };
 
 // The controls the stage withholds in the dialog.

@@ -63,14 +63,15 @@ constexpr std::array<SkullPlace, 3> kSkulls = {{
 }};
 
 // The scout goes to the tavern (1) or the great chapel (2); neither stands on this map, so a success makes
-// the monument the player's without a flag to show. Target 3 claims nothing.
+// the monument the player's without a flag to show. Target 3 claims nothing, and no clip is asked for.
 constexpr uint8_t kGreatChapel = 4;
 constexpr uint8_t kTavern = 8;
 const ScoutRules kScout{130,
                         {{
                             {1, {5, kTavern, StageObject("TavernImg1")}, false},
                             {2, {6, kGreatChapel, Map(MapControl::GChapelImg1)}, false},
-                        }}};
+                        }},
+                        false};
 
 bool Off(Bool16 flag) {
     return flag.raw == 0;

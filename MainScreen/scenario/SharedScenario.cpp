@@ -187,10 +187,10 @@ void SharedScenario::ResolveScoutMission(GameState& state, ScenarioView& view, M
             state.MonumentOwner[target.flag.monument] = 1;
             if (target.onMap) ClaimFlagPlace(view, target.flag.element, target.flag.site);
         }
-        state.PendingMovie[kScoutingClip] = 1;
+        if (data_.Scout.clip) state.PendingMovie[kScoutingClip] = 1;
     } else {
         PostLogMessage(state, log, 2, CampaignText(kScoutFailedText));
-        state.PendingMovie[kScoutingClip] = 2;
+        if (data_.Scout.clip) state.PendingMovie[kScoutingClip] = 2;
     }
     view.SetObjectVisible(Map(MapControl::ScoutStatusImg), false);
     state.ScoutState = kNoScout;

@@ -205,6 +205,9 @@ struct ScoutTarget {
 struct ScoutRules {
     int32_t successRoll = 0; // the least roll of Int(r x 100 + 100) that succeeds
     std::array<ScoutTarget, 3> targets{};
+
+    // The outcome marks the scouting clip, succeeded or failed, for the clip player.
+    bool clip = true;
 };
 
 // ---- Battles

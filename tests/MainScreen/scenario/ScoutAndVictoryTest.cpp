@@ -113,7 +113,8 @@ TEST_P(ScoutRoll, SucceedsFromTheStagesLeastRoll) {
 
     ASSERT_EQ(m.state.MessageLog.MessageCount2, 1);
     EXPECT_EQ(m.state.MessageLog.MsgLbl2[0], CampaignText(c.succeeds ? 85 : 86));
-    EXPECT_EQ(m.state.PendingMovie[1], c.succeeds ? 1 : 2);
+    // Stage 13's scout marks the clip; the seven-in-ten scout asks for none.
+    EXPECT_EQ(m.state.PendingMovie[1], c.stagesFiveToSeven ? 0 : (c.succeeds ? 1 : 2));
     EXPECT_EQ(m.state.MonumentOwner[2], c.succeeds ? 1 : 0) << "the cross";
     EXPECT_EQ(m.view.IsShown(Map(MapControl::FlagImg, 2)), c.succeeds);
     EXPECT_FALSE(m.view.IsShown(Map(MapControl::ScoutStatusImg)));
@@ -143,7 +144,7 @@ TEST(StageScout, KeptRowsAndBundledStages) {
     }
     EXPECT_EQ(StageScoutOf(13).successRoll, Stage13Data().Scout.successRoll);
     EXPECT_FALSE(KeptStageScout(13).has_value());
-    for (const uint8_t stage : {1, 18, 0}) EXPECT_EQ(StageScoutOf(stage).successRoll, 0) << int{stage};
+    for (const uint8_t stage : {8, 18, 0}) EXPECT_EQ(StageScoutOf(stage).successRoll, 0) << int{stage};
 }
 
 TEST(ResolveScoutMission, TakingTheCrossFromRivalLordOneReplacesHisFlag) {

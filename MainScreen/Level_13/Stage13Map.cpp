@@ -2,36 +2,21 @@
 
 #include "Level_13/Stage13Data.h"
 
+#include "scenario/MapTableRows.h"
+
 #include <array>
 
 namespace thornmere {
 
 namespace {
 
-constexpr WaypointLink To(uint8_t waypoint, LinkCondition condition = LinkCondition::Always) {
-    return WaypointLink{waypoint, condition};
-}
-
-// A click handler testing one marker, with the code for any other marker (0: leaves the direction as it was).
-constexpr WalkDirectionRule Walk(uint8_t tested, uint8_t code, uint8_t otherwise) {
-    return WalkDirectionRule{{tested, 0, 0}, {code, 0, 0}, otherwise};
-}
-// A junction's handler testing two markers.
-constexpr WalkDirectionRule Junction(uint8_t tested1, uint8_t code1, uint8_t tested2, uint8_t code2,
-                                     uint8_t otherwise) {
-    return WalkDirectionRule{{tested1, tested2, 0}, {code1, code2, 0}, otherwise};
-}
-constexpr uint8_t kUnchanged = 0;
-
-constexpr WaypointRow Row(uint8_t waypoint, int16_t x, int16_t y, std::array<WaypointLink, 4> links,
-                          WalkDirectionRule walk) {
-    return WaypointRow{waypoint, MapPoint{x, y}, links, walk};
-}
-// A waypoint on the way with exactly the two neighbours before and after it in number.
-constexpr WaypointRow OnTheWay(uint8_t waypoint, int16_t x, int16_t y, WalkDirectionRule walk) {
-    return Row(waypoint, x, y,
-               {To(static_cast<uint8_t>(waypoint - 1)), To(static_cast<uint8_t>(waypoint + 1))}, walk);
-}
+using map_rows::Junction;
+using map_rows::kUnchanged;
+using map_rows::OnTheWay;
+using map_rows::Row;
+using map_rows::Site;
+using map_rows::To;
+using map_rows::Walk;
 
 // One loop (10 .. 25, 35 .. 61, 66 .. 76, back to 10) with five spurs: 10 .. 1 to the castle; 25, 26 .. 34;
 // 61, 62 .. 65 to rival lord 1's castle; 58, 77 .. 82; 53, 83, 84.
@@ -122,13 +107,6 @@ constexpr std::array<WaypointRow, 84> kWaypoints = {
     Row(83, 1515, 495, {To(53), To(84)}, Walk(53, 8, 7)),
     Row(84, 1615, 495, {To(83)}, Walk(83, 8, kUnchanged)),
 };
-
-constexpr MapPlacement Site(MapControl control, uint8_t index, MapRect rect, uint8_t waypoint) {
-    return MapPlacement{Map(control, index), rect, waypoint};
-}
-constexpr MapPlacement Site(MapControl control, MapRect rect, uint8_t waypoint) {
-    return Site(control, 0, rect, waypoint);
-}
 
 // The map picture is 1680 x 1320 pixels; the castle lies at its bottom left, rival lord 1's castle in the
 // middle, the dolmen at the right edge. Each site stands beside the waypoint whose event it belongs to; the

@@ -2,40 +2,32 @@
 
 #include "Level_2/Stage2Data.h"
 
+#include "scenario/MapTableRows.h"
+
 #include <array>
 
 namespace thornmere {
 
 namespace {
 
-constexpr WaypointLink To(uint8_t waypoint) {
-    return WaypointLink{waypoint, LinkCondition::Always};
-}
-
-// A click handler testing one marker, with the code for any other marker (0: leaves the direction as it was).
-constexpr WalkDirectionRule Walk(uint8_t tested, uint8_t code, uint8_t otherwise) {
-    return WalkDirectionRule{{tested, 0, 0}, {code, 0, 0}, otherwise};
-}
-// A junction's handler testing two markers.
-constexpr WalkDirectionRule Junction(uint8_t tested1, uint8_t code1, uint8_t tested2, uint8_t code2,
-                                     uint8_t otherwise) {
-    return WalkDirectionRule{{tested1, tested2, 0}, {code1, code2, 0}, otherwise};
-}
-constexpr uint8_t kUnchanged = 0;
+using map_rows::Junction;
+using map_rows::kUnchanged;
+using map_rows::Site;
+using map_rows::To;
+using map_rows::Walk;
 
 // The map's design places its markers in twips, twelve to the map pixel.
 constexpr int16_t Pixels(int twips) {
     return static_cast<int16_t>(twips / 12);
 }
 
+// The rows with their markers' design places in twips.
 constexpr WaypointRow Row(uint8_t waypoint, int left, int top, std::array<WaypointLink, 4> links,
                           WalkDirectionRule walk) {
-    return WaypointRow{waypoint, MapPoint{Pixels(left), Pixels(top)}, links, walk};
+    return map_rows::Row(waypoint, Pixels(left), Pixels(top), links, walk);
 }
-// A waypoint on the way with exactly the two neighbours before and after it in number.
 constexpr WaypointRow OnTheWay(uint8_t waypoint, int left, int top, WalkDirectionRule walk) {
-    return Row(waypoint, left, top,
-               {To(static_cast<uint8_t>(waypoint - 1)), To(static_cast<uint8_t>(waypoint + 1))}, walk);
+    return map_rows::OnTheWay(waypoint, Pixels(left), Pixels(top), walk);
 }
 
 // A tree of chains from the castle gate: 2 .. 15; 15 .. 22; 15, 23 .. 28; 28 .. 36; 28, 37, 38; 38 .. 44;
@@ -124,16 +116,6 @@ constexpr std::array<WaypointRow, 81> kWaypoints = {
     OnTheWay(80, 23460, 5460, Walk(79, 6, 1)),
     Row(81, 24000, 5160, {To(80)}, Walk(80, 6, kUnchanged)),
 };
-
-constexpr MapPlacement Site(MapObject object, MapRect rect, uint8_t waypoint) {
-    return MapPlacement{object, rect, waypoint};
-}
-constexpr MapPlacement Site(MapControl control, uint8_t index, MapRect rect, uint8_t waypoint) {
-    return Site(Map(control, index), rect, waypoint);
-}
-constexpr MapPlacement Site(MapControl control, MapRect rect, uint8_t waypoint) {
-    return Site(Map(control), rect, waypoint);
-}
 
 // The castle lies at the bottom left with its farm to the east; the road climbs north-east to the
 // crossroads at 38, from which the north (village 1, the chest, the dolmen) and the east (the outpost,

@@ -1,6 +1,7 @@
 // The scout's mission at the end of a turn and the stage's victory test.
 
 #include "support/FakeScenarioView.h"
+#include "support/ScoutRolls.h"
 
 #include "Level_13/Stage13Data.h"
 #include "Level_13/Stage13Scenario.h"
@@ -21,26 +22,9 @@ constexpr Bool16 F = Bool16::False();
 
 using test::NoRivalLords;
 
-class QuietLog : public MessageLogView {
-  public:
-    void ShowHelperText(TableText) override {}
-    void PlayChannelSound(int, std::string_view) override {}
-};
-
-constexpr double kClock = 43200.0;
-
-// A seed from which the scout's roll, drawn right after the reseed from the clock, is the given one.
-uint32_t SeedRolling(int32_t roll) {
-    for (uint32_t seed = 0; seed < (1U << 24); ++seed) {
-        VbRandom random;
-        random.SetClock([] { return kClock; });
-        random.Seed(seed);
-        random.Randomize();
-        if (random.Draw(100, 100) == roll) return seed;
-    }
-    ADD_FAILURE() << "no seed rolls " << roll;
-    return 0;
-}
+using test::QuietLog;
+using test::SeedRolling;
+constexpr double kClock = test::kScoutClock;
 
 struct Mission {
     GameState state;

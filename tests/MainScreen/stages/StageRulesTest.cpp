@@ -1,9 +1,10 @@
 // The recruiting the top menu's army button withholds, by stage; and the scout's mission in every program
-// that sends one: the stage's least roll and its targets, read through
-// the stages' lookup (a bundle's own rows or the kept rows). A success takes only its own monument: the flags
-// of the other sites stay where they stand, and a monument the map keeps hidden gets no flag.
+// that sends one, read through the stages' lookup (a bundle's own rows or the kept rows): the stage's least
+// roll and its targets. A success takes only its own monument: the flags of the other sites stay where they
+// stand, and a monument the map keeps hidden gets no flag.
 
 #include "support/FakeScenarioView.h"
+#include "support/ScoutRolls.h"
 
 #include "economy/Withheld.h"
 #include "scenario/SharedScenario.h"
@@ -22,26 +23,9 @@ namespace {
 
 using test::FakeScenarioView;
 
-class QuietLog : public MessageLogView {
-  public:
-    void ShowHelperText(TableText) override {}
-    void PlayChannelSound(int, std::string_view) override {}
-};
-
-constexpr double kClock = 43200.0;
-
-// A seed from which the roll drawn right after the reseed from the clock is the given one.
-uint32_t SeedRolling(int32_t roll) {
-    for (uint32_t seed = 0; seed < (1U << 24); ++seed) {
-        VbRandom random;
-        random.SetClock([] { return kClock; });
-        random.Seed(seed);
-        random.Randomize();
-        if (random.Draw(100, 100) == roll) return seed;
-    }
-    ADD_FAILURE() << "no seed rolls " << roll;
-    return 0;
-}
+using test::QuietLog;
+using test::SeedRolling;
+constexpr double kClock = test::kScoutClock;
 
 // A program's scout sent out to a target, with rival lord 1 holding the dolmen and his flag at element 1 (the
 // dolmen's on the maps that have one there).

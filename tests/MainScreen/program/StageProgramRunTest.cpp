@@ -10,6 +10,7 @@
 #include "LauncherRules.h"
 #include "Level_13/Stage13Data.h"
 #include "Level_13/Stage13Scenario.h"
+#include "Level_2/Stage2Scenario.h"
 #include "PictureControls.h"
 #include "VarnControls.h"
 #include "core/SaveRecord.h"
@@ -25,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -95,10 +97,11 @@ class StageProgramRunTest : public ::testing::Test {
     [[nodiscard]] GameFolder Folder() const { return GameFolder(root_); }
     [[nodiscard]] int HandOver(HandOverFile file) const { return ReadHandOverFile(Folder(), file).value; }
 
-    // The stage program from its loading screen to the map the player sees.
-    Camp1Frm* StartStage() {
-        program_ = std::make_unique<StageProgram>(QString::fromStdString((root_ / "stage13pack.vx").string()),
-                                                  scenario_, tutorial_, dialogs_);
+    // The stage program from its loading screen to the map the player sees: stage 13's, or another stage's.
+    Camp1Frm* StartStage() { return StartStage(scenario_, "stage13pack.vx"); }
+    Camp1Frm* StartStage(Scenario& scenario, std::string_view programFile) {
+        program_ = std::make_unique<StageProgram>(QString::fromStdString((root_ / programFile).string()),
+                                                  scenario, tutorial_, dialogs_);
         if (!program_->Start()) return nullptr;
 
         if (!WaitUntil([&] { return program_->Map() != nullptr && program_->Map()->isVisible(); }, 20000))
@@ -277,6 +280,38 @@ TEST_F(StageProgramRunTest, ANewStageShowsTheMapOfItsFirstSaveLoaded) {
     // What the review saw wrong on the new stage: signs of forces that are not there, pictureless plots.
     for (const char* absent : {"GarisonImg", "SiegeImg", "RebelionArmyImg1"})
         EXPECT_FALSE(at(fresh, absent).shown) << absent;
+}
+
+// Stage 2 from the launcher's hand-over: the map opens on its castle view, camp 1 stands at the castle gate,
+// and the two allied armies and the three outlaw bands wait where the stage's map places them.
+TEST_F(StageProgramRunTest, StageTwoOpensOnItsCastleWithItsForcesPlaced) {
+    for (const HandOverFile file : {HandOverFile::camp, HandOverFile::levelinfo})
+        ASSERT_TRUE(WriteHandOverFile(Folder(), file, 2));
+    Stage2Scenario stage2;
+    CloseObjectivesNext();
+    Camp1Frm* map = StartStage(stage2, "stage2pack.vx");
+    ASSERT_NE(map, nullptr);
+    const QWidget* surface = map->findChild<QWidget*>("MapSurface");
+    EXPECT_EQ(surface->pos(), QPoint(0, -1000));
+    EXPECT_EQ(surface->size(), QSize(2130, 2010));
+    EXPECT_GE(surface->geometry().bottom() + 1, map->height() - 15)
+        << "a band between the map and the bottom bar";
+
+    const std::map<std::string, MapImageSeen> seen = MapImagesSeen(*map);
+    const MapRect gate = stage2.Graph().MarkerRect(2);
+    ASSERT_TRUE(seen.at("ArmyCamp1Img").shown);
+    EXPECT_EQ(seen.at("ArmyCamp1Img").place.topLeft(), QPoint(gate.left, gate.top - 25));
+    for (const MapPlacement& place : stage2.Data().Layout) {
+        const MapControl control = place.object.control;
+        if (control != MapControl::AlliesArmyImg && control != MapControl::OutLawArmyImg) continue;
+        const std::string name = MapObjectName(place.object);
+        ASSERT_TRUE(seen.contains(name)) << name;
+        EXPECT_TRUE(seen.at(name).shown) << name;
+        EXPECT_EQ(seen.at(name).place.topLeft(), QPoint(place.rect.left, place.rect.top)) << name;
+    }
+    EXPECT_TRUE(fs::exists(root_ / "Save Game" / "FirstSave.s2_"));
+    if (const char* folder = std::getenv("THORNMERE_SCREENSHOTS"))
+        map->grab().save(QString(folder) + "/stage2-map.png");
 }
 
 // The stage opens on its castle view: the map must reach every edge of the window there (but for the bars'

@@ -172,13 +172,15 @@ const StageData& Stage4Data() {
         d.MonumentFlags = kMonumentFlags;
         d.Skulls = kSkulls;
         d.SkullHealth = 30;
-        // Each target raises a flag element of its own, so a won target never moves the dolmen's flag.
+        // Seven in ten succeed, without a clip. The targets stand off the map: a won target changes its
+        // owner and draws no flag; each names a flag element of its own, so the dolmen's flag never moves.
         d.Scout = ScoutRules{130,
                              {{
-                                 {1, {2, kAncientDolmen, StageObject("ADolmenImg1")}},
-                                 {2, {3, kStatue, Map(MapControl::StatueImg1)}},
-                                 {3, {4, kChapel, StageObject("ChapelImg1")}},
-                             }}};
+                                 {1, {2, kAncientDolmen, StageObject("ADolmenImg1")}, false},
+                                 {2, {3, kStatue, Map(MapControl::StatueImg1)}, false},
+                                 {3, {4, kChapel, StageObject("ChapelImg1")}, false},
+                             }},
+                             false};
         d.Battles = StandardBattleRules(OutlawBattles{{"field2", "field3", "field4"}, 0, 0});
         d.Animations = kAnimations;
         d.Withheld = kWithheld;
@@ -190,8 +192,11 @@ const StageData& Stage4Data() {
                                    .Sites = {.Wood = true}};
         d.Diplomacy = DiplomacyRules{.Tabs = {.Rivals = true, .Counties = false, .RivalList = 2},
                                      .RivalsAlwaysOpen = true};
-        d.ArmyChoice = ArmyChoiceRules{.GateWaypoint = 2};
+        d.ArmyChoice = ArmyChoiceRules{.GateWaypoint = 2, .AnyLineSelects = true};
         d.Markers = Stage4Markers();
+        d.SpecialButton = SpecialUnitsButton::DialogAsDesigned;
+        d.QuarryShutWhileRival1Lives = true;
+        d.DebugCloseButton = true;
         return d;
     }();
     return data;

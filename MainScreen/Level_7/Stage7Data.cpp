@@ -167,13 +167,14 @@ const StageData& Stage7Data() {
         d.OutpostFlags = kOutpostFlags;
         d.Skulls = kSkulls;
         d.SkullHealth = 30;
-        // Seven in ten succeed; targets 1 the old battlefield, 2 the cross, 3 the great chapel.
+        // Seven in ten succeed, without a clip; targets 1 the old battlefield, 2 the cross, 3 the great chapel.
         d.Scout = ScoutRules{130,
                              {{
                                  {1, kMonumentFlags[0]},
                                  {2, kMonumentFlags[1]},
                                  {3, kMonumentFlags[2]},
-                             }}};
+                             }},
+                             false};
         d.Battles = StandardBattleRules(OutlawBattles{{"field2", "field3", "field4"}, 0, 0});
         d.Animations = kAnimations;
         d.Rivals = &Stage7RivalRules();
@@ -186,6 +187,7 @@ const StageData& Stage7Data() {
         d.Diplomacy = DiplomacyRules{.Tabs = {.Rivals = true, .Counties = true, .RivalList = 3}};
         d.ArmyChoice = ArmyChoiceRules{
             .SiegeImg2Waypoint = 63, .SiegeImg3Waypoint = 54, .GateWaypoint = 2, .RosterMode = 0};
+        d.DebugCloseButton = true;
         return d;
     }();
     return data;

@@ -27,6 +27,10 @@ bool Engaged(uint8_t armyState) {
 std::optional<bool> ArmyLst_Click(GameState& state, const ArmyChoiceRules& rules, int row) {
     const bool inList = row >= 0 && row <= 2;
     const auto camp = static_cast<uint8_t>(row + 1);
+    if (rules.AnyLineSelects) {
+        if (inList) state.SelectedArmy = camp;
+        return true;
+    }
     if (CastleBesieged(state)) {
         if (!inList) return std::nullopt;
         const bool atGate = Camp(state, camp).Marker.IsWaypoint(rules.GateWaypoint);

@@ -169,6 +169,11 @@ void Camp1Frm::WireBars() {
         QStringList text(std::begin(lines), std::end(lines));
         QMessageBox::information(this, QString(), text.join(QChar(13)));
     });
+    onClick("Command6", [this] {
+        if (!scenario_.Data().DebugCloseButton) return;
+        for (int i = 1; i <= 8; ++i) controls_.Find("Command" + std::to_string(i))->hide();
+        state_.RestrictionsOn = Bool16::True();
+    });
     onClick("Command7", [this] { state_.OutlawArmyOn = {}; });
     onClick("Command8", [this] {
         scenario_.SetStageGoalValues(state_);
@@ -223,7 +228,9 @@ void Camp1Frm::PeopleBtn_Click() {
 }
 
 void Camp1Frm::SpecialBtn_Click() {
-    // The mini map's target icons are the covert-units dialog's; it places them when it opens.
+    // The mini map's target icons are the covert-units dialog's; it places them when it opens, as the stage's
+    // button has it.
+    if (scenario_.Data().SpecialButton == SpecialUnitsButton::SoundOnly) return;
     dialogs_.ShowDialog(DialogType::GuardFrm);
 }
 

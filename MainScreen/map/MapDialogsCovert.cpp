@@ -66,8 +66,10 @@ GuardFrm& CovertDialogs::Pending() {
 }
 
 // The special-units button's markers: each at an eleventh of its monument's place on the map, hidden while
-// the player holds that monument.
+// the player holds that monument. A stage whose button opens the dialog as designed leaves them there.
 void CovertDialogs::PlaceMarkers(GuardFrm& dialog) {
+    const Scenario* scenario = windows_.StageScenario();
+    if (scenario != nullptr && scenario->Data().SpecialButton != SpecialUnitsButton::Shared) return;
     struct Marker {
         uint8_t target;
         const char* monument;

@@ -51,6 +51,10 @@ bool OreMineOpen(const GameState& state) {
     return !(state.RestrictionsOn.isSet() && state.Rival2.RivalAlive.isTrue());
 }
 
+bool QuarryOpen(const GameState& state, bool shutWhileRival1Lives) {
+    return !(shutWhileRival1Lives && state.RestrictionsOn.isSet() && state.Rival1.RivalAlive.isTrue());
+}
+
 void WorkSite_Click(const GameState& state, MapSitesView& view, WorkSite site) {
     switch (site) {
     case WorkSite::Wood:

@@ -16,6 +16,9 @@ class TutorialHooks;
 
 // The ore mine stays closed while rival lord 2 is in the game, unless restrictions are off.
 [[nodiscard]] bool OreMineOpen(const GameState& state);
+// The stone quarry, on a map that shuts it while rival lord 1 lives: open in the debug mode or once he is
+// gone.
+[[nodiscard]] bool QuarryOpen(const GameState& state, bool shutWhileRival1Lives);
 
 // `WoodCutterImg1_Click`, `StoneCutterImg1_Click`, `OreCutterImg1_Click`: the site's sound and its dialog.
 void WorkSite_Click(const GameState& state, MapSitesView& view, WorkSite site);

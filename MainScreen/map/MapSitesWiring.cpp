@@ -96,7 +96,7 @@ MapSiteHandlers::MapSiteHandlers(Camp1Frm& map, GameState& state, Scenario& scen
     surface_ = map_.Controls().Find("MapSurface");
     surface_->installEventFilter(this);
     for (QObject* child : surface_->children())
-        if (child->isWidgetType()) child->installEventFilter(this);
+        if (child->isWidgetType()) Watch(*static_cast<QWidget*>(child));
     for (int b = 0; b < kSmallButtonCount; ++b) SmallButtonImage(static_cast<SmallButton>(b)).hide();
     SmallButtonImage(SmallButton::CropsShadow).setAttribute(Qt::WA_TransparentForMouseEvents);
 
@@ -128,6 +128,8 @@ void MapSiteHandlers::WoodCutterImg1_Click() {
 }
 
 void MapSiteHandlers::StoneCutterImg1_Click() {
+    // A shut quarry does nothing at all, not even its sound.
+    if (!QuarryOpen(state_, scenario_.Data().QuarryShutWhileRival1Lives)) return;
     WorkSite_Click(state_, *this, WorkSite::Stone);
 }
 
@@ -153,13 +155,20 @@ bool MapSiteHandlers::Knows(const std::string& name) const {
     return HoverText(name) != 0 || name == "WarBuilding1_2";
 }
 
+// The image's own pointer moves come here too, not only those with a button held: the hover hints and the
+// flag that follows the pointer over a castle need them. A move this does not take still goes on to the map.
+void MapSiteHandlers::Watch(QWidget& image) {
+    image.installEventFilter(this);
+    image.setMouseTracking(true);
+}
+
 bool MapSiteHandlers::eventFilter(QObject* watched, QEvent* event) {
     // Only the map surface's own pointer: the map window may be on its way out when its children go.
     if (watched == surface_) {
         // Map images are made on first use: each new one is watched from then on.
         if (event->type() == QEvent::ChildAdded) {
             QObject* child = static_cast<QChildEvent*>(event)->child();
-            if (child->isWidgetType()) child->installEventFilter(this);
+            if (child->isWidgetType()) Watch(*static_cast<QWidget*>(child));
         }
         return false;
     }
@@ -191,7 +200,8 @@ bool MapSiteHandlers::eventFilter(QObject* watched, QEvent* event) {
 
 void MapSiteHandlers::MouseMove(const std::string& name, QPoint at) {
     if (name == "WarBuilding1_2") {
-        if (auto* helper = map_.Controls().Get<VarnLabel>("Helper"))
+        auto* helper = map_.Controls().Get<VarnLabel>("Helper");
+        if (helper != nullptr && scenario_.Data().CastleHoverHint)
             helper->SetCaption(QStringLiteral("General "));
     } else if (const int16_t text = HoverText(name); text != 0) {
         ShowHelperText({kCampaign1, text});

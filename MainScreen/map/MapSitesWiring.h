@@ -63,6 +63,7 @@ class MapSiteHandlers final : public QObject, public MapSitesView {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void Watch(QWidget& image);
     [[nodiscard]] bool Knows(const std::string& name) const;
     void MouseDown(const std::string& name, int button);
     void MouseUp(const std::string& name, int button);

@@ -37,11 +37,14 @@ constexpr WaypointRow OnTheWay(uint8_t waypoint, int16_t x, int16_t y, WalkDirec
                {To(static_cast<uint8_t>(waypoint - 1)), To(static_cast<uint8_t>(waypoint + 1))}, walk);
 }
 
+constexpr MapPlacement Site(MapObject object, MapRect rect, uint8_t waypoint) {
+    return MapPlacement{object, rect, waypoint};
+}
 constexpr MapPlacement Site(MapControl control, uint8_t index, MapRect rect, uint8_t waypoint) {
-    return MapPlacement{Map(control, index), rect, waypoint};
+    return Site(Map(control, index), rect, waypoint);
 }
 constexpr MapPlacement Site(MapControl control, MapRect rect, uint8_t waypoint) {
-    return Site(control, 0, rect, waypoint);
+    return Site(Map(control), rect, waypoint);
 }
 
 } // namespace thornmere::map_rows

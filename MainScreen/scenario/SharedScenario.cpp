@@ -188,15 +188,17 @@ void SharedScenario::ResolveScoutMission(GameState& state, ScenarioView& view, M
     if (roll >= data_.Scout.successRoll) {
         PostLogMessage(state, log, 2, CampaignText(kScoutSucceededText));
         for (const ScoutTarget& target : data_.Scout.targets) {
-            if (target.target != state.ScoutTarget || target.flag.monument >= state.MonumentOwner.size())
+            // An empty row (target 0) is no target: a scout sent nowhere claims nothing.
+            if (target.target == 0 || target.target != state.ScoutTarget ||
+                target.flag.monument >= state.MonumentOwner.size())
                 continue;
             state.MonumentOwner[target.flag.monument] = 1;
-            ClaimFlagPlace(view, target.flag.element, target.flag.site);
+            if (target.onMap) ClaimFlagPlace(view, target.flag.element, target.flag.site);
         }
-        state.PendingMovie[kScoutingClip] = 1;
+        if (data_.Scout.clip) state.PendingMovie[kScoutingClip] = 1;
     } else {
         PostLogMessage(state, log, 2, CampaignText(kScoutFailedText));
-        state.PendingMovie[kScoutingClip] = 2;
+        if (data_.Scout.clip) state.PendingMovie[kScoutingClip] = 2;
     }
     view.SetObjectVisible(Map(MapControl::ScoutStatusImg), false);
     state.ScoutState = kNoScout;

@@ -153,7 +153,7 @@ void SharedScenario::SetUpNewStage(GameState& state, ScenarioView& view) {
     view.SetObjectVisible(Map(MapControl::MenuBottom), true);
     view.SetObjectVisible(Map(MapControl::MenuTop), true);
     view.SetObjectVisible(Map(MapControl::MapSurface), true);
-    if (state.GameOptions.ShowSelectors.isTrue()) view.FlashObject(Map(MapControl::WarBuilding));
+    if (state.GameOptions.ShowSelectors.isTrue()) view.FlashObject(data_.Map.CastleImage);
     if (state.GameOptions.ShowTooltips.isTrue()) view.StartTooltipsTimer();
 }
 

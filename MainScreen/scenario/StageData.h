@@ -133,6 +133,9 @@ struct StageMapData {
     std::array<uint8_t, 3> VillageWaypoints{}; // where an army stands to attack villages 1..3
     std::array<uint8_t, 2> RecruitWaypoints{}; // where armies raised at outposts 1 and 2 are placed
     MapRect Surface;                           // the map picture's size
+
+    // The castle image that flashes once when the stage begins
+    MapObject CastleImage = Map(MapControl::WarBuilding);
 };
 
 // The army-choice panel and the player's siege signs.
@@ -141,6 +144,10 @@ struct ArmyChoiceRules {
     uint8_t SiegeImg3Waypoint = 0; // rival lord 2's castle
     uint8_t GateWaypoint = 0;      // the castle gate: the only place to fight from during a siege
     uint8_t RosterMode = 0;        // of the panel's battle
+
+    // The army list's line 1..3 selects its camp without asking whether it exists or, during a siege of the
+    // castle, stands at the gate.
+    bool AnyLineSelects = false;
 };
 
 // A control of a dialog that the stage keeps from the player: a building its catalogue does not offer, a unit
@@ -198,12 +205,18 @@ struct SkullPlace {
 
 struct ScoutTarget {
     uint8_t target = 0; // `ScoutTarget` 1..3
-    MonumentFlag flag;
+    MonumentFlag flag;  // the monument's own flag element and site
+
+    // False when the monument stands among the map's hidden objects: it changes owner, but no flag is drawn.
+    bool onMap = true;
 };
 
 struct ScoutRules {
     int32_t successRoll = 0; // the least roll of Int(r x 100 + 100) that succeeds
     std::array<ScoutTarget, 3> targets{};
+
+    // The outcome marks the scouting clip, succeeded or failed, for the clip player.
+    bool clip = true;
 };
 
 // ---- Battles
@@ -304,6 +317,14 @@ struct WaypointRange {
     uint8_t last = 0;
 };
 
+// ---- The map window's handlers that some stages have in another version
+// ---------------------------------------------------------------
+
+// What the special-units button (and its key) does after its sound: the shared version places the covert
+// units' mini-map icons over the stage's monuments and opens their dialog; as designed, the dialog opens with
+// its icons where its design put them; or nothing more.
+enum class SpecialUnitsButton : uint8_t { Shared, DialogAsDesigned, SoundOnly };
+
 // ---- Everything of one stage
 // --------------------------------------------------------------------------------
 
@@ -336,6 +357,16 @@ struct StageData {
     // ---- The map's hover handlers
     // Over rival lord 1's castle his crown follows the mouse beside his flag; without it, only the flag.
     bool RivalCastleCrown = false;
+
+    // ---- The map window's handlers as the stage has them; the defaults are the shared versions
+    SpecialUnitsButton SpecialButton = SpecialUnitsButton::Shared;
+    // The stone quarry stays shut while rival lord 1 lives, unless the debug mode has lifted the
+    // restrictions.
+    bool QuarryShutWhileRival1Lives = false;
+    // The debug button "x" hides the eight debug buttons and ends the debug mode; without, it does nothing.
+    bool DebugCloseButton = false;
+    // The pointer over the castle image `WarBuilding1_2` writes "General" on the hint line.
+    bool CastleHoverHint = true;
 };
 
 // The controls the stage withholds in the dialog.

@@ -129,9 +129,9 @@ void AlliesJoin(const WaypointEventContext& c, const WaypointEvent& event) {
     if (!waiting.isTrue()) return;
     Highlight(c, event.image);
     if (const auto camp = CampIfAny(s, s.SelectedArmy)) {
-        // The draws in the row's order, without reseeding.
+        // In the table's order, without reseeding.
         for (const AllyDraw& draw : event.allies) {
-            const int32_t added = s.Random.Draw(draw.span, draw.base);
+            const int32_t added = draw.span == 0 ? draw.base : s.Random.Draw(draw.span, draw.base);
             ForEachUnit(camp->Units, [&](UnitType type, auto& count) {
                 if (type == draw.unit) Reinforce(count, added);
             });

@@ -27,7 +27,8 @@ class TutorialHooks;
 enum class WaypointEventKind : uint8_t {
     // first
     CastleEntry, // the player's castle admits the selected army by its size and the fortification level
-    AlliesJoin,  // the waiting allied army (`AlliesWaiting1`, image `image`) joins the selected army
+    AlliesJoin,  // the waiting allied army `index` (`AlliesWaiting1`, `AlliesWaiting2`; image `image`) joins
+                 // the selected army with the counts `allies` draws
     Siege,       // the siege of rival lord 1's castle is offered in place of the walk
     // then
     MonumentClaim, // `MonumentOwner[index]` becomes the player's, flag element `site` over `image`

@@ -13,9 +13,8 @@ using Row = KeptRow<OutlawBattles>;
 
 // Where the three outlaw bands are fought, and the roster modes of those battles and of the siege of rival
 // lord 1's castle.
-constexpr std::array<Row, 14> kKept = {{
+constexpr std::array<Row, 13> kKept = {{
     {1, {{"field2", "field3", "field4"}, 1, 0}},
-    {2, {{"field2", "field3", "field4"}, 1, 0}},
     {3, {{"field2", "field3", "field4"}, 1, 0}},
     {5, {{"field2", "field3", "field4"}, 0, 0}},
     {6, {{"field2", "field3", "field4"}, 0, 0}},

@@ -12,9 +12,8 @@ namespace {
 using Row = KeptRow<DiplomacyRules>;
 
 // Rivals tab, counties tab, rival list.
-constexpr std::array<Row, 15> kKept = {{
+constexpr std::array<Row, 14> kKept = {{
     {1, {{false, false, 0}}},
-    {2, {{false, false, 0}}},
     {3, {{false, false, 0}}},
     {5, {{false, true, 0}}},
     {6, {{true, true, 3}}},

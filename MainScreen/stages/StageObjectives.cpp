@@ -28,9 +28,6 @@ bool NoOutlaws(const GameState& s) {
 bool OutlawBands1And2Gone(const GameState& s) {
     return Off(s.OutlawArmyOn[0]) && Off(s.OutlawArmyOn[1]);
 }
-bool NoAlliesWaiting(const GameState& s) {
-    return Off(s.AlliesWaiting1) && Off(s.AlliesWaiting2);
-}
 bool Rival1Beaten(const GameState& s) {
     return Off(s.Rival1.RivalAlive);
 }
@@ -55,7 +52,7 @@ constexpr StageIntroTexts IntroOf(int stage) {
 
 using Row = KeptRow<ObjectiveRules>;
 
-const std::array<Row, 15> kKept = {{
+const std::array<Row, 14> kKept = {{
     {1,
      {NumberedLines(1),
       {[](const GameState& s, const TutorialHooks&) {
@@ -65,13 +62,6 @@ const std::array<Row, 15> kKept = {{
        [](const GameState& s, const TutorialHooks&) { return NoOutlaws(s); }},
       3,
       IntroOf(1)}},
-    {2,
-     {NumberedLines(2),
-      {[](const GameState& s, const TutorialHooks&) { return NoAlliesWaiting(s); },
-       [](const GameState& s, const TutorialHooks&) { return NoOutlaws(s); },
-       [](const GameState& s, const TutorialHooks&) { return s.Crops >= 6500 && s.Cattle >= 1200; }},
-      3,
-      IntroOf(2)}},
     {3,
      {NumberedLines(3),
       {[](const GameState& s, const TutorialHooks&) {

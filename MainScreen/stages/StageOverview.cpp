@@ -22,9 +22,8 @@ constexpr ProductionSites kNone{};
 
 // The leader rows of rival lord 1 and 2, the production sites of the stage's map and whether it has covert
 // units.
-constexpr std::array<Row, 15> kKept = {{
+constexpr std::array<Row, 14> kKept = {{
     {1, {{}, kWoodOnly, false}},
-    {2, {{}, kNone, false}},
     {3, {{}, kNone, false}},
     {5, {{}, kNoWood, false}},
     {6, {{{{kAlive, 20}, {}}}, kNoOre, true}},

@@ -1,6 +1,7 @@
 #include "stages/StageRegistry.h"
 
 #include "Level_13/Stage13Scenario.h"
+#include "Level_2/Stage2Scenario.h"
 #include "Level_4/Stage4Scenario.h"
 #include "Level_7/Stage7Scenario.h"
 
@@ -14,8 +15,9 @@ template <class StageScenario> std::unique_ptr<Scenario> Make() {
     return std::make_unique<StageScenario>();
 }
 
-constexpr std::array<RegisteredStage, 3> kRegisteredStages = {{
+constexpr std::array<RegisteredStage, 4> kRegisteredStages = {{
     {ListedStage(13), &Make<Stage13Scenario>},
+    {ListedStage(2), &Make<Stage2Scenario>},
     {ListedStage(4), &Make<Stage4Scenario>},
     {ListedStage(7), &Make<Stage7Scenario>},
 }};

@@ -1,5 +1,6 @@
 #include "stages/StageScout.h"
 
+#include "stages/KeptRow.h"
 #include "stages/StageRegistry.h"
 
 #include <array>
@@ -8,28 +9,76 @@ namespace thornmere {
 
 namespace {
 
-// Stages 5, 6 and 7 send the scout to 1 the old battlefield, 2 the cross, 3 the great chapel; seven in ten
-// succeed.
-ScoutRules OldBattlefieldCrossAndChapel() {
-    constexpr uint8_t kCross = 2;
-    constexpr uint8_t kGreatChapel = 4;
-    constexpr uint8_t kOldBattlefield = 9;
-    return ScoutRules{130,
-                      {{
-                          {1, {1, kOldBattlefield, Map(MapControl::HBattlefieldImg1)}},
-                          {2, {2, kCross, Map(MapControl::CrossImg1)}},
-                          {3, {3, kGreatChapel, Map(MapControl::GChapelImg1)}},
-                      }}};
+// Places in `MonumentOwner`.
+constexpr uint8_t kAncientDolmen = 1;
+constexpr uint8_t kCross = 2;
+constexpr uint8_t kChapel = 3;
+constexpr uint8_t kGreatChapel = 4;
+constexpr uint8_t kHut = 5;
+constexpr uint8_t kStatue = 7;
+constexpr uint8_t kTavern = 8;
+constexpr uint8_t kOldBattlefield = 9;
+
+// A monument that no site of the stage's map claims has no flag element of its own there: it takes one past
+// every site's, its place in `MonumentOwner` after 10, so that its flag never stands on another site.
+constexpr uint8_t OwnElement(uint8_t monument) {
+    return static_cast<uint8_t>(11 + monument);
 }
 
-constexpr std::array<uint8_t, 3> kOldBattlefieldStages = {5, 6, 7};
+constexpr ScoutTarget Target(uint8_t target, uint8_t element, uint8_t monument, MapObject site) {
+    return ScoutTarget{target, MonumentFlag{element, monument, site}, true};
+}
+
+// Seven in ten succeed, and no event clip is asked for.
+constexpr ScoutRules SevenInTen(std::array<ScoutTarget, 3> targets) {
+    return ScoutRules{130, targets, false};
+}
+
+// Stages 1 and 4 hold the dolmen's flag at element 1 and stage 3 has no flag site: their scout's monuments
+// take their own elements. Stage 9's claims the three with elements 1 to 3.
+constexpr ScoutRules kAncientDolmenStatueAndChapel = SevenInTen({{
+    Target(1, OwnElement(kAncientDolmen), kAncientDolmen, StageObject("ADolmenImg1")),
+    Target(2, OwnElement(kStatue), kStatue, Map(MapControl::StatueImg1)),
+    Target(3, OwnElement(kChapel), kChapel, StageObject("ChapelImg1")),
+}});
+constexpr ScoutRules kStage9 = SevenInTen({{
+    Target(1, 1, kAncientDolmen, StageObject("ADolmenImg1")),
+    Target(2, 2, kStatue, Map(MapControl::StatueImg1)),
+    Target(3, 3, kChapel, StageObject("ChapelImg1")),
+}});
+// Stage 5's statue holds element 1; stages 6 and 7 claim the three with elements 1 to 3.
+constexpr ScoutRules kStage5 = SevenInTen({{
+    Target(1, OwnElement(kOldBattlefield), kOldBattlefield, Map(MapControl::HBattlefieldImg1)),
+    Target(2, 2, kCross, Map(MapControl::CrossImg1)),
+    Target(3, 3, kGreatChapel, Map(MapControl::GChapelImg1)),
+}});
+constexpr ScoutRules kOldBattlefieldCrossAndChapel = SevenInTen({{
+    Target(1, 1, kOldBattlefield, Map(MapControl::HBattlefieldImg1)),
+    Target(2, 2, kCross, Map(MapControl::CrossImg1)),
+    Target(3, 3, kGreatChapel, Map(MapControl::GChapelImg1)),
+}});
+constexpr ScoutRules kTavernChapelAndHut = SevenInTen({{
+    Target(1, 1, kTavern, StageObject("TavernImg1")),
+    Target(2, 2, kChapel, StageObject("ChapelImg1")),
+    Target(3, 3, kHut, StageObject("HutImg1")),
+}});
+
+using Row = KeptRow<ScoutRules>;
+
+constexpr std::array<Row, 7> kKept = {{
+    {1, kAncientDolmenStatueAndChapel},
+    {3, kAncientDolmenStatueAndChapel},
+    {5, kStage5},
+    {6, kOldBattlefieldCrossAndChapel},
+    {9, kStage9},
+    {16, kTavernChapelAndHut},
+    {17, kTavernChapelAndHut},
+}};
 
 } // namespace
 
 std::optional<ScoutRules> KeptStageScout(uint8_t stage) {
-    for (const uint8_t kept : kOldBattlefieldStages) {
-        if (kept == stage) return OldBattlefieldCrossAndChapel();
-    }
+    if (const ScoutRules* kept = KeptRuleOf(kKept, stage)) return *kept;
     return std::nullopt;
 }
 

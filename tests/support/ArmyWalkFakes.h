@@ -11,6 +11,7 @@
 #include "support/RecordingDialogHosts.h"
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -72,8 +73,10 @@ class RecordingWalkView : public ArmyWalkView {
     void ShowArmyCampDialog() override { ++campDialogs; }
     void ShowArmySplitDialog() override {
         ++splitDialogs;
+        if (onSplit) onSplit();
         state_.SplitMode = splitAnswer;
     }
+    std::function<void()> onSplit; // sees the state as the split dialog opens
 
     std::string panel;
 

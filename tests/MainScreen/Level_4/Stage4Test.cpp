@@ -3,6 +3,7 @@
 
 #include "support/ArmyWalkFakes.h"
 #include "support/FakeScenarioView.h"
+#include "support/ScoutRolls.h"
 
 #include "Level_4/Stage4Data.h"
 #include "Level_4/Stage4Scenario.h"
@@ -552,35 +553,21 @@ TEST(Stage4Victory, TheDebugButtonSetsTheBoundsAndNothingElse) {
 
 // ---- The scout
 
-class QuietLog : public MessageLogView {
-  public:
-    void ShowHelperText(TableText) override {}
-    void PlayChannelSound(int, std::string_view) override {}
-};
-
-TEST(Stage4Scout, AWonTargetRaisesItsOwnFlagAndLeavesTheDolmensWhereItStands) {
+// The scout's three targets stand off the stage-4 map: a won target becomes the player's without a flag, and
+// the dolmen keeps its owner and its flag where it stands.
+TEST(Stage4Scout, AWonTargetChangesItsOwnerAndLeavesTheDolmensFlag) {
+    const uint32_t winning = test::SeedRolling(130);
     for (const uint8_t target : {1, 2, 3}) {
         SCOPED_TRACE("target " + std::to_string(target));
         GameState state;
         FakeScenarioView view(Stage4Data());
         Stage4Scenario scenario;
-        QuietLog log;
+        test::QuietLog log;
         state.MonumentOwner[0] = 1;
         RaiseFlag(view, MapControl::FlagImg, 1, Map(MapControl::DolmenImg1));
         const MapRect dolmenFlag = view.ObjectRect(Map(MapControl::FlagImg, 1));
-        // A roll that always succeeds: Int(r x 100 + 100) is at least 130 from r = 0.3 on.
-        state.Random.SetClock([] { return 0.0; });
-        bool won = false;
-        for (uint32_t seed = 1; !won && seed < 1000; ++seed) {
-            GameState trial = state;
-            trial.Random.Seed(seed);
-            trial.Random.Randomize();
-            if (trial.Random.Draw(100, 100) >= 130) {
-                state.Random.Seed(seed);
-                won = true;
-            }
-        }
-        ASSERT_TRUE(won);
+        state.Random.SetClock([] { return test::kScoutClock; });
+        state.Random.Seed(winning);
         state.ScoutTarget = target;
         state.ScoutState = 0;
         scenario.ResolveScoutMission(state, view, log);
@@ -589,7 +576,7 @@ TEST(Stage4Scout, AWonTargetRaisesItsOwnFlagAndLeavesTheDolmensWhereItStands) {
         EXPECT_EQ(state.MonumentOwner[0], 1);
         EXPECT_EQ(view.ObjectRect(Map(MapControl::FlagImg, 1)), dolmenFlag);
         EXPECT_TRUE(view.IsShown(Map(MapControl::FlagImg, 1)));
-        EXPECT_TRUE(view.IsShown(Map(MapControl::FlagImg, static_cast<uint8_t>(target + 1))));
+        EXPECT_FALSE(view.IsShown(Map(MapControl::FlagImg, static_cast<uint8_t>(target + 1))));
         EXPECT_EQ(state.ScoutState, 200);
     }
 }

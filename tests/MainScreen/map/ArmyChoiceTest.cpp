@@ -56,6 +56,26 @@ TEST(ArmyChoice, ListClickChoosesByTheSiegeRule) {
     }
 }
 
+// A stage whose list selects by its line alone: any of the three lines chooses its camp, existing or not,
+// siege or not; elsewhere in the list the choice stays.
+TEST(ArmyChoice, ListClickByLineAloneChecksNothing) {
+    ArmyChoiceRules rules = Stage13Data().ArmyChoice;
+    rules.AnyLineSelects = true;
+    struct Row {
+        uint8_t siege;
+        int row;
+        uint8_t selected;
+    };
+    for (const Row r :
+         {Row{200, 1, 2}, Row{200, 2, 3}, Row{4, 1, 2}, Row{4, 2, 3}, Row{200, 3, 1}, Row{4, -1, 1}}) {
+        GameState state = ThreeCamps();
+        state.Rival1SiegeCountdown = r.siege;
+        state.SelectedArmy = 1;
+        EXPECT_EQ(ArmyLst_Click(state, rules, r.row), std::optional<bool>(true)) << "row " << r.row;
+        EXPECT_EQ(state.SelectedArmy, r.selected) << "row " << r.row << " siege " << int{r.siege};
+    }
+}
+
 TEST(ArmyChoice, OkStartsAtMostOneBattleAndNoneWithoutACamp) {
     struct Row {
         uint8_t selected;

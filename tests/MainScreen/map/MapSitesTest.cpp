@@ -241,6 +241,21 @@ TEST(MapSites, WorkSitesOpenTheirDialogsAndTheOreMineWaitsForRivalLord2) {
     }
 }
 
+// On a map that shuts the quarry while rival lord 1 lives, it opens in the debug mode or once he is gone; on
+// the others it is always open.
+TEST(MapSites, TheQuarryWaitsForRivalLord1WhereTheStageShutsIt) {
+    struct Row {
+        bool shut, restrictions, rival1Alive, open;
+    };
+    for (const Row& r : {Row{true, true, true, false}, Row{true, false, true, true},
+                         Row{true, true, false, true}, Row{false, true, true, true}}) {
+        GameState state;
+        state.RestrictionsOn = Bool16::From(r.restrictions);
+        state.Rival1.RivalAlive = Bool16::From(r.rival1Alive);
+        EXPECT_EQ(QuarryOpen(state, r.shut), r.open) << r.shut << r.restrictions << r.rival1Alive;
+    }
+}
+
 TEST(MapSites, TutorialGateOfVillage1OnlyAfterItsMenu) {
     Fixture f;
     f.tutorial.Step = 18;

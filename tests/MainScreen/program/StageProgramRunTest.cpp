@@ -1,7 +1,7 @@
-// stage13pack (and the starts of stage4pack and stage7pack) as the player meets it, from the launcher's
-// hand-over to the next program: the stage program's own start-up, set-up and dialogs run in this process
-// over a generated game folder; only main() and the end of the process are left out. The programs it starts
-// are the built stand-ins.
+// stage13pack (and the starts of stage2pack, stage4pack and stage7pack) as the player meets it, from the
+// launcher's hand-over to the next program: the stage program's own start-up, set-up and dialogs run in this
+// process over a generated game folder; only main() and the end of the process are left out. The programs it
+// starts are the built stand-ins.
 
 #include "program/StageProgram.h"
 
@@ -27,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -416,6 +417,40 @@ TEST_F(Stage7ProgramRunTest, TheStageBeginsWithItsFortsFlagsAlliesAndArmy) {
     EXPECT_TRUE(centredOn("WarBuilding2", QPoint(1545, 1190))) << at("WarBuilding2").place.x();
     EXPECT_EQ(program_->State().StageNumber, 7);
     EXPECT_TRUE(fs::exists(root_ / "Save Game" / "FirstSave.s7_"));
+}
+
+class Stage2ProgramRunTest : public StageProgramRunTest {
+  protected:
+    Stage2ProgramRunTest() : StageProgramRunTest(2) {}
+};
+
+// Stage 2 from the launcher's hand-over: the map opens on its castle view, camp 1 stands at the castle gate,
+// and the two allied armies and the three outlaw bands wait where the stage's map places them.
+TEST_F(Stage2ProgramRunTest, StageTwoOpensOnItsCastleWithItsForcesPlaced) {
+    CloseObjectivesNext();
+    Camp1Frm* map = StartStage();
+    ASSERT_NE(map, nullptr);
+    const QWidget* surface = map->findChild<QWidget*>("MapSurface");
+    EXPECT_EQ(surface->pos(), QPoint(0, -1000));
+    EXPECT_EQ(surface->size(), QSize(2130, 2010));
+    EXPECT_GE(surface->geometry().bottom() + 1, map->height() - 15)
+        << "a band between the map and the bottom bar";
+
+    const std::map<std::string, MapImageSeen> seen = MapImagesSeen(*map);
+    const MapRect gate = scenario_->Graph().MarkerRect(2);
+    ASSERT_TRUE(seen.at("ArmyCamp1Img").shown);
+    EXPECT_EQ(seen.at("ArmyCamp1Img").place.topLeft(), QPoint(gate.left, gate.top - 25));
+    for (const MapPlacement& place : scenario_->Data().Layout) {
+        const MapControl control = place.object.control;
+        if (control != MapControl::AlliesArmyImg && control != MapControl::OutLawArmyImg) continue;
+        const std::string name = MapObjectName(place.object);
+        ASSERT_TRUE(seen.contains(name)) << name;
+        EXPECT_TRUE(seen.at(name).shown) << name;
+        EXPECT_EQ(seen.at(name).place.topLeft(), QPoint(place.rect.left, place.rect.top)) << name;
+    }
+    EXPECT_TRUE(fs::exists(root_ / "Save Game" / "FirstSave.s2_"));
+    if (const char* folder = std::getenv("THORNMERE_SCREENSHOTS"))
+        map->grab().save(QString(folder) + "/stage2-map.png");
 }
 
 class Stage4ProgramRunTest : public StageProgramRunTest {

@@ -1,6 +1,7 @@
 // The scout's mission at the end of a turn and the stage's victory test.
 
 #include "support/FakeScenarioView.h"
+#include "support/ScoutRolls.h"
 
 #include "Level_13/Stage13Data.h"
 #include "Level_13/Stage13Scenario.h"
@@ -21,26 +22,9 @@ constexpr Bool16 F = Bool16::False();
 
 using test::NoRivalLords;
 
-class QuietLog : public MessageLogView {
-  public:
-    void ShowHelperText(TableText) override {}
-    void PlayChannelSound(int, std::string_view) override {}
-};
-
-constexpr double kClock = 43200.0;
-
-// A seed from which the scout's roll, drawn right after the reseed from the clock, is the given one.
-uint32_t SeedRolling(int32_t roll) {
-    for (uint32_t seed = 0; seed < (1U << 24); ++seed) {
-        VbRandom random;
-        random.SetClock([] { return kClock; });
-        random.Seed(seed);
-        random.Randomize();
-        if (random.Draw(100, 100) == roll) return seed;
-    }
-    ADD_FAILURE() << "no seed rolls " << roll;
-    return 0;
-}
+using test::QuietLog;
+using test::SeedRolling;
+constexpr double kClock = test::kScoutClock;
 
 struct Mission {
     GameState state;
@@ -113,7 +97,8 @@ TEST_P(ScoutRoll, SucceedsFromTheStagesLeastRoll) {
 
     ASSERT_EQ(m.state.MessageLog.MessageCount2, 1);
     EXPECT_EQ(m.state.MessageLog.MsgLbl2[0], CampaignText(c.succeeds ? 85 : 86));
-    EXPECT_EQ(m.state.PendingMovie[1], c.succeeds ? 1 : 2);
+    // Stage 13's scout marks the clip; the seven-in-ten scout asks for none.
+    EXPECT_EQ(m.state.PendingMovie[1], c.stagesFiveToSeven ? 0 : (c.succeeds ? 1 : 2));
     EXPECT_EQ(m.state.MonumentOwner[2], c.succeeds ? 1 : 0) << "the cross";
     EXPECT_EQ(m.view.IsShown(Map(MapControl::FlagImg, 2)), c.succeeds);
     EXPECT_FALSE(m.view.IsShown(Map(MapControl::ScoutStatusImg)));
@@ -143,7 +128,7 @@ TEST(StageScout, KeptRowsAndBundledStages) {
     }
     EXPECT_EQ(StageScoutOf(13).successRoll, Stage13Data().Scout.successRoll);
     EXPECT_FALSE(KeptStageScout(13).has_value());
-    for (const uint8_t stage : {1, 18, 0}) EXPECT_EQ(StageScoutOf(stage).successRoll, 0) << int{stage};
+    for (const uint8_t stage : {8, 18, 0}) EXPECT_EQ(StageScoutOf(stage).successRoll, 0) << int{stage};
 }
 
 TEST(ResolveScoutMission, TakingTheCrossFromRivalLordOneReplacesHisFlag) {

@@ -22,6 +22,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QMouseEvent>
 #include <QTimer>
 #include <QtTest/QTest>
 
@@ -99,7 +100,8 @@ class SitesHarness {
 
     GameState state;
     NoRivalLords rivals;
-    Stage13Scenario scenario{Stage13Data(), rivals};
+    StageData data = Stage13Data(); // a test may give the stage other rules
+    Stage13Scenario scenario{data, rivals};
     StageTutorialHooks tutorial;
     MapDialogWindows dialogs;
     std::unique_ptr<ResourceFrm> resources;
@@ -127,6 +129,55 @@ TEST(MapSitesWiring, ProductionSitesOpenTheirDialogs) {
     h.state.Rival2.RivalAlive = Bool16::False();
     EXPECT_EQ(h.OpenedBy([&] { QTest::mouseClick(&h.Image("OreCutterImg1"), Qt::LeftButton); }),
               std::vector<QString>{"OreFrm"});
+}
+
+// A stage with the other versions of the map's handlers: its quarry waits for rival lord 1, its special-units
+// button only sounds, its "x" ends the debug mode and the pointer over its castle writes no hint.
+TEST(MapSitesWiring, AStagesOwnVersionsOfTheMapHandlers) {
+    SitesHarness h;
+    h.data.QuarryShutWhileRival1Lives = true;
+    h.data.SpecialButton = SpecialUnitsButton::SoundOnly;
+    h.data.DebugCloseButton = true;
+    h.data.CastleHoverHint = false;
+    // The pointer over the castle: the flag follows it; the hint line stays empty where the stage has no
+    // hint.
+    ImageControl& castle = h.Image("WarBuilding1_2");
+    const auto hover = [&] {
+        h.map->Controls().Get<VarnLabel>("Helper")->Clear();
+        QMouseEvent move(QEvent::MouseMove, QPointF(12, 6), castle.mapToGlobal(QPointF(12, 6)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&castle, &move);
+    };
+    h.data.CastleHoverHint = true;
+    hover();
+    EXPECT_EQ(h.Caption("Helper"), "General ");
+    h.data.CastleHoverHint = false;
+    hover();
+    EXPECT_TRUE(h.Caption("Helper").isEmpty());
+    EXPECT_FALSE(h.map->Views().Object("FlagImg(0)")->isHidden()) << "the flag still follows the pointer";
+
+    h.state.RestrictionsOn = Bool16::True();
+    h.state.Rival1.RivalAlive = Bool16::True();
+    const auto quarry = [&] { QTest::mouseClick(&h.Image("StoneCutterImg1"), Qt::LeftButton); };
+    EXPECT_TRUE(h.OpenedBy(quarry).empty());
+    h.state.Rival1.RivalAlive = Bool16::False();
+    EXPECT_EQ(h.OpenedBy(quarry), std::vector<QString>{"Stonefrm"});
+    EXPECT_TRUE(h.OpenedBy([&] { h.map->ClickButton(MapButton::SpecialBtn); }).empty());
+
+    h.state.RestrictionsOn = Bool16::False();
+    for (int i = 1; i <= 8; ++i) h.map->Controls().Find("Command" + std::to_string(i))->show();
+    QTest::mouseClick(h.map->Controls().Find("Command6"), Qt::LeftButton);
+    for (int i = 1; i <= 8; ++i)
+        EXPECT_TRUE(h.map->Controls().Find("Command" + std::to_string(i))->isHidden()) << i;
+    EXPECT_TRUE(h.state.RestrictionsOn.isTrue());
+
+    // The shared versions: "x" does nothing.
+    h.data.DebugCloseButton = false;
+    h.state.RestrictionsOn = Bool16::False();
+    h.map->Controls().Find("Command6")->show();
+    QTest::mouseClick(h.map->Controls().Find("Command6"), Qt::LeftButton);
+    EXPECT_FALSE(h.map->Controls().Find("Command6")->isHidden());
+    EXPECT_FALSE(h.state.RestrictionsOn.isTrue());
 }
 
 TEST(MapSitesWiring, WorkedPlotsOpenTheirReportsAndARightClickItsMenu) {

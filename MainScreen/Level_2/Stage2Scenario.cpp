@@ -1,0 +1,49 @@
+#include "Level_2/Stage2Scenario.h"
+
+#include "core/GameState.h"
+#include "core/TutorialHooks.h"
+#include "dialogs/Objectives.h"
+
+#include <algorithm>
+
+namespace thornmere {
+
+namespace {
+
+// Places in `MonumentOwner`.
+constexpr std::size_t kDolmen = 0;
+constexpr std::size_t kAncientDolmen = 1;
+constexpr std::size_t kObelisk = 6;
+
+} // namespace
+
+Stage2Scenario::Stage2Scenario() : SharedScenario(Stage2Data()) {}
+
+Stage2Scenario::Stage2Scenario(const StageData& data) : SharedScenario(data) {}
+
+WaypointEventTable Stage2Scenario::MarkerEvents() const {
+    WaypointEventTable table = SharedScenario::MarkerEvents();
+    table.events = Stage2WaypointEvents();
+    return table;
+}
+
+// The stage is won when every tested line of its objectives holds: the objectives screen and the end of turn
+// judge by the same tests.
+bool Stage2Scenario::StageGoalMet(const GameState& state) const {
+    const ObjectiveRules* rules = Data().Objectives;
+    if (rules == nullptr) return false;
+    const auto holding = ObjectivesHolding(rules, state, StageTutorialHooks{});
+    return std::all_of(holding.begin(), holding.begin() + rules->Tested, [](bool line) { return line; });
+}
+
+void Stage2Scenario::SetStageGoalValues(GameState& state) {
+    for (const std::size_t monument : {kDolmen, kAncientDolmen, kObelisk}) state.MonumentOwner[monument] = 1;
+    state.RuinsCleared = Bool16::True();
+    state.Crops = 6500;
+    state.Cattle = 1200;
+    state.OutlawArmyOn.fill(Bool16::False());
+    state.AlliesWaiting1 = Bool16::False();
+    state.AlliesWaiting2 = Bool16::False();
+}
+
+} // namespace thornmere

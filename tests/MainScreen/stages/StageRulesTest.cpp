@@ -1,0 +1,167 @@
+// The recruiting the top menu's army button withholds, by stage; and the scout's mission in every program
+// that sends one, read through the stages' lookup (a bundle's own rows or the kept rows): the stage's least
+// roll and its targets. A success takes only its own monument: the flags of the other sites stay where they
+// stand, and a monument the map keeps hidden gets no flag.
+
+#include "support/FakeScenarioView.h"
+#include "support/ScoutRolls.h"
+
+#include "economy/Withheld.h"
+#include "scenario/SharedScenario.h"
+#include "stages/StageRegistry.h"
+#include "stages/StageScout.h"
+#include "stages/StageWithheld.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace thornmere {
+namespace {
+
+using test::FakeScenarioView;
+
+using test::QuietLog;
+using test::SeedRolling;
+constexpr double kClock = test::kScoutClock;
+
+// A program's scout sent out to a target, with rival lord 1 holding the dolmen and his flag at element 1 (the
+// dolmen's on the maps that have one there).
+struct Mission {
+    StageData data;
+    FakeScenarioView view;
+    SharedScenario scenario;
+    GameState state;
+    QuietLog log;
+
+    explicit Mission(uint8_t stage) : data(StageWith(stage)), view(data), scenario(data) {
+        state.Random.SetClock([] { return kClock; });
+        state.MonumentOwner[0] = 2;
+        view.CreateElement(Map(MapControl::EFlagImg1, 1));
+        view.SetObjectVisible(Map(MapControl::EFlagImg1, 1), true);
+        view.SetObjectVisible(Map(MapControl::ScoutStatusImg), true);
+    }
+    static StageData StageWith(uint8_t stage) {
+        const StageData* bundled = BundledStageData(stage);
+        StageData stageData = bundled != nullptr ? *bundled : StageData{};
+        stageData.Scout = StageScoutOf(stage);
+        return stageData;
+    }
+    void Resolve(uint8_t target, int32_t roll) {
+        state.ScoutTarget = target;
+        state.ScoutState = 0;
+        state.Random.Seed(SeedRolling(roll));
+        scenario.ResolveScoutMission(state, view, log);
+    }
+};
+
+struct Program {
+    uint8_t stage;
+    int32_t leastRoll;
+    std::array<int, 3> monuments; // of targets 1..3; -1 none
+    bool clip;
+};
+
+const Program kPrograms[] = {
+    {1, 130, {1, 7, 3}, false},  {2, 130, {8, 4, -1}, false}, {3, 130, {1, 7, 3}, false},
+    {4, 130, {1, 7, 3}, false},  {5, 130, {9, 2, 4}, false},  {6, 130, {9, 2, 4}, false},
+    {7, 130, {9, 2, 4}, false},  {9, 130, {1, 7, 3}, false},  {13, 140, {0, 2, 7}, true},
+    {16, 130, {8, 3, 5}, false}, {17, 130, {8, 3, 5}, false},
+};
+
+TEST(StageScout, EachProgramSucceedsFromItsLeastRollOnItsOwnMonuments) {
+    for (const Program& program : kPrograms) {
+        for (uint8_t target = 1; target <= 3; ++target) {
+            for (const int32_t roll : {program.leastRoll - 1, program.leastRoll}) {
+                SCOPED_TRACE("stage " + std::to_string(program.stage) + ", target " + std::to_string(target) +
+                             ", roll " + std::to_string(roll));
+                Mission m(program.stage);
+                const auto before = m.state.MonumentOwner;
+                m.Resolve(target, roll);
+                const bool won = roll >= program.leastRoll;
+                const int monument = program.monuments[target - 1U];
+                auto expected = before;
+                if (won && monument >= 0) expected[static_cast<std::size_t>(monument)] = 1;
+                EXPECT_EQ(m.state.MonumentOwner, expected);
+                EXPECT_EQ(m.state.MessageLog.MsgLbl2[0], CampaignText(won ? 85 : 86));
+                EXPECT_EQ(m.state.PendingMovie[1], program.clip ? (won ? 1 : 2) : 0);
+                EXPECT_EQ(m.state.ScoutState, 200);
+                EXPECT_EQ(m.state.ScoutTarget, 0);
+                EXPECT_FALSE(m.view.IsShown(Map(MapControl::ScoutStatusImg)));
+                // Rival lord 1's flag stays unless the monument won has its flag at the same element.
+                const bool sameElement = monument >= 0 && m.data.Scout.targets[target - 1U].flag.element == 1;
+                EXPECT_EQ(m.view.IsShown(Map(MapControl::EFlagImg1, 1)), !(won && sameElement));
+            }
+        }
+    }
+}
+
+// The flag of a won monument stands over it when the map shows it, on the monument's own element; one the map
+// keeps hidden changes hands without a flag.
+TEST(StageScout, AWonMonumentsFlagStandsOverItOnlyWhereTheMapShowsIt) {
+    for (const Program& program : kPrograms) {
+        const ScoutRules rules = StageScoutOf(program.stage);
+        for (const ScoutTarget& target : rules.targets) {
+            if (target.target == 0) continue;
+            SCOPED_TRACE("stage " + std::to_string(program.stage) + ", target " +
+                         std::to_string(target.target));
+            Mission m(program.stage);
+            m.Resolve(target.target, 199);
+            const MapObject flag = Map(MapControl::FlagImg, target.flag.element);
+            EXPECT_EQ(m.view.IsShown(flag), target.onMap);
+            if (!target.onMap) continue;
+            const MapRect site = m.view.Object(target.flag.site).rect;
+            EXPECT_EQ(m.view.Object(flag).rect.left, site.left);
+            EXPECT_EQ(m.view.Object(flag).rect.top, site.top - 35);
+        }
+    }
+}
+
+// With eight lines in the list the message is dropped, the outcome is not.
+TEST(StageScout, AFullListStillResolvesTheMission) {
+    for (const Program& program : kPrograms) {
+        Mission m(program.stage);
+        m.state.MessageLog.MessageCount2 = 8;
+        m.Resolve(1, 199);
+        EXPECT_EQ(m.state.MessageLog.MessageCount2, 8) << int{program.stage};
+        EXPECT_EQ(m.state.MonumentOwner[static_cast<std::size_t>(program.monuments[0])], 1)
+            << int{program.stage};
+        EXPECT_EQ(m.state.ScoutState, 200) << int{program.stage};
+    }
+}
+
+// Which of the recruiting dialog's unit buttons the army button leaves enabled, by stage.
+TEST(StageWithheld, TheArmyButtonTeachesTheStagesUnits) {
+    const std::vector<std::string_view> units = {"HelebarderBtn", "TwoHandBtn", "CavalryBtn", "HCavalryBtn",
+                                                 "ChampionBtn",   "TemplarBtn", "PaladinBtn", "EnginerBtn",
+                                                 "LongBowBtn",    "WarlordBtn"};
+    struct Row {
+        uint8_t stage;
+        std::vector<std::string_view> offered; // of the buttons above
+    };
+    const Row rows[] = {
+        {2, {}},
+        {3, {"HelebarderBtn"}},
+        {10,
+         {"HelebarderBtn", "TwoHandBtn", "CavalryBtn", "HCavalryBtn", "TemplarBtn", "PaladinBtn",
+          "EnginerBtn", "WarlordBtn"}},
+        {13,
+         {"HelebarderBtn", "TwoHandBtn", "CavalryBtn", "HCavalryBtn", "ChampionBtn", "TemplarBtn",
+          "PaladinBtn", "EnginerBtn", "WarlordBtn"}},
+        {14, units},
+    };
+    for (const Row& row : rows) {
+        const WithheldItems withheld(StageWithheldIn(row.stage, "ArmyFrm"));
+        for (const std::string_view unit : units) {
+            const bool offered = std::find(row.offered.begin(), row.offered.end(), unit) != row.offered.end();
+            EXPECT_EQ(withheld.Contains(unit), !offered) << "stage " << int{row.stage} << " " << unit;
+        }
+    }
+    EXPECT_EQ(StageWithheldIn(11, "ArmyFrm"), StageWithheldIn(13, "ArmyFrm"));
+    EXPECT_EQ(StageWithheldIn(12, "ArmyFrm"), StageWithheldIn(13, "ArmyFrm"));
+}
+
+} // namespace
+} // namespace thornmere

@@ -167,7 +167,8 @@ const StageData& Stage7Data() {
         d.OutpostFlags = kOutpostFlags;
         d.Skulls = kSkulls;
         d.SkullHealth = 30;
-        // Seven in ten succeed, without a clip; targets 1 the old battlefield, 2 the cross, 3 the great chapel.
+        // Seven in ten succeed, without a clip; targets 1 the old battlefield, 2 the cross, 3 the great
+        // chapel.
         d.Scout = ScoutRules{130,
                              {{
                                  {1, kMonumentFlags[0]},

@@ -303,10 +303,35 @@ void SelectorRing(QPainter& p, QSizeF s) {
     p.drawEllipse(QRectF(QPointF(0, 0), s).adjusted(2, 2, -2, -2));
 }
 
+// A waypoint the chosen army can walk to: a gilt ring on the ground with a red arrow pointing into it, drawn
+// on the marker's own flat shape rather than stretched from the sites' field.
+void WalkMarker(QPainter& p, QSizeF s) {
+    const double w = s.width();
+    const double h = s.height();
+    p.setPen(QPen(art::Ink, 1.0));
+    p.setBrush(QColor(art::Parchment.red(), art::Parchment.green(), art::Parchment.blue(), 110));
+    p.drawEllipse(QRectF(w * 0.08, h * 0.45, w * 0.84, h * 0.5));
+    p.setPen(QPen(art::GiltLight, std::max(1.5, h / 10)));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QRectF(w * 0.14, h * 0.52, w * 0.72, h * 0.36));
+    QPainterPath arrow;
+    arrow.moveTo(w * 0.5, h * 0.72);
+    arrow.lineTo(w * 0.38, h * 0.36);
+    arrow.lineTo(w * 0.46, h * 0.36);
+    arrow.lineTo(w * 0.46, h * 0.04);
+    arrow.lineTo(w * 0.54, h * 0.04);
+    arrow.lineTo(w * 0.54, h * 0.36);
+    arrow.lineTo(w * 0.62, h * 0.36);
+    arrow.closeSubpath();
+    p.setPen(Edge());
+    p.setBrush(art::ArrowRed);
+    p.drawPath(arrow);
+}
+
 void Nothing(QPainter& /*painter*/, QSizeF /*size*/) {}
 
-// The walking markers have pictures of their own elsewhere.
 constexpr SiteRow kRows[] = {
+    {{"WalkTo", "map: the waypoints an army can walk to, shown on a right click on its camp"}, &WalkMarker},
     {{"BattleFieldImg", "map: where rival armies gather before an attack (an anchor, shows nothing)"},
      &Nothing},
     {{"ArmyCamp", "map: the player's army camps"}, &PlayerCamp},

@@ -371,8 +371,9 @@ TEST_F(StageWalk, EveryMapImageAsItWouldShow) {
     QWidget& surface = *stage->map->Controls().Find("MapSurface");
     std::vector<QWidget*> shownForTheLook;
     for (auto* image : surface.findChildren<ImageControl*>(QString(), Qt::FindDirectChildrenOnly)) {
-        // The walking markers and the parking places are never shown as sites.
-        if (image->isVisible() || image->objectName().startsWith("WalkTo")) continue;
+        // The camps' parking places are anchors that are never shown; the waypoint markers are, on a right
+        // click on a camp.
+        if (image->isVisible() || image->objectName().startsWith("WalkToEmpty")) continue;
         image->show();
         shownForTheLook.push_back(image);
     }

@@ -96,7 +96,8 @@ TEST(MapSiteArt, EveryKindOfSiteIsDrawnAtTheSizeItStandsAt) {
                                {"WarBuilding1_2", "WarBuilding"},
                                {"SiegeImg3", "SiegeImg"},
                                {"DolmenImg1", "DolmenImg"},
-                               {"WalkTo12", nullptr},
+                               {"WalkTo12", "WalkTo"},
+                               {"WalkToEmpty2", nullptr},
                                {"Img", nullptr},
                                {"", nullptr}}) {
         const QImage picture = MapSiteArt(named.name, QSize(60, 50));

@@ -335,10 +335,16 @@ TEST(DemoMapPicture, DrawsRoadsAndSites) {
     ASSERT_EQ(map.size(), QSize(400, 300));
     EXPECT_EQ(map.pixel(200, 250), DemoRoad);
     EXPECT_NE(map.pixel(200, 150), DemoRoad);
-    int stone = 0;
-    for (int y = 90; y < 180; ++y)
-        for (int x = 280; x < 384; ++x) stone += QColor(map.pixel(x, y)) == art::Stone ? 1 : 0;
-    EXPECT_GT(stone, 200) << "no castle walls at the castle site";
+    // The castle's own image stands on the site: the land under it is a bare yard, not a second castle.
+    int yard = 0;
+    int walls = 0;
+    for (int y = 90; y < 190; ++y)
+        for (int x = 280; x < 384; ++x) {
+            yard += QColor(map.pixel(x, y)) == art::Earth ? 1 : 0;
+            walls += QColor(map.pixel(x, y)) == art::Stone ? 1 : 0;
+        }
+    EXPECT_GT(yard, 200) << "no yard at the castle site";
+    EXPECT_EQ(walls, 0) << "castle walls drawn under the castle's image";
 }
 
 } // namespace

@@ -789,7 +789,10 @@ QImage DrawDemoMap(const StageMapRow& map) {
         case MapControl::WarBuilding:
         case MapControl::WarBuilding2:
         case MapControl::WarBuilding3:
-            DrawCastle(painter, rect.adjusted(-20, -30, 20, 10), 4);
+            // The castle's own image stands here at its level; the land shows only its trodden yard.
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(art::Earth);
+            painter.drawEllipse(rect.adjusted(-16, rect.height() * 0.5, 16, 14));
             break;
         case MapControl::VillageImg:
             DrawVillage(painter, rect);
@@ -814,7 +817,7 @@ QImage DrawDemoMap(const StageMapRow& map) {
             // A stage's own object: a mine or quarry mouth where its name says so.
             if (site.label.find("Mine") != std::string_view::npos ||
                 site.label.find("Ore") != std::string_view::npos ||
-                site.label.find("art::Stone") != std::string_view::npos) {
+                site.label.find("Stone") != std::string_view::npos) {
                 painter.setPen(QPen(art::Ink, 1));
                 painter.setBrush(StoneShade);
                 painter.drawChord(rect, 0, 180 * 16);

@@ -338,12 +338,12 @@ TEST(DemoMapPicture, DrawsRoadsAndSites) {
     // The castle's own image stands on the site: the land under it is a bare yard, not a second castle.
     int yard = 0;
     int walls = 0;
-    for (int y = 90; y < 190; ++y)
+    for (int y = 120; y < 170; ++y)
         for (int x = 280; x < 384; ++x) {
             yard += QColor(map.pixel(x, y)) == art::Earth ? 1 : 0;
             walls += QColor(map.pixel(x, y)) == art::Stone ? 1 : 0;
         }
-    EXPECT_GT(yard, 200) << "no yard at the castle site";
+    EXPECT_GT(yard, 400) << "no yard at the castle site";
     EXPECT_EQ(walls, 0) << "castle walls drawn under the castle's image";
 }
 

@@ -792,7 +792,7 @@ QImage DrawDemoMap(const StageMapRow& map) {
             // The castle's own image stands here at its level; the land shows only its trodden yard.
             painter.setPen(Qt::NoPen);
             painter.setBrush(art::Earth);
-            painter.drawEllipse(rect.adjusted(-16, rect.height() * 0.5, 16, 14));
+            painter.drawEllipse(QRectF(site.x - 12, site.y + 26, 64, 20));
             break;
         case MapControl::VillageImg:
             DrawVillage(painter, rect);

@@ -91,24 +91,14 @@ const ObjectiveRules kObjectives{
 
 // The top menu's recruiting teaches only monks, archers, clubmen and swordsmen; the smith makes no polearms,
 // maces or mail; the covert units' button stays disabled.
-constexpr std::array<WithheldControl, 16> kWithheld = {{
-    {"ArmyFrm", "HelebarderBtn"},
-    {"ArmyFrm", "TwoHandBtn"},
-    {"ArmyFrm", "CavalryBtn"},
-    {"ArmyFrm", "HCavalryBtn"},
-    {"ArmyFrm", "ChampionBtn"},
-    {"ArmyFrm", "TemplarBtn"},
-    {"ArmyFrm", "PaladinBtn"},
-    {"ArmyFrm", "EnginerBtn"},
-    {"ArmyFrm", "LongBowBtn"},
-    {"ArmyFrm", "WarlordBtn"},
-    {"BlacksmithFrm", "HelebardBtn"},
-    {"BlacksmithFrm", "TwoHandBtn"},
-    {"BlacksmithFrm", "MaceBtn"},
-    {"BlacksmithFrm", "PikeBtn"},
-    {"BlacksmithFrm", "ChainMailBtn"},
-    {"MenuTop", "SpecialBtn"},
-}};
+constexpr auto kWithheld = Joined(kTopMenuTeachesFourUnits, std::array<WithheldControl, 6>{{
+                                                                {"BlacksmithFrm", "HelebardBtn"},
+                                                                {"BlacksmithFrm", "TwoHandBtn"},
+                                                                {"BlacksmithFrm", "MaceBtn"},
+                                                                {"BlacksmithFrm", "PikeBtn"},
+                                                                {"BlacksmithFrm", "ChainMailBtn"},
+                                                                {"MenuTop", "SpecialBtn"},
+                                                            }});
 
 // "chapel", "hut", "wave" and "fish2" switch nothing on this map.
 constexpr std::array<AnimationName, 9> kAnimations = {{

@@ -76,22 +76,12 @@ constexpr std::array<SkullPlace, 1> kSkulls = {{{1, Map(MapControl::VillageImg, 
 
 // The top menu's recruiting teaches only monks, archers, macemen and swordsmen; the smith makes neither
 // halberds, two-handed swords, maces nor pikes.
-constexpr std::array<WithheldControl, 14> kWithheld = {{
-    {"ArmyFrm", "HelebarderBtn"},
-    {"ArmyFrm", "TwoHandBtn"},
-    {"ArmyFrm", "CavalryBtn"},
-    {"ArmyFrm", "HCavalryBtn"},
-    {"ArmyFrm", "ChampionBtn"},
-    {"ArmyFrm", "TemplarBtn"},
-    {"ArmyFrm", "PaladinBtn"},
-    {"ArmyFrm", "EnginerBtn"},
-    {"ArmyFrm", "LongBowBtn"},
-    {"ArmyFrm", "WarlordBtn"},
-    {"BlacksmithFrm", "HelebardBtn"},
-    {"BlacksmithFrm", "TwoHandBtn"},
-    {"BlacksmithFrm", "MaceBtn"},
-    {"BlacksmithFrm", "PikeBtn"},
-}};
+constexpr auto kWithheld = Joined(kTopMenuTeachesFourUnits, std::array<WithheldControl, 4>{{
+                                                                {"BlacksmithFrm", "HelebardBtn"},
+                                                                {"BlacksmithFrm", "TwoHandBtn"},
+                                                                {"BlacksmithFrm", "MaceBtn"},
+                                                                {"BlacksmithFrm", "PikeBtn"},
+                                                            }});
 
 // No chapel and no hut animate on this map.
 constexpr std::array<AnimationName, 9> kAnimations = {{

@@ -372,4 +372,28 @@ struct StageData {
 // The controls the stage withholds in the dialog.
 std::vector<std::string_view> WithheldIn(const StageData& data, std::string_view dialog);
 
+// The early stages' top-menu recruiting: it teaches only monks, archers, clubmen and swordsmen.
+inline constexpr std::array<WithheldControl, 10> kTopMenuTeachesFourUnits = {{
+    {"ArmyFrm", "HelebarderBtn"},
+    {"ArmyFrm", "TwoHandBtn"},
+    {"ArmyFrm", "CavalryBtn"},
+    {"ArmyFrm", "HCavalryBtn"},
+    {"ArmyFrm", "ChampionBtn"},
+    {"ArmyFrm", "TemplarBtn"},
+    {"ArmyFrm", "PaladinBtn"},
+    {"ArmyFrm", "EnginerBtn"},
+    {"ArmyFrm", "LongBowBtn"},
+    {"ArmyFrm", "WarlordBtn"},
+}};
+
+// Two lists of withheld controls as one.
+template <std::size_t N, std::size_t M>
+constexpr std::array<WithheldControl, N + M> Joined(const std::array<WithheldControl, N>& first,
+                                                    const std::array<WithheldControl, M>& second) {
+    std::array<WithheldControl, N + M> all{};
+    for (std::size_t i = 0; i < N; ++i) all[i] = first[i];
+    for (std::size_t i = 0; i < M; ++i) all[N + i] = second[i];
+    return all;
+}
+
 } // namespace thornmere

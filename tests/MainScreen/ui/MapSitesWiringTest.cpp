@@ -131,6 +131,28 @@ TEST(MapSitesWiring, ProductionSitesOpenTheirDialogs) {
               std::vector<QString>{"OreFrm"});
 }
 
+// Over rival lord 1's castle his flag follows the pointer, and his crown too where the stage shows it. The
+// castle takes the pointer's moves without a button held, or no hover would ever reach it.
+TEST(MapSitesWiring, RivalLord1sFlagAndCrownFollowThePointerOverHisCastle) {
+    SitesHarness h;
+    ImageControl& castle = h.Image("WarBuilding2");
+    EXPECT_TRUE(castle.hasMouseTracking());
+    for (const bool crown : {true, false}) {
+        SCOPED_TRACE(crown ? "with the crown" : "without the crown");
+        h.data.RivalCastleCrown = crown;
+        ImageControl& flag = *h.map->Views().Object("EFlagImg1(0)");
+        ImageControl& crownImage = *h.map->Views().Object("CrownImg");
+        flag.hide();
+        crownImage.hide();
+        QMouseEvent move(QEvent::MouseMove, QPointF(12, 6), castle.mapToGlobal(QPointF(12, 6)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&castle, &move);
+        EXPECT_FALSE(flag.isHidden());
+        EXPECT_EQ(flag.pos(), castle.pos() + QPoint(12 + 15, 6 + 15));
+        EXPECT_EQ(crownImage.isHidden(), !crown);
+    }
+}
+
 // A stage with the other versions of the map's handlers: its quarry waits for rival lord 1, its special-units
 // button only sounds, its "x" ends the debug mode and the pointer over its castle writes no hint.
 TEST(MapSitesWiring, AStagesOwnVersionsOfTheMapHandlers) {

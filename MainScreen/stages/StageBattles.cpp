@@ -13,7 +13,7 @@ using Row = KeptRow<OutlawBattles>;
 
 // Where the three outlaw bands are fought, and the roster modes of those battles and of the siege of rival
 // lord 1's castle.
-constexpr std::array<Row, 13> kKept = {{
+constexpr auto kKept = std::to_array<Row>({
     {1, {{"field2", "field3", "field4"}, 1, 0}},
     {3, {{"field2", "field3", "field4"}, 1, 0}},
     {5, {{"field2", "field3", "field4"}, 0, 0}},
@@ -27,7 +27,7 @@ constexpr std::array<Row, 13> kKept = {{
     {15, {{"field2", "field3", "field4"}, 1, 0}},
     {16, {{"field4", "field3", "field4"}, 1, 0}},
     {17, {{"field2", "field3", "field3"}, 1, 0}},
-}};
+});
 
 } // namespace
 

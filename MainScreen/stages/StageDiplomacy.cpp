@@ -12,7 +12,7 @@ namespace {
 using Row = KeptRow<DiplomacyRules>;
 
 // Rivals tab, counties tab, rival list.
-constexpr std::array<Row, 14> kKept = {{
+constexpr auto kKept = std::to_array<Row>({
     {1, {{false, false, 0}}},
     {3, {{false, false, 0}}},
     {5, {{false, true, 0}}},
@@ -27,7 +27,7 @@ constexpr std::array<Row, 14> kKept = {{
     {16, {{false, true, 0}}},
     {17, {{true, true, 0}}},
     {18, {{true, true, 0}}},
-}};
+});
 
 } // namespace
 

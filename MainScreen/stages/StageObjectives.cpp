@@ -52,7 +52,7 @@ constexpr StageIntroTexts IntroOf(int stage) {
 
 using Row = KeptRow<ObjectiveRules>;
 
-const std::array<Row, 14> kKept = {{
+const auto kKept = std::to_array<Row>({
     {1,
      {NumberedLines(1),
       {[](const GameState& s, const TutorialHooks&) {
@@ -161,7 +161,7 @@ const std::array<Row, 14> kKept = {{
       {[](const GameState&, const TutorialHooks& tutorial) { return tutorial.AtStep(30); }},
       1,
       std::nullopt}},
-}};
+});
 
 } // namespace
 

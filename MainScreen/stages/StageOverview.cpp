@@ -22,7 +22,7 @@ constexpr ProductionSites kNone{};
 
 // The leader rows of rival lord 1 and 2, the production sites of the stage's map and whether it has covert
 // units.
-constexpr std::array<Row, 14> kKept = {{
+constexpr auto kKept = std::to_array<Row>({
     {1, {{}, kWoodOnly, false}},
     {3, {{}, kNone, false}},
     {5, {{}, kNoWood, false}},
@@ -37,7 +37,7 @@ constexpr std::array<Row, 14> kKept = {{
     {16, {{}, kAll, true}},
     {17, {{}, kNone, false}},
     {18, {{}, kWoodOnly, false}},
-}};
+});
 
 } // namespace
 

@@ -65,7 +65,7 @@ constexpr ScoutRules kTavernChapelAndHut = SevenInTen({{
 
 using Row = KeptRow<ScoutRules>;
 
-constexpr std::array<Row, 7> kKept = {{
+constexpr auto kKept = std::to_array<Row>({
     {1, kAncientDolmenStatueAndChapel},
     {3, kAncientDolmenStatueAndChapel},
     {5, kStage5},
@@ -73,7 +73,7 @@ constexpr std::array<Row, 7> kKept = {{
     {9, kStage9},
     {16, kTavernChapelAndHut},
     {17, kTavernChapelAndHut},
-}};
+});
 
 } // namespace
 

@@ -42,7 +42,7 @@ constexpr std::array<WithheldControl, 1> kLongBow = {{{"ArmyFrm", "LongBowBtn"}}
 
 using Row = KeptRow<std::span<const WithheldControl>>;
 
-const std::array<Row, 14> kKept = {{
+const auto kKept = std::to_array<Row>({
     {1, kSmithOf1And2},
     {3, kStage3},
     {5, kSmithOf3And5},
@@ -57,7 +57,7 @@ const std::array<Row, 14> kKept = {{
     {16, {}},
     {17, {}},
     {18, {}},
-}};
+});
 
 } // namespace
 

@@ -72,6 +72,10 @@ const ObjectiveRules kObjectives{
 
 constexpr std::array<WithheldControl, 1> kWithheld = {{{"ArmyFrm", "LongBowBtn"}}};
 
+// Over rival lord 1's castle his crown follows the pointer beside his flag.
+constexpr std::array<CastleSite, 1> kCastleSites = {
+    {{"WarBuilding2", CastleHint::Table, {4, 84}, "EFlagImg1(0)", true, CastleClick::ManorSound}}};
+
 constexpr std::array<AnimationName, 11> kAnimations = {{
     {"cave", AnimationTimer::CaveTimer},
     {"watterfall", AnimationTimer::WatterFallTimer},
@@ -198,7 +202,7 @@ const StageData& Stage13Data() {
         d.Diplomacy = DiplomacyRules{.Tabs = {.Rivals = true, .Counties = true, .RivalList = 6}};
         d.ArmyChoice = ArmyChoiceRules{
             .SiegeImg2Waypoint = 65, .SiegeImg3Waypoint = 54, .GateWaypoint = 2, .RosterMode = 1};
-        d.RivalCastleCrown = true;
+        d.CastleSites = kCastleSites;
         return d;
     }();
     return data;

@@ -100,6 +100,10 @@ constexpr auto kWithheld = Joined(kTopMenuTeachesFourUnits, std::array<WithheldC
                                                                 {"MenuTop", "SpecialBtn"},
                                                             }});
 
+// The pointer over the castle writes no hint; the flag follows it.
+constexpr std::array<CastleSite, 1> kCastleSites = {
+    {{"WarBuilding1_2", CastleHint::None, {}, "FlagImg(0)", false, CastleClick::None}}};
+
 // "chapel", "hut", "wave" and "fish2" switch nothing on this map.
 constexpr std::array<AnimationName, 9> kAnimations = {{
     {"cave", AnimationTimer::CaveTimer},
@@ -152,7 +156,7 @@ const StageData& Stage2Data() {
         d.SpecialButton = SpecialUnitsButton::SoundOnly;
         d.QuarryShutWhileRival1Lives = true;
         d.DebugCloseButton = true;
-        d.CastleHoverHint = false;
+        d.CastleSites = kCastleSites;
         return d;
     }();
     return data;

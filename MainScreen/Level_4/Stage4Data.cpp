@@ -83,6 +83,13 @@ constexpr auto kWithheld = Joined(kTopMenuTeachesFourUnits, std::array<WithheldC
                                                                 {"BlacksmithFrm", "PikeBtn"},
                                                             }});
 
+// The pointer over the player's castle writes the levels table's 141, over the castle image table 4's 83;
+// a click on the castle image sounds the manor.
+constexpr std::array<CastleSite, 2> kCastleSites = {{
+    {"WarBuilding", CastleHint::Table, {5, 141}, "FlagImg(0)", false, CastleClick::CastleReport},
+    {"WarBuilding1_2", CastleHint::Table, {4, 83}, "FlagImg(0)", false, CastleClick::ManorSound},
+}};
+
 // No chapel and no hut animate on this map.
 constexpr std::array<AnimationName, 9> kAnimations = {{
     {"cave", AnimationTimer::CaveTimer},
@@ -187,6 +194,7 @@ const StageData& Stage4Data() {
         d.SpecialButton = SpecialUnitsButton::DialogAsDesigned;
         d.QuarryShutWhileRival1Lives = true;
         d.DebugCloseButton = true;
+        d.CastleSites = kCastleSites;
         return d;
     }();
     return data;

@@ -70,8 +70,7 @@ int16_t HoverText(const std::string& name) {
         {"BattlefieldImg1", 106}, {"SiegeImg", 105},        {"SiegeImg2", 105},     {"SiegeImg3", 105},
         {"Field1Pic", 88},        {"Field2Pic", 87},        {"Field3Pic", 86},      {"Field4Pic", 89},
         {"WoodCutterImg1", 109},  {"StoneCutterImg1", 111}, {"OreCutterImg1", 110}, {"GarryImg", 104},
-        {"Village1Pic", 122},     {"Village2Pic", 123},     {"WarBuilding", 83},    {"WarBuilding2", 84},
-        {"WarBuilding3", 84},
+        {"Village1Pic", 122},     {"Village2Pic", 123},
     };
     for (const Plain& p : kPlain)
         if (p.name == name) return p.text;
@@ -152,7 +151,7 @@ void MapSiteHandlers::ShowSmallFieldsBtns(Bool16 show) {
 // ---- The mouse on the map's images
 
 bool MapSiteHandlers::Knows(const std::string& name) const {
-    return HoverText(name) != 0 || name == "WarBuilding1_2";
+    return HoverText(name) != 0 || CastleSiteOf(scenario_.Data(), name) != nullptr;
 }
 
 // The image's own pointer moves come here too, not only those with a button held: the hover hints and the
@@ -199,19 +198,22 @@ bool MapSiteHandlers::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MapSiteHandlers::MouseMove(const std::string& name, QPoint at) {
-    if (name == "WarBuilding1_2") {
-        auto* helper = map_.Controls().Get<VarnLabel>("Helper");
-        if (helper != nullptr && scenario_.Data().CastleHoverHint)
+    if (const CastleSite* castle = CastleSiteOf(scenario_.Data(), name))
+        return CastleSite_MouseMove(*castle, at);
+    if (const int16_t text = HoverText(name); text != 0) ShowHelperText({kCampaign1, text});
+}
+
+void MapSiteHandlers::CastleSite_MouseMove(const CastleSite& castle, QPoint at) {
+    const std::string name(castle.image);
+    if (castle.hint == CastleHint::Table) {
+        ShowHelperText(castle.text);
+    } else if (castle.hint == CastleHint::General) {
+        if (auto* helper = map_.Controls().Get<VarnLabel>("Helper"))
             helper->SetCaption(QStringLiteral("General "));
-    } else if (const int16_t text = HoverText(name); text != 0) {
-        ShowHelperText({kCampaign1, text});
     }
-    if (name == "WarBuilding" || name == "WarBuilding1_2") Pointer("FlagImg(0)", name, at, 15, 15);
-    if (name == "WarBuilding2") {
-        Pointer("EFlagImg1(0)", name, at, 15, 15);
-        if (scenario_.Data().RivalCastleCrown) Pointer("CrownImg", name, at, 5, -30);
-    }
-    if (name == "WarBuilding3") Pointer("EFlagImg2(0)", name, at, 15, 15);
+    if (castle.pointer.empty()) return;
+    Pointer(std::string(castle.pointer).c_str(), name, at, 15, 15);
+    if (castle.crown) Pointer("CrownImg", name, at, 5, -30);
 }
 
 // The pointers follow the mouse in map pixels (the event reports pixels of the site image).
@@ -296,13 +298,14 @@ void MapSiteHandlers::Click(const std::string& name) {
     }
     if (name == "Village1Pic") return thornmere::Village1Pic_Click(state_, *this);
     if (name == "Village2Pic") return Village2Pic_Click();
-    if (name == "WarBuilding") {
-        tutorial_.AdvanceAt(52);
-        tutorial_.AdvanceAndShowAt(58);
-        return ShowCastleBuildInfo();
+    if (const CastleSite* castle = CastleSiteOf(scenario_.Data(), name)) {
+        if (castle->click == CastleClick::ManorSound) return PlayChannelSound(kEnvChanel04, "manor01.wav");
+        if (castle->click == CastleClick::CastleReport) {
+            tutorial_.AdvanceAt(52);
+            tutorial_.AdvanceAndShowAt(58);
+            return ShowCastleBuildInfo();
+        }
     }
-    if (name == "WarBuilding2" || name == "WarBuilding3")
-        return PlayChannelSound(kEnvChanel04, "manor01.wav");
 }
 
 void MapSiteHandlers::MapSurface_Click() {

@@ -27,6 +27,7 @@ class MapDialogs;
 class Camp1Frm;
 class ImageControl;
 class TimerFrm;
+struct CastleSite;
 
 class MapSiteHandlers final : public QObject, public MapSitesView {
     Q_OBJECT
@@ -68,6 +69,7 @@ class MapSiteHandlers final : public QObject, public MapSitesView {
     void MouseDown(const std::string& name, int button);
     void MouseUp(const std::string& name, int button);
     void MouseMove(const std::string& name, QPoint at);
+    void CastleSite_MouseMove(const CastleSite& castle, QPoint at);
     void Click(const std::string& name);
     void Pointer(const char* element, const std::string& site, QPoint at, int dx, int dy);
     void MapSurface_Click();

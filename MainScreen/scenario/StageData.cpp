@@ -131,6 +131,16 @@ BattleRules StandardBattleRules(const OutlawBattles& outlaws) {
     return rules;
 }
 
+const CastleSite* CastleSiteOf(const StageData& data, std::string_view image) {
+    for (const std::span<const CastleSite> rows :
+         {data.CastleSites, std::span<const CastleSite>(kSharedCastleSites)}) {
+        for (const CastleSite& row : rows) {
+            if (row.image == image) return &row;
+        }
+    }
+    return nullptr;
+}
+
 std::vector<std::string_view> WithheldIn(const StageData& data, std::string_view dialog) {
     std::vector<std::string_view> controls;
     for (const WithheldControl& row : data.Withheld) {

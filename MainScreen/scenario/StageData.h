@@ -8,6 +8,7 @@
 #include "VbTypes.h"
 #include "army/ArmyRecords.h"
 #include "core/MapObject.h"
+#include "dialogs/MessageLog.h"
 #include "dialogs/Objectives.h"
 #include "rivals/RivalState.h"
 #include "scenario/WaypointGraph.h"
@@ -325,6 +326,43 @@ struct WaypointRange {
 // its icons where its design put them; or nothing more.
 enum class SpecialUnitsButton : uint8_t { Shared, DialogAsDesigned, SoundOnly };
 
+// ---- The castle sites
+// ----------------------------------------------------------------------------------------
+
+// What the pointer over a castle site writes on the hint line.
+enum class CastleHint : uint8_t {
+    None,
+    Table,   // the site's table text
+    General, // "General " (the shared castle image's own words, not a table's)
+};
+
+// What a click on a castle site does.
+enum class CastleClick : uint8_t {
+    None,
+    ManorSound,   // "manor01.wav" on the fourth environment channel
+    CastleReport, // the castle's construction report, as a click on the player's castle gives it
+};
+
+// A castle site of the map (or a hot area that stands for one) with its hover and click.
+struct CastleSite {
+    std::string_view image; // "WarBuilding1_2"
+    CastleHint hint = CastleHint::None;
+    TableText text;           // when the hint is a table's
+    std::string_view pointer; // the flag that follows the pointer over the site, "FlagImg(0)"; empty: none
+    bool crown = false;       // rival lord 1's crown follows the pointer beside the flag
+    CastleClick click = CastleClick::None;
+};
+
+// The castle sites as most stages have them: the player's castle (table 4's 83, its report on a click), the
+// castle image with "General ", the rival lords' castles (84, the manor's sound on a click), each with its
+// owner's flag following the pointer and no crown.
+inline constexpr std::array<CastleSite, 4> kSharedCastleSites = {{
+    {"WarBuilding", CastleHint::Table, {4, 83}, "FlagImg(0)", false, CastleClick::CastleReport},
+    {"WarBuilding1_2", CastleHint::General, {}, "FlagImg(0)", false, CastleClick::None},
+    {"WarBuilding2", CastleHint::Table, {4, 84}, "EFlagImg1(0)", false, CastleClick::ManorSound},
+    {"WarBuilding3", CastleHint::Table, {4, 84}, "EFlagImg2(0)", false, CastleClick::ManorSound},
+}};
+
 // ---- Everything of one stage
 // --------------------------------------------------------------------------------
 
@@ -354,10 +392,6 @@ struct StageData {
     // waypoint of the graph. A marker outside them (a new army's marker that is never offered) is left alone.
     std::span<const WaypointRange> Markers;
 
-    // ---- The map's hover handlers
-    // Over rival lord 1's castle his crown follows the mouse beside his flag; without it, only the flag.
-    bool RivalCastleCrown = false;
-
     // ---- The map window's handlers as the stage has them; the defaults are the shared versions
     SpecialUnitsButton SpecialButton = SpecialUnitsButton::Shared;
     // The stone quarry stays shut while rival lord 1 lives, unless the debug mode has lifted the
@@ -365,9 +399,15 @@ struct StageData {
     bool QuarryShutWhileRival1Lives = false;
     // The debug button "x" hides the eight debug buttons and ends the debug mode; without, it does nothing.
     bool DebugCloseButton = false;
-    // The pointer over the castle image `WarBuilding1_2` writes "General" on the hint line.
-    bool CastleHoverHint = true;
+
+    // ---- The castle sites: what the pointer over each writes and moves, and what a click on it does. A
+    // stage's row replaces the shared row of its image (`kSharedCastleSites`); a row of another image adds a
+    // site.
+    std::span<const CastleSite> CastleSites;
 };
+
+// The stage's row of the castle site `image`, else the shared one; nullptr when the image is no castle site.
+const CastleSite* CastleSiteOf(const StageData& data, std::string_view image);
 
 // The controls the stage withholds in the dialog.
 std::vector<std::string_view> WithheldIn(const StageData& data, std::string_view dialog);

@@ -1,8 +1,9 @@
 #pragma once
-// Stage 13's map window with the real in-game dialogs attached, on Qt's offscreen platform: the timer window,
-// the map (loaded) and the dialog windows, with the map's parts shown. The test fills `state` first (its game
-// folder, tables and values), then opens the map over it; what the map runs on is the test's to choose: a
-// picture host as the program makes it, or none.
+// A stage's map window (stage 13's unless the test picks another scenario and tables) with the real in-game
+// dialogs attached, on Qt's offscreen platform: the timer window, the map (loaded) and the dialog windows,
+// with the map's parts shown. The test fills `state` first (its game folder, tables and values), then opens
+// the map over it; what the map runs on is the test's to choose: a picture host as the program makes it, or
+// none.
 
 #include "Level_13/Stage13Data.h"
 #include "Level_13/Stage13Scenario.h"
@@ -15,6 +16,7 @@
 #include "support/NoRivalLords.h"
 
 #include <memory>
+#include <type_traits>
 
 namespace thornmere {
 class ResourceFrm;
@@ -22,12 +24,13 @@ class ResourceFrm;
 
 namespace thornmere::test {
 
-class StageOnMap {
+template <class StageScenario> class StageOnMapOf {
   public:
-    StageOnMap() = default;
-    StageOnMap(const StageOnMap&) = delete;
-    StageOnMap& operator=(const StageOnMap&) = delete;
-    ~StageOnMap() { CloseMap(); }
+    // The stage's tables: a copy, which a test may change while the map is open.
+    explicit StageOnMapOf(const StageData& stageData) : data(stageData) {}
+    StageOnMapOf(const StageOnMapOf&) = delete;
+    StageOnMapOf& operator=(const StageOnMapOf&) = delete;
+    ~StageOnMapOf() { CloseMap(); }
 
     void OpenMap(ResourceFrm* resources) {
         timers = std::make_unique<TimerFrm>(state);
@@ -50,11 +53,26 @@ class StageOnMap {
 
     GameState state;
     NoRivalLords rivals;
-    Stage13Scenario scenario{Stage13Data(), rivals};
+    StageData data;
+    StageScenario scenario = MakeScenario();
     StageTutorialHooks tutorial;
     MapDialogWindows dialogs;
     std::unique_ptr<TimerFrm> timers;
     std::unique_ptr<Camp1Frm> map;
+
+  private:
+    // On the tables above, with rival lords who never play where the scenario takes its rival lords' play.
+    StageScenario MakeScenario() {
+        if constexpr (std::is_constructible_v<StageScenario, const StageData&, NoRivalLords&>)
+            return StageScenario(data, rivals);
+        else
+            return StageScenario(data);
+    }
+};
+
+class StageOnMap : public StageOnMapOf<Stage13Scenario> {
+  public:
+    StageOnMap() : StageOnMapOf(Stage13Data()) {}
 };
 
 } // namespace thornmere::test

@@ -7,7 +7,11 @@
 #include "../../platform/system/QtTestApp.h"
 #include "Level_13/Stage13Data.h"
 #include "Level_13/Stage13Scenario.h"
+#include "Level_4/Stage4Data.h"
+#include "Level_4/Stage4Scenario.h"
+#include "NumberedTables.h"
 #include "PictureControls.h"
+#include "SoundChannel.h"
 #include "VarnControls.h"
 #include "core/GameState.h"
 #include "core/ResourceFrm.h"
@@ -17,11 +21,12 @@
 #include "map/MapViews.h"
 #include "map/TimerFrm.h"
 #include "scenario/Scenario.h"
-#include "support/NoRivalLords.h"
+#include "support/StageOnMap.h"
 #include "turn/TurnHost.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QFileInfo>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QtTest/QTest>
@@ -32,46 +37,43 @@
 namespace thornmere {
 namespace {
 
-using test::NoRivalLords;
-
-// The stage-13 map with the real dialogs attached, over an empty game folder or the demo folder.
-class SitesHarness {
+// A stage's map with the real dialogs attached and its design placed, over a game folder whose text tables
+// name their entries ("4/83") or over the demo folder.
+template <class StageScenario> class SitesOn : public test::StageOnMapOf<StageScenario> {
   public:
-    explicit SitesHarness(const char* gameFolder = nullptr) {
+    explicit SitesOn(const StageData& stageData, const char* gameFolder = nullptr)
+        : test::StageOnMapOf<StageScenario>(stageData) {
         root_ = std::filesystem::temp_directory_path() /
                 ("thornmere_sites_" + std::to_string(QCoreApplication::applicationPid()) + "_" +
                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(root_);
         std::filesystem::create_directories(root_);
-        state.AppPath = GameFolder(gameFolder ? std::filesystem::path(gameFolder) : root_);
-        state.StageNumber = 13;
-        state.SaveExtension = ".s13";
-        state.ScrollSpeed = 1.0F;
-        state.DisplaySettings.Resolution = 2;
-        state.DisplaySettings.FadesOff = Bool16::True();
-        state.GraphicsFolder = "\\graphics\\high\\";
+        if (gameFolder == nullptr) WriteNumberedTables(root_);
+        GameState& s = this->state;
+        s.AppPath = GameFolder(gameFolder ? std::filesystem::path(gameFolder) : root_);
+        s.TextTables.LoadStageTables(s.AppPath);
+        s.StageNumber = stageData.Start.StageNumber;
+        s.SaveExtension = std::string(stageData.Map.SaveExtension);
+        s.ScrollSpeed = 1.0F;
+        s.DisplaySettings.Resolution = 2;
+        s.DisplaySettings.FadesOff = Bool16::True();
+        s.GraphicsFolder = "\\graphics\\high\\";
         if (gameFolder) {
-            state.TextTables.LoadStageTables(state.AppPath);
-            resources = std::make_unique<ResourceFrm>(state.AppPath, state.GraphicsFolder, 16,
+            resources = std::make_unique<ResourceFrm>(s.AppPath, s.GraphicsFolder, 16,
                                                       ResourceFrm::WidenLoadingBar{});
         }
-        timers = std::make_unique<TimerFrm>(state);
-        map = std::make_unique<Camp1Frm>(state, scenario, tutorial, dialogs, *timers, resources.get());
-        dialogs.Attach(state, scenario, tutorial, *timers, resources.get(), *map, 2);
-        map->Form_Load();
-        map->Views().PlaceDesign(Stage13Data());
-        for (const char* part : {"MapSurface", "MenuTop", "MenuBottom"}) map->Controls().Find(part)->show();
+        this->OpenMap(resources.get());
+        this->map->Views().PlaceDesign(stageData);
     }
-    ~SitesHarness() {
-        map.reset();
-        timers.reset();
+    ~SitesOn() {
+        this->CloseMap();
         std::filesystem::remove_all(root_);
     }
-    SitesHarness(const SitesHarness&) = delete;
-    SitesHarness& operator=(const SitesHarness&) = delete;
+    SitesOn(const SitesOn&) = delete;
+    SitesOn& operator=(const SitesOn&) = delete;
 
     ImageControl& Image(const char* name) {
-        ImageControl* image = map->Views().Object(name);
+        ImageControl* image = this->map->Views().Object(name);
         image->show();
         image->raise();
         return *image;
@@ -91,25 +93,32 @@ class SitesHarness {
         poll.stop();
         return opened;
     }
-    QString Caption(const char* label) { return map->Controls().Get<VarnLabel>(label)->Caption(); }
+    QString Caption(const char* label) {
+        return this->map->Controls().template Get<VarnLabel>(label)->Caption();
+    }
     bool Shown(const char* name) {
-        const QWidget* w = map->Controls().Find(name);
-        if (w == nullptr) w = map->Views().Object(name, false);
+        const QWidget* w = this->map->Controls().Find(name);
+        if (w == nullptr) w = this->map->Views().Object(name, false);
         return w != nullptr && !w->isHidden();
     }
+    // The pointer moved over an image with no button held, the hint line emptied first.
+    void Hover(QWidget& image, QPoint at) {
+        this->map->Controls().template Get<VarnLabel>("Helper")->Clear();
+        QMouseEvent move(QEvent::MouseMove, QPointF(at), image.mapToGlobal(QPointF(at)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&image, &move);
+    }
 
-    GameState state;
-    NoRivalLords rivals;
-    StageData data = Stage13Data(); // a test may give the stage other rules
-    Stage13Scenario scenario{data, rivals};
-    StageTutorialHooks tutorial;
-    MapDialogWindows dialogs;
     std::unique_ptr<ResourceFrm> resources;
-    std::unique_ptr<TimerFrm> timers;
-    std::unique_ptr<Camp1Frm> map;
 
   private:
     std::filesystem::path root_;
+};
+
+// Stage 13's map, whose rules a test may change through `data`.
+class SitesHarness : public SitesOn<Stage13Scenario> {
+  public:
+    explicit SitesHarness(const char* gameFolder = nullptr) : SitesOn(Stage13Data(), gameFolder) {}
 };
 
 TEST(MapSitesWiring, ProductionSitesOpenTheirDialogs) {
@@ -139,7 +148,8 @@ TEST(MapSitesWiring, RivalLord1sFlagAndCrownFollowThePointerOverHisCastle) {
     EXPECT_TRUE(castle.hasMouseTracking());
     for (const bool crown : {true, false}) {
         SCOPED_TRACE(crown ? "with the crown" : "without the crown");
-        h.data.RivalCastleCrown = crown;
+        // Stage 13 has the crown; the shared rows have none.
+        h.data.CastleSites = crown ? Stage13Data().CastleSites : std::span<const CastleSite>{};
         ImageControl& flag = *h.map->Views().Object("EFlagImg1(0)");
         ImageControl& crownImage = *h.map->Views().Object("CrownImg");
         flag.hide();
@@ -160,20 +170,16 @@ TEST(MapSitesWiring, AStagesOwnVersionsOfTheMapHandlers) {
     h.data.QuarryShutWhileRival1Lives = true;
     h.data.SpecialButton = SpecialUnitsButton::SoundOnly;
     h.data.DebugCloseButton = true;
-    h.data.CastleHoverHint = false;
     // The pointer over the castle: the flag follows it; the hint line stays empty where the stage has no
     // hint.
+    static constexpr std::array<CastleSite, 1> kNoHint = {
+        {{"WarBuilding1_2", CastleHint::None, {}, "FlagImg(0)", false, CastleClick::None}}};
     ImageControl& castle = h.Image("WarBuilding1_2");
-    const auto hover = [&] {
-        h.map->Controls().Get<VarnLabel>("Helper")->Clear();
-        QMouseEvent move(QEvent::MouseMove, QPointF(12, 6), castle.mapToGlobal(QPointF(12, 6)), Qt::NoButton,
-                         Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(&castle, &move);
-    };
-    h.data.CastleHoverHint = true;
+    const auto hover = [&] { h.Hover(castle, QPoint(12, 6)); };
+    h.data.CastleSites = {};
     hover();
     EXPECT_EQ(h.Caption("Helper"), "General ");
-    h.data.CastleHoverHint = false;
+    h.data.CastleSites = kNoHint;
     hover();
     EXPECT_TRUE(h.Caption("Helper").isEmpty());
     EXPECT_FALSE(h.map->Views().Object("FlagImg(0)")->isHidden()) << "the flag still follows the pointer";
@@ -200,6 +206,48 @@ TEST(MapSitesWiring, AStagesOwnVersionsOfTheMapHandlers) {
     QTest::mouseClick(h.map->Controls().Find("Command6"), Qt::LeftButton);
     EXPECT_FALSE(h.map->Controls().Find("Command6")->isHidden());
     EXPECT_FALSE(h.state.RestrictionsOn.isTrue());
+}
+
+// The castle sites by the stage's rows: what the pointer over each writes and which flag follows it, what a
+// click gives. Stage 4 has its own texts and the manor's sound on the castle image; stage 13 the shared rows.
+TEST(MapSitesWiring, CastleSitesHoverAndClickByTheStagesRows) {
+    struct Row {
+        const char* site;
+        QString hint;       // the hint line, an entry of the numbered tables or "General "
+        const char* flag;   // follows the pointer
+        QString clickSound; // on the fourth environment channel (the report's own "build01.wav"); empty: none
+    };
+    const auto check = [](auto& h, const Row& r) {
+        SCOPED_TRACE(r.site);
+        h.state.SoundAvailable = Bool16::True();
+        h.state.ConstructionIndex = 6; // a fortification under way: the castle's report is the building's
+        h.state.ConstructionTurns = 3;
+        SoundChannel& channel = h.timers->Channels.EnvChanel04;
+        channel.SetFileName({});
+        ImageControl& site = h.Image(r.site);
+        ImageControl& flag = *h.map->Views().Object(r.flag);
+        flag.hide();
+        h.Hover(site, QPoint(12, 6));
+        EXPECT_EQ(h.Caption("Helper"), r.hint);
+        EXPECT_FALSE(flag.isHidden());
+        EXPECT_EQ(flag.pos(), site.pos() + QPoint(12 + 15, 6 + 15));
+        std::vector<QString> opened = h.OpenedBy([&] { QTest::mouseClick(&site, Qt::LeftButton); });
+        EXPECT_EQ(QFileInfo(channel.FileName()).fileName(), r.clickSound);
+        return opened;
+    };
+    {
+        SitesOn<Stage4Scenario> h(Stage4Data());
+        check(h, {"WarBuilding1_2", "4/83", "FlagImg(0)", "manor01.wav"});
+        EXPECT_EQ(check(h, {"WarBuilding", "5/141", "FlagImg(0)", "build01.wav"}),
+                  std::vector<QString>{"BuildingFrm"});
+        check(h, {"WarBuilding2", "4/84", "EFlagImg1(0)", "manor01.wav"});
+    }
+    {
+        SitesHarness h;
+        check(h, {"WarBuilding1_2", "General ", "FlagImg(0)", ""});
+        EXPECT_EQ(check(h, {"WarBuilding", "4/83", "FlagImg(0)", "build01.wav"}),
+                  std::vector<QString>{"BuildingFrm"});
+    }
 }
 
 TEST(MapSitesWiring, WorkedPlotsOpenTheirReportsAndARightClickItsMenu) {

@@ -122,10 +122,11 @@ void SharedScenario::RestoreArmyCamps(GameState& state, ScenarioView& view) {
         const uint8_t waypoint = Camp(state, camp).Waypoint;
         if (waypoint == 0) {
             Camp(state, camp).Marker = MapMarker::EmptyOf(camp);
-        } else if (graph_.HasWaypoint(waypoint)) {
+        } else if (IsOfferedMarker(waypoint)) {
             Camp(state, camp).Marker = MapMarker::Waypoint(waypoint);
         }
-        // Any other number keeps the reference the camp had before the load.
+        // Any other number (the new army's marker too, which no walk offers) keeps the reference the camp
+        // had before the load.
     }
     view.SetObjectVisible(Map(MapControl::GarisonImg), false);
     for (uint8_t camp = 1; camp <= 3; ++camp) {
@@ -138,6 +139,13 @@ void SharedScenario::RestoreArmyCamps(GameState& state, ScenarioView& view) {
             view.SetObjectPicture(image, MapPicture::SoldierRes3);
         }
     }
+}
+
+bool SharedScenario::IsOfferedMarker(uint8_t waypoint) const {
+    if (data_.Markers.empty()) return graph_.HasWaypoint(waypoint);
+    return std::any_of(data_.Markers.begin(), data_.Markers.end(), [waypoint](const WaypointRange& range) {
+        return waypoint >= range.first && waypoint <= range.last;
+    });
 }
 
 void SharedScenario::RestoreSiteFlags(GameState& state, ScenarioView& view) {

@@ -77,6 +77,9 @@ class SharedScenario : public Scenario {
   private:
     // The stage's markers in ascending number.
     void ForEachMarker(const std::function<void(uint8_t)>& act) const;
+    // Whether the waypoint's marker is one of the stage's markers (every waypoint of its graph without a
+    // list).
+    [[nodiscard]] bool IsOfferedMarker(uint8_t waypoint) const;
 
     const StageData& data_;
     WaypointGraph graph_;

@@ -363,6 +363,7 @@ constexpr SiteRow kRows[] = {
     {{"SiegeImg", "map: siege signs"}, &Siege},
     {{"WarwarningImg", "map: war warning"}, &WarWarning},
     {{"ChestImg", "map: treasure chests"}, &TreasureChest},
+    {{"aachen", "map: the town over the castle on the early maps (a hot area, shows nothing)"}, &Nothing},
 };
 
 // The name without the number that tells images of one kind apart ("OutLawArmyImg2" -> "OutLawArmyImg",

@@ -1,6 +1,5 @@
 #include "stages/StageMarkers.h"
 
-#include "Level_4/Stage4Data.h"
 #include "stages/KeptRow.h"
 #include "stages/StageRegistry.h"
 
@@ -18,9 +17,7 @@ using Row = KeptRow<std::span<const WaypointRange>>;
 } // namespace
 
 std::span<const WaypointRange> KeptStageMarkers(uint8_t stage) {
-    // Stage 1 plays on stage 4's map.
-    const std::array<Row, 3> kept = {
-        {{1, Stage4Markers()}, {14, kMarkersOf14And15}, {15, kMarkersOf14And15}}};
+    const std::array<Row, 2> kept = {{{14, kMarkersOf14And15}, {15, kMarkersOf14And15}}};
     const std::span<const WaypointRange>* rows = KeptRuleOf(kept, stage);
     return rows != nullptr ? *rows : std::span<const WaypointRange>{};
 }

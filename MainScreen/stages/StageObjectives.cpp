@@ -53,15 +53,6 @@ constexpr StageIntroTexts IntroOf(int stage) {
 using Row = KeptRow<ObjectiveRules>;
 
 const auto kKept = std::to_array<Row>({
-    {1,
-     {NumberedLines(1),
-      {[](const GameState& s, const TutorialHooks&) {
-           return s.MonumentOwner[0] == 1 && s.RuinsCleared.isTrue();
-       },
-       [](const GameState& s, const TutorialHooks&) { return s.Wood >= 6000 && s.Stone >= 4000; },
-       [](const GameState& s, const TutorialHooks&) { return NoOutlaws(s); }},
-      3,
-      IntroOf(1)}},
     {3,
      {NumberedLines(3),
       {[](const GameState& s, const TutorialHooks&) {

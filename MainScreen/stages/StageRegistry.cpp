@@ -1,5 +1,6 @@
 #include "stages/StageRegistry.h"
 
+#include "Level_1/Stage1Scenario.h"
 #include "Level_13/Stage13Scenario.h"
 #include "Level_2/Stage2Scenario.h"
 #include "Level_4/Stage4Scenario.h"
@@ -15,11 +16,12 @@ template <class StageScenario> std::unique_ptr<Scenario> Make() {
     return std::make_unique<StageScenario>();
 }
 
-constexpr std::array<RegisteredStage, 4> kRegisteredStages = {{
+constexpr std::array<RegisteredStage, 5> kRegisteredStages = {{
     {ListedStage(13), &Make<Stage13Scenario>},
     {ListedStage(2), &Make<Stage2Scenario>},
     {ListedStage(4), &Make<Stage4Scenario>},
     {ListedStage(7), &Make<Stage7Scenario>},
+    {ListedStage(1), &Make<Stage1Scenario>},
 }};
 
 } // namespace

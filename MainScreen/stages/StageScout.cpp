@@ -34,8 +34,8 @@ constexpr ScoutRules SevenInTen(std::array<ScoutTarget, 3> targets) {
     return ScoutRules{130, targets, false};
 }
 
-// Stages 1 and 4 hold the dolmen's flag at element 1 and stage 3 has no flag site: their scout's monuments
-// take their own elements. Stage 9's claims the three with elements 1 to 3.
+// Stage 3 has no flag site: its scout's monuments take their own elements. Stage 9's claims the three with
+// elements 1 to 3.
 constexpr ScoutRules kAncientDolmenStatueAndChapel = SevenInTen({{
     Target(1, OwnElement(kAncientDolmen), kAncientDolmen, StageObject("ADolmenImg1")),
     Target(2, OwnElement(kStatue), kStatue, Map(MapControl::StatueImg1)),
@@ -66,7 +66,6 @@ constexpr ScoutRules kTavernChapelAndHut = SevenInTen({{
 using Row = KeptRow<ScoutRules>;
 
 constexpr auto kKept = std::to_array<Row>({
-    {1, kAncientDolmenStatueAndChapel},
     {3, kAncientDolmenStatueAndChapel},
     {5, kStage5},
     {6, kOldBattlefieldCrossAndChapel},

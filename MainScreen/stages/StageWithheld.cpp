@@ -11,11 +11,6 @@ namespace {
 
 // The blacksmith's items that the early stages keep from the player; from stage 11 on, and in the tutorial,
 // the smith makes everything.
-constexpr std::array<WithheldControl, 5> kSmithOf1And2 = {{{"BlacksmithFrm", "HelebardBtn"},
-                                                           {"BlacksmithFrm", "TwoHandBtn"},
-                                                           {"BlacksmithFrm", "MaceBtn"},
-                                                           {"BlacksmithFrm", "PikeBtn"},
-                                                           {"BlacksmithFrm", "ChainMailBtn"}}};
 constexpr std::array<WithheldControl, 3> kSmithOf3And5 = {
     {{"BlacksmithFrm", "TwoHandBtn"}, {"BlacksmithFrm", "MaceBtn"}, {"BlacksmithFrm", "PikeBtn"}}};
 constexpr std::array<WithheldControl, 2> kSmithOf6 = {
@@ -43,7 +38,6 @@ constexpr std::array<WithheldControl, 1> kLongBow = {{{"ArmyFrm", "LongBowBtn"}}
 using Row = KeptRow<std::span<const WithheldControl>>;
 
 const auto kKept = std::to_array<Row>({
-    {1, kSmithOf1And2},
     {3, kStage3},
     {5, kSmithOf3And5},
     {6, kSmithOf6},

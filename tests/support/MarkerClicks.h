@@ -11,12 +11,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <type_traits>
+
 namespace thornmere::test {
 
 template <class StageScenario> class MarkerClicks : public ::testing::Test {
   protected:
     MarkerClicks(const StageData& data, double clock)
-        : scenario_(data, rivals_), view_(state_, data), walk_(state_, scenario_, tutorial_, view_) {
+        : scenario_(MakeScenario(data)), view_(state_, data), walk_(state_, scenario_, tutorial_, view_) {
         GameState& s = state_;
         s.ArmyExists1 = Bool16::True();
         s.MovesLeft1 = 3;
@@ -41,6 +44,17 @@ template <class StageScenario> class MarkerClicks : public ::testing::Test {
         walk_.WalkTo_Click(to);
     }
     bool Flashed(MapObject object) { return view_.map.Called("Flash " + MapObjectName(object)); }
+    // The seed from which the first draw after a reseed from the clock is `draw` (the chest's, for one).
+    uint32_t SeedDrawingAfterReseed(double span, double base, int32_t draw) const {
+        for (uint32_t seed = 0; seed < 1'000'000U; ++seed) {
+            VbRandom probe = state_.Random;
+            probe.Seed(seed);
+            probe.Randomize();
+            if (probe.Draw(span, base) == draw) return seed;
+        }
+        ADD_FAILURE() << "no seed draws " << draw;
+        return 0;
+    }
 
     GameState state_;
     NoRivalLords rivals_;
@@ -48,6 +62,15 @@ template <class StageScenario> class MarkerClicks : public ::testing::Test {
     StageScenario scenario_;
     RecordingWalkView view_;
     ArmyWalk walk_;
+
+  private:
+    // On the stage's tables, with rival lords who never play where the scenario takes its rival lords' play.
+    StageScenario MakeScenario(const StageData& data) {
+        if constexpr (std::is_constructible_v<StageScenario, const StageData&, NoRivalLords&>)
+            return StageScenario(data, rivals_);
+        else
+            return StageScenario(data);
+    }
 };
 
 } // namespace thornmere::test

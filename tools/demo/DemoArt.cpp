@@ -814,10 +814,13 @@ QImage DrawDemoMap(const StageMapRow& map) {
             DrawMonument(painter, rect, site.control);
             break;
         case MapControl::StageObject:
-            // A stage's own object: a mine or quarry mouth where its name says so.
-            if (site.label.find("Mine") != std::string_view::npos ||
-                site.label.find("Ore") != std::string_view::npos ||
-                site.label.find("Stone") != std::string_view::npos) {
+            // A stage's own object: the town that the early maps' hot area stands over; a mine or quarry
+            // mouth where its name says so.
+            if (site.label == "aachen") {
+                DrawVillage(painter, rect);
+            } else if (site.label.find("Mine") != std::string_view::npos ||
+                       site.label.find("Ore") != std::string_view::npos ||
+                       site.label.find("Stone") != std::string_view::npos) {
                 painter.setPen(QPen(art::Ink, 1));
                 painter.setBrush(StoneShade);
                 painter.drawChord(rect, 0, 180 * 16);

@@ -1,7 +1,7 @@
-// stage13pack (and the starts of stage2pack, stage4pack and stage7pack) as the player meets it, from the
-// launcher's hand-over to the next program: the stage program's own start-up, set-up and dialogs run in this
-// process over a generated game folder; only main() and the end of the process are left out. The programs it
-// starts are the built stand-ins.
+// stage13pack (and the starts of stage1pack, stage2pack, stage4pack and stage7pack) as the player meets it,
+// from the launcher's hand-over to the next program: the stage program's own start-up, set-up and dialogs run
+// in this process over a generated game folder; only main() and the end of the process are left out. The
+// programs it starts are the built stand-ins.
 
 #include "program/StageProgram.h"
 
@@ -112,6 +112,19 @@ class StageProgramRunTest : public ::testing::Test {
         if (!WaitUntil([&] { return program_->Map() != nullptr && program_->Map()->isVisible(); }, 20000))
             return nullptr;
         return program_->Map();
+    }
+
+    // The stage started with its objectives closed: its map opens at `view` and reaches the window's right
+    // edge and the bottom bar there. Nothing when the map never showed.
+    Camp1Frm* StartStageAt(QPoint view) {
+        CloseObjectivesNext();
+        Camp1Frm* map = StartStage();
+        if (map == nullptr) return nullptr;
+        const QRect surface = map->findChild<QWidget*>("MapSurface")->geometry();
+        EXPECT_EQ(surface.topLeft(), view);
+        EXPECT_GE(surface.right() + 1, map->width());
+        EXPECT_GE(surface.bottom() + 1, map->height() - 15) << "a band between the map and the bottom bar";
+        return map;
     }
 
     // The stage's start shows its objectives; the player closes them.
@@ -461,13 +474,8 @@ class Stage4ProgramRunTest : public StageProgramRunTest {
 // Stage 4 opens on its own view with its stronghold, the player's flag over the dolmen and camp 1 at the
 // gate; its castle view is all map too.
 TEST_F(Stage4ProgramRunTest, Stage4OpensOnItsStrongholdWithTheDolmenFlagAndCamp1AtTheGate) {
-    CloseObjectivesNext();
-    Camp1Frm* map = StartStage();
+    Camp1Frm* map = StartStageAt(QPoint(-250, -450));
     ASSERT_NE(map, nullptr);
-    const QRect surface = map->findChild<QWidget*>("MapSurface")->geometry();
-    EXPECT_EQ(surface.topLeft(), QPoint(-250, -450));
-    EXPECT_GE(surface.right() + 1, map->width());
-    EXPECT_GE(surface.bottom() + 1, map->height() - 15);
 
     const std::map<std::string, MapImageSeen> seen = MapImagesSeen(*map);
     const MapImageSeen castle = seen.at("WarBuilding");
@@ -488,6 +496,47 @@ TEST_F(Stage4ProgramRunTest, Stage4OpensOnItsStrongholdWithTheDolmenFlagAndCamp1
     EXPECT_EQ(camp.place.topLeft(), QPoint(gate.left(), gate.top() - 25));
     for (const char* absent : {"GarisonImg", "SiegeImg", "OutLawArmyImg1", "RebelionArmyImg1", "ScullImg(1)"})
         EXPECT_FALSE(seen.contains(absent) && seen.at(absent).shown) << absent;
+}
+
+class Stage1ProgramRunTest : public StageProgramRunTest {
+  protected:
+    Stage1ProgramRunTest() : StageProgramRunTest(1) {}
+};
+
+// Stage 1 opens on stage 4's view of the same map: camp 1 at the gate, the three outlaw bands beside 6, 17
+// and 42, its castle image and nothing of what the holder keeps off the map.
+TEST_F(Stage1ProgramRunTest, Stage1OpensOnItsCastleWithTheThreeBandsAndNothingOfTheHolder) {
+    Camp1Frm* map = StartStageAt(QPoint(-250, -450));
+    ASSERT_NE(map, nullptr);
+
+    const std::map<std::string, MapImageSeen> seen = MapImagesSeen(*map);
+    const auto at = [&](const std::string& name) {
+        const auto it = seen.find(name);
+        return it == seen.end() ? MapImageSeen{} : it->second;
+    };
+    const QRect gate = at("WalkTo2").place;
+    EXPECT_TRUE(at("ArmyCamp1Img").shown);
+    EXPECT_EQ(at("ArmyCamp1Img").place.topLeft(), QPoint(gate.left(), gate.top() - 25));
+    EXPECT_TRUE(at("WarBuilding1_2").shown);
+    // Each band beside its waypoint's marker.
+    for (const auto& [band, waypoint] :
+         {std::pair{"OutLawArmyImg1", 6}, std::pair{"OutLawArmyImg2", 17}, std::pair{"OutLawArmyImg3", 42}}) {
+        EXPECT_TRUE(at(band).shown) << band;
+        const MapRect marker = scenario_->Graph().MarkerRect(static_cast<uint8_t>(waypoint));
+        const QPoint offset = at(band).place.center() - QPoint(marker.left, marker.top);
+        EXPECT_LT(offset.manhattanLength(), 120) << band;
+    }
+    // What the holder keeps stays out of the player's sight: hidden, or left of the map picture.
+    for (const MapPlacement& place : scenario_->Data().Layout) {
+        if (place.rect.left >= 0 || place.object.control == MapControl::MapSurface) continue;
+        const std::string name = MapObjectName(place.object);
+        const MapImageSeen image = at(name);
+        EXPECT_TRUE(!image.shown || image.place.right() < 0) << name;
+    }
+    EXPECT_EQ(program_->State().StageNumber, 1);
+    EXPECT_TRUE(fs::exists(root_ / "Save Game" / "FirstSave.s1_"));
+    if (const char* folder = std::getenv("THORNMERE_SCREENSHOTS"))
+        map->grab().save(QString(folder) + "/stage1-map.png");
 }
 
 } // namespace

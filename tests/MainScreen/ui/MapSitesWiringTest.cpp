@@ -5,6 +5,8 @@
 
 #include "map/MapSitesWiring.h"
 #include "../../platform/system/QtTestApp.h"
+#include "Level_1/Stage1Data.h"
+#include "Level_1/Stage1Scenario.h"
 #include "Level_13/Stage13Data.h"
 #include "Level_13/Stage13Scenario.h"
 #include "Level_4/Stage4Data.h"
@@ -209,12 +211,13 @@ TEST(MapSitesWiring, AStagesOwnVersionsOfTheMapHandlers) {
 }
 
 // The castle sites by the stage's rows: what the pointer over each writes and which flag follows it, what a
-// click gives. Stage 4 has its own texts and the manor's sound on the castle image; stage 13 the shared rows.
+// click gives. Stage 4 has its own texts and the manor's sound on the castle image; stage 1 its own castle
+// image's text and a town for the castle; stage 13 the shared rows.
 TEST(MapSitesWiring, CastleSitesHoverAndClickByTheStagesRows) {
     struct Row {
         const char* site;
         QString hint;       // the hint line, an entry of the numbered tables or "General "
-        const char* flag;   // follows the pointer
+        const char* flag;   // follows the pointer; nullptr: none does
         QString clickSound; // on the fourth environment channel (the report's own "build01.wav"); empty: none
     };
     const auto check = [](auto& h, const Row& r) {
@@ -225,12 +228,14 @@ TEST(MapSitesWiring, CastleSitesHoverAndClickByTheStagesRows) {
         SoundChannel& channel = h.timers->Channels.EnvChanel04;
         channel.SetFileName({});
         ImageControl& site = h.Image(r.site);
-        ImageControl& flag = *h.map->Views().Object(r.flag);
+        ImageControl& flag = *h.map->Views().Object(r.flag != nullptr ? r.flag : "FlagImg(0)");
         flag.hide();
         h.Hover(site, QPoint(12, 6));
         EXPECT_EQ(h.Caption("Helper"), r.hint);
-        EXPECT_FALSE(flag.isHidden());
-        EXPECT_EQ(flag.pos(), site.pos() + QPoint(12 + 15, 6 + 15));
+        EXPECT_EQ(flag.isHidden(), r.flag == nullptr);
+        if (r.flag != nullptr) {
+            EXPECT_EQ(flag.pos(), site.pos() + QPoint(12 + 15, 6 + 15));
+        }
         std::vector<QString> opened = h.OpenedBy([&] { QTest::mouseClick(&site, Qt::LeftButton); });
         EXPECT_EQ(QFileInfo(channel.FileName()).fileName(), r.clickSound);
         return opened;
@@ -241,6 +246,12 @@ TEST(MapSitesWiring, CastleSitesHoverAndClickByTheStagesRows) {
         EXPECT_EQ(check(h, {"WarBuilding", "5/141", "FlagImg(0)", "build01.wav"}),
                   std::vector<QString>{"BuildingFrm"});
         check(h, {"WarBuilding2", "4/84", "EFlagImg1(0)", "manor01.wav"});
+    }
+    {
+        // Stage 1's town stands for its castle: its own hint, no flag, the castle's report on a click.
+        SitesOn<Stage1Scenario> h(Stage1Data());
+        check(h, {"WarBuilding1_2", "4/83", "FlagImg(0)", ""});
+        EXPECT_EQ(check(h, {"aachen", "5/155", nullptr, "build01.wav"}), std::vector<QString>{"BuildingFrm"});
     }
     {
         SitesHarness h;

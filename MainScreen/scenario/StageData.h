@@ -172,6 +172,9 @@ enum class EncounterFlag : uint8_t {
     RebelArmyOn,
     // the ruins' guardians hold the waypoint until `RuinsCleared` is set (`index` unused)
     RuinsGuarded,
+
+    // the cave's guardians hold the waypoint while `CaveCleared` is 0 (`index` unused)
+    CaveGuarded,
 };
 
 struct Encounter {

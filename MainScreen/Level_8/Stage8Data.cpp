@@ -76,6 +76,13 @@ constexpr std::array<AnimationName, 7> kAnimations = {{
     {"selector", AnimationTimer::RingSelectorTimer},
 }};
 
+// The special-units button's mini map shows the tavern and the great chapel; the third icon is hidden.
+constexpr std::array<ScoutIcon, 3> kScoutIcons = {{
+    {ScoutIconShown::OverSite, StageObject("TavernImg1"), kTavern},
+    {ScoutIconShown::OverSite, Map(MapControl::GChapelImg1), kGreatChapel},
+    {ScoutIconShown::Hidden, {}, 0},
+}};
+
 const ArmyUnits& Totals(const GameState& s) {
     return s.TempArmy.Units;
 }
@@ -142,6 +149,9 @@ std::span<const MonumentFlag> Stage8MonumentFlags() {
 std::span<const SkullPlace> Stage8Skulls() {
     return kSkulls;
 }
+std::span<const ScoutIcon> Stage8ScoutIcons() {
+    return kScoutIcons;
+}
 
 const StageData& Stage8Data() {
     static const StageData data = [] {
@@ -181,6 +191,8 @@ const StageData& Stage8Data() {
         d.Diplomacy = DiplomacyRules{.Tabs = {.Rivals = false, .Counties = true, .RivalList = 0}};
         d.ArmyChoice = ArmyChoiceRules{.GateWaypoint = 2};
         d.DebugCloseButton = true;
+        d.SpecialButton = SpecialUnitsButton::TwoIcons;
+        d.ScoutIcons = kScoutIcons;
         return d;
     }();
     return data;

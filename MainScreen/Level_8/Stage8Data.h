@@ -26,6 +26,8 @@ std::span<const WaypointEvent> Stage8WaypointEvents();
 std::span<const WalkEdge> Stage8PlacedOnMarker();
 std::span<const MonumentFlag> Stage8MonumentFlags();
 std::span<const SkullPlace> Stage8Skulls();
+// The special-units button's mini-map icons: the tavern, the great chapel, no third.
+std::span<const ScoutIcon> Stage8ScoutIcons();
 
 // The graph's rows built afresh, for a map that moves a marker of it.
 std::vector<WaypointRow> Stage8WaypointRows();

@@ -326,7 +326,25 @@ struct WaypointRange {
 // What the special-units button (and its key) does after its sound: the shared version places the covert
 // units' mini-map icons over the stage's monuments and opens their dialog; as designed, the dialog opens with
 // its icons where its design put them; or nothing more.
-enum class SpecialUnitsButton : uint8_t { Shared, DialogAsDesigned, SoundOnly };
+enum class SpecialUnitsButton : uint8_t {
+    Shared,
+    DialogAsDesigned,
+    SoundOnly,
+    // the mini map's icons as the stage's `ScoutIcons` rows place them
+    TwoIcons,
+};
+
+// How the special-units button leaves one of the mini map's three target icons: over its site at an eleventh
+// of the site's place, hidden while the player holds the monument; hidden whatever the owners; or where the
+// dialog's design put it.
+enum class ScoutIconShown : uint8_t { OverSite, Hidden, AsDesigned };
+
+// The icon of scout target 1..3 (the row's place in `ScoutIcons`).
+struct ScoutIcon {
+    ScoutIconShown shown = ScoutIconShown::AsDesigned;
+    MapObject site;
+    uint8_t monument = 0; // index into `MonumentOwner`
+};
 
 // ---- Everything of one stage
 // --------------------------------------------------------------------------------
@@ -370,6 +388,9 @@ struct StageData {
     bool DebugCloseButton = false;
     // The pointer over the castle image `WarBuilding1_2` writes "General" on the hint line.
     bool CastleHoverHint = true;
+
+    // ---- The two-icon special-units button: its target icons 1..3 (`SpecialUnitsButton::TwoIcons`)
+    std::span<const ScoutIcon> ScoutIcons;
 };
 
 // The controls the stage withholds in the dialog.

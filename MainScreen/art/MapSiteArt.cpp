@@ -187,6 +187,30 @@ void Chapel(QPainter& p, QSizeF s) {
     p.drawLine(QPointF(42, 7), QPointF(48, 7));
 }
 
+// A tavern: a timbered house with its sign, a tankard, hung from a post.
+void Tavern(QPainter& p, QSizeF s) {
+    Fit(p, s);
+    Shadow(p, QRectF(6, 42, 46, 6));
+    p.setPen(Edge());
+    p.setBrush(art::Wall);
+    p.drawRect(QRectF(10, 22, 34, 22));
+    p.setBrush(art::Roof);
+    QPainterPath roof;
+    roof.moveTo(7, 22);
+    roof.lineTo(27, 8);
+    roof.lineTo(47, 22);
+    roof.closeSubpath();
+    p.drawPath(roof);
+    p.setBrush(art::WoodDark);
+    p.drawRect(QRectF(23, 32, 8, 12));
+    p.setPen(QPen(art::WoodDark, 2));
+    p.drawLine(QPointF(50, 44), QPointF(50, 18));
+    p.drawLine(QPointF(44, 19), QPointF(50, 19));
+    p.setPen(Edge());
+    p.setBrush(art::Gilt);
+    p.drawRect(QRectF(44, 22, 7, 8));
+}
+
 // A field of an old battle: crossed swords over trampled earth.
 void Battlefield(QPainter& p, QSizeF s) {
     Fit(p, s);
@@ -358,6 +382,7 @@ constexpr SiteRow kRows[] = {
     {{"ObeliskImg", "map: obelisk"}, &Obelisk},
     {{"ChapelImg", "map: chapel"}, &Chapel},
     {{"GChapelImg", "map: great chapel"}, &Chapel},
+    {{"TavernImg", "map: tavern"}, &Tavern},
     {{"HBattlefieldImg", "map: old battlefield"}, &Battlefield},
     {{"BattlefieldImg", "map: battlefield of a war"}, &Battlefield},
     {{"SiegeImg", "map: siege signs"}, &Siege},

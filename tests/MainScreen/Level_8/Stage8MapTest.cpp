@@ -8,6 +8,7 @@
 #include "Level_8/Stage8Scenario.h"
 #include "scenario/ScenarioShared.h"
 #include "support/NoRivalLords.h"
+#include "support/RestoredFlags.h"
 
 #include <gtest/gtest.h>
 
@@ -163,33 +164,8 @@ class Stage8Restore : public ::testing::Test {
 // The tavern (element 1) and the great chapel (element 2) show their owner's flag 35 pixels above them; an
 // owner the game does not know changes no flag.
 TEST_F(Stage8Restore, EachFlagSiteShowsItsOwnersFlag) {
-    struct Site {
-        uint8_t element;
-        uint8_t monument;
-        MapObject image;
-    };
-    const Site sites[] = {{1, 8, StageObject("TavernImg1")}, {2, 4, Map(MapControl::GChapelImg1)}};
-    const MapControl flags[] = {MapControl::FlagImg, MapControl::EFlagImg1, MapControl::EFlagImg2};
-    for (const Site& site : sites) {
-        for (uint8_t owner = 0; owner <= 4; ++owner) {
-            SCOPED_TRACE("element " + std::to_string(site.element) + " owner " + std::to_string(owner));
-            state_.MonumentOwner.fill(0);
-            state_.MonumentOwner[site.monument] = 1;
-            Restore(2);
-            state_.MonumentOwner[site.monument] = owner;
-            Restore(2);
-            for (uint8_t flagOwner = 1; flagOwner <= 3; ++flagOwner) {
-                const MapObject flag = Map(flags[flagOwner - 1], site.element);
-                const bool expected = owner == 4 ? flagOwner == 1 : owner == flagOwner;
-                EXPECT_EQ(view_.IsShown(flag), expected) << "flag of owner " << int{flagOwner};
-                if (expected) {
-                    const MapRect at = view_.ObjectRect(site.image);
-                    EXPECT_EQ(view_.ObjectRect(flag).left, at.left);
-                    EXPECT_EQ(view_.ObjectRect(flag).top, at.top - 35);
-                }
-            }
-        }
-    }
+    const test::FlagSite sites[] = {{1, 8, StageObject("TavernImg1")}, {2, 4, Map(MapControl::GChapelImg1)}};
+    test::ExpectEachFlagSiteShowsItsOwnersFlag(scenario_, state_, view_, sites);
 }
 
 TEST_F(Stage8Restore, TheSkullStandsAtHealth30AndGoesAt31) {

@@ -4,8 +4,6 @@
 #include "core/TutorialHooks.h"
 #include "dialogs/Objectives.h"
 
-#include <algorithm>
-
 namespace thornmere {
 
 namespace {
@@ -30,10 +28,7 @@ WaypointEventTable Stage2Scenario::MarkerEvents() const {
 // The stage is won when every tested line of its objectives holds: the objectives screen and the end of turn
 // judge by the same tests.
 bool Stage2Scenario::StageGoalMet(const GameState& state) const {
-    const ObjectiveRules* rules = Data().Objectives;
-    if (rules == nullptr) return false;
-    const auto holding = ObjectivesHolding(rules, state, StageTutorialHooks{});
-    return std::all_of(holding.begin(), holding.begin() + rules->Tested, [](bool line) { return line; });
+    return AllObjectivesHold(Data().Objectives, state, StageTutorialHooks{});
 }
 
 void Stage2Scenario::SetStageGoalValues(GameState& state) {

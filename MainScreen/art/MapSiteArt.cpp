@@ -27,6 +27,16 @@ void Fit(QPainter& p, QSizeF s) {
     p.scale(s.width() / 60.0, s.height() / 50.0);
 }
 
+// A gable roof from the left eave to the right one, its ridge midway, in the pen and brush set.
+void Gable(QPainter& p, double left, double right, double eaves, double ridge) {
+    QPainterPath roof;
+    roof.moveTo(left, eaves);
+    roof.lineTo((left + right) / 2, ridge);
+    roof.lineTo(right, eaves);
+    roof.closeSubpath();
+    p.drawPath(roof);
+}
+
 void Shadow(QPainter& p, const QRectF& under) {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 70));
@@ -108,12 +118,7 @@ void Outpost(QPainter& p, QSizeF s) {
     p.setBrush(art::WoodLight);
     p.drawRect(QRectF(20, 12, 20, 8));
     p.setBrush(art::Roof);
-    QPainterPath roof;
-    roof.moveTo(17, 12);
-    roof.lineTo(30, 2);
-    roof.lineTo(43, 12);
-    roof.closeSubpath();
-    p.drawPath(roof);
+    Gable(p, 17, 43, 12, 2);
 }
 
 // Two standing stones under a cap stone.
@@ -176,15 +181,29 @@ void Chapel(QPainter& p, QSizeF s) {
     p.drawRect(QRectF(12, 24, 30, 20));
     p.drawRect(QRectF(40, 14, 10, 30));
     p.setBrush(art::Roof);
-    QPainterPath roof;
-    roof.moveTo(9, 24);
-    roof.lineTo(27, 12);
-    roof.lineTo(45, 24);
-    roof.closeSubpath();
-    p.drawPath(roof);
+    Gable(p, 9, 45, 24, 12);
     p.setPen(QPen(art::Gilt, 1.5));
     p.drawLine(QPointF(45, 4), QPointF(45, 13));
     p.drawLine(QPointF(42, 7), QPointF(48, 7));
+}
+
+// A tavern: a timbered house with its sign, a tankard, hung from a post.
+void Tavern(QPainter& p, QSizeF s) {
+    Fit(p, s);
+    Shadow(p, QRectF(6, 42, 46, 6));
+    p.setPen(Edge());
+    p.setBrush(art::Wall);
+    p.drawRect(QRectF(10, 22, 34, 22));
+    p.setBrush(art::Roof);
+    Gable(p, 7, 47, 22, 8);
+    p.setBrush(art::WoodDark);
+    p.drawRect(QRectF(23, 32, 8, 12));
+    p.setPen(QPen(art::WoodDark, 2));
+    p.drawLine(QPointF(50, 44), QPointF(50, 18));
+    p.drawLine(QPointF(44, 19), QPointF(50, 19));
+    p.setPen(Edge());
+    p.setBrush(art::Gilt);
+    p.drawRect(QRectF(44, 22, 7, 8));
 }
 
 // A field of an old battle: crossed swords over trampled earth.
@@ -358,6 +377,7 @@ constexpr SiteRow kRows[] = {
     {{"ObeliskImg", "map: obelisk"}, &Obelisk},
     {{"ChapelImg", "map: chapel"}, &Chapel},
     {{"GChapelImg", "map: great chapel"}, &Chapel},
+    {{"TavernImg", "map: tavern"}, &Tavern},
     {{"HBattlefieldImg", "map: old battlefield"}, &Battlefield},
     {{"BattlefieldImg", "map: battlefield of a war"}, &Battlefield},
     {{"SiegeImg", "map: siege signs"}, &Siege},

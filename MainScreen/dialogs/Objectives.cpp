@@ -2,6 +2,8 @@
 
 #include "core/GameState.h"
 
+#include <algorithm>
+
 namespace thornmere {
 
 int TestedObjectiveLines(const ObjectiveRules* rules) {
@@ -17,6 +19,13 @@ std::array<bool, kTestedLineCount> ObjectivesHolding(const ObjectiveRules* rules
         holding[line] = test != nullptr && test(state, tutorial);
     }
     return holding;
+}
+
+bool AllObjectivesHold(const ObjectiveRules* rules, const GameState& state, const TutorialHooks& tutorial) {
+    const int tested = TestedObjectiveLines(rules);
+    if (tested == 0) return false;
+    const std::array<bool, kTestedLineCount> holding = ObjectivesHolding(rules, state, tutorial);
+    return std::all_of(holding.begin(), holding.begin() + tested, [](bool line) { return line; });
 }
 
 void MarkObjectives(const ObjectiveRules* rules, GameState& state, const TutorialHooks& tutorial) {

@@ -44,6 +44,9 @@ int TestedObjectiveLines(const ObjectiveRules* rules);
 std::array<bool, kTestedLineCount> ObjectivesHolding(const ObjectiveRules* rules, const GameState& state,
                                                      const TutorialHooks& tutorial);
 
+// Whether every line the rules test holds now; false without rules (or with no tested line).
+bool AllObjectivesHold(const ObjectiveRules* rules, const GameState& state, const TutorialHooks& tutorial);
+
 // The screen's test: every line that holds gets its mark, and once all the tested lines carry one,
 // AllObjectivesMet is set. Without rules nothing is marked.
 void MarkObjectives(const ObjectiveRules* rules, GameState& state, const TutorialHooks& tutorial);

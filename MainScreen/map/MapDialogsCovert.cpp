@@ -15,6 +15,7 @@
 #include "rivals/RivalToolsFrm.h"
 #include "rivals/TournamentFrm.h"
 #include "scenario/Scenario.h"
+#include "scenario/ScoutIcons.h"
 
 #include <array>
 #include <cmath>
@@ -66,9 +67,12 @@ GuardFrm& CovertDialogs::Pending() {
 }
 
 // The special-units button's markers: each at an eleventh of its monument's place on the map, hidden while
-// the player holds that monument. A stage whose button opens the dialog as designed leaves them there.
+// the player holds that monument. A stage whose button opens the dialog as designed leaves them there; a
+// two-icon button places them by the stage's rows.
 void CovertDialogs::PlaceMarkers(GuardFrm& dialog) {
     const Scenario* scenario = windows_.StageScenario();
+    if (scenario != nullptr && scenario->Data().SpecialButton == SpecialUnitsButton::TwoIcons)
+        return PlaceStageMarkers(dialog, scenario->Data().ScoutIcons);
     if (scenario != nullptr && scenario->Data().SpecialButton != SpecialUnitsButton::Shared) return;
     struct Marker {
         uint8_t target;
@@ -79,6 +83,19 @@ void CovertDialogs::PlaceMarkers(GuardFrm& dialog) {
         const uint8_t owner = windows_.State()->MonumentOwner.at(*ScoutTargetMonument(marker.target));
         dialog.PlaceMarker(marker.target, static_cast<int>(std::floor(place.Top / 11)),
                            static_cast<int>(std::floor(place.Left / 11)), owner != 1);
+    }
+}
+
+void CovertDialogs::PlaceStageMarkers(GuardFrm& dialog, std::span<const ScoutIcon> icons) {
+    const auto placements = PlaceScoutIcons(icons, *windows_.State(), [this](MapObject site) {
+        const ControlPlace place = windows_.Map()->Views().Place(MapObjectName(site));
+        return SitePlace{place.Left, place.Top};
+    });
+    for (uint8_t target = 1; target <= placements.size(); ++target) {
+        const ScoutIconPlacement& icon = placements[target - 1U];
+        if (icon.shown == ScoutIconShown::OverSite)
+            dialog.PlaceMarker(target, icon.top, icon.left, icon.visible);
+        if (icon.shown == ScoutIconShown::Hidden) dialog.HideMarker(target);
     }
 }
 

@@ -14,10 +14,12 @@
 
 #include "dialogs/DialogType.h"
 #include "rivals/Covert.h"
+#include "scenario/StageData.h"
 
 #include <QPointer>
 
 #include <memory>
+#include <span>
 
 namespace thornmere {
 
@@ -47,6 +49,7 @@ class CovertDialogs {
   private:
     GuardFrm& Pending();
     void PlaceMarkers(GuardFrm& dialog);
+    void PlaceStageMarkers(GuardFrm& dialog, std::span<const ScoutIcon> icons);
     void ShowGuardFrm();
     void ShowRivalTools();
 

@@ -390,6 +390,11 @@ void GuardFrm::PlaceMarker(uint8_t target, int top, int left, bool visible) {
     marker->setVisible(visible);
 }
 
+void GuardFrm::HideMarker(uint8_t target) {
+    if (target < 1 || target > 3) return;
+    controls_.Find(kMarkers[target - 1U])->hide();
+}
+
 void GuardFrm::LockPage() {
     controls_.Find("Picture1")->setEnabled(false);
 }

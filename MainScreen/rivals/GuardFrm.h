@@ -32,6 +32,8 @@ class GuardFrm : public GameWindow {
     // The mini map's marker of scout target 1 (the dolmen, `Image2`), 2 (the cross, `Image3`) or 3 (the
     // statue, `Image4`), in pixels of the mini map.
     void PlaceMarker(uint8_t target, int top, int left, bool visible);
+    // Hidden where the design put it.
+    void HideMarker(uint8_t target);
     // The realm overview opens the dialog locked on one page (`Picture1` disabled), for the assassin with OK
     // hidden until the page finds no assassin away.
     void LockPage();

@@ -173,6 +173,9 @@ enum class EncounterFlag : uint8_t {
     RebelArmyOn,
     // the ruins' guardians hold the waypoint until `RuinsCleared` is set (`index` unused)
     RuinsGuarded,
+
+    // the cave's guardians hold the waypoint while `CaveCleared` is 0 (`index` unused)
+    CaveGuarded,
 };
 
 struct Encounter {
@@ -324,7 +327,25 @@ struct WaypointRange {
 // What the special-units button (and its key) does after its sound: the shared version places the covert
 // units' mini-map icons over the stage's monuments and opens their dialog; as designed, the dialog opens with
 // its icons where its design put them; or nothing more.
-enum class SpecialUnitsButton : uint8_t { Shared, DialogAsDesigned, SoundOnly };
+enum class SpecialUnitsButton : uint8_t {
+    Shared,
+    DialogAsDesigned,
+    SoundOnly,
+    // the mini map's icons as the stage's `ScoutIcons` rows place them
+    TwoIcons,
+};
+
+// How the special-units button leaves one of the mini map's three target icons: over its site at an eleventh
+// of the site's place, hidden while the player holds the monument; hidden whatever the owners; or where the
+// dialog's design put it.
+enum class ScoutIconShown : uint8_t { OverSite, Hidden, AsDesigned };
+
+// The icon of scout target 1..3 (the row's place in `ScoutIcons`).
+struct ScoutIcon {
+    ScoutIconShown shown = ScoutIconShown::AsDesigned;
+    MapObject site;
+    uint8_t monument = 0; // index into `MonumentOwner`
+};
 
 // ---- The castle sites
 // ----------------------------------------------------------------------------------------
@@ -404,6 +425,9 @@ struct StageData {
     // stage's row replaces the shared row of its image (`kSharedCastleSites`); a row of another image adds a
     // site.
     std::span<const CastleSite> CastleSites;
+
+    // ---- The two-icon special-units button: its target icons 1..3 (`SpecialUnitsButton::TwoIcons`)
+    std::span<const ScoutIcon> ScoutIcons;
 };
 
 // The stage's row of the castle site `image`, else the shared one; nullptr when the image is no castle site.

@@ -73,6 +73,7 @@ void RunGate(TutorialHooks& tutorial, const TutorialGate& gate) {
 // An army met on the way: the attack question in place of the walk while it is on the map.
 bool EnemyHolds(const GameState& state, const thornmere::Encounter& row) {
     if (row.flag == EncounterFlag::RuinsGuarded) return state.RuinsCleared.raw == 0;
+    if (row.flag == EncounterFlag::CaveGuarded) return state.CaveCleared.raw == 0;
     if (row.index < 1 || row.index > 3) return false;
     const auto& flags = row.flag == EncounterFlag::OutlawArmyOn ? state.OutlawArmyOn : state.RebelArmyOn;
     return flags[row.index - 1U].isTrue();

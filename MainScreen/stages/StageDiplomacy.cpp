@@ -16,7 +16,6 @@ constexpr auto kKept = std::to_array<Row>({
     {3, {{false, false, 0}}},
     {5, {{false, true, 0}}},
     {6, {{true, true, 3}}},
-    {8, {{false, true, 0}}},
     {9, {{true, true, 4}}},
     {10, {{false, true, 0}}},
     {11, {{true, true, 5}}},

@@ -75,17 +75,6 @@ const auto kKept = std::to_array<Row>({
        [](const GameState& s, const TutorialHooks&) { return Rival1Beaten(s); }},
       2,
       IntroOf(6)}},
-    {8,
-     {NumberedLines(8),
-      {[](const GameState& s, const TutorialHooks&) { return Built(s, kFort); },
-       [](const GameState& s, const TutorialHooks&) { return s.Crops >= 5500 && s.Cattle >= 3000; },
-       [](const GameState& s, const TutorialHooks&) {
-           return Totals(s).TwoHand >= 300 && Totals(s).Cavalry >= 600;
-       },
-       [](const GameState& s, const TutorialHooks&) { return s.ScienceLevel >= 6; },
-       [](const GameState& s, const TutorialHooks&) { return s.Morale >= 55.0F; }},
-      5,
-      IntroOf(8)}},
     {9,
      {NumberedLines(9),
       {[](const GameState& s, const TutorialHooks&) { return Rival1Beaten(s); },

@@ -41,7 +41,6 @@ const auto kKept = std::to_array<Row>({
     {3, kStage3},
     {5, kSmithOf3And5},
     {6, kSmithOf6},
-    {8, kSmithOf8To10},
     {9, kSmithOf8To10},
     {10, kStage10},
     {11, kLongBow},

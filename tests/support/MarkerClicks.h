@@ -43,6 +43,19 @@ template <class StageScenario> class MarkerClicks : public ::testing::Test {
         walk_.ArmyCampImg_MouseDown(1, 2);
         walk_.WalkTo_Click(to);
     }
+    // A monument before an army is sent there: its owner, a scout out to `scoutTarget` with its icon shown,
+    // and rival lord 1's flag (not the player's) on the monument's flag element.
+    void BeforeClaim(uint8_t monument, uint8_t owner, uint8_t element, uint8_t scoutTarget) {
+        view_.map.calls.clear();
+        state_.MonumentOwner.fill(0);
+        state_.MonumentOwner[monument] = owner;
+        state_.ScoutTarget = scoutTarget;
+        state_.ScoutState = 3;
+        view_.map.SetObjectVisible(Map(MapControl::ScoutStatusImg), true);
+        view_.map.RemoveElement(Map(MapControl::FlagImg, element));
+        view_.map.CreateElement(Map(MapControl::EFlagImg1, element));
+        view_.map.SetObjectVisible(Map(MapControl::EFlagImg1, element), true);
+    }
     bool Flashed(MapObject object) { return view_.map.Called("Flash " + MapObjectName(object)); }
     // The seed from which the first draw after a reseed from the clock is `draw` (the chest's, for one).
     uint32_t SeedDrawingAfterReseed(double span, double base, int32_t draw) const {

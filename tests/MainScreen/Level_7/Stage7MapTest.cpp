@@ -2,17 +2,17 @@
 // link and back and forth on the road to rival lord 1's castle, and the map after a load (camps, the four
 // flag sites, the skulls).
 
-#include "support/ArmyWalkFakes.h"
+#include "support/StageWalks.h"
 
 #include "Level_7/Stage7Data.h"
 #include "Level_7/Stage7Scenario.h"
 #include "scenario/ScenarioShared.h"
 #include "support/NoRivalLords.h"
+#include "support/RestoredFlags.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 
 namespace thornmere {
@@ -20,7 +20,6 @@ namespace {
 
 using test::FakeScenarioView;
 using test::NoRivalLords;
-using test::RecordingWalkView;
 
 constexpr Bool16 T = Bool16::True();
 constexpr Bool16 F = Bool16::False();
@@ -107,53 +106,12 @@ class WalkOnlyScenario final : public Stage7Scenario {
     [[nodiscard]] WaypointEventTable MarkerEvents() const override { return {}; }
 };
 
-class Stage7Walks : public ::testing::Test {
+class Stage7Walks : public test::StageWalks<WalkOnlyScenario> {
   protected:
-    Stage7Walks()
-        : scenario_(rivals_), view_(state_, Stage7Data()), walk_(state_, scenario_, tutorial_, view_) {
-        state_.ArmyExists1 = T;
-        state_.Rival1SiegeCountdown = 200;
-        state_.Rival2SiegeCountdown = 200;
+    Stage7Walks() : StageWalks(Stage7Data()) {
         state_.Rival1.RivalAlive = T;
         state_.BuiltFlags[kFort] = T;
     }
-    void Stand(uint8_t waypoint) {
-        Camp(state_, 1).Marker = MapMarker::Waypoint(waypoint);
-        Camp(state_, 1).Waypoint = waypoint;
-        StandOnMarker(view_.map, 1, Camp(state_, 1).Marker);
-    }
-    MapPoint CampAt() {
-        const MapRect r = view_.map.ObjectRect(Map(MapControl::ArmyCampImg, 1));
-        return {r.left, r.top};
-    }
-    MapPoint StandingOn(uint8_t waypoint) {
-        return StandingPlace(view_.map.ObjectRect(Map(MapControl::WalkTo, waypoint)));
-    }
-    // Selects camp 1 and clicks the marker; the ticks until the walk ends (more than 400: never).
-    int WalkTo(uint8_t waypoint) {
-        state_.MovesLeft1 = 3;
-        walk_.ArmyCampImg_MouseDown(1, 2);
-        walk_.WalkTo_Click(waypoint);
-        int ticks = 0;
-        while (view_.armyTimer && ticks <= 400) {
-            walk_.ArmyTimer_Timer();
-            ++ticks;
-        }
-        return ticks;
-    }
-    // How far the camp stopped from where it stands on the marker, the larger of the two axes.
-    int Miss(uint8_t waypoint) {
-        const MapPoint at = CampAt();
-        const MapPoint place = StandingOn(waypoint);
-        return std::max(std::abs(at.x - place.x), std::abs(at.y - place.y));
-    }
-
-    GameState state_;
-    NoRivalLords rivals_;
-    StageTutorialHooks tutorial_;
-    WalkOnlyScenario scenario_;
-    RecordingWalkView view_;
-    ArmyWalk walk_;
 };
 
 // Every link, both ways, from a camp standing on its marker: the direction is the markers' geometry and the
@@ -212,36 +170,10 @@ class Stage7Restore : public ::testing::Test {
 // The three monuments show their owner's flag, element k over their site, 35 pixels above it; an owner
 // the game does not know changes no flag. Outpost 1 shows the player's flag while it is his.
 TEST_F(Stage7Restore, EachFlagSiteShowsItsOwnersFlag) {
-    struct Site {
-        uint8_t element;
-        uint8_t monument;
-        MapObject image;
-    };
-    const Site sites[] = {{1, 9, Map(MapControl::HBattlefieldImg1)},
-                          {2, 2, Map(MapControl::CrossImg1)},
-                          {3, 4, Map(MapControl::GChapelImg1)}};
-    const MapControl flags[] = {MapControl::FlagImg, MapControl::EFlagImg1, MapControl::EFlagImg2};
-    for (const Site& site : sites) {
-        for (uint8_t owner = 0; owner <= 4; ++owner) {
-            SCOPED_TRACE("element " + std::to_string(site.element) + " owner " + std::to_string(owner));
-            // The player's flag stood there before the load.
-            state_.MonumentOwner.fill(0);
-            state_.MonumentOwner[site.monument] = 1;
-            Restore(2);
-            state_.MonumentOwner[site.monument] = owner;
-            Restore(2);
-            for (uint8_t flagOwner = 1; flagOwner <= 3; ++flagOwner) {
-                const MapObject flag = Map(flags[flagOwner - 1], site.element);
-                const bool expected = owner == 4 ? flagOwner == 1 : owner == flagOwner;
-                EXPECT_EQ(view_.IsShown(flag), expected) << "flag of owner " << int{flagOwner};
-                if (expected) {
-                    const MapRect at = view_.ObjectRect(site.image);
-                    EXPECT_EQ(view_.ObjectRect(flag).left, at.left);
-                    EXPECT_EQ(view_.ObjectRect(flag).top, at.top - 35);
-                }
-            }
-        }
-    }
+    const test::FlagSite sites[] = {{1, 9, Map(MapControl::HBattlefieldImg1)},
+                                    {2, 2, Map(MapControl::CrossImg1)},
+                                    {3, 4, Map(MapControl::GChapelImg1)}};
+    test::ExpectEachFlagSiteShowsItsOwnersFlag(scenario_, state_, view_, sites);
     for (const uint8_t outpost : {uint8_t{200}, uint8_t{100}}) {
         state_.OutpostState[0] = outpost;
         Restore(2);

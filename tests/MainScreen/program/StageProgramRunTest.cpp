@@ -539,6 +539,50 @@ TEST_F(Stage1ProgramRunTest, Stage1OpensOnItsCastleWithTheThreeBandsAndNothingOf
         map->grab().save(QString(folder) + "/stage1-map.png");
 }
 
+class Stage8ProgramRunTest : public StageProgramRunTest {
+  protected:
+    Stage8ProgramRunTest() : StageProgramRunTest(8) {}
+};
+
+// stage8pack opens on the map's top left corner with the keep on its site, army camp 1 at the gate, outlaw
+// bands 1 and 2 beside their waypoints 35 and 52, and no flag, rival castle or third band.
+TEST_F(Stage8ProgramRunTest, TheStageBeginsWithItsKeepArmyAndTwoBands) {
+    CloseObjectivesNext();
+    Camp1Frm* map = StartStage();
+    ASSERT_NE(map, nullptr);
+    const QRect surface = map->findChild<QWidget*>("MapSurface")->geometry();
+    EXPECT_EQ(surface, QRect(0, 0, 1330, 990));
+
+    const std::map<std::string, MapImageSeen> seen = MapImagesSeen(*map);
+    const auto at = [&](const std::string& name) {
+        const auto it = seen.find(name);
+        return it == seen.end() ? MapImageSeen{} : it->second;
+    };
+    for (const char* shown : {"WarBuilding", "ArmyCamp1Img", "OutLawArmyImg1", "OutLawArmyImg2", "TavernImg1",
+                              "GChapelImg1", "CaveImg1", "ChestImg1", "VillageImg1"})
+        EXPECT_TRUE(at(shown).shown) << shown;
+    for (const char* hidden : {"FlagImg(1)", "FlagImg(2)", "OutLawArmyImg3", "ArmyCamp2Img", "WarBuilding2",
+                               "GarisonImg", "ScullImg(1)"})
+        EXPECT_FALSE(at(hidden).shown) << hidden;
+    const QImage keep(QString::fromStdString((root_ / "graphics/high/keepres.vx").string()));
+    ASSERT_FALSE(keep.isNull());
+    EXPECT_EQ(at("WarBuilding").picture.size(), keep.size());
+
+    const MapRect gate = scenario_->Graph().MarkerRect(2);
+    EXPECT_EQ(at("ArmyCamp1Img").place.topLeft(), QPoint(gate.left, gate.top - 25));
+    // Each band stands beside its marker, within 90 pixels of it.
+    for (const auto& [band, waypoint] :
+         {std::pair{"OutLawArmyImg1", uint8_t{35}}, std::pair{"OutLawArmyImg2", uint8_t{52}}}) {
+        const MapRect marker = scenario_->Graph().MarkerRect(waypoint);
+        const QPoint offset = at(band).place.center() - QPoint(marker.left + marker.width / 2, marker.top);
+        EXPECT_LE(offset.manhattanLength(), 90) << band;
+    }
+    EXPECT_EQ(program_->State().StageNumber, 8);
+    EXPECT_TRUE(fs::exists(root_ / "Save Game" / "FirstSave.s8_"));
+    if (const char* folder = std::getenv("THORNMERE_SCREENSHOTS"))
+        map->grab().save(QString(folder) + "/stage8-map.png");
+}
+
 } // namespace
 
 } // namespace thornmere

@@ -6,13 +6,17 @@
 #include "Level_13/Stage13Data.h"
 #include "Level_13/Stage13Scenario.h"
 #include "core/GameState.h"
+#include "scenario/SharedScenario.h"
 #include "stages/StageBattles.h"
 #include "stages/StageRegistry.h"
 #include "support/NoRivalLords.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
+#include <set>
+#include <string>
 
 namespace thornmere {
 namespace {
@@ -147,6 +151,101 @@ TEST(LaunchConfirmedBattle, TheSiegeFightsOnTheFirstLevelRivalLordOneReached) {
         ASSERT_EQ(f.view.battles.size(), 1U) << c.battlefield;
         EXPECT_EQ(f.view.battles[0], (BattleLaunch{c.battlefield, 1, 2, 0, 3, 7, 1, 37.5F}));
         EXPECT_EQ(f.state.NeutralUnits.Force[kBattleWorkSlot], slot) << "the work slot is not touched";
+    }
+}
+
+// Stages 8 to 10 share one launch with their own rows: stage 10 fights outlaw band 3 on band 1's field,
+// stage 9 hands the outlaws and every siege the short roster, stage 10 the sieges; the villages' rebels
+// always have it. One count of rebels splits a third (rounded) Templar, the rest Paladin.
+TEST(LaunchConfirmedBattle, StagesEightToTenOnTheirOwnRows) {
+    struct Case {
+        uint8_t stage;
+        std::array<const char*, 3> outlaws;
+        uint8_t outlawRoster, siegeRoster;
+    };
+    struct Field {
+        uint8_t enemyKind;
+        const char* site; // null: the stage's outlaw field
+        uint8_t roster;   // 255: the stage's outlaw roster
+    };
+    constexpr uint8_t kOutlawRoster = 255;
+    const Field fields[] = {{1, nullptr, kOutlawRoster},
+                            {2, nullptr, kOutlawRoster},
+                            {3, nullptr, kOutlawRoster},
+                            {4, "village1", 1},
+                            {5, "village2", 1},
+                            {6, "village3", 1},
+                            {12, "cave1", 0},
+                            {13, "ruins1", 0}};
+    for (const Case& c :
+         {Case{8, {"field2", "field3", "field4"}, 0, 0}, Case{9, {"field2", "field3", "field4"}, 1, 1},
+          Case{10, {"field2", "field3", "field2"}, 0, 1}}) {
+        SCOPED_TRACE("stage " + std::to_string(c.stage));
+        const std::optional<BattleRules> rules = StageBattleRulesOf(c.stage);
+        ASSERT_TRUE(rules);
+        StageData data;
+        data.Battles = *rules;
+        NoRivalLords rivals;
+        SharedScenario scenario(data, rivals);
+        const auto launch = [&](Fixture& f, uint8_t kind) {
+            f.view.battles.clear();
+            scenario.LaunchConfirmedBattle(f.state, f.view, kind);
+            return f.view.battles;
+        };
+
+        for (const Field& field : fields) {
+            Fixture f;
+            f.state.EnemyKind = field.enemyKind;
+            const float morale = MoraleDrawnFrom(kSeed);
+            const auto battles = launch(f, 1);
+            ASSERT_EQ(battles.size(), 1U) << int{field.enemyKind};
+            const char* site = field.site != nullptr ? field.site : c.outlaws[field.enemyKind - 1U];
+            const uint8_t roster = field.roster == kOutlawRoster ? c.outlawRoster : field.roster;
+            EXPECT_EQ(battles[0], (BattleLaunch{site, 0, 2, 0, 2, field.enemyKind, roster, morale}));
+        }
+
+        struct Split {
+            int16_t size, templar, paladin;
+        };
+        for (const Split r : {Split{100, 33, 67}, Split{101, 34, 67}, Split{102, 34, 68}}) {
+            for (const uint8_t village : {2, 3}) {
+                Fixture f;
+                f.state.EnemyKind = static_cast<uint8_t>(3 + village);
+                f.state.RebelArmySize[village] = r.size;
+                ASSERT_EQ(launch(f, 1).size(), 1U);
+                EXPECT_EQ(f.state.NeutralUnits.Force[kBattleWorkSlot], Rebels(r.templar, r.paladin))
+                    << r.size << " at village " << int{village};
+            }
+        }
+
+        // The field's morale is a whole number from 20 to 49, both ends reached.
+        std::set<float> morales;
+        for (uint32_t seed = 1; seed <= 300; ++seed) {
+            Fixture f;
+            f.state.Random.Seed(seed);
+            f.state.EnemyKind = 12;
+            morales.insert(launch(f, 1).at(0).EnemyMorale);
+        }
+        EXPECT_EQ(*morales.begin(), 20.0F);
+        EXPECT_EQ(*morales.rbegin(), 49.0F);
+        for (const float morale : morales) EXPECT_EQ(morale, std::floor(morale));
+
+        // The siege takes the first level in the order keep to castle, and rival lord 1's morale.
+        Fixture siege;
+        siege.state.EnemyKind = 7;
+        siege.state.Rival1.RivalCastleLevel = {T, F, F, F, T};
+        const auto sieges = launch(siege, 2);
+        ASSERT_EQ(sieges.size(), 1U);
+        EXPECT_EQ(sieges[0], (BattleLaunch{"keep1", 1, 2, 0, 2, 7, c.siegeRoster, 37.5F}));
+
+        // An enemy the launch does not handle starts nothing and changes nothing.
+        for (const uint8_t kind : {0, 7, 8, 11, 14, 200}) {
+            Fixture f;
+            f.state.EnemyKind = kind;
+            const GameState before = f.state;
+            EXPECT_TRUE(launch(f, 1).empty()) << int{kind};
+            EXPECT_EQ(static_cast<const SavedState&>(f.state), static_cast<const SavedState&>(before));
+        }
     }
 }
 

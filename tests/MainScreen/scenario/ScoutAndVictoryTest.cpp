@@ -5,6 +5,7 @@
 
 #include "Level_13/Stage13Data.h"
 #include "Level_13/Stage13Scenario.h"
+#include "Level_8/Stage8Data.h"
 #include "core/GameState.h"
 #include "stages/StageScout.h"
 #include "support/NoRivalLords.h"
@@ -115,8 +116,8 @@ INSTANTIATE_TEST_SUITE_P(Boundaries, ScoutRoll,
                                            Roll{"Stages5To7Roll130Succeeds", true, 130, true}),
                          [](const auto& param) { return std::string(param.param.name); });
 
-// Stages 5 to 7 share their scout's targets; a bundled stage's come from its bundle, and a stage with
-// neither has no target.
+// Stages 5 to 7 share their scout's targets; a bundled stage's come from its bundle (stages 8 and 13), and a
+// stage with neither has no target.
 TEST(StageScout, KeptRowsAndBundledStages) {
     const ScoutRules shared = StageScoutOf(5);
     EXPECT_EQ(shared.successRoll, 130);
@@ -128,7 +129,9 @@ TEST(StageScout, KeptRowsAndBundledStages) {
     }
     EXPECT_EQ(StageScoutOf(13).successRoll, Stage13Data().Scout.successRoll);
     EXPECT_FALSE(KeptStageScout(13).has_value());
-    for (const uint8_t stage : {8, 18, 0}) EXPECT_EQ(StageScoutOf(stage).successRoll, 0) << int{stage};
+    EXPECT_EQ(StageScoutOf(8).successRoll, Stage8Data().Scout.successRoll);
+    EXPECT_FALSE(KeptStageScout(8).has_value());
+    for (const uint8_t stage : {10, 18, 0}) EXPECT_EQ(StageScoutOf(stage).successRoll, 0) << int{stage};
 }
 
 TEST(ResolveScoutMission, TakingTheCrossFromRivalLordOneReplacesHisFlag) {

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <vector>
 
 namespace thornmere {
@@ -82,6 +84,7 @@ TEST(StageRegistry, EveryLinkOfEveryMapWalksTheWayItsMarkersLie) {
     for (const RegisteredStage& stage : TestedStages()) {
         const std::unique_ptr<Scenario> scenario = stage.MakeScenario();
         const WaypointGraph& graph = scenario->Graph();
+        const WaypointEventTable events = scenario->MarkerEvents();
         int walks = 0;
         for (const WaypointRow& from : graph.Rows()) {
             for (const uint8_t to : graph.Linked(from.waypoint)) {
@@ -90,6 +93,11 @@ TEST(StageRegistry, EveryLinkOfEveryMapWalksTheWayItsMarkersLie) {
                 ASSERT_TRUE(graph.HasWaypoint(to));
                 const uint8_t code = graph.WalkDirectionTo(to, MapMarker::Waypoint(from.waypoint), 0);
                 if (code == 0) continue; // a click that starts no walk (a siege in its place)
+                // A walk that ends with the camp put on its marker need not head for it on a diagonal.
+                const bool placed = std::any_of(
+                    events.placedOnMarker.begin(), events.placedOnMarker.end(),
+                    [&](const WalkEdge& edge) { return edge.from == from.waypoint && edge.to == to; });
+                if (placed) continue;
                 EXPECT_EQ(code, DirectionBetween(from.marker, graph.Find(to)->marker));
                 ++walks;
             }

@@ -1,20 +1,23 @@
-// The recruiting the top menu's army button withholds, by stage; and the scout's mission in every program
-// that sends one, read through the stages' lookup (a bundle's own rows or the kept rows): the stage's least
-// roll and its targets. A success takes only its own monument: the flags of the other sites stay where they
-// stand, and a monument the map keeps hidden gets no flag.
+// The recruiting the top menu's army button withholds, by stage; the scout's mission in every program that
+// sends one, read through the stages' lookup (a bundle's own rows or the kept rows): the stage's least roll
+// and its targets. A success takes only its own monument: the flags of the other sites stay where they stand,
+// and a monument the map keeps hidden gets no flag. And the two-icon special-units button's mini-map icons.
 
 #include "support/FakeScenarioView.h"
 #include "support/ScoutRolls.h"
 
 #include "economy/Withheld.h"
+#include "scenario/ScoutIcons.h"
 #include "scenario/SharedScenario.h"
 #include "stages/StageRegistry.h"
 #include "stages/StageScout.h"
+#include "stages/StageSpecialButton.h"
 #include "stages/StageWithheld.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -65,10 +68,10 @@ struct Program {
 };
 
 const Program kPrograms[] = {
-    {1, 130, {1, 7, 3}, false},  {2, 130, {8, 4, -1}, false}, {3, 130, {1, 7, 3}, false},
-    {4, 130, {1, 7, 3}, false},  {5, 130, {9, 2, 4}, false},  {6, 130, {9, 2, 4}, false},
-    {7, 130, {9, 2, 4}, false},  {9, 130, {1, 7, 3}, false},  {13, 140, {0, 2, 7}, true},
-    {16, 130, {8, 3, 5}, false}, {17, 130, {8, 3, 5}, false},
+    {1, 130, {1, 7, 3}, false}, {2, 130, {8, 4, -1}, false}, {3, 130, {1, 7, 3}, false},
+    {4, 130, {1, 7, 3}, false}, {5, 130, {9, 2, 4}, false},  {6, 130, {9, 2, 4}, false},
+    {7, 130, {9, 2, 4}, false}, {8, 130, {8, 4, -1}, false}, {9, 130, {1, 7, 3}, false},
+    {13, 140, {0, 2, 7}, true}, {16, 130, {8, 3, 5}, false}, {17, 130, {8, 3, 5}, false},
 };
 
 TEST(StageScout, EachProgramSucceedsFromItsLeastRollOnItsOwnMonuments) {
@@ -161,6 +164,63 @@ TEST(StageWithheld, TheArmyButtonTeachesTheStagesUnits) {
     }
     EXPECT_EQ(StageWithheldIn(11, "ArmyFrm"), StageWithheldIn(13, "ArmyFrm"));
     EXPECT_EQ(StageWithheldIn(12, "ArmyFrm"), StageWithheldIn(13, "ArmyFrm"));
+}
+
+// The two-icon special-units button over its stages: each icon over its monument at an eleventh of the
+// site's place (rounded down), hidden while the player holds that monument (a rival's keeps it); stage 3
+// shows the dolmen alone, hides the second icon and leaves the third where the dialog's design put it.
+TEST(StageSpecialButton, TheTwoIconButtonPlacesItsStagesIcons) {
+    constexpr ScoutIconShown kOver = ScoutIconShown::OverSite;
+    constexpr ScoutIconShown kHidden = ScoutIconShown::Hidden;
+    struct Case {
+        uint8_t stage;
+        std::array<ScoutIconShown, 3> shown;
+        std::array<const char*, 2> sites; // of icons 1 and 2 where placed
+        std::array<int, 2> monuments;
+    };
+    const Case cases[] = {
+        {3, {kOver, kHidden, ScoutIconShown::AsDesigned}, {"DolmenImg1", nullptr}, {0, -1}},
+        {8, {kOver, kOver, kHidden}, {"TavernImg1", "GChapelImg1"}, {8, 4}},
+        {10, {kOver, kOver, kHidden}, {"TavernImg1", "GChapelImg1"}, {8, 4}},
+        {11, {kOver, kOver, kHidden}, {"HBattlefieldImg1", "HutImg1"}, {9, 5}},
+        {12, {kOver, kOver, kHidden}, {"HBattlefieldImg1", "HutImg1"}, {9, 5}},
+        {14, {kOver, kOver, kHidden}, {"DolmenImg1", "ObeliskImg1"}, {0, 6}},
+        {15, {kOver, kOver, kHidden}, {"DolmenImg1", "ObeliskImg1"}, {0, 6}},
+    };
+    // Each site's place on the map: 21.9 pixels past a multiple of 11 rounds down to the multiple plus 1.
+    const std::map<std::string, SitePlace> places = {
+        {"TavernImg1", {110 + 21.9, 550 + 21.9}}, {"GChapelImg1", {1210 + 21.9, 880 + 21.9}},
+        {"HBattlefieldImg1", {33, 44}},           {"HutImg1", {1099.9, 10.5}},
+        {"DolmenImg1", {11 * 7 + 10.99, 11 * 9}}, {"ObeliskImg1", {0, 1321}},
+    };
+    const auto siteAt = [&](MapObject site) { return places.at(MapObjectName(site)); };
+    for (const Case& c : cases) {
+        const SpecialButtonRules rules = StageSpecialButtonOf(c.stage);
+        EXPECT_EQ(rules.button, SpecialUnitsButton::TwoIcons) << int{c.stage};
+        for (const uint8_t owner : {0, 1, 2}) {
+            for (std::size_t held = 0; held < 2; ++held) {
+                SCOPED_TRACE("stage " + std::to_string(c.stage) + ", owner " + std::to_string(owner) +
+                             " of monument " + std::to_string(held + 1));
+                GameState state;
+                if (c.monuments[held] >= 0)
+                    state.MonumentOwner[static_cast<std::size_t>(c.monuments[held])] = owner;
+                const auto icons = PlaceScoutIcons(rules.icons, state, siteAt);
+                for (std::size_t icon = 0; icon < 3; ++icon) {
+                    EXPECT_EQ(icons[icon].shown, c.shown[icon]) << "icon " << icon + 1;
+                    if (c.shown[icon] != kOver) continue;
+                    const SitePlace place = places.at(c.sites[icon]);
+                    EXPECT_EQ(icons[icon].top, static_cast<int>(place.top) / 11) << "icon " << icon + 1;
+                    EXPECT_EQ(icons[icon].left, static_cast<int>(place.left) / 11) << "icon " << icon + 1;
+                    EXPECT_EQ(icons[icon].visible, !(icon == held && owner == 1)) << "icon " << icon + 1;
+                }
+            }
+        }
+    }
+    // The stages that keep the shared button or one of their own.
+    EXPECT_EQ(StageSpecialButtonOf(13).button, SpecialUnitsButton::Shared);
+    EXPECT_EQ(StageSpecialButtonOf(9).button, SpecialUnitsButton::Shared);
+    EXPECT_EQ(StageSpecialButtonOf(2).button, SpecialUnitsButton::SoundOnly);
+    EXPECT_FALSE(KeptStageSpecialButton(8)) << "stage 8's row is its bundle's";
 }
 
 } // namespace

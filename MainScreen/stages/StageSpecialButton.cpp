@@ -1,0 +1,60 @@
+#include "stages/StageSpecialButton.h"
+
+#include "Level_8/Stage8Data.h"
+#include "stages/KeptRow.h"
+#include "stages/StageRegistry.h"
+
+#include <array>
+
+namespace thornmere {
+
+namespace {
+
+// Monuments by their position in `MonumentOwner`.
+constexpr uint8_t kDolmen = 0;
+constexpr uint8_t kHut = 5;
+constexpr uint8_t kObelisk = 6;
+constexpr uint8_t kOldBattlefield = 9;
+
+constexpr ScoutIcon Over(MapObject site, uint8_t monument) {
+    return ScoutIcon{ScoutIconShown::OverSite, site, monument};
+}
+constexpr ScoutIcon kHidden{ScoutIconShown::Hidden, {}, 0};
+constexpr ScoutIcon kAsDesigned{ScoutIconShown::AsDesigned, {}, 0};
+
+constexpr std::array<ScoutIcon, 3> kOldBattlefieldAndHut = {
+    {Over(Map(MapControl::HBattlefieldImg1), kOldBattlefield), Over(StageObject("HutImg1"), kHut), kHidden}};
+constexpr std::array<ScoutIcon, 3> kDolmenAndObelisk = {
+    {Over(Map(MapControl::DolmenImg1), kDolmen), Over(Map(MapControl::ObeliskImg1), kObelisk), kHidden}};
+// Stage 3 offers the dolmen alone; its third icon stays where the dialog's design put it.
+constexpr std::array<ScoutIcon, 3> kDolmenOnly = {
+    {Over(Map(MapControl::DolmenImg1), kDolmen), kHidden, kAsDesigned}};
+
+using Row = KeptRow<std::span<const ScoutIcon>>;
+
+// Stage 10 plays on stage 8's map, with its icons.
+const auto kKept = std::to_array<Row>({
+    {3, kDolmenOnly},
+    {10, Stage8ScoutIcons()},
+    {11, kOldBattlefieldAndHut},
+    {12, kOldBattlefieldAndHut},
+    {14, kDolmenAndObelisk},
+    {15, kDolmenAndObelisk},
+});
+
+} // namespace
+
+std::optional<SpecialButtonRules> KeptStageSpecialButton(uint8_t stage) {
+    if (BundledStageData(stage) != nullptr) return std::nullopt;
+    if (const std::span<const ScoutIcon>* kept = KeptRuleOf(kKept, stage))
+        return SpecialButtonRules{SpecialUnitsButton::TwoIcons, *kept};
+    return std::nullopt;
+}
+
+SpecialButtonRules StageSpecialButtonOf(uint8_t stage) {
+    if (const StageData* bundled = BundledStageData(stage))
+        return SpecialButtonRules{bundled->SpecialButton, bundled->ScoutIcons};
+    return KeptStageSpecialButton(stage).value_or(SpecialButtonRules{});
+}
+
+} // namespace thornmere

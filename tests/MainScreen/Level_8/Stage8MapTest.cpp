@@ -1,0 +1,211 @@
+// Stage 8's map: the markers each waypoint shows (with the castle rule at the gate), the walking directions
+// against the markers' places, the walks along every link (7 to 13 and back straight up and down, put on the
+// marker), and the map after a load (camps, the two flag sites, the skull).
+
+#include "support/StageWalks.h"
+
+#include "Level_8/Stage8Data.h"
+#include "Level_8/Stage8Scenario.h"
+#include "scenario/ScenarioShared.h"
+#include "support/NoRivalLords.h"
+#include "support/RestoredFlags.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+namespace thornmere {
+namespace {
+
+using test::FakeScenarioView;
+using test::NoRivalLords;
+
+constexpr Bool16 T = Bool16::True();
+constexpr std::size_t kKeep = 5; // in BuiltFlags
+
+// ---- The graph
+
+std::vector<uint8_t> Shown(Stage8Scenario& scenario, const GameState& state, MapMarker on) {
+    FakeScenarioView view(Stage8Data());
+    scenario.ShowReachableWaypoints(state, view, on);
+    std::vector<uint8_t> shown = view.VisibleMarkers();
+    std::sort(shown.begin(), shown.end());
+    return shown;
+}
+
+// The junctions and dead ends of the map's table, and the neighbours in number that are no neighbours.
+TEST(Stage8Graph, EachWaypointShowsItsNeighbours) {
+    struct Row {
+        uint8_t on;
+        std::vector<uint8_t> shown;
+    };
+    const Row rows[] = {
+        {1, {2}},       {4, {3, 5, 16}}, {7, {6, 8, 13}},    {12, {11}},     {13, {7, 14}},
+        {15, {14}},     {16, {4, 17}},   {20, {19, 21, 41}}, {40, {39}},     {41, {20, 42}},
+        {44, {43, 50}}, {50, {44, 51}},  {55, {54}},         {33, {32, 34}},
+    };
+    GameState state;
+    NoRivalLords rivals;
+    Stage8Scenario scenario(Stage8Data(), rivals);
+    for (const Row& r : rows)
+        EXPECT_EQ(Shown(scenario, state, MapMarker::Waypoint(r.on)), r.shown) << int{r.on};
+    EXPECT_EQ(scenario.Graph().Rows().size(), 50U);
+    for (const uint8_t missing : {45, 46, 47, 48, 49, 56, 62})
+        EXPECT_FALSE(scenario.Graph().HasWaypoint(missing));
+    // A camp on a parking marker, or on a number the map lacks, is offered nothing.
+    EXPECT_TRUE(Shown(scenario, state, MapMarker::EmptyOf(2)).empty());
+    EXPECT_TRUE(Shown(scenario, state, MapMarker::Waypoint(47)).empty());
+}
+
+// The castle is offered from its gate while a fortification level stands and no camp is garrisoned.
+TEST(Stage8Graph, TheCastleOpensFromTheGate) {
+    struct Row {
+        bool keep;
+        uint8_t garrison;
+        std::vector<uint8_t> shown;
+    };
+    NoRivalLords rivals;
+    Stage8Scenario scenario(Stage8Data(), rivals);
+    for (const Row& r : {Row{true, 0, {1, 3}}, Row{true, 2, {3}}, Row{false, 0, {3}}}) {
+        GameState state;
+        state.BuiltFlags[kKeep] = Bool16::From(r.keep);
+        state.GarrisonArmy = r.garrison;
+        EXPECT_EQ(Shown(scenario, state, MapMarker::Waypoint(2)), r.shown) << r.keep << int{r.garrison};
+    }
+}
+
+// Every marker's handler, for a camp coming from each neighbour, walks the way the two markers' places give
+// (5 px or less counting as level); only 7 and 13, which no diagonal joins, walk straight up and down.
+TEST(Stage8Graph, EveryDirectionAgreesWithTheMarkersPlaces) {
+    NoRivalLords rivals;
+    Stage8Scenario scenario(Stage8Data(), rivals);
+    const WaypointGraph& graph = scenario.Graph();
+    int links = 0;
+    for (const WaypointRow& row : graph.Rows()) {
+        for (const uint8_t from : graph.Linked(row.waypoint)) {
+            const uint8_t direction = graph.WalkDirectionTo(row.waypoint, MapMarker::Waypoint(from), 0);
+            const uint8_t expected = from == 7 && row.waypoint == 13 ? 4
+                                     : from == 13 && row.waypoint == 7
+                                         ? 3
+                                         : DirectionBetween(graph.Find(from)->marker, row.marker);
+            EXPECT_EQ(direction, expected) << int{from} << " -> " << int{row.waypoint};
+            ++links;
+        }
+    }
+    EXPECT_EQ(links, 2 * 49); // a tree of 50 waypoints
+    // The markers stand where the design's twips put them, 12 to the pixel.
+    EXPECT_EQ(graph.Find(1)->marker, (MapPoint{720, 555}));
+    EXPECT_EQ(graph.Find(12)->marker, (MapPoint{1174, 380}));
+    EXPECT_EQ(graph.Find(55)->marker, (MapPoint{1245, 965}));
+}
+
+// ---- The walks
+
+// Stage 8's walks without its waypoint events.
+class WalkOnlyScenario final : public Stage8Scenario {
+  public:
+    explicit WalkOnlyScenario(RivalLordsTurn& rivals) : Stage8Scenario(Stage8Data(), rivals) {}
+    [[nodiscard]] WaypointEventTable MarkerEvents() const override {
+        WaypointEventTable table;
+        table.placedOnMarker = Stage8PlacedOnMarker();
+        return table;
+    }
+};
+
+class Stage8Walks : public test::StageWalks<WalkOnlyScenario> {
+  protected:
+    Stage8Walks() : StageWalks(Stage8Data()) { state_.BuiltFlags[kKeep] = T; }
+};
+
+// Every link, both ways, from a camp standing on its marker, ends near the marker.
+TEST_F(Stage8Walks, EveryLinkBothWaysEndsAtItsMarker) {
+    for (const WaypointRow& row : Stage8Data().Waypoints) {
+        for (const uint8_t to : scenario_.Graph().Linked(row.waypoint)) {
+            SCOPED_TRACE(std::to_string(row.waypoint) + " -> " + std::to_string(to));
+            Stand(row.waypoint);
+            EXPECT_LE(WalkTo(to), 230);
+            EXPECT_LE(Miss(to), 16);
+        }
+    }
+}
+
+// 13 lies 145 px right of 7 and 225 px up: the camp walks straight up (down on the way back) for 225 ticks
+// and is put on the marker when it arrives. From 18 to 17 the camp walks up-right and stands exactly on it.
+TEST_F(Stage8Walks, TheBranchToTheCaveAndTheRoadBackToTheGate) {
+    struct Row {
+        uint8_t from, to, direction;
+        int ticks;
+        MapPoint at;
+    };
+    for (const Row& r :
+         {Row{7, 13, 4, 225, {1175, 305}}, Row{13, 7, 3, 225, {1030, 530}}, Row{18, 17, 6, 25, {825, 685}}}) {
+        SCOPED_TRACE(std::to_string(r.from) + " -> " + std::to_string(r.to));
+        Stand(r.from);
+        EXPECT_EQ(WalkTo(r.to), r.ticks);
+        EXPECT_EQ(state_.WalkDirection, r.direction);
+        EXPECT_EQ(CampAt(), r.at);
+    }
+}
+
+// ---- After a load
+
+class Stage8Restore : public ::testing::Test {
+  protected:
+    Stage8Restore() : scenario_(Stage8Data(), rivals_), view_(Stage8Data()) {}
+    void Restore(uint8_t mode) { scenario_.RestoreArmyPositions(state_, view_, mode); }
+
+    GameState state_;
+    NoRivalLords rivals_;
+    Stage8Scenario scenario_;
+    FakeScenarioView view_;
+};
+
+// The tavern (element 1) and the great chapel (element 2) show their owner's flag 35 pixels above them; an
+// owner the game does not know changes no flag.
+TEST_F(Stage8Restore, EachFlagSiteShowsItsOwnersFlag) {
+    const test::FlagSite sites[] = {{1, 8, StageObject("TavernImg1")}, {2, 4, Map(MapControl::GChapelImg1)}};
+    test::ExpectEachFlagSiteShowsItsOwnersFlag(scenario_, state_, view_, sites);
+}
+
+TEST_F(Stage8Restore, TheSkullStandsAtHealth30AndGoesAt31) {
+    for (const int16_t health : {int16_t{30}, int16_t{31}, int16_t{30}, int16_t{30}}) {
+        state_.Health = health;
+        Restore(2);
+        const MapObject skull = Map(MapControl::ScullImg, 1);
+        EXPECT_EQ(view_.IsShown(skull), health <= 30) << health;
+        EXPECT_FALSE(view_.IsShown(Map(MapControl::ScullImg, 2)));
+        if (health <= 30) {
+            const MapRect site = view_.ObjectRect(Map(MapControl::VillageImg, 1));
+            EXPECT_EQ(view_.ObjectRect(skull).top, site.top);
+            EXPECT_EQ(view_.ObjectRect(skull).left, site.left + site.width / 2);
+        }
+    }
+}
+
+// Camps stand on their saved waypoints again; a number the map lacks (45 to 49) keeps the camp's marker; a
+// camp saved in the castle is its garrison with the facing-down picture.
+TEST_F(Stage8Restore, CampsStandOnTheirWaypointsAgain) {
+    state_.ArmyMarker1 = MapMarker::Waypoint(7);
+    state_.ArmyExists1 = T;
+    state_.ArmyWaypoint1 = 47;
+    state_.ArmyExists2 = T;
+    state_.ArmyWaypoint2 = 55;
+    state_.ArmyExists3 = T;
+    state_.ArmyWaypoint3 = 1;
+    Restore(1);
+    EXPECT_EQ(state_.ArmyMarker1, MapMarker::Waypoint(7));
+    EXPECT_EQ(view_.ObjectRect(Map(MapControl::ArmyCampImg, 1)).top,
+              view_.ObjectRect(Map(MapControl::WalkTo, 7)).top - 25);
+    EXPECT_EQ(state_.ArmyMarker2, MapMarker::Waypoint(55));
+    EXPECT_EQ(view_.ObjectRect(Map(MapControl::ArmyCampImg, 2)).left,
+              view_.ObjectRect(Map(MapControl::WalkTo, 55)).left);
+    EXPECT_EQ(state_.ArmyMarker3, MapMarker::Waypoint(1));
+    EXPECT_EQ(state_.GarrisonArmy, 3);
+    EXPECT_EQ(view_.Object(Map(MapControl::ArmyCampImg, 3)).picture,
+              static_cast<int>(MapPicture::SoldierRes3));
+    for (uint8_t camp = 1; camp <= 3; ++camp) EXPECT_TRUE(view_.IsShown(Map(MapControl::ArmyCampImg, camp)));
+}
+
+} // namespace
+} // namespace thornmere

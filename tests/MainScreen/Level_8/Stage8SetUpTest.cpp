@@ -1,0 +1,309 @@
+// Stage 8's new start: the first save against the start values by difficulty (an unknown difficulty too),
+// what the map shows at the start, the goal's five lines with the army totals, the debug "Victory" button and
+// the dialogs' withheld items.
+
+#include "support/FakeScenarioView.h"
+
+#include "Level_8/Stage8Data.h"
+#include "Level_8/Stage8Scenario.h"
+#include "army/Recruiting.h"
+#include "common/CodecTestSupport.h"
+#include "core/SaveRecord.h"
+#include "core/TutorialHooks.h"
+#include "stages/StageWithheld.h"
+#include "support/ExpectedStart.h"
+#include "support/NoRivalLords.h"
+#include "support/StageStart.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace thornmere {
+namespace {
+
+using test::ExpectGuardians;
+using test::ExpectRealmStart;
+using test::FakeScenarioView;
+using test::NoRivalLords;
+
+constexpr Bool16 T = Bool16::True();
+constexpr Bool16 F = Bool16::False();
+constexpr std::size_t kKeep = 5;
+constexpr std::size_t kFort = 7;
+
+// The record the stage's tables give, written out value by value: the random values drawn from the seed in
+// their order (only for a known difficulty), then the cave's and the ruins' three counts each.
+SavedState ExpectedStart(int difficulty, uint32_t seed) {
+    VbRandom random;
+    random.Seed(seed);
+
+    SavedState s;
+    s.StageNumber = 8;
+    s.PlayerAlive = T;
+    s.TurnNumber = 1;
+    s.Season = 1;
+    ExpectRealmStart(s, difficulty, random);
+    s.Reserved360 = 0; // the stage sets no value after the counties' stocks
+    s.ChestState = {1, 0, 0};
+    s.ArmyExists1 = T;
+    s.ArmyUnits1 = {.Archer = 142,
+                    .ClubMan = 50,
+                    .SwordMan = 4,
+                    .Helebarder = 45,
+                    .TwoHand = 12,
+                    .Cavalry = 10,
+                    .HCavalry = 10,
+                    .Enginer = 5};
+    s.ArmySize1 = 278;
+    s.ArmyWaypoint1 = 2;
+    s.SelectedArmy = 1;
+    s.MovesLeft1 = 2;
+    s.BuiltFlags[kKeep] = T;
+
+    s.Rival1.RivalAlive = F;
+    s.Rival1.RivalGold = 5000, s.Rival1.RivalMorale = 50, s.Rival1.RivalHappiness = 60;
+    s.Rival1.RivalPeople = 2000;
+    s.Rival2.RivalAlive = F;
+    s.Rival2.RivalGold = 2000, s.Rival2.RivalTax = 50, s.Rival2.RivalMorale = 60;
+    s.Rival2.RivalHappiness = 74, s.Rival2.RivalPeople = 4100;
+
+    auto& forces = s.NeutralUnits.Force;
+    forces[1] = {.Archer = 121,
+                 .ClubMan = 21,
+                 .SwordMan = 456,
+                 .Helebarder = 245,
+                 .TwoHand = 56,
+                 .HCavalry = 120,
+                 .Enginer = 1};
+    forces[2] = {.Monk = 1,
+                 .Archer = 230,
+                 .ClubMan = 54,
+                 .SwordMan = 123,
+                 .Helebarder = 102,
+                 .TwoHand = 100,
+                 .Cavalry = 65,
+                 .HCavalry = 240,
+                 .Enginer = 2};
+    forces[3] = {.Archer = 87, .ClubMan = 275, .Helebarder = 30, .Enginer = 2};
+    ExpectGuardians(s, random);
+    s.OutlawArmyOn = {T, T, F};
+    return s;
+}
+
+// The stage's set-up in a scratch folder.
+struct StageStart : test::StageStart<Stage8Scenario> {
+    StageStart(int difficulty, uint32_t seed)
+        : test::StageStart<Stage8Scenario>(Stage8Data(), difficulty, seed) {}
+};
+
+TEST(Stage8SetUp, TheFirstSaveHoldsTheStartValuesAtEachDifficulty) {
+    for (const int difficulty : {1, 2, 3, 0}) {
+        for (const uint32_t seed : {8U, 0xBADCAFEU}) {
+            SCOPED_TRACE("difficulty " + std::to_string(difficulty) + ", seed " + std::to_string(seed));
+            StageStart start(difficulty, seed);
+            const std::vector<uint8_t> bytes = start.folder.Get("Save Game/FirstSave.s8_");
+            ASSERT_EQ(bytes.size(), kSaveRecordSize);
+            const SaveRecord expected = CopyStateToSaveRecord(ExpectedStart(difficulty, seed));
+            const auto [mine, theirs] = std::mismatch(bytes.begin(), bytes.end(), expected.begin());
+            EXPECT_EQ(mine, bytes.end()) << "first differing byte at offset " << (mine - bytes.begin());
+            EXPECT_EQ(bytes[360], 0) << "the byte after the counties' stocks";
+            EXPECT_EQ(static_cast<const SavedState&>(start.state), ExpectedStart(difficulty, seed));
+            const uint8_t threshold =
+                difficulty == 0 ? 0 : std::array<uint8_t, 3>{60, 80, 95}[difficulty - 1];
+            EXPECT_EQ(start.state.TradeDiplomacyThreshold, threshold);
+            EXPECT_EQ(start.state.SaveExtension, ".s8_");
+            EXPECT_EQ(start.state.SaveListPattern, "*.s8_");
+        }
+    }
+}
+
+// The hardest difficulty halves gold (up to 2000, half of 3999 going to the even 2000) and quarters ore (up
+// to 150); the crops are drawn as on the middle difficulty.
+class StartValues final : public Stage8Scenario {
+  public:
+    using Stage8Scenario::SetStartValues;
+    using Stage8Scenario::Stage8Scenario;
+};
+
+TEST(Stage8SetUp, TheHardestDifficultyKeepsItsRanges) {
+    NoRivalLords rivals;
+    const StartValues scenario(Stage8Data(), rivals);
+    for (uint32_t seed = 1; seed <= 40; ++seed) {
+        GameState state;
+        state.Difficulty = 3;
+        state.Random.Seed(seed);
+        scenario.SetStartValues(state);
+        EXPECT_GE(state.Gold, 500);
+        EXPECT_LE(state.Gold, 2000);
+        EXPECT_GE(state.Ore, 25);
+        EXPECT_LE(state.Ore, 150);
+        EXPECT_GE(state.Crops, 4000);
+        EXPECT_LE(state.Crops, 8999);
+        EXPECT_EQ(state.Morale, 10.0F);
+    }
+}
+
+// The map at its top left corner, the keep on the castle site, army camp 1 at the gate with its ring, the
+// village's waypoint; no siege waypoints.
+TEST(Stage8SetUp, PlacesTheArmyTheKeepAndTheRulesWaypoints) {
+    StageStart start(2, 11);
+    const GameState& s = start.state;
+    EXPECT_EQ(s.VillageWaypoint1, 20);
+    EXPECT_EQ(s.VillageWaypoint2, 0);
+    EXPECT_EQ(s.Rival1SiegeWaypoint, 0);
+    EXPECT_EQ(start.view.scrolledTo, (MapPoint{0, 0}));
+    EXPECT_EQ(s.ArmyMarker1, MapMarker::Waypoint(2));
+    EXPECT_EQ(s.ArmyMarker2, MapMarker::EmptyOf(2));
+    EXPECT_EQ(s.ArmyMarker3, MapMarker::EmptyOf(3));
+    EXPECT_EQ(start.view.Object(Map(MapControl::WarBuilding)).picture, static_cast<int>(MapPicture::KeepRes));
+    const MapRect gate = start.view.ObjectRect(Map(MapControl::WalkTo, 2));
+    const MapRect camp = start.view.ObjectRect(Map(MapControl::ArmyCampImg, 1));
+    EXPECT_EQ(camp.left, gate.left);
+    EXPECT_EQ(camp.top, gate.top - 25);
+    EXPECT_TRUE(start.view.IsShown(Map(MapControl::ArmyCampImg, 1)));
+    EXPECT_TRUE(start.view.IsShown(Map(MapControl::SelectorImg, 0)));
+    EXPECT_FALSE(start.view.IsShown(Map(MapControl::ArmyCampImg, 2)));
+    EXPECT_EQ(s.CastlePosition, (std::array<int16_t, 2>{640, 500}));
+    EXPECT_TRUE(start.view.Called("ShowObjectives"));
+}
+
+// ---- The goal
+
+struct Goal {
+    bool fort = true;
+    int32_t crops = 5500, cattle = 3000;
+    std::array<int16_t, 3> twoHand{100, 100, 100}, cavalry{600, 0, 0};
+    uint8_t science = 6;
+    float morale = 55.0F;
+};
+
+GameState StateOf(const Goal& g) {
+    GameState s;
+    s.BuiltFlags[kFort] = Bool16::From(g.fort);
+    s.Crops = g.crops;
+    s.Cattle = g.cattle;
+    s.ArmyUnits1.TwoHand = g.twoHand[0], s.ArmyUnits2.TwoHand = g.twoHand[1],
+    s.ArmyUnits3.TwoHand = g.twoHand[2];
+    s.ArmyUnits1.Cavalry = g.cavalry[0], s.ArmyUnits2.Cavalry = g.cavalry[1],
+    s.ArmyUnits3.Cavalry = g.cavalry[2];
+    s.ScienceLevel = g.science;
+    s.Morale = g.morale;
+    return s;
+}
+
+// Each goal on its bound passes and just below it fails; the armies count across the three camps, whether
+// they exist or not, and their totals stand in the recruiting scratch after every test.
+TEST(Stage8Victory, EveryGoalOnItsBound) {
+    struct Row {
+        const char* name;
+        Goal goal;
+        bool won;
+    };
+    const auto with = [](auto change) {
+        Goal g;
+        change(g);
+        return g;
+    };
+    const Row rows[] = {
+        {"all on the bound", Goal{}, true},
+        {"morale below", with([](Goal& g) { g.morale = 54.99F; }), false},
+        {"science 5", with([](Goal& g) { g.science = 5; }), false},
+        {"crops 5499", with([](Goal& g) { g.crops = 5499; }), false},
+        {"cattle 2999", with([](Goal& g) { g.cattle = 2999; }), false},
+        {"no fort", with([](Goal& g) { g.fort = false; }), false},
+        {"300 two-handers in one camp", with([](Goal& g) {
+             g.twoHand = {0, 0, 300};
+         }),
+         true},
+        {"299 two-handers", with([](Goal& g) {
+             g.twoHand = {99, 100, 100};
+         }),
+         false},
+        {"599 horsemen", with([](Goal& g) {
+             g.cavalry = {200, 200, 199};
+         }),
+         false},
+        // 16-bit totals: 3 x 20000 wraps below zero.
+        {"wrapped horsemen", with([](Goal& g) {
+             g.cavalry = {20000, 20000, 20000};
+         }),
+         false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        GameState state = StateOf(r.goal);
+        state.TempArmy.Units.Archer = 7; // a stale recruit of the scratch stays
+        FakeScenarioView view(Stage8Data());
+        NoRivalLords rivals;
+        Stage8Scenario scenario(Stage8Data(), rivals);
+        scenario.CheckStageVictory(state, view);
+        EXPECT_EQ(view.Called("ShowObjectives"), r.won);
+        EXPECT_EQ(state.TempArmy.Units.TwoHand,
+                  static_cast<int16_t>(r.goal.twoHand[0] + r.goal.twoHand[1] + r.goal.twoHand[2]));
+        EXPECT_EQ(state.TempArmy.Units.Cavalry,
+                  static_cast<int16_t>(r.goal.cavalry[0] + r.goal.cavalry[1] + r.goal.cavalry[2]));
+        EXPECT_EQ(state.TempArmy.Units.Archer, 7);
+        // The objectives screen reads the same totals and agrees.
+        const auto holding = ObjectivesHolding(Stage8Data().Objectives, state, StageTutorialHooks{});
+        EXPECT_EQ(std::all_of(holding.begin(), holding.begin() + 5, [](bool line) { return line; }), r.won);
+    }
+}
+
+// The totals a failed test left in the scratch are no recruits: the recruiting dialog clears the scratch when
+// it opens, and the army it raises holds only the men counted there.
+TEST(Stage8Victory, RecruitingAfterAFailedTestRaisesOnlyTheRecruits) {
+    Goal goal;
+    goal.science = 5;
+    GameState state = StateOf(goal);
+    state.ArmyExists1 = T;
+    state.ArmySize1 = 900;
+    state.People = 2000;
+    state.IdlePeople = 2000;
+    state.ArmouryStock.BowStock = 500;
+    FakeScenarioView view(Stage8Data());
+    NoRivalLords rivals;
+    Stage8Scenario scenario(Stage8Data(), rivals);
+    scenario.CheckStageVictory(state, view);
+    ASSERT_FALSE(view.Called("ShowObjectives"));
+    ASSERT_EQ(state.TempArmy.Units.TwoHand, 300);
+
+    RecruitModel model;
+    OpenRecruiting(state, model);
+    ASSERT_EQ(ChooseUnitType(state, model, UnitType::Archer), UnitChoice::Chosen);
+    for (int i = 0; i < 120; ++i) RecruitUp(state, model);
+    EXPECT_EQ(RaiseArmy(state, model, scenario, view), 2);
+    EXPECT_EQ(state.ArmyUnits2, (ArmyUnits{.Archer = 120}));
+    EXPECT_EQ(state.ArmySize2, 120);
+}
+
+// The debug "Victory" button sets the goal's values and the totals in the scratch; no army changes.
+TEST(Stage8Victory, TheVictoryButtonSetsTheGoalValuesOnly) {
+    StageStart start(1, 3);
+    GameState& s = start.state;
+    const ArmyUnits units = s.ArmyUnits1;
+    start.scenario.SetStageGoalValues(s);
+    EXPECT_EQ(s.ArmyUnits1, units);
+    EXPECT_EQ(s.TempArmy.Units.TwoHand, 300);
+    EXPECT_EQ(s.TempArmy.Units.Cavalry, 600);
+    const auto holding = ObjectivesHolding(Stage8Data().Objectives, s, StageTutorialHooks{});
+    EXPECT_EQ(holding, (std::array<bool, 5>{true, true, true, true, true}));
+}
+
+// The top menu's recruiting teaches no champions, templars, longbowmen or warlords; the blacksmith makes no
+// pikes; the building catalogue is whole. The stage's rows are its bundle's.
+TEST(Stage8Dialogs, WithheldControlsByDialog) {
+    struct Row {
+        std::string_view dialog;
+        std::vector<std::string_view> withheld;
+    };
+    const Row rows[] = {
+        {"ArmyFrm", {"ChampionBtn", "TemplarBtn", "LongBowBtn", "WarlordBtn"}},
+        {"BlacksmithFrm", {"PikeBtn"}},
+        {"BuildFrm", {}},
+    };
+    for (const Row& r : rows) EXPECT_EQ(StageWithheldIn(8, r.dialog), r.withheld) << r.dialog;
+}
+
+} // namespace
+} // namespace thornmere

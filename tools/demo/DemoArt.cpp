@@ -11,7 +11,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace thornmere::demo {
 
@@ -534,8 +536,9 @@ void DrawFrames(QPainter& painter, const PictureRow& row) {
     }
 }
 
-// A sheet the windows cut parts from: framed panels over a woven ground, so that any part shows something.
-void DrawSheet(QPainter& painter, const PictureRow& row) {
+// A sheet the windows cut parts from: framed panels over a woven ground, so that any part shows something;
+// over them, each part a window takes as a framed drawing of its own, whole where the window cuts it.
+void DrawSheet(QPainter& painter, const PictureRow& row, std::span<const PicturePart> parts) {
     painter.fillRect(0, 0, row.width, row.height, PanelField);
     painter.setPen(QPen(QColor(72, 62, 50), 1));
     for (int d = -row.height; d < row.width; d += 8) painter.drawLine(d, 0, d + row.height, row.height);
@@ -543,6 +546,23 @@ void DrawSheet(QPainter& painter, const PictureRow& row) {
     for (int y = 0; y + 16 <= row.height; y += Cell)
         for (int x = 0; x + 16 <= row.width; x += Cell)
             DrawFrame(painter, QRect(x, y, std::min(Cell, row.width - x), std::min(Cell, row.height - y)), 4);
+    // The smaller over the larger where two overlap, so that the smaller keeps its whole frame and the larger
+    // meets a frame at its edge.
+    std::vector<QRect> drawings;
+    for (const PicturePart& part : parts) {
+        if (part.picture == row.file) drawings.emplace_back(part.x, part.y, part.width, part.height);
+    }
+    std::ranges::sort(drawings, std::greater<>(), [](const QRect& r) { return r.width() * r.height(); });
+    for (const QRect& rect : drawings) {
+        painter.fillRect(rect, art::Parchment);
+        DrawFrame(painter, rect, 5);
+        const QRectF inside = QRectF(rect).adjusted(12, 12, -12, -12);
+        if (rect.height() > rect.width()) {
+            DrawCastle(painter, inside.adjusted(0, inside.height() / 4, 0, -inside.height() / 4), 5);
+        } else {
+            DrawVillage(painter, inside);
+        }
+    }
 }
 
 void DrawTopBar(QPainter& painter, const PictureRow& row, std::span<const HotSpot> spots) {
@@ -630,7 +650,8 @@ uint32_t DemoNameHash(std::string_view name) {
     return hash;
 }
 
-QImage DrawDemoPicture(const PictureRow& row, std::span<const HotSpot> spots) {
+QImage DrawDemoPicture(const PictureRow& row, std::span<const HotSpot> spots,
+                       std::span<const PicturePart> parts) {
     QImage image(row.width, row.height, QImage::Format_RGB32);
     if (image.isNull()) return image;
     image.fill(Field);
@@ -650,7 +671,7 @@ QImage DrawDemoPicture(const PictureRow& row, std::span<const HotSpot> spots) {
         DrawFrames(painter, row);
         break;
     case PictureLook::Sheet:
-        DrawSheet(painter, row);
+        DrawSheet(painter, row, parts);
         break;
     case PictureLook::TopBar:
         DrawTopBar(painter, row, spots);

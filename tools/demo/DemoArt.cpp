@@ -537,7 +537,8 @@ void DrawFrames(QPainter& painter, const PictureRow& row) {
 }
 
 // A sheet the windows cut parts from: framed panels over a woven ground, so that any part shows something;
-// over them, each part a window takes as a framed drawing of its own, whole where the window cuts it.
+// over them, each part a window takes drawn whole where the window cuts it: a framed drawing of the drawings
+// strip, a frame for a text box or a list elsewhere.
 void DrawSheet(QPainter& painter, const PictureRow& row, std::span<const PicturePart> parts) {
     painter.fillRect(0, 0, row.width, row.height, PanelField);
     painter.setPen(QPen(QColor(72, 62, 50), 1));
@@ -554,6 +555,12 @@ void DrawSheet(QPainter& painter, const PictureRow& row, std::span<const Picture
     }
     std::ranges::sort(drawings, std::greater<>(), [](const QRect& r) { return r.width() * r.height(); });
     for (const QRect& rect : drawings) {
+        if (row.file != "drawingsres.vx") {
+            // A frame round a text box or a list: the window's control fills the middle.
+            painter.fillRect(rect, Field);
+            DrawFrame(painter, rect, 5);
+            continue;
+        }
         painter.fillRect(rect, art::Parchment);
         DrawFrame(painter, rect, 5);
         const QRectF inside = QRectF(rect).adjusted(12, 12, -12, -12);
@@ -693,7 +700,8 @@ QImage DrawDemoPicture(const PictureRow& row, std::span<const HotSpot> spots,
             DrawCastle(painter, QRectF(row.width * 0.3, row.height * 0.12, row.width * 0.4, row.height * 0.4),
                        row.frames);
         } else {
-            image.fill(QColor(78, 110, 60));
+            // On the map's plain ground, which shows round the building.
+            image.fill(QColor::fromRgb(DemoMeadow));
             if (row.frames == 6) {
                 DrawFieldPlot(painter, QRectF(all).adjusted(3, 8, -3, -6), 1);
             } else if (row.frames == 7) {
@@ -810,10 +818,11 @@ QImage DrawDemoMap(const StageMapRow& map) {
         case MapControl::WarBuilding:
         case MapControl::WarBuilding2:
         case MapControl::WarBuilding3:
-            // The castle's own image stands here at its level; the land shows only its trodden yard.
+            // The castle's own image stands here at its level, centred on the site; the land shows only
+            // the trodden yard under the largest level's foot.
             painter.setPen(Qt::NoPen);
             painter.setBrush(art::Earth);
-            painter.drawEllipse(QRectF(site.x - 12, site.y + 26, 64, 20));
+            painter.drawEllipse(QRectF(site.x - 46, site.y + 22, 92, 22));
             break;
         case MapControl::VillageImg:
             DrawVillage(painter, rect);

@@ -54,12 +54,15 @@ constexpr PictureRow StagePictures[] = {
     {"iconsres.vx", 128, 640, L::Sheet, 1, "the dialogs' icons"},
     {"picturesres.vx", 1805, 1135, L::Sheet, 1,
      "event tiles (ending at 1461 + 344, 908 + 227), the army panel"},
-    {"keepres.vx", 40, 40, L::Fortress, 1, "the castle site at the keep"},
-    {"bailyres.vx", 40, 40, L::Fortress, 2, "the castle site at the bailey"},
-    {"fortres.vx", 40, 40, L::Fortress, 3, "the castle site at the fort"},
-    {"castleres.vx", 40, 40, L::Fortress, 5, "the castle site at the castle"},
-    {"bunkerres.vx", 40, 40, L::Fortress, 4, "the castle site at the stronghold"},
-    {"buildres.vx", 40, 40, L::Fortress, 0, "the castle site while building"},
+    // The castle site's pictures are centred on the site and grow with the level, from the size of the site's
+    // design to the size of a village; the largest stands on the yard the map draws and clears the farm
+    // plots beside the site on the early stages' maps.
+    {"keepres.vx", 56, 48, L::Fortress, 1, "the castle site at the keep"},
+    {"bailyres.vx", 62, 53, L::Fortress, 2, "the castle site at the bailey"},
+    {"fortres.vx", 68, 58, L::Fortress, 3, "the castle site at the fort"},
+    {"castleres.vx", 80, 68, L::Fortress, 5, "the castle site at the castle"},
+    {"bunkerres.vx", 74, 63, L::Fortress, 4, "the castle site at the stronghold"},
+    {"buildres.vx", 56, 48, L::Fortress, 0, "the castle site while building"},
     // The bar reaches 150 pixels down: the map scrolls no lower than that under it.
     {"menutopres.vx", 1280, 152, L::TopBar, 1, "the map's top bar"},
     {"menubottomres.vx", 1280, 32, L::BottomBar, 1, "the map's bottom bar"},
@@ -150,6 +153,10 @@ constexpr PicturePart PictureParts[] = {
     {"drawingsres.vx", 153, 0, 171, 268, "the map information box"},
     {"drawingsres.vx", 112, 403, 120, 65, "the buildings dialog"},
     {"drawingsres.vx", 112, 461, 121, 74, "the tax dialog"},
+    // The frames the windows copy round their text boxes and lists.
+    {"scrollsres.vx", 0, 77, 228, 48,
+     "the text boxes of the save and load boxes, the blacksmith, the map box"},
+    {"picturesres.vx", 182, 681, 355, 95, "the file list of the save and load boxes"},
     // The objectives screen fills the screen; at 800 x 600 and 1024 x 768 its picture lies at (-50, -100).
     {"graphic_objectives.vx", 50, 100, 800, 600, "the objectives screen at 800 x 600"},
     {"graphic_objectives.vx", 50, 100, 1024, 768, "the objectives screen at 1024 x 768"},

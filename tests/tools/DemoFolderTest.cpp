@@ -182,10 +182,10 @@ TEST(DemoPictureTables, PicturesHoldThePartsTheirWindowsTake) {
         EXPECT_TRUE(QRect(0, 0, picture->width, picture->height).contains(rect));
         if (picture->look == PictureLook::Window) together[part.picture] |= rect;
     }
-    for (const auto& [file, parts] : together) {
-        const auto picture =
-            std::find_if(all.begin(), all.end(), [&](const PictureRow& r) { return r.file == file; });
-        EXPECT_EQ(parts, QRect(0, 0, picture->width, picture->height)) << file;
+    for (const PictureRow& row : all) {
+        if (const auto parts = together.find(row.file); parts != together.end()) {
+            EXPECT_EQ(parts->second, QRect(0, 0, row.width, row.height)) << row.file;
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -62,12 +63,15 @@ QString QStringOf(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The largest font up to 14 pixels that fits the caption into the rectangle on one line.
+// The largest font up to 14 pixels that fits the caption into the rectangle on one line, measured (a wide
+// letter like "W" takes more than an average share); 6 pixels at the least.
 QFont CaptionFont(const QString& caption, const QRect& rect) {
     QFont font;
     font.setBold(true);
-    const int byWidth = static_cast<int>(rect.width() / (0.62 * std::max<qsizetype>(caption.size(), 1)));
-    font.setPixelSize(std::clamp(std::min(rect.height() - 4, byWidth), 6, 14));
+    for (int pixels = std::clamp(rect.height() - 4, 6, 14); pixels >= 6; --pixels) {
+        font.setPixelSize(pixels);
+        if (QFontMetrics(font).horizontalAdvance(caption) <= rect.width() - 2) break;
+    }
     return font;
 }
 

@@ -157,15 +157,6 @@ constexpr PicturePart PictureParts[] = {
     {"scrollsres.vx", 0, 77, 228, 48,
      "the text boxes of the save and load boxes, the blacksmith, the map box"},
     {"picturesres.vx", 182, 681, 355, 95, "the file list of the save and load boxes"},
-    // The objectives screen fills the screen; at 800 x 600 and 1024 x 768 its picture lies at (-50, -100).
-    {"graphic_objectives.vx", 50, 100, 800, 600, "the objectives screen at 800 x 600"},
-    {"graphic_objectives.vx", 50, 100, 1024, 768, "the objectives screen at 1024 x 768"},
-    {"graphic_objectives.vx", 0, 0, 1280, 960, "the objectives screen at 1280 x 960"},
-    {"graphic_objectives.vx", 0, 0, 1280, 1024, "the objectives screen at 1280 x 1024"},
-    {"graphic_objectivesframe.vx", 50, 100, 800, 600, "the objectives screen's intro at 800 x 600"},
-    {"graphic_objectivesframe.vx", 50, 100, 1024, 768, "the objectives screen's intro at 1024 x 768"},
-    {"graphic_objectivesframe.vx", 0, 0, 1280, 960, "the objectives screen's intro at 1280 x 960"},
-    {"graphic_objectivesframe.vx", 0, 0, 1280, 1024, "the objectives screen's intro at 1280 x 1024"},
 };
 
 // The buttons, tabs and rows the windows lay over their pictures, in the pictures' pixels.
@@ -669,7 +660,25 @@ std::span<const HotSpot> DemoHotSpots() {
 }
 
 std::span<const PicturePart> DemoPictureParts() {
-    return PictureParts;
+    static const std::vector<PicturePart> parts = [] {
+        std::vector<PicturePart> all(std::begin(PictureParts), std::end(PictureParts));
+        // The objectives screen fills the screen with its background and, under the intro, its frame; at
+        // 800 x 600 and 1024 x 768 both lie at (-50, -100).
+        constexpr PicturePart Screens[] = {
+            {{}, 50, 100, 800, 600, "the objectives screen at 800 x 600"},
+            {{}, 50, 100, 1024, 768, "the objectives screen at 1024 x 768"},
+            {{}, 0, 0, 1280, 960, "the objectives screen at 1280 x 960"},
+            {{}, 0, 0, 1280, 1024, "the objectives screen at 1280 x 1024"},
+        };
+        for (const std::string_view picture : {"graphic_objectives.vx", "graphic_objectivesframe.vx"}) {
+            for (PicturePart screen : Screens) {
+                screen.picture = picture;
+                all.push_back(screen);
+            }
+        }
+        return all;
+    }();
+    return parts;
 }
 
 std::span<const StageMapRow> DemoStageMaps() {

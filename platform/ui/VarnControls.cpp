@@ -3,6 +3,9 @@
 #include "ControlKind.h"
 #include "VbColor.h"
 
+#include <QEvent>
+#include <QFontMetricsF>
+
 namespace thornmere {
 
 namespace {
@@ -47,6 +50,7 @@ VarnLabel::VarnLabel(QWidget* parent) : QLabel(parent) {
     setWordWrap(true);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setFont(VarnFont());
+    ownPoints_ = font().pointSizeF();
     // A label takes the focus when clicked; some windows act on that.
     setFocusPolicy(Qt::ClickFocus);
     SetForeColor(VbRgb(255, 255, 255));
@@ -63,10 +67,43 @@ void VarnLabel::AppendCode(uint16_t code) {
 void VarnLabel::SetCaption(const QString& caption) {
     caption_ = caption;
     setText(VarnLines(caption_).join(QChar(10)));
+    FitCaption();
 }
 
 void VarnLabel::SetForeColor(uint32_t bgr) {
     SetRole(*this, QPalette::WindowText, bgr);
+}
+
+void VarnLabel::resizeEvent(QResizeEvent* event) {
+    QLabel::resizeEvent(event);
+    FitCaption();
+}
+
+void VarnLabel::changeEvent(QEvent* event) {
+    QLabel::changeEvent(event);
+    // A font the window sets is the label's own again; the caption is fitted from it.
+    if (event->type() == QEvent::FontChange && !fitting_) {
+        ownPoints_ = font().pointSizeF();
+        FitCaption();
+    }
+}
+
+void VarnLabel::FitCaption() {
+    if (ownPoints_ <= 0 || fitting_) return;
+    const QRectF room = contentsRect();
+    if (room.isEmpty()) return;
+    constexpr double kSmallest = 5;
+    const int flags = static_cast<int>(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0);
+    QFont fitted = font();
+    for (double points = ownPoints_; points >= kSmallest; points -= 0.5) {
+        fitted.setPointSizeF(points);
+        const QRectF needed = QFontMetricsF(fitted, this).boundingRect(room, flags, text());
+        if (needed.width() <= room.width() && needed.height() <= room.height()) break;
+    }
+    if (fitted == font()) return;
+    fitting_ = true;
+    setFont(fitted);
+    fitting_ = false;
 }
 
 uint32_t VarnLabel::ForeColor() const {

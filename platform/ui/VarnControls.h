@@ -16,6 +16,9 @@ namespace thornmere {
 // The game's look for these controls.
 QFont VarnFont();
 
+// A label shows its caption whole in the room its window gives it, whatever the screen's pixels per inch: a
+// caption that does not fit at the label's own font is shown in a smaller one, by half points down to 5 (the
+// windows were laid out for captions at 120 pixels per inch in narrower fonts than ours).
 class VarnLabel : public QLabel, public VarnText {
     Q_OBJECT
   public:
@@ -30,8 +33,16 @@ class VarnLabel : public QLabel, public VarnText {
     void SetForeColor(uint32_t bgr);
     [[nodiscard]] uint32_t ForeColor() const;
 
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
   private:
+    void FitCaption();
+
     QString caption_;
+    bool fitting_ = false;
+    double ownPoints_ = 0; // the font size the window gave, which a caption that fits shows at
 };
 
 class VarnListBox : public QListWidget, public VarnText {

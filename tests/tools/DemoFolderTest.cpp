@@ -18,7 +18,10 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdlib>
 #include <cstring>
+#include <map>
+#include <string_view>
 
 namespace thornmere::demo {
 namespace {
@@ -162,6 +165,55 @@ TEST(DemoPictureTables, OneSizeAFileAndHotSpotsInsideTheirPictures) {
         EXPECT_TRUE(QRect(0, 0, picture->width, picture->height)
                         .contains(QRect(spot.x, spot.y, spot.width, spot.height)));
     }
+}
+
+// One picture serves windows of different sizes. Every part a window takes lies inside its picture (a part
+// beyond it shows black or another drawing's seam), and a window's background is no larger than its windows
+// together, so that the largest window meets its frame at its edges.
+TEST(DemoPictureTables, PicturesHoldThePartsTheirWindowsTake) {
+    const std::vector<PictureRow> all = DemoPictures();
+    std::map<std::string_view, QRect> together;
+    for (const PicturePart& part : DemoPictureParts()) {
+        SCOPED_TRACE(std::string(part.picture) + ", " + std::string(part.window));
+        const auto picture =
+            std::find_if(all.begin(), all.end(), [&](const PictureRow& r) { return r.file == part.picture; });
+        ASSERT_NE(picture, all.end());
+        const QRect rect(part.x, part.y, part.width, part.height);
+        EXPECT_TRUE(QRect(0, 0, picture->width, picture->height).contains(rect));
+        if (picture->look == PictureLook::Window) together[part.picture] |= rect;
+    }
+    for (const PictureRow& row : all) {
+        if (const auto parts = together.find(row.file); parts != together.end()) {
+            EXPECT_EQ(parts->second, QRect(0, 0, row.width, row.height)) << row.file;
+        }
+    }
+}
+
+// Each drawing a window cuts out of a sheet is drawn whole where the window cuts it: a frame at the middle of
+// each of its edges, the drawing's parchment inside.
+TEST_F(DemoFolderTest, SheetDrawingsAreFramedWhereTheWindowsCutThem) {
+    // The stored high set keeps 16 bits a pixel: near the parchment is parchment.
+    const auto parchment = [](QRgb pixel) {
+        const QColor near = art::Parchment;
+        return std::abs(qRed(pixel) - near.red()) + std::abs(qGreen(pixel) - near.green()) +
+                   std::abs(qBlue(pixel) - near.blue()) <
+               24;
+    };
+    const QImage sheet = ReadImage(Folder().Path("\\graphics\\high\\drawingsres.vx"));
+    ASSERT_FALSE(sheet.isNull());
+    int drawings = 0;
+    for (const PicturePart& part : DemoPictureParts()) {
+        if (part.picture != "drawingsres.vx") continue;
+        SCOPED_TRACE(std::string(part.window));
+        ++drawings;
+        const QRect rect(part.x, part.y, part.width, part.height);
+        for (const QPoint edge :
+             {QPoint(rect.center().x(), rect.top() + 1), QPoint(rect.center().x(), rect.bottom() - 1),
+              QPoint(rect.left() + 1, rect.center().y()), QPoint(rect.right() - 1, rect.center().y())})
+            EXPECT_FALSE(parchment(sheet.pixel(edge))) << edge.x() << "," << edge.y();
+        EXPECT_TRUE(parchment(sheet.pixel(rect.topLeft() + QPoint(9, 9))));
+    }
+    EXPECT_GT(drawings, 0);
 }
 
 // The buttons are drawn where the windows' hot spots lie: the drawn picture differs there from the plain

@@ -23,6 +23,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFontMetricsF>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -138,7 +139,17 @@ int CheckHotSpots(QWidget& window, Findings& findings) {
     return checked;
 }
 
-// Renders the window and probes every visible picture control and every control that takes clicks.
+// A caption shown whole in its label: wrapped as the label wraps it, in the label's font on the screen it is
+// on, it needs no more room than the label gives.
+bool CaptionFits(const VarnLabel& label) {
+    const QRectF room = label.contentsRect();
+    const int flags = static_cast<int>(label.alignment()) | (label.wordWrap() ? Qt::TextWordWrap : 0);
+    const QRectF needed = QFontMetricsF(label.font(), &label).boundingRect(room, flags, label.text());
+    return needed.width() <= room.width() && needed.height() <= room.height();
+}
+
+// Renders the window and probes every visible picture control, every control that takes clicks and every
+// caption.
 void Probe(QWidget& window, Findings& findings) {
     CheckHotSpots(window, findings);
     const QImage shot = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -147,6 +158,8 @@ void Probe(QWidget& window, Findings& findings) {
         if (!control->isVisibleTo(&window) || control->width() < 4 || control->height() < 4) continue;
         const std::optional<ControlKind> kind = KindOf(*control);
         if (!kind) continue;
+        if (auto* label = qobject_cast<VarnLabel*>(control); label && !CaptionFits(*label))
+            findings.push_back(title + "." + control->objectName().toStdString() + ": its caption is cut");
         const QRect place =
             QRect(control->mapTo(&window, QPoint(0, 0)), control->size()).intersected(shot.rect());
         if (place.isEmpty()) continue;

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -11,7 +12,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace thornmere::demo {
 
@@ -60,12 +63,15 @@ QString QStringOf(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The largest font up to 14 pixels that fits the caption into the rectangle on one line.
+// The largest font up to 14 pixels that fits the caption into the rectangle on one line, measured (a wide
+// letter like "W" takes more than an average share); 6 pixels at the least.
 QFont CaptionFont(const QString& caption, const QRect& rect) {
     QFont font;
     font.setBold(true);
-    const int byWidth = static_cast<int>(rect.width() / (0.62 * std::max<qsizetype>(caption.size(), 1)));
-    font.setPixelSize(std::clamp(std::min(rect.height() - 4, byWidth), 6, 14));
+    for (int pixels = std::clamp(rect.height() - 4, 6, 14); pixels >= 6; --pixels) {
+        font.setPixelSize(pixels);
+        if (QFontMetrics(font).horizontalAdvance(caption) <= rect.width() - 2) break;
+    }
     return font;
 }
 
@@ -534,8 +540,10 @@ void DrawFrames(QPainter& painter, const PictureRow& row) {
     }
 }
 
-// A sheet the windows cut parts from: framed panels over a woven ground, so that any part shows something.
-void DrawSheet(QPainter& painter, const PictureRow& row) {
+// A sheet the windows cut parts from: framed panels over a woven ground, so that any part shows something;
+// over them, each part a window takes drawn whole where the window cuts it: a framed drawing of the drawings
+// strip, a frame for a text box or a list elsewhere.
+void DrawSheet(QPainter& painter, const PictureRow& row, std::span<const PicturePart> parts) {
     painter.fillRect(0, 0, row.width, row.height, PanelField);
     painter.setPen(QPen(QColor(72, 62, 50), 1));
     for (int d = -row.height; d < row.width; d += 8) painter.drawLine(d, 0, d + row.height, row.height);
@@ -543,6 +551,29 @@ void DrawSheet(QPainter& painter, const PictureRow& row) {
     for (int y = 0; y + 16 <= row.height; y += Cell)
         for (int x = 0; x + 16 <= row.width; x += Cell)
             DrawFrame(painter, QRect(x, y, std::min(Cell, row.width - x), std::min(Cell, row.height - y)), 4);
+    // The smaller over the larger where two overlap, so that the smaller keeps its whole frame and the larger
+    // meets a frame at its edge.
+    std::vector<QRect> drawings;
+    for (const PicturePart& part : parts) {
+        if (part.picture == row.file) drawings.emplace_back(part.x, part.y, part.width, part.height);
+    }
+    std::ranges::sort(drawings, std::greater<>(), [](const QRect& r) { return r.width() * r.height(); });
+    for (const QRect& rect : drawings) {
+        if (row.file != "drawingsres.vx") {
+            // A frame round a text box or a list: the window's control fills the middle.
+            painter.fillRect(rect, Field);
+            DrawFrame(painter, rect, 5);
+            continue;
+        }
+        painter.fillRect(rect, art::Parchment);
+        DrawFrame(painter, rect, 5);
+        const QRectF inside = QRectF(rect).adjusted(12, 12, -12, -12);
+        if (rect.height() > rect.width()) {
+            DrawCastle(painter, inside.adjusted(0, inside.height() / 4, 0, -inside.height() / 4), 5);
+        } else {
+            DrawVillage(painter, inside);
+        }
+    }
 }
 
 void DrawTopBar(QPainter& painter, const PictureRow& row, std::span<const HotSpot> spots) {
@@ -630,7 +661,8 @@ uint32_t DemoNameHash(std::string_view name) {
     return hash;
 }
 
-QImage DrawDemoPicture(const PictureRow& row, std::span<const HotSpot> spots) {
+QImage DrawDemoPicture(const PictureRow& row, std::span<const HotSpot> spots,
+                       std::span<const PicturePart> parts) {
     QImage image(row.width, row.height, QImage::Format_RGB32);
     if (image.isNull()) return image;
     image.fill(Field);
@@ -650,7 +682,7 @@ QImage DrawDemoPicture(const PictureRow& row, std::span<const HotSpot> spots) {
         DrawFrames(painter, row);
         break;
     case PictureLook::Sheet:
-        DrawSheet(painter, row);
+        DrawSheet(painter, row, parts);
         break;
     case PictureLook::TopBar:
         DrawTopBar(painter, row, spots);
@@ -672,7 +704,8 @@ QImage DrawDemoPicture(const PictureRow& row, std::span<const HotSpot> spots) {
             DrawCastle(painter, QRectF(row.width * 0.3, row.height * 0.12, row.width * 0.4, row.height * 0.4),
                        row.frames);
         } else {
-            image.fill(QColor(78, 110, 60));
+            // On the map's plain ground, which shows round the building.
+            image.fill(QColor::fromRgb(DemoMeadow));
             if (row.frames == 6) {
                 DrawFieldPlot(painter, QRectF(all).adjusted(3, 8, -3, -6), 1);
             } else if (row.frames == 7) {
@@ -789,10 +822,11 @@ QImage DrawDemoMap(const StageMapRow& map) {
         case MapControl::WarBuilding:
         case MapControl::WarBuilding2:
         case MapControl::WarBuilding3:
-            // The castle's own image stands here at its level; the land shows only its trodden yard.
+            // The castle's own image stands here at its level, centred on the site; the land shows only
+            // the trodden yard under the largest level's foot.
             painter.setPen(Qt::NoPen);
             painter.setBrush(art::Earth);
-            painter.drawEllipse(QRectF(site.x - 12, site.y + 26, 64, 20));
+            painter.drawEllipse(QRectF(site.x - 46, site.y + 22, 92, 22));
             break;
         case MapControl::VillageImg:
             DrawVillage(painter, rect);

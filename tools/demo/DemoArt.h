@@ -12,8 +12,10 @@
 
 namespace thornmere::demo {
 
-// The picture of a row at its size, with the hot spots that lie on it drawn as buttons, tabs and rows.
-QImage DrawDemoPicture(const PictureRow& row, std::span<const HotSpot> spots);
+// The picture of a row at its size, with the hot spots that lie on it drawn as buttons, tabs and rows, and
+// the parts of it that windows cut out drawn whole.
+QImage DrawDemoPicture(const PictureRow& row, std::span<const HotSpot> spots,
+                       std::span<const PicturePart> parts);
 
 // A stage's map as a landscape: meadows and woods, the roads along its waypoint graph, and at its sites the
 // castles, villages, windmills, outposts, fields and monuments.

@@ -63,7 +63,7 @@ class FolderWriter {
         };
         std::vector<Drawn> pictures;
         for (const PictureRow& row : DemoPictures())
-            pictures.push_back({row.file, DrawDemoPicture(row, DemoHotSpots())});
+            pictures.push_back({row.file, DrawDemoPicture(row, DemoHotSpots(), DemoPictureParts())});
         std::vector<QImage> maps;
         for (const StageMapRow& map : DemoStageMaps()) maps.push_back(DemoMapPicture(map));
         for (const uint8_t colorBits : SetColorBits) {

@@ -29,7 +29,7 @@ constexpr PictureRow StagePictures[] = {
     {"graphic_smallbox.vx", 250, 119, L::Window, 1, "message boxes and the army choice panel"},
     {"graphic_normalbox.vx", 500, 251, L::Window, 1, "the question and report boxes"},
     {"graphic_largebox.vx", 500, 500, L::Window, 1, "the large report boxes"},
-    {"graphic_scrollbox.vx", 400, 500, L::Window, 1, "the trading scroll of the diplomacy dialog"},
+    {"graphic_scrollbox.vx", 689, 535, L::Window, 1, "the boxes' scroll and the dialogs' scrolls"},
     {"graphic_build.vx", 810, 610, L::Window, 1, "the buildings dialog"},
     {"graphic_blacksmith.vx", 810, 610, L::Window, 1, "the blacksmith"},
     {"graphic_army.vx", 810, 610, L::Window, 1, "the recruiting dialog"},
@@ -37,8 +37,8 @@ constexpr PictureRow StagePictures[] = {
     {"graphic_diploframe.vx", 540, 420, L::Panel, 1, "the diplomacy dialog's envoy page"},
     {"graphic_realm.vx", 810, 609, L::Window, 1, "the realm overview"},
     {"graphic_menu.vx", 809, 610, L::Window, 1, "the in-game menu"},
-    {"graphic_objectives.vx", 1280, 960, L::Window, 1, "the objectives screen"},
-    {"graphic_objectivesframe.vx", 1280, 960, L::Window, 1, "the objectives screen's frame"},
+    {"graphic_objectives.vx", 1280, 1024, L::Window, 1, "the objectives screen"},
+    {"graphic_objectivesframe.vx", 1280, 1024, L::Window, 1, "the objectives screen's frame"},
     {"graphic_keep.vx", 810, 610, L::Fortress, 1, "the castle dialog at the keep"},
     {"graphic_bailey.vx", 810, 610, L::Fortress, 2, "the castle dialog at the bailey"},
     {"graphic_fort.vx", 810, 610, L::Fortress, 3, "the castle dialog at the fort"},
@@ -49,17 +49,20 @@ constexpr PictureRow StagePictures[] = {
     {"candleres.vx", 192, 64, L::Frames, 6, "the candles of the recruiting, diplomacy and realm dialogs"},
     // The second pack.
     {"framesres.vx", 512, 320, L::Sheet, 1, "frames the dialogs cut out"},
-    {"drawingsres.vx", 256, 544, L::Sheet, 1, "drawings; the tax dialog's ends at 461 + 74"},
+    {"drawingsres.vx", 324, 544, L::Sheet, 1, "drawings; the tax dialog's ends at 461 + 74"},
     {"scrollsres.vx", 256, 128, L::Sheet, 1, "scrolls; the in-game menu's volume scrolls"},
     {"iconsres.vx", 128, 640, L::Sheet, 1, "the dialogs' icons"},
     {"picturesres.vx", 1805, 1135, L::Sheet, 1,
      "event tiles (ending at 1461 + 344, 908 + 227), the army panel"},
-    {"keepres.vx", 40, 40, L::Fortress, 1, "the castle site at the keep"},
-    {"bailyres.vx", 40, 40, L::Fortress, 2, "the castle site at the bailey"},
-    {"fortres.vx", 40, 40, L::Fortress, 3, "the castle site at the fort"},
-    {"castleres.vx", 40, 40, L::Fortress, 5, "the castle site at the castle"},
-    {"bunkerres.vx", 40, 40, L::Fortress, 4, "the castle site at the stronghold"},
-    {"buildres.vx", 40, 40, L::Fortress, 0, "the castle site while building"},
+    // The castle site's pictures are centred on the site and grow with the level, from the size of the site's
+    // design to the size of a village; the largest stands on the yard the map draws and clears the farm
+    // plots beside the site on the early stages' maps.
+    {"keepres.vx", 56, 48, L::Fortress, 1, "the castle site at the keep"},
+    {"bailyres.vx", 62, 53, L::Fortress, 2, "the castle site at the bailey"},
+    {"fortres.vx", 68, 58, L::Fortress, 3, "the castle site at the fort"},
+    {"castleres.vx", 80, 68, L::Fortress, 5, "the castle site at the castle"},
+    {"bunkerres.vx", 74, 63, L::Fortress, 4, "the castle site at the stronghold"},
+    {"buildres.vx", 56, 48, L::Fortress, 0, "the castle site while building"},
     // The bar reaches 150 pixels down: the map scrolls no lower than that under it.
     {"menutopres.vx", 1280, 152, L::TopBar, 1, "the map's top bar"},
     {"menubottomres.vx", 1280, 32, L::BottomBar, 1, "the map's bottom bar"},
@@ -135,6 +138,25 @@ constexpr PictureRow LobbypackPictures[] = {
 
 constexpr PictureRow TunerpanelPictures[] = {
     {"graphic_caption3.vx", 400, 160, L::Title, 1, "the title above the settings"},
+};
+
+// The parts of pictures that windows take, in the pictures' pixels. A window scaled for 96 pixels per inch is
+// a quarter larger, its picture boxes and the pictures are not.
+constexpr PicturePart PictureParts[] = {
+    // The scroll: the boxes' background and two scrolls inside dialogs.
+    {"graphic_scrollbox.vx", 0, 0, 551, 428, "the save, load, map information and about boxes"},
+    {"graphic_scrollbox.vx", 0, 0, 689, 535, "the same boxes scaled for 96 pixels per inch"},
+    {"graphic_scrollbox.vx", 0, 0, 400, 500, "the diplomacy dialog's trade scroll"},
+    {"graphic_scrollbox.vx", 0, 0, 350, 400, "the blacksmith's item scroll"},
+    // The drawings the windows copy out of the strip.
+    {"drawingsres.vx", 0, 0, 153, 263, "the about box"},
+    {"drawingsres.vx", 153, 0, 171, 268, "the map information box"},
+    {"drawingsres.vx", 112, 403, 120, 65, "the buildings dialog"},
+    {"drawingsres.vx", 112, 461, 121, 74, "the tax dialog"},
+    // The frames the windows copy round their text boxes and lists.
+    {"scrollsres.vx", 0, 77, 228, 48,
+     "the text boxes of the save and load boxes, the blacksmith, the map box"},
+    {"picturesres.vx", 182, 681, 355, 95, "the file list of the save and load boxes"},
 };
 
 // The buttons, tabs and rows the windows lay over their pictures, in the pictures' pixels.
@@ -635,6 +657,28 @@ std::vector<PictureRow> DemoPictures() {
 
 std::span<const HotSpot> DemoHotSpots() {
     return HotSpots;
+}
+
+std::span<const PicturePart> DemoPictureParts() {
+    static const std::vector<PicturePart> parts = [] {
+        std::vector<PicturePart> all(std::begin(PictureParts), std::end(PictureParts));
+        // The objectives screen fills the screen with its background and, under the intro, its frame; at
+        // 800 x 600 and 1024 x 768 both lie at (-50, -100).
+        constexpr PicturePart Screens[] = {
+            {{}, 50, 100, 800, 600, "the objectives screen at 800 x 600"},
+            {{}, 50, 100, 1024, 768, "the objectives screen at 1024 x 768"},
+            {{}, 0, 0, 1280, 960, "the objectives screen at 1280 x 960"},
+            {{}, 0, 0, 1280, 1024, "the objectives screen at 1280 x 1024"},
+        };
+        for (const std::string_view picture : {"graphic_objectives.vx", "graphic_objectivesframe.vx"}) {
+            for (PicturePart screen : Screens) {
+                screen.picture = picture;
+                all.push_back(screen);
+            }
+        }
+        return all;
+    }();
+    return parts;
 }
 
 std::span<const StageMapRow> DemoStageMaps() {

@@ -71,6 +71,20 @@ struct HotSpot {
     std::string_view caption; // empty: none, the window writes its own text over it
 };
 
+// A part of a picture that a window takes. A window whose background the picture is shows it from the
+// top-left corner at the window's size, or from where the window places it; a window that copies a drawing
+// out of a sheet takes the drawing's rectangle. One picture serves windows of different sizes, so the maker
+// draws each part to look whole in the window that takes it: a background framed along the outline of all its
+// parts together, a sheet's drawings each in its own frame. The picture is as large as all its parts.
+struct PicturePart {
+    std::string_view picture; // the row's file
+    int x;
+    int y;
+    int width;
+    int height;
+    std::string_view window; // the window that takes it
+};
+
 // A place drawn and named on a stage's demo map, in map pixels.
 struct MapSite {
     std::string_view label;
@@ -141,6 +155,7 @@ std::span<const PictureRow> ProgramPictures(DemoProgram program);
 // Every program's pictures, each file once.
 std::vector<PictureRow> DemoPictures();
 std::span<const HotSpot> DemoHotSpots();
+std::span<const PicturePart> DemoPictureParts();
 // The maps of the registered stages, each from its stage's tables: the map picture's size and the sites its
 // layout places.
 std::span<const StageMapRow> DemoStageMaps();

@@ -10,6 +10,7 @@
 #include "VbColor.h"
 
 #include <QElapsedTimer>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QSignalSpy>
@@ -255,6 +256,44 @@ TEST(VarnControls, ALabelTakesTheFocusWhenClicked) {
     QSignalSpy focus(ControlEvents::Of(label), &ControlEvents::GotFocus);
     QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(focus.count(), 1);
+}
+
+// A caption too long for its label is shown whole in a smaller font; the next caption that fits is shown at
+// the label's own font again, and a font the window sets becomes the label's own.
+TEST(VarnControls, ALabelShowsItsCaptionWholeInTheRoomItHas) {
+    VarnLabel label;
+    label.setGeometry(0, 0, 80, 30);
+    label.show();
+    const double own = label.font().pointSizeF();
+    const auto fits = [&label] {
+        const QRectF room = label.contentsRect();
+        const QRectF needed =
+            QFontMetricsF(label.font(), &label)
+                .boundingRect(room, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, label.text());
+        return needed.width() <= room.width() && needed.height() <= room.height();
+    };
+
+    label.SetCaption(QStringLiteral("the caption of table 3, entry 9"));
+    EXPECT_LT(label.font().pointSizeF(), own);
+    EXPECT_TRUE(fits());
+
+    label.SetCaption(QStringLiteral("Arm"));
+    EXPECT_EQ(label.font().pointSizeF(), own);
+
+    QFont windows = label.font();
+    windows.setPointSizeF(7);
+    label.setFont(windows);
+    label.Clear();
+    for (const char16_t code : std::u16string_view(u"a caption of many more words")) label.AppendCode(code);
+    EXPECT_LT(label.font().pointSizeF(), 7);
+    EXPECT_TRUE(fits());
+    label.SetCaption(QStringLiteral("Arm"));
+    EXPECT_EQ(label.font().pointSizeF(), 7);
+
+    // A larger room takes the larger font back.
+    label.SetCaption(QStringLiteral("the caption of table 3, entry 9"));
+    label.setGeometry(0, 0, 400, 30);
+    EXPECT_EQ(label.font().pointSizeF(), 7);
 }
 
 TEST(AniPushButton, ReportsDownUpAndAClickOnlyForALeftPressReleasedOverIt) {

@@ -120,17 +120,19 @@ class MapDialogWindows final : public MapDialogs,
     [[nodiscard]] bool ArmyWalking() const override;
     RestoreView& MapView() override;
     void ShowMessage(TableText text) override;
-    // DialogHost
+    // DialogServices
     [[nodiscard]] QImage HostPicture(std::string_view name) const override;
-    SoundChannels* Channels() override;
+    [[nodiscard]] QImage PackPicture(std::string_view name) const override;
+    SoundChannels* Channels() override; // also SaveLoadHost's
+    void PlayClickSound() override;
+    void PlayCheckClick() override;
     void StartMusicTimer() override;
-    [[nodiscard]] const TutorialHooks& Tutorial() const override;
+    TutorialHooks& Tutorial() override;
+    // DialogHost
     [[nodiscard]] const ObjectiveRules* Objectives() const override;
     // RealmDialogHost
-    void PlayClickSound() override;
     void StopChannelSound(int channel) override;
     void SetFromRelLbl(std::string_view caption) override;
-    TutorialHooks& Tutorial() override;
     void ShowChurchDemand(ChurchDemand demand) override;
     // SaveLoadHost
     void ShowMessage(int16_t entry) override;

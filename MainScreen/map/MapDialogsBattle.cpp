@@ -32,8 +32,8 @@ constexpr int kSilent = -10000;
 
 MapBattleHost::MapBattleHost(GameState& state, MapDialogWindows& dialogs, Camp1Frm& map, TimerFrm& timers,
                              Scenario& scenario, TutorialHooks& tutorial, const StageMapData& stageMap)
-    : state_(state), dialogs_(dialogs), map_(map), timers_(timers), scenario_(scenario), tutorial_(tutorial),
-      sieges_(SiegePositionsOf(stageMap)), handOver_(state, *this) {
+    : DialogServicesOn(dialogs), state_(state), dialogs_(dialogs), map_(map), timers_(timers),
+      scenario_(scenario), tutorial_(tutorial), sieges_(SiegePositionsOf(stageMap)), handOver_(state, *this) {
     // The hand-over watches the battle program itself, so the results always belong to their battle.
     QObject::connect(&timers_.BattleTimer, &GameTimer::Tick, &map_,
                      [this] { handOver_.BattleTimer_Timer(); });
@@ -97,14 +97,6 @@ void MapBattleHost::ShowBattleFailed(TableText text) {
 
 BattleWorld MapBattleHost::World() {
     return BattleWorld{map_.Views(), map_.Views(), scenario_, tutorial_};
-}
-
-SoundChannels* MapBattleHost::Channels() {
-    return &timers_.Channels;
-}
-
-void MapBattleHost::StartMusicTimer() {
-    timers_.MusicTimer.SetEnabled(true);
 }
 
 void MapBattleHost::RestartMapAnimations() {

@@ -25,7 +25,7 @@ class TutorialHooks;
 struct GameState;
 struct StageMapData;
 
-class MapBattleHost final : public BattleHandOverHost, public BattleDialogHost {
+class MapBattleHost final : public BattleHandOverHost, public BattleDialogHost, public DialogServicesOn {
   public:
     MapBattleHost(GameState& state, MapDialogWindows& dialogs, Camp1Frm& map, TimerFrm& timers,
                   Scenario& scenario, TutorialHooks& tutorial, const StageMapData& stageMap);
@@ -49,8 +49,6 @@ class MapBattleHost final : public BattleHandOverHost, public BattleDialogHost {
     // BattleDialogHost
     BattleWorld World() override;
     [[nodiscard]] SiegePositions Sieges() const override { return sieges_; }
-    SoundChannels* Channels() override;
-    void StartMusicTimer() override;
     void RestartMapAnimations() override;
     void ShowNoMovesIcon(uint8_t camp) override;
     void HideWarWarning() override;

@@ -66,6 +66,7 @@ class PeopleFrm;
 class MapMenuDialogs;
 class ArmyDialogs;
 class CovertDialogs;
+class MapBattleHost;
 
 // The in-game dialogs over the map: the message dialog, the message viewer, the objectives screen and the
 // realm's dialogs (tax, science, church, weather, trading post), with the map as their host. Until the map is
@@ -156,6 +157,9 @@ class MapDialogWindows final : public MapDialogs,
     [[nodiscard]] TutorialHooks* StageTutorial() const { return tutorial_; }
     [[nodiscard]] TimerFrm* Timers() const { return timers_; }
     [[nodiscard]] Camp1Frm* Map() const { return map_; }
+    // The battle family over this map (map/MapDialogsBattle), while it lives; null before and after.
+    void AttachBattles(MapBattleHost* battles) { battles_ = battles; }
+    [[nodiscard]] MapBattleHost* Battles() const { return battles_; }
     // What ends the program once a stage end has started the next one (the program's immediate end by
     // default).
     void SetEndProgram(std::function<void()> endProgram) { endProgram_ = std::move(endProgram); }
@@ -177,6 +181,7 @@ class MapDialogWindows final : public MapDialogs,
     TimerFrm* timers_ = nullptr;
     const ResourceFrm* resources_ = nullptr;
     Camp1Frm* map_ = nullptr;
+    MapBattleHost* battles_ = nullptr;
     std::unique_ptr<MessagesFrm> messages_;
     std::unique_ptr<PeopleFrm> people_;
     std::unique_ptr<MapMenuDialogs> menuDialogs_;

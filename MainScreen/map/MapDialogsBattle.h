@@ -1,6 +1,7 @@
 #pragma once
 // The battle family over the map: the hand-over's and the battle dialogs' host on the map window, the timer
-// window and the in-game dialogs, and the opener of the siege dialog.
+// window and the in-game dialogs, and the opener of the siege dialog. It hands itself to the dialog windows
+// it is made with, which open the siege dialog through it while it lives.
 //
 //     MapBattleHost battles(state, dialogs, map, timers, scenario, tutorial, data.Map);
 //     views.StartBattleHook = [&](const BattleLaunch& launch) { battles.HandOver().StartBattle(launch); };

@@ -5,7 +5,7 @@
 // records it.
 
 #include "core/DialogServices.h"
-#include "dialogs/MessageLog.h"
+#include "core/MessageLog.h"
 
 #include <string_view>
 

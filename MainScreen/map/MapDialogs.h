@@ -3,10 +3,10 @@
 // other dialog by its type), through one narrow interface, so that the map does not depend on how they are
 // built. MapDialogWindows opens the real windows over the map.
 
+#include "core/MessageLog.h"
 #include "core/SaveLoadHost.h"
 #include "dialogs/DialogHost.h"
 #include "dialogs/DialogType.h"
-#include "dialogs/MessageLog.h"
 #include "economy/EconomyHost.h"
 #include "economy/RealmDialogHost.h"
 #include "economy/Withheld.h"

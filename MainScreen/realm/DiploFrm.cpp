@@ -8,14 +8,14 @@
 #include "Pictures.h"
 #include "VarnControls.h"
 #include "art/HostArt.h"
+#include "core/ClipView.h"
 #include "core/DialogParts.h"
 #include "core/GameState.h"
 #include "core/TextWriters.h"
-#include "dialogs/ClipView.h"
 #include "economy/EconomyParts.h"
 #include "realm/DiplomacyHost.h"
-#include "realm/TradeAgreements.h"
 #include "scenario/StageData.h"
+#include "turn/TradeAgreements.h"
 
 #include <QMouseEvent>
 

@@ -4,7 +4,7 @@
 // candle timers. The stage program implements it over the map; a test fakes it.
 
 #include "core/DialogServices.h"
-#include "dialogs/MessageLog.h"
+#include "core/MessageLog.h"
 #include "turn/TurnHost.h"
 
 #include <cstdint>

@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
-# Builds and runs every test: the formatting check (clang-format), the unit, window and program tests under
-# AddressSanitizer and UndefinedBehaviorSanitizer, clang-tidy over every source the build compiles, a short run of
-# every fuzz target, and the benchmarks (printed, never asserted).
+# Builds and runs every test: the formatting check (clang-format), the layering of the stage code's includes, the
+# unit, window and program tests under AddressSanitizer and UndefinedBehaviorSanitizer, clang-tidy over every
+# source the build compiles, a short run of every fuzz target, and the benchmarks (printed, never asserted).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
 
 echo "== formatting (clang-format, the repository's .clang-format)"
 git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
+
+echo "== layers (no subsystem folder includes one above it)"
+bash scripts/check-layers.sh
 
 echo "== tests (sanitized build in build-test/)"
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTHORNMERE_SANITIZE=ON >/dev/null

@@ -3,8 +3,8 @@
 // that stand together, and splitting one camp into two. What happens on the map goes through ScenarioView.
 
 #include "VbTypes.h"
-#include "army/ArmyRecords.h"
 #include "core/ArmyCamp.h"
+#include "core/ArmyRecords.h"
 #include "core/MapMarker.h"
 
 #include <array>

@@ -16,14 +16,10 @@ namespace thornmere {
 class Scenario;
 class ScenarioView;
 
-class ArmyDialogHost : public RealmDialogHost {
+class ArmyDialogHost : public virtual RealmDialogHost {
   public:
     [[nodiscard]] virtual ScenarioView& ArmyMap() = 0;
     [[nodiscard]] virtual Scenario& ArmyScenario() = 0;
-    // A picture of the picture packs ("soldierlstres", "sold3res", "bowres"); a null image when missing.
-    [[nodiscard]] virtual QImage PackPicture(std::string_view name) const = 0;
-    // The check-box click on `ClickChanel01` (called only while the program has sound).
-    virtual void PlayCheckClick() = 0;
     // A picture of the picture host on a map object ("CampStatusRes2").
     virtual void SetMapPicture(MapObject object, std::string_view picture) = 0;
     // Another army dialog, modal, over the one that asks (the armoury, the combining).

@@ -9,8 +9,8 @@
 //     RecruitUp(state, model);                  // one tick of the held Up button
 //     RaiseArmy(state, model, scenario, view);  // OK
 
-#include "army/ArmyRecords.h"
 #include "army/UnitCatalogue.h"
+#include "core/ArmyRecords.h"
 
 #include <cstdint>
 #include <string>

@@ -3,7 +3,7 @@
 // shows for it; and the armoury's stocks by name, so that recruiting, disbanding and the blacksmith read one
 // table. Stocks are read wide and written back clamped to their field's width.
 
-#include "army/ArmyRecords.h"
+#include "core/ArmyRecords.h"
 
 #include <array>
 #include <cstdint>

@@ -5,22 +5,16 @@
 // implements it; a test fakes it.
 
 #include "battle/BattleConsequences.h"
+#include "core/DialogServices.h"
 
 #include <cstdint>
 
 namespace thornmere {
 
-struct SoundChannels;
-
-class BattleDialogHost {
+class BattleDialogHost : public virtual DialogServices {
   public:
-    virtual ~BattleDialogHost() = default;
     virtual BattleWorld World() = 0;
     [[nodiscard]] virtual SiegePositions Sieges() const = 0;
-    // The timer window's channels, or nothing when the program has none.
-    virtual SoundChannels* Channels() = 0;
-    // `MusicTimer`, which brings the music and the ambience back.
-    virtual void StartMusicTimer() = 0;
     // The map animations (`SetMapAnimations`(-1)) and the tooltips timer back, as the options ask.
     virtual void RestartMapAnimations() = 0;
     // Camp N's status icon shows the picture host's `CampStatusRes2` (no moves left).

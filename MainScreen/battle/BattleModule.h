@@ -7,7 +7,7 @@
 // outcome is applied only when it fits the battle that was handed over (CheckBattleResult).
 
 #include "BattleFiles.h"
-#include "army/ArmyRecords.h"
+#include "core/ArmyRecords.h"
 #include "scenario/ScenarioView.h"
 
 #include <cstdint>

@@ -4,6 +4,7 @@
 // the texts of the rows.
 
 #include "ControlRows.h"
+#include "core/DialogServices.h"
 
 #include <QImage>
 #include <QPoint>
@@ -15,6 +16,7 @@
 #include <functional>
 #include <span>
 #include <string_view>
+#include <type_traits>
 
 class QObject;
 
@@ -80,19 +82,20 @@ enum class ClickChannel : uint8_t { Check, Button };
 [[nodiscard]] bool SoundOn(const GameState& state);
 // The click on its channel, while the program has sound; nothing when there are no channels.
 void PlayClick(SoundChannels* channels, const GameState& state, ClickChannel channel);
-// The button's and the check box's click through the dialog's host: its channels, or the click it plays.
+// The button's and the check box's click through the dialog's services (or, for a host without them, its
+// channels).
 template <class Host> void PlayButtonClick(Host& host, const GameState& state) {
-    if constexpr (requires { host.Channels(); }) {
-        PlayClick(host.Channels(), state, ClickChannel::Button);
-    } else {
+    if constexpr (std::is_base_of_v<DialogServices, Host>) {
         if (SoundOn(state)) host.PlayClickSound();
+    } else {
+        PlayClick(host.Channels(), state, ClickChannel::Button);
     }
 }
 template <class Host> void PlayCheckBoxClick(Host& host, const GameState& state) {
-    if constexpr (requires { host.Channels(); }) {
-        PlayClick(host.Channels(), state, ClickChannel::Check);
-    } else {
+    if constexpr (std::is_base_of_v<DialogServices, Host>) {
         if (SoundOn(state)) host.PlayCheckClick();
+    } else {
+        PlayClick(host.Channels(), state, ClickChannel::Check);
     }
 }
 

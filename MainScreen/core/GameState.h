@@ -12,11 +12,11 @@
 #include "TextTable.h"
 #include "VbRandom.h"
 #include "VbTypes.h"
-#include "army/ArmyRecords.h"
+#include "core/ArmyRecords.h"
 #include "core/MapMarker.h"
+#include "core/MessageLog.h"
+#include "core/RivalState.h"
 #include "core/RulesTable.h"
-#include "dialogs/MessageLog.h"
-#include "rivals/RivalState.h"
 
 #include <array>
 #include <cstdint>
@@ -269,5 +269,12 @@ struct GameState : SavedState {
     Bool16 StatusEventFlag2;
     std::array<Bool16, 5> EnemyCampShown{};
 };
+
+// The objectives screen's marks: no line marked, the stage not won (a load or a replay puts another state in
+// place).
+inline void ClearObjectiveMarks(GameState& state) {
+    state.ObjectiveMet.fill(0);
+    state.AllObjectivesMet = Bool16::False();
+}
 
 } // namespace thornmere

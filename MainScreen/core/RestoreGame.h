@@ -7,7 +7,7 @@
 // The redraw goes through RestoreView, which the map window implements; a test records the calls.
 
 #include "core/GameState.h"
-#include "dialogs/MessageLog.h"
+#include "core/MessageLog.h"
 
 #include <cstdint>
 #include <span>

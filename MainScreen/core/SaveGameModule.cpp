@@ -1,7 +1,5 @@
 #include "core/SaveGameModule.h"
 
-#include "dialogs/Objectives.h"
-
 #include "core/GameState.h"
 #include "core/RestoreGame.h"
 #include "core/SaveRecord.h"

@@ -2,7 +2,7 @@
 // The event clips the end of turn asks for in PendingMovie, and the order they play in: the assassination's
 // outcome first, then the scout's, then the death clip, one clip at a time.
 
-#include "dialogs/MessageLog.h"
+#include "core/MessageLog.h"
 
 #include <array>
 #include <cstdint>

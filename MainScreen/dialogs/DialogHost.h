@@ -4,29 +4,16 @@
 // pictures, the timer window's channels and music timer, and the tutorial's hooks. The stage program
 // implements it over its windows; a test fakes it.
 
+#include "core/DialogServices.h"
 #include "dialogs/EventEffects.h"
 #include "dialogs/StageEnd.h"
 
-#include <QImage>
-
-#include <string_view>
-
 namespace thornmere {
 
-struct SoundChannels;
-class TutorialHooks;
 struct ObjectiveRules;
 
-class DialogHost : public EventEffectsHost, public StageEndHost {
+class DialogHost : public EventEffectsHost, public StageEndHost, public virtual DialogServices {
   public:
-    // A picture of the picture host by its control name ("BoxLargeRes", "Picture5"); a null image when the
-    // host has none (the dialog then shows a placeholder).
-    [[nodiscard]] virtual QImage HostPicture(std::string_view name) const = 0;
-    // The timer window's channels, or nothing when the program has none.
-    virtual SoundChannels* Channels() = 0;
-    // The timer window's one-shot MusicTimer (13 s), which starts the music and the ambience again.
-    virtual void StartMusicTimer() = 0;
-    [[nodiscard]] virtual const TutorialHooks& Tutorial() const = 0;
     // The stage's objectives, which the objectives screen shows and tests; nothing when the stage has none.
     [[nodiscard]] virtual const ObjectiveRules* Objectives() const = 0;
 

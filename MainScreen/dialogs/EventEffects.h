@@ -8,7 +8,7 @@
 // 25 to 255 (and the quit confirmation's 105 and 106) are answered like 0.
 
 #include "core/MapObject.h"
-#include "dialogs/MessageLog.h"
+#include "core/MessageLog.h"
 #include "economy/ClsFields.h"
 #include "scenario/ScenarioView.h"
 

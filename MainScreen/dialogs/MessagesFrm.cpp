@@ -7,8 +7,8 @@
 #include "VarnControls.h"
 #include "core/DialogParts.h"
 #include "core/GameState.h"
+#include "core/MessageLog.h"
 #include "dialogs/DialogHost.h"
-#include "dialogs/MessageLog.h"
 
 #include <array>
 #include <string>

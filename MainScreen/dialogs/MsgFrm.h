@@ -8,7 +8,7 @@
 
 #include "ControlRows.h"
 #include "GameWindow.h"
-#include "dialogs/MessageLog.h"
+#include "core/MessageLog.h"
 #include "turn/TurnHost.h"
 
 #include <cstdint>

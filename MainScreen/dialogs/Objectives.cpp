@@ -41,9 +41,4 @@ void MarkObjectives(const ObjectiveRules* rules, GameState& state, const Tutoria
     state.AllObjectivesMet = Bool16::True();
 }
 
-void ClearObjectiveMarks(GameState& state) {
-    state.ObjectiveMet.fill(0);
-    state.AllObjectivesMet = Bool16::False();
-}
-
 } // namespace thornmere

@@ -50,7 +50,6 @@ bool AllObjectivesHold(const ObjectiveRules* rules, const GameState& state, cons
 // The screen's test: every line that holds gets its mark, and once all the tested lines carry one,
 // AllObjectivesMet is set. Without rules nothing is marked.
 void MarkObjectives(const ObjectiveRules* rules, GameState& state, const TutorialHooks& tutorial);
-// No line marked, the stage not won.
-void ClearObjectiveMarks(GameState& state);
+// No line marked, the stage not won: ClearObjectiveMarks (core/GameState.h).
 
 } // namespace thornmere

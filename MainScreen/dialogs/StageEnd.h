@@ -15,7 +15,7 @@
 
 #include "CampaignFiles.h"
 #include "StageList.h"
-#include "dialogs/MessageLog.h"
+#include "core/MessageLog.h"
 
 #include <cstdint>
 #include <string_view>

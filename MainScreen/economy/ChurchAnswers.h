@@ -3,7 +3,7 @@
 // what it writes into the people dialog's religion line and which message it posts. Only a tax the realm
 // cannot pay is refused; the dialog then stays open, and refusing the tax is the way out.
 
-#include "dialogs/MessageLog.h"
+#include "core/MessageLog.h"
 
 #include <cstdint>
 #include <string_view>

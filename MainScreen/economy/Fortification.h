@@ -3,7 +3,7 @@
 // name, gold effect, garrison capacity, picture and siege defences, the garrison's counts, and the report of
 // a level under construction.
 
-#include "army/ArmyRecords.h"
+#include "core/ArmyRecords.h"
 
 #include <array>
 #include <cstdint>

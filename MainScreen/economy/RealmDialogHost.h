@@ -4,33 +4,41 @@
 // dialog's religion line and the tutorial's hooks. The stage program implements it over its windows; a test
 // records it.
 
-#include "dialogs/MessageLog.h"
-
-#include <QImage>
+#include "core/DialogServices.h"
+#include "core/MessageLog.h"
 
 #include <string_view>
 
 namespace thornmere {
 
-class TutorialHooks;
-
-class RealmDialogHost : public MessageLogView {
+class RealmDialogHost : public MessageLogView, public virtual DialogServices {
   public:
-    // A picture of the picture host by its control name ("BoxNormalRes", "Picture4"); a null image when the
-    // host has none (the dialog then shows a placeholder).
-    [[nodiscard]] virtual QImage HostPicture(std::string_view name) const = 0;
-    // The button click on `ClickChanel02` (the dialogs call it only while the program has sound).
-    virtual void PlayClickSound() = 0;
     // Stops environment channel 1..4 (`EnvChanel01`..`EnvChanel04`).
     virtual void StopChannelSound(int channel) = 0;
     // The people dialog's religion line `FromRelLbl`, written whether or not that dialog is open.
     virtual void SetFromRelLbl(std::string_view caption) = 0;
-    virtual TutorialHooks& Tutorial() = 0;
 
   protected:
     RealmDialogHost() = default;
     RealmDialogHost(const RealmDialogHost&) = default;
     RealmDialogHost& operator=(const RealmDialogHost&) = default;
+};
+
+// The realm calls of another host: a family's host that extends RealmDialogHost but is not the dialog windows
+// themselves derives from it beside its own interface and adds only its own calls.
+class RealmDialogHostOn : public virtual RealmDialogHost, public DialogServicesOn {
+  public:
+    explicit RealmDialogHostOn(RealmDialogHost& host) : DialogServicesOn(host), host_(host) {}
+
+    void ShowHelperText(TableText text) override { host_.ShowHelperText(text); }
+    void PlayChannelSound(int channel, std::string_view file) override {
+        host_.PlayChannelSound(channel, file);
+    }
+    void StopChannelSound(int channel) override { host_.StopChannelSound(channel); }
+    void SetFromRelLbl(std::string_view caption) override { host_.SetFromRelLbl(caption); }
+
+  private:
+    RealmDialogHost& host_;
 };
 
 } // namespace thornmere

@@ -5,9 +5,9 @@
 #include "FormScaling.h"
 #include "Pictures.h"
 #include "VarnControls.h"
+#include "core/ClipView.h"
 #include "core/DialogParts.h"
 #include "core/GameState.h"
-#include "dialogs/ClipView.h"
 #include "economy/RealmDialogHost.h"
 #include "economy/SeasonReport.h"
 

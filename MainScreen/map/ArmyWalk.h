@@ -10,7 +10,7 @@
 // that walk. Moves never drop below 0.
 
 #include "core/MapObject.h"
-#include "dialogs/MessageLog.h"
+#include "core/MessageLog.h"
 #include "scenario/WaypointEvents.h"
 
 #include <cstdint>

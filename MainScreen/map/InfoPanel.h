@@ -4,7 +4,7 @@
 // panel first, so a line its routine does not write stays empty.
 
 #include "VbTypes.h"
-#include "army/ArmyRecords.h"
+#include "core/ArmyRecords.h"
 #include "map/MapSitesView.h"
 
 #include <cstdint>

@@ -291,17 +291,24 @@ void MapDialogWindows::StartMusicTimer() {
     if (timers_ != nullptr) timers_->MusicTimer.SetEnabled(true);
 }
 
-const TutorialHooks& MapDialogWindows::Tutorial() const {
-    if (tutorial_ != nullptr) return *tutorial_;
-    return noTutorial;
-}
-
 const ObjectiveRules* MapDialogWindows::Objectives() const {
     return scenario_ != nullptr ? scenario_->Data().Objectives : nullptr;
 }
 
+QImage MapDialogWindows::PackPicture(std::string_view name) const {
+    if (resources_ == nullptr) return {};
+    const uint8_t bits = state_->DisplaySettings.ColorBits;
+    // The armoury strip lies in the third pack, the soldiers, the items and the covert units in the fourth.
+    return name == "armouryres" ? resources_->DataControl3().Load(bits, name)
+                                : resources_->DataControl4().Load(bits, name);
+}
+
 void MapDialogWindows::PlayClickSound() {
     if (map_ != nullptr) map_->Views().PlayClickSound();
+}
+
+void MapDialogWindows::PlayCheckClick() {
+    if (timers_ != nullptr) timers_->Channels.ClickChanel01.Play();
 }
 
 void MapDialogWindows::StopChannelSound(int channel) {

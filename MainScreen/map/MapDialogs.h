@@ -3,10 +3,10 @@
 // other dialog by its type), through one narrow interface, so that the map does not depend on how they are
 // built. MapDialogWindows opens the real windows over the map.
 
+#include "core/MessageLog.h"
 #include "core/SaveLoadHost.h"
 #include "dialogs/DialogHost.h"
 #include "dialogs/DialogType.h"
-#include "dialogs/MessageLog.h"
 #include "economy/EconomyHost.h"
 #include "economy/RealmDialogHost.h"
 #include "economy/Withheld.h"
@@ -66,6 +66,7 @@ class PeopleFrm;
 class MapMenuDialogs;
 class ArmyDialogs;
 class CovertDialogs;
+class MapBattleHost;
 
 // The in-game dialogs over the map: the message dialog, the message viewer, the objectives screen and the
 // realm's dialogs (tax, science, church, weather, trading post), with the map as their host. Until the map is
@@ -120,17 +121,19 @@ class MapDialogWindows final : public MapDialogs,
     [[nodiscard]] bool ArmyWalking() const override;
     RestoreView& MapView() override;
     void ShowMessage(TableText text) override;
-    // DialogHost
+    // DialogServices
     [[nodiscard]] QImage HostPicture(std::string_view name) const override;
-    SoundChannels* Channels() override;
+    [[nodiscard]] QImage PackPicture(std::string_view name) const override;
+    SoundChannels* Channels() override; // also SaveLoadHost's
+    void PlayClickSound() override;
+    void PlayCheckClick() override;
     void StartMusicTimer() override;
-    [[nodiscard]] const TutorialHooks& Tutorial() const override;
+    TutorialHooks& Tutorial() override;
+    // DialogHost
     [[nodiscard]] const ObjectiveRules* Objectives() const override;
     // RealmDialogHost
-    void PlayClickSound() override;
     void StopChannelSound(int channel) override;
     void SetFromRelLbl(std::string_view caption) override;
-    TutorialHooks& Tutorial() override;
     void ShowChurchDemand(ChurchDemand demand) override;
     // SaveLoadHost
     void ShowMessage(int16_t entry) override;
@@ -154,6 +157,9 @@ class MapDialogWindows final : public MapDialogs,
     [[nodiscard]] TutorialHooks* StageTutorial() const { return tutorial_; }
     [[nodiscard]] TimerFrm* Timers() const { return timers_; }
     [[nodiscard]] Camp1Frm* Map() const { return map_; }
+    // The battle family over this map (map/MapDialogsBattle), while it lives; null before and after.
+    void AttachBattles(MapBattleHost* battles) { battles_ = battles; }
+    [[nodiscard]] MapBattleHost* Battles() const { return battles_; }
     // What ends the program once a stage end has started the next one (the program's immediate end by
     // default).
     void SetEndProgram(std::function<void()> endProgram) { endProgram_ = std::move(endProgram); }
@@ -175,6 +181,7 @@ class MapDialogWindows final : public MapDialogs,
     TimerFrm* timers_ = nullptr;
     const ResourceFrm* resources_ = nullptr;
     Camp1Frm* map_ = nullptr;
+    MapBattleHost* battles_ = nullptr;
     std::unique_ptr<MessagesFrm> messages_;
     std::unique_ptr<PeopleFrm> people_;
     std::unique_ptr<MapMenuDialogs> menuDialogs_;

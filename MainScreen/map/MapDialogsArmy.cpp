@@ -17,7 +17,6 @@
 #include "map/DialogSprites.h"
 #include "map/MapDialogs.h"
 #include "map/MapViews.h"
-#include "map/RealmHostOnMap.h"
 #include "map/TimerFrm.h"
 #include "scenario/Scenario.h"
 
@@ -27,23 +26,12 @@
 namespace thornmere {
 
 // The army dialogs' view of the map and the program's other windows.
-class ArmyMapHost final : public RealmHostOnMap<ArmyDialogHost> {
+class ArmyMapHost final : public ArmyDialogHost, public RealmDialogHostOn {
   public:
-    using RealmHostOnMap::RealmHostOnMap;
+    explicit ArmyMapHost(MapDialogWindows& windows) : RealmDialogHostOn(windows), windows_(windows) {}
 
     ScenarioView& ArmyMap() override { return windows_.Map()->Views(); }
     Scenario& ArmyScenario() override { return *windows_.StageScenario(); }
-    [[nodiscard]] QImage PackPicture(std::string_view name) const override {
-        const ResourceFrm* resources = windows_.Resources();
-        if (resources == nullptr) return {};
-        const uint8_t bits = windows_.State()->DisplaySettings.ColorBits;
-        // The armoury strip lies in the third pack, the soldiers and the items in the fourth.
-        return name == "armouryres" ? resources->DataControl3().Load(bits, name)
-                                    : resources->DataControl4().Load(bits, name);
-    }
-    void PlayCheckClick() override {
-        if (TimerFrm* timers = windows_.Timers()) timers->Channels.ClickChanel01.Play();
-    }
     void SetMapPicture(MapObject object, std::string_view picture) override {
         windows_.SetMapObjectPicture(object, picture);
     }
@@ -59,6 +47,9 @@ class ArmyMapHost final : public RealmHostOnMap<ArmyDialogHost> {
         views.ShowTableText("BlacksmithLbl", TableText{4, nameEntry});
         views.SetCaption("ProduceWeaponLbl", batch);
     }
+
+  private:
+    MapDialogWindows& windows_;
 };
 
 namespace {

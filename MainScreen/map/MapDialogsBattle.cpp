@@ -14,17 +14,9 @@
 #include "scenario/Scenario.h"
 #include "scenario/StageData.h"
 
-#include <map>
-
 namespace thornmere {
 
 namespace {
-
-// The battle host of each dialog host, for the dialogs the map opens by name.
-std::map<const MapDialogWindows*, MapBattleHost*>& Hosts() {
-    static std::map<const MapDialogWindows*, MapBattleHost*> hosts;
-    return hosts;
-}
 
 constexpr int kSilent = -10000;
 
@@ -32,18 +24,18 @@ constexpr int kSilent = -10000;
 
 MapBattleHost::MapBattleHost(GameState& state, MapDialogWindows& dialogs, Camp1Frm& map, TimerFrm& timers,
                              Scenario& scenario, TutorialHooks& tutorial, const StageMapData& stageMap)
-    : state_(state), dialogs_(dialogs), map_(map), timers_(timers), scenario_(scenario), tutorial_(tutorial),
-      sieges_(SiegePositionsOf(stageMap)), handOver_(state, *this) {
+    : DialogServicesOn(dialogs), state_(state), dialogs_(dialogs), map_(map), timers_(timers),
+      scenario_(scenario), tutorial_(tutorial), sieges_(SiegePositionsOf(stageMap)), handOver_(state, *this) {
     // The hand-over watches the battle program itself, so the results always belong to their battle.
     QObject::connect(&timers_.BattleTimer, &GameTimer::Tick, &map_,
                      [this] { handOver_.BattleTimer_Timer(); });
-    Hosts()[&dialogs_] = this;
+    dialogs_.AttachBattles(this);
 }
 
 MapBattleHost::~MapBattleHost() {
     timers_.BattleTimer.SetEnabled(false);
     QObject::disconnect(&timers_.BattleTimer, &GameTimer::Tick, &map_, nullptr);
-    Hosts().erase(&dialogs_);
+    dialogs_.AttachBattles(nullptr);
 }
 
 void MapBattleHost::SilenceMap() {
@@ -99,14 +91,6 @@ BattleWorld MapBattleHost::World() {
     return BattleWorld{map_.Views(), map_.Views(), scenario_, tutorial_};
 }
 
-SoundChannels* MapBattleHost::Channels() {
-    return &timers_.Channels;
-}
-
-void MapBattleHost::StartMusicTimer() {
-    timers_.MusicTimer.SetEnabled(true);
-}
-
 void MapBattleHost::RestartMapAnimations() {
     if (state_.GameOptions.MapAnimations.isTrue()) scenario_.SetMapAnimations(map_.Views(), Bool16::True());
     if (state_.GameOptions.ShowTooltips.isTrue()) timers_.TooltipsTimer.SetEnabled(true);
@@ -132,8 +116,8 @@ void MapBattleHost::ShowSiegeDialog() {
 }
 
 void ShowBattleDialog(MapDialogWindows& host, DialogType dialog) {
-    const auto found = Hosts().find(&host);
-    if (dialog == DialogType::SiegeFrm && found != Hosts().end()) found->second->ShowSiegeDialog();
+    MapBattleHost* battles = host.Battles();
+    if (dialog == DialogType::SiegeFrm && battles != nullptr) battles->ShowSiegeDialog();
 }
 
 } // namespace thornmere

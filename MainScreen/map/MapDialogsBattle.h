@@ -1,6 +1,7 @@
 #pragma once
 // The battle family over the map: the hand-over's and the battle dialogs' host on the map window, the timer
-// window and the in-game dialogs, and the opener of the siege dialog.
+// window and the in-game dialogs, and the opener of the siege dialog. It hands itself to the dialog windows
+// it is made with, which open the siege dialog through it while it lives.
 //
 //     MapBattleHost battles(state, dialogs, map, timers, scenario, tutorial, data.Map);
 //     views.StartBattleHook = [&](const BattleLaunch& launch) { battles.HandOver().StartBattle(launch); };
@@ -25,7 +26,7 @@ class TutorialHooks;
 struct GameState;
 struct StageMapData;
 
-class MapBattleHost final : public BattleHandOverHost, public BattleDialogHost {
+class MapBattleHost final : public BattleHandOverHost, public BattleDialogHost, public DialogServicesOn {
   public:
     MapBattleHost(GameState& state, MapDialogWindows& dialogs, Camp1Frm& map, TimerFrm& timers,
                   Scenario& scenario, TutorialHooks& tutorial, const StageMapData& stageMap);
@@ -49,8 +50,6 @@ class MapBattleHost final : public BattleHandOverHost, public BattleDialogHost {
     // BattleDialogHost
     BattleWorld World() override;
     [[nodiscard]] SiegePositions Sieges() const override { return sieges_; }
-    SoundChannels* Channels() override;
-    void StartMusicTimer() override;
     void RestartMapAnimations() override;
     void ShowNoMovesIcon(uint8_t camp) override;
     void HideWarWarning() override;

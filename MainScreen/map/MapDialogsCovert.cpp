@@ -7,7 +7,6 @@
 #include "map/Camp1Frm.h"
 #include "map/MapDialogs.h"
 #include "map/MapViews.h"
-#include "map/RealmHostOnMap.h"
 #include "map/TimerFrm.h"
 #include "rivals/CovertHost.h"
 #include "rivals/GuardFrm.h"
@@ -34,15 +33,10 @@ OverviewRules StageOverview(const MapDialogWindows& host) {
 } // namespace
 
 // The covert units dialog's view of the map and the program's other windows.
-class CovertMapHost final : public RealmHostOnMap<CovertHost> {
+class CovertMapHost final : public CovertHost, public RealmDialogHostOn {
   public:
-    using RealmHostOnMap::RealmHostOnMap;
+    explicit CovertMapHost(MapDialogWindows& windows) : RealmDialogHostOn(windows), windows_(windows) {}
 
-    [[nodiscard]] QImage PackPicture(std::string_view name) const override {
-        const ResourceFrm* resources = windows_.Resources();
-        if (resources == nullptr) return {};
-        return resources->DataControl4().Load(windows_.State()->DisplaySettings.ColorBits, name);
-    }
     [[nodiscard]] QImage MapSurfacePicture() const override {
         const auto* surface = windows_.Map()->Controls().Get<PictureBox>("MapSurface");
         return surface != nullptr ? surface->Picture() : QImage();
@@ -51,9 +45,9 @@ class CovertMapHost final : public RealmHostOnMap<CovertHost> {
         if (unit == CovertPage::Assassin) windows_.Map()->Views().SetVisible("AssassinStatusImg", visible);
         if (unit == CovertPage::Scout) windows_.Map()->Views().SetVisible("ScoutStatusImg", visible);
     }
-    void PlayCheckClick() override {
-        if (TimerFrm* timers = windows_.Timers()) timers->Channels.ClickChanel01.Play();
-    }
+
+  private:
+    MapDialogWindows& windows_;
 };
 
 CovertDialogs::CovertDialogs(MapDialogWindows& windows)

@@ -23,15 +23,11 @@ namespace thornmere {
 namespace {
 
 // The map's side of both dialogs; made for one showing.
-class MapRealmHost final : public RealmOverviewHost {
+class MapRealmHost final : public RealmOverviewHost, public DialogServicesOn {
   public:
-    explicit MapRealmHost(MapDialogWindows& host) : host_(host), state_(*host.State()) {}
+    explicit MapRealmHost(MapDialogWindows& host)
+        : DialogServicesOn(host), host_(host), state_(*host.State()) {}
 
-    [[nodiscard]] QImage HostPicture(std::string_view name) const override { return host_.HostPicture(name); }
-    void PlayClickSound() override { host_.PlayClickSound(); }
-    void PlayListClick() override {
-        if (SoundChannels* channels = host_.Channels()) channels->ClickChanel01.Play();
-    }
     void ShowEvent(uint8_t code, TableText text, EventButton hidden) override {
         host_.ShowEvent(code, text, hidden);
     }

@@ -5,8 +5,8 @@
 // implements it; a test records it.
 
 #include "core/MapObject.h"
+#include "core/MessageLog.h"
 #include "dialogs/DialogType.h"
-#include "dialogs/MessageLog.h"
 #include "scenario/ScenarioView.h"
 #include "turn/TurnHost.h"
 

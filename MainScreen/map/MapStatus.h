@@ -3,7 +3,7 @@
 // values it keeps within their limits), and where the bars move for each screen mode.
 
 #include "core/MapObject.h"
-#include "dialogs/MessageLog.h"
+#include "core/MessageLog.h"
 
 #include <array>
 #include <cstdint>

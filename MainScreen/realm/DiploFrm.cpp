@@ -8,14 +8,14 @@
 #include "Pictures.h"
 #include "VarnControls.h"
 #include "art/HostArt.h"
+#include "core/ClipView.h"
 #include "core/DialogParts.h"
 #include "core/GameState.h"
 #include "core/TextWriters.h"
-#include "dialogs/ClipView.h"
 #include "economy/EconomyParts.h"
 #include "realm/DiplomacyHost.h"
-#include "realm/TradeAgreements.h"
 #include "scenario/StageData.h"
+#include "turn/TradeAgreements.h"
 
 #include <QMouseEvent>
 
@@ -395,12 +395,12 @@ void DiploFrm::ShowRow(const DiploRowView& view) {
 }
 
 void DiploFrm::CountyLst_Click() {
-    if (state_.SoundAvailable.isSet()) host_.PlayListClick();
+    if (state_.SoundAvailable.isSet()) host_.PlayCheckClick();
     ShowRow(CountyRowView(state_, controls_.Get<VarnListBox>("CountyLst")->ListIndex()));
 }
 
 void DiploFrm::RivalsLst_Click() {
-    if (state_.SoundAvailable.isSet()) host_.PlayListClick();
+    if (state_.SoundAvailable.isSet()) host_.PlayCheckClick();
     const int row = controls_.Get<VarnListBox>("RivalsLst")->ListIndex();
     SelectedRival = SelectedRivalOf(row);
     const DiploRowView view = RivalRowView(state_, row, host_.StageRules().Diplomacy);
@@ -519,14 +519,14 @@ void ShowPreview(const GameState& state, const WindowControls& controls, const P
 } // namespace
 
 void DiploFrm::SellLst_Click() {
-    if (state_.SoundAvailable.isSet()) host_.PlayListClick();
+    if (state_.SoundAvailable.isSet()) host_.PlayCheckClick();
     if (!ChooseTradeGood(state_.TradeGoodSold, controls_.Get<VarnListBox>("SellLst")->ListIndex())) return;
     ShowPreview(state_, controls_, {"Label7", 27, "Label9", "Picture3"}, state_.TradeGoodSold,
                 SalePreview(state_), *weaponAnim_, sellClip_);
 }
 
 void DiploFrm::BuyLst_Click() {
-    if (state_.SoundAvailable.isSet()) host_.PlayListClick();
+    if (state_.SoundAvailable.isSet()) host_.PlayCheckClick();
     if (!ChooseTradeGood(state_.TradeGoodBought, controls_.Get<VarnListBox>("BuyLst")->ListIndex())) return;
     ShowPreview(state_, controls_, {"Label8", 28, "Label10", "Picture4"}, state_.TradeGoodBought,
                 PurchasePreview(state_), *weaponAnim2_, buyClip_);

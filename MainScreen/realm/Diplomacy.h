@@ -4,7 +4,7 @@
 // nothing here opens a window. Which tabs a stage offers is
 // the stage's `DiplomacyRules`.
 
-#include "dialogs/MessageLog.h"
+#include "core/MessageLog.h"
 #include "scenario/StageData.h"
 
 #include <cstdint>

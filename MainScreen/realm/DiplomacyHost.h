@@ -3,10 +3,9 @@
 // pictures, the click channels and the environment sounds, the event dialog, and the animation window's
 // candle timers. The stage program implements it over the map; a test fakes it.
 
-#include "dialogs/MessageLog.h"
+#include "core/DialogServices.h"
+#include "core/MessageLog.h"
 #include "turn/TurnHost.h"
-
-#include <QImage>
 
 #include <cstdint>
 #include <string_view>
@@ -15,14 +14,8 @@ namespace thornmere {
 
 struct StageData;
 
-class DiplomacyHost : public MessageLogView {
+class DiplomacyHost : public MessageLogView, public virtual DialogServices {
   public:
-    // A picture of the picture host by its control name ("AlphaSelectors", "BoxScrollRes"); a null image when
-    // the host has none.
-    [[nodiscard]] virtual QImage HostPicture(std::string_view name) const = 0;
-    // `ClickChanel02`, the buttons' click, and `ClickChanel01`, the lists' click (called only with sound).
-    virtual void PlayClickSound() = 0;
-    virtual void PlayListClick() = 0;
     // The event dialog for a code just stored (0 a plain message); returns when it has closed.
     virtual void ShowEvent(uint8_t code, TableText text, EventButton hidden) = 0;
     // The animation window's candle timer 1..3 (`CandleTimer`, `CandleTimer2`, `CandleTimer3`).

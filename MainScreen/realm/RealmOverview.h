@@ -3,7 +3,7 @@
 // before), its leader rows, the marks of its shortcut grid and which shortcuts a stage's map allows.
 // The window draws what these give; nothing here draws.
 
-#include "dialogs/MessageLog.h"
+#include "core/MessageLog.h"
 #include "economy/WorkSlots.h"
 #include "scenario/StageData.h"
 

@@ -7,7 +7,7 @@
 // Names: `AssassinMission` is the mission (1 kill the rival lord, 2 lower his army's morale) and
 // `AssassinTarget` the rival lord it is aimed at (1 or 2).
 
-#include "dialogs/MessageLog.h"
+#include "core/MessageLog.h"
 
 #include <cstdint>
 #include <optional>

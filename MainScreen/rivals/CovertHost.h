@@ -12,16 +12,12 @@
 
 namespace thornmere {
 
-class CovertHost : public RealmDialogHost {
+class CovertHost : public virtual RealmDialogHost {
   public:
-    // A picture of the picture packs by name ("sold17res"); a null image when there is none.
-    [[nodiscard]] virtual QImage PackPicture(std::string_view name) const = 0;
     // The whole picture of the map's `MapSurface`; a null image when there is no map.
     [[nodiscard]] virtual QImage MapSurfacePicture() const = 0;
     // The map's `AssassinStatusImg` (Assassin) or `ScoutStatusImg` (Scout); other pages have no icon.
     virtual void SetCovertStatusIcon(CovertPage unit, bool visible) = 0;
-    // The check-box click `ClickChanel01` (the dialog calls it only while the program has sound).
-    virtual void PlayCheckClick() = 0;
 
   protected:
     CovertHost() = default;

@@ -3,7 +3,7 @@
 // the status; a rival's only while the player has a spy at his court, else "?". Also how the rivals' numbers
 // are written in the developer windows.
 
-#include "dialogs/MessageLog.h"
+#include "core/MessageLog.h"
 #include "scenario/StageData.h"
 
 #include <array>

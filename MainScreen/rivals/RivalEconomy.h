@@ -4,7 +4,7 @@
 // sabotage and the attempt on the player's life; after his armies, the rebels of his realm. Every value may
 // leave its range here; the turn's closing phase clamps them.
 
-#include "rivals/RivalState.h"
+#include "core/RivalState.h"
 #include "rivals/RivalTurnContext.h"
 
 #include <cstddef>

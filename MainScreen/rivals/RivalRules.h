@@ -3,7 +3,7 @@
 // actions, one for its armies and war, and the siege battle's site and roster. Each stage gives its own
 // tables (most share rival lord 2's below), or overrides one phase of RivalLords.
 
-#include "army/ArmyRecords.h"
+#include "core/ArmyRecords.h"
 #include "core/MapObject.h"
 
 #include <array>

@@ -16,7 +16,7 @@
 
 #include "VbTypes.h"
 #include "core/MapMarker.h"
-#include "dialogs/MessageLog.h"
+#include "core/MessageLog.h"
 #include "scenario/ScenarioView.h"
 #include "scenario/StageData.h"
 #include "scenario/WaypointEvents.h"

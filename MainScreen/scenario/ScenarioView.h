@@ -6,7 +6,7 @@
 
 #include "CampaignFiles.h"
 #include "core/MapPort.h"
-#include "dialogs/MessageLog.h"
+#include "core/MessageLog.h"
 
 #include <cstdint>
 #include <string>

@@ -6,11 +6,11 @@
 // more.
 
 #include "VbTypes.h"
-#include "army/ArmyRecords.h"
+#include "core/ArmyRecords.h"
 #include "core/MapObject.h"
-#include "dialogs/MessageLog.h"
+#include "core/MessageLog.h"
+#include "core/RivalState.h"
 #include "dialogs/Objectives.h"
-#include "rivals/RivalState.h"
 #include "scenario/WaypointGraph.h"
 
 #include <array>

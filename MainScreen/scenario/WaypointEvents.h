@@ -10,7 +10,7 @@
 // events run after the walk has started.
 
 #include "core/MapObject.h"
-#include "dialogs/MessageLog.h"
+#include "core/MessageLog.h"
 #include "scenario/ScenarioView.h"
 #include "scenario/StageData.h"
 #include "turn/TurnHost.h"

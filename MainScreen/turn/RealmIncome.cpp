@@ -1,6 +1,6 @@
 #include "turn/RealmIncome.h"
 
-#include "realm/TradeAgreements.h"
+#include "turn/TradeAgreements.h"
 #include "turn/TurnMath.h"
 
 namespace thornmere {

@@ -7,7 +7,7 @@
 // further small interfaces that each stage's scenario implements.
 
 #include "core/MapPort.h"
-#include "dialogs/MessageLog.h"
+#include "core/MessageLog.h"
 #include "economy/ClsFields.h"
 #include "economy/WorkSlots.h"
 

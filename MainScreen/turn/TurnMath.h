@@ -5,7 +5,7 @@
 
 #include "VbTypes.h"
 #include "core/GameState.h"
-#include "dialogs/MessageLog.h"
+#include "core/MessageLog.h"
 
 #include <algorithm>
 #include <cstdint>

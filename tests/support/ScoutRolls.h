@@ -3,7 +3,7 @@
 // drawn right after the reseed from a fixed clock, is the one a test wants.
 
 #include "VbRandom.h"
-#include "dialogs/MessageLog.h"
+#include "core/MessageLog.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "dialogs/MessageLog.h"
+#include "core/MessageLog.h"
 
 #include "core/GameState.h"
 #include "support/RecordingTurnHost.h"

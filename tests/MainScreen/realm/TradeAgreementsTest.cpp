@@ -1,6 +1,6 @@
 // The trade agreement: the one arithmetic of sale and purchase, the scroll's previews and steps, and the end
 // of turn's exchange computing with the same numbers the previews promise.
-#include "realm/TradeAgreements.h"
+#include "turn/TradeAgreements.h"
 
 #include "core/GameState.h"
 

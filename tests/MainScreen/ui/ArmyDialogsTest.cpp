@@ -22,6 +22,7 @@
 #include "platform/system/QtTestApp.h"
 #include "scenario/ScenarioShared.h"
 #include "stages/StageWithheld.h"
+#include "support/FakeDialogServices.h"
 #include "support/FakeScenarioView.h"
 #include "support/NoRivalLords.h"
 
@@ -52,9 +53,9 @@ using Strings = std::vector<std::string>;
 
 using test::NoRivalLords;
 
-class FakeArmyHost final : public ArmyDialogHost {
+class FakeArmyHost final : public ArmyDialogHost, public test::FakeDialogServices {
   public:
-    explicit FakeArmyHost(GameState& state) : state_(state) {}
+    explicit FakeArmyHost(GameState& state) : FakeDialogServices(Trace), state_(state) { Tutor = &Hooks; }
     Strings Trace;
     test::FakeScenarioView View{Stage13Data()};
     NoRivalLords Rivals;
@@ -65,15 +66,10 @@ class FakeArmyHost final : public ArmyDialogHost {
     void PlayChannelSound(int channel, std::string_view file) override {
         Trace.push_back("sound " + std::to_string(channel) + " " + std::string(file));
     }
-    [[nodiscard]] QImage HostPicture(std::string_view) const override { return {}; }
-    void PlayClickSound() override { Trace.emplace_back("click"); }
     void StopChannelSound(int channel) override { Trace.push_back("stop " + std::to_string(channel)); }
     void SetFromRelLbl(std::string_view) override {}
-    TutorialHooks& Tutorial() override { return Hooks; }
     ScenarioView& ArmyMap() override { return View; }
     Scenario& ArmyScenario() override { return StageScenario; }
-    [[nodiscard]] QImage PackPicture(std::string_view) const override { return {}; }
-    void PlayCheckClick() override { Trace.emplace_back("check click"); }
     void SetMapPicture(MapObject object, std::string_view picture) override {
         Trace.push_back(MapObjectName(object) + " " + std::string(picture));
     }

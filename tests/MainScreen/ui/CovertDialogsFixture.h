@@ -9,6 +9,7 @@
 #include "core/TutorialHooks.h"
 #include "platform/system/QtTestApp.h"
 #include "rivals/CovertHost.h"
+#include "support/FakeDialogServices.h"
 
 #include <QTest>
 #include <QTimer>
@@ -22,8 +23,9 @@
 
 namespace thornmere::test {
 
-class RecordingCovertHost final : public CovertHost {
+class RecordingCovertHost final : public CovertHost, public FakeDialogServices {
   public:
+    RecordingCovertHost() : FakeDialogServices(Trace) {}
     std::vector<std::string> Trace;
     QImage Map;
 
@@ -31,21 +33,13 @@ class RecordingCovertHost final : public CovertHost {
     void PlayChannelSound(int channel, std::string_view file) override {
         Trace.push_back("sound " + std::to_string(channel) + " " + std::string(file));
     }
-    [[nodiscard]] QImage HostPicture(std::string_view) const override { return {}; }
-    void PlayClickSound() override { Trace.emplace_back("click"); }
     void StopChannelSound(int) override {}
     void SetFromRelLbl(std::string_view) override {}
-    TutorialHooks& Tutorial() override { return tutorial_; }
-    [[nodiscard]] QImage PackPicture(std::string_view) const override { return {}; }
     [[nodiscard]] QImage MapSurfacePicture() const override { return Map; }
     void SetCovertStatusIcon(CovertPage unit, bool visible) override {
         Trace.push_back(std::string(unit == CovertPage::Assassin ? "assassin" : "scout") +
                         (visible ? " icon shown" : " icon hidden"));
     }
-    void PlayCheckClick() override { Trace.emplace_back("check"); }
-
-  private:
-    StageTutorialHooks tutorial_;
 };
 
 class CovertDialogsTest : public ::testing::Test {

@@ -15,6 +15,7 @@
 #include "dialogs/DialogHost.h"
 #include "platform/system/QtTestApp.h"
 #include "stages/StageObjectives.h"
+#include "support/FakeDialogServices.h"
 #include "support/RecordingRestoreView.h"
 
 #include <QPainter>
@@ -48,8 +49,12 @@ class TutorialAt final : public TutorialHooks {
 
 // A map, battle hand-over and launcher that record, and an event strip whose tiles each have a colour of
 // their own.
-class FakeDialogHost : public DialogHost {
+class FakeDialogHost : public DialogHost, public test::FakeDialogServices {
   public:
+    FakeDialogHost() : FakeDialogServices(Trace) {
+        HostPictures = [](std::string_view name) { return name == "Picture5" ? Strip() : QImage(); };
+        Tutor = &Tutorial_;
+    }
     Strings Trace;
     TutorialAt Tutorial_;
     test::RecordingRestoreView Map;
@@ -87,13 +92,6 @@ class FakeDialogHost : public DialogHost {
     [[nodiscard]] bool ArmyWalking() const override { return Walking; }
     RestoreView& MapView() override { return Map; }
     void ShowMessage(TableText t) override { Trace.push_back("message " + std::to_string(t.Entry)); }
-    [[nodiscard]] QImage HostPicture(std::string_view name) const override {
-        if (name == "Picture5") return Strip();
-        return {};
-    }
-    SoundChannels* Channels() override { return nullptr; }
-    void StartMusicTimer() override { Trace.emplace_back("music timer"); }
-    [[nodiscard]] const TutorialHooks& Tutorial() const override { return Tutorial_; }
     // The objectives of the stage of the state the screen shows.
     const GameState* State = nullptr;
     [[nodiscard]] const ObjectiveRules* Objectives() const override {
@@ -201,7 +199,7 @@ TEST_F(DialogsTest, ShowEventStoresTheCodeAndReturnsOnceAnswered) {
     ClickInModal("MsgFrm", "Noanibtn");
     MsgFrm::ShowEvent(state_, host_, 22, CampaignText(94), EventButton::OkAniBtn);
     // The defeat sounds as the dialog opens; the music comes back by the timer.
-    EXPECT_EQ(host_.Trace, (Strings{"music timer", "objectives", "hide markers"}));
+    EXPECT_EQ(host_.Trace, (Strings{"music timer", "click", "objectives", "hide markers"}));
     EXPECT_EQ(state_.PendingEvent, 0);
 
     ClickInModal("MsgFrm", "Noanibtn");

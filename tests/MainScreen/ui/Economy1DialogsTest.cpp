@@ -16,6 +16,7 @@
 #include "economy/Construction.h"
 #include "economy/EconomyHost.h"
 #include "platform/system/QtTestApp.h"
+#include "support/FakeDialogServices.h"
 
 #include <QTest>
 #include <QTimer>
@@ -47,8 +48,14 @@ class StepTutorial final : public TutorialHooks {
     std::vector<std::string> calls;
 };
 
-class FakeEconomyHost final : public EconomyHost {
+class FakeEconomyHost final : public EconomyHost, public test::FakeDialogServices {
   public:
+    FakeEconomyHost() {
+        HostPictures = [this](std::string_view name) {
+            return pictures ? pictures->Picture(name) : QImage();
+        };
+        Tutor = &tutorial;
+    }
     void PlaceCastleSite(MapPicture picture, int16_t, int16_t, bool, bool) override {
         calls.push_back("site " + std::string(MapPictureName(picture)));
     }
@@ -58,11 +65,6 @@ class FakeEconomyHost final : public EconomyHost {
     void WalkArmyCamp(uint8_t camp, uint8_t waypoint) override {
         calls.push_back("walk " + std::to_string(camp) + " to " + std::to_string(waypoint));
     }
-    [[nodiscard]] QImage HostPicture(std::string_view name) const override {
-        return pictures ? pictures->Picture(name) : QImage();
-    }
-    SoundChannels* Channels() override { return nullptr; }
-    TutorialHooks& Tutorial() override { return tutorial; }
     void ShowCastleInfo() override { calls.emplace_back("castle screen"); }
 
     std::vector<std::string> calls;

@@ -13,6 +13,7 @@
 #include "core/TutorialHooks.h"
 #include "economy/RealmDialogHost.h"
 #include "platform/system/QtTestApp.h"
+#include "support/FakeDialogServices.h"
 
 #include <QPainter>
 #include <QTest>
@@ -51,30 +52,32 @@ QRgb PictureColour(int x, int y) {
     return qRgb(x / 4 % 256, y / 4 % 256, 200);
 }
 
-class FakeRealmHost final : public RealmDialogHost {
+class FakeRealmHost final : public RealmDialogHost, public test::FakeDialogServices {
   public:
     Strings Trace;
     TutorialAt Tutorial_;
 
-    FakeRealmHost() { Tutorial_.Trace = &Trace; }
+    FakeRealmHost() : FakeDialogServices(Trace) {
+        Tutorial_.Trace = &Trace;
+        Tutor = &Tutorial_;
+        HostPictures = [](std::string_view name) {
+            if (name != "Picture5") return QImage();
+            QImage strip(1805, 1135, QImage::Format_RGB32);
+            QPainter painter(&strip);
+            for (const int x : {85, 429})
+                for (const int y : {0, 227, 454})
+                    painter.fillRect(x, y, 344, 227, QColor(PictureColour(x, y)));
+            return strip;
+        };
+    }
     void ShowHelperText(TableText t) override { Trace.push_back("hint " + std::to_string(t.Entry)); }
     void PlayChannelSound(int channel, std::string_view file) override {
         Trace.push_back("sound " + std::to_string(channel) + " " + std::string(file));
     }
-    [[nodiscard]] QImage HostPicture(std::string_view name) const override {
-        if (name != "Picture5") return {};
-        QImage strip(1805, 1135, QImage::Format_RGB32);
-        QPainter painter(&strip);
-        for (const int x : {85, 429})
-            for (const int y : {0, 227, 454}) painter.fillRect(x, y, 344, 227, QColor(PictureColour(x, y)));
-        return strip;
-    }
-    void PlayClickSound() override { Trace.emplace_back("click"); }
     void StopChannelSound(int channel) override { Trace.push_back("stop " + std::to_string(channel)); }
     void SetFromRelLbl(std::string_view caption) override {
         Trace.push_back("FromRelLbl " + std::string(caption));
     }
-    TutorialHooks& Tutorial() override { return Tutorial_; }
 };
 
 class Economy2DialogsTest : public ::testing::Test {

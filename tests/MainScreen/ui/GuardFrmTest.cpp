@@ -80,7 +80,7 @@ TEST_F(GuardFrmTest, AssassinSentWithTheStatuePrice) {
     EXPECT_EQ(state_.AssassinMission, 1);
     EXPECT_EQ(state_.AssassinState, 4);
     EXPECT_EQ(state_.Gold, 0);
-    EXPECT_NE(std::find(host_.Trace.begin(), host_.Trace.end(), "check"), host_.Trace.end());
+    EXPECT_NE(std::find(host_.Trace.begin(), host_.Trace.end(), "check click"), host_.Trace.end());
     EXPECT_EQ(host_.Trace.back(), "assassin icon shown");
 }
 

@@ -5,6 +5,7 @@
 
 #include "CovertDialogsFixture.h"
 #include "Level_13/Stage13Data.h"
+#include "support/FakeDialogServices.h"
 
 #include <QPainter>
 
@@ -14,27 +15,24 @@ namespace {
 using LeaderFrmTest = CovertDialogsTest;
 
 // A host whose portrait strip paints each leader's row in its own colour.
-class PortraitHost final : public RealmDialogHost {
+class PortraitHost final : public RealmDialogHost, public test::FakeDialogServices {
   public:
+    PortraitHost() {
+        HostPictures = [](std::string_view name) {
+            if (name != "Picture5") return QImage();
+            QImage strip(100, 700, QImage::Format_RGB32);
+            strip.fill(Qt::white);
+            QPainter painter(&strip);
+            painter.fillRect(0, 405, 85, 85, Qt::blue);
+            painter.fillRect(0, 490, 85, 85, Qt::green);
+            painter.fillRect(0, 575, 85, 85, Qt::yellow);
+            return strip;
+        };
+    }
     void ShowHelperText(TableText) override {}
     void PlayChannelSound(int, std::string_view) override {}
-    [[nodiscard]] QImage HostPicture(std::string_view name) const override {
-        if (name != "Picture5") return {};
-        QImage strip(100, 700, QImage::Format_RGB32);
-        strip.fill(Qt::white);
-        QPainter painter(&strip);
-        painter.fillRect(0, 405, 85, 85, Qt::blue);
-        painter.fillRect(0, 490, 85, 85, Qt::green);
-        painter.fillRect(0, 575, 85, 85, Qt::yellow);
-        return strip;
-    }
-    void PlayClickSound() override {}
     void StopChannelSound(int) override {}
     void SetFromRelLbl(std::string_view) override {}
-    TutorialHooks& Tutorial() override { return tutorial_; }
-
-  private:
-    StageTutorialHooks tutorial_;
 };
 
 TEST_F(LeaderFrmTest, ProfilesOfThePlayerAndTheRivals) {

@@ -7,6 +7,7 @@
 #include "core/TutorialHooks.h"
 #include "dialogs/DialogHost.h"
 #include "dialogs/MenuFrm.h"
+#include "support/FakeDialogServices.h"
 #include "support/RecordingRestoreView.h"
 
 #include <optional>
@@ -15,7 +16,7 @@
 
 namespace thornmere::test {
 
-class MenuDialogHost : public DialogHost {
+class MenuDialogHost : public DialogHost, public FakeDialogServices {
   public:
     std::vector<std::string> Trace;
     RecordingRestoreView Map;
@@ -45,14 +46,7 @@ class MenuDialogHost : public DialogHost {
     [[nodiscard]] bool ArmyWalking() const override { return false; }
     RestoreView& MapView() override { return Map; }
     void ShowMessage(TableText t) override { Trace.push_back("message " + std::to_string(t.Entry)); }
-    [[nodiscard]] QImage HostPicture(std::string_view) const override { return {}; }
-    SoundChannels* Channels() override { return nullptr; }
-    void StartMusicTimer() override {}
-    [[nodiscard]] const TutorialHooks& Tutorial() const override { return tutorial_; }
     [[nodiscard]] const ObjectiveRules* Objectives() const override { return nullptr; }
-
-  private:
-    StageTutorialHooks tutorial_;
 };
 
 class MenuSaveLoadHost : public SaveLoadHost {

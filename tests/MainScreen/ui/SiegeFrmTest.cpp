@@ -11,6 +11,7 @@
 #include "core/TutorialHooks.h"
 #include "economy/RealmDialogHost.h"
 #include "platform/system/QtTestApp.h"
+#include "support/FakeDialogServices.h"
 #include "support/FakeScenarioView.h"
 #include "support/RecordingTurnHost.h"
 
@@ -23,21 +24,15 @@
 namespace thornmere {
 namespace {
 
-class NoRealmHost final : public RealmDialogHost {
+class NoRealmHost final : public RealmDialogHost, public test::FakeDialogServices {
   public:
     void ShowHelperText(TableText) override {}
     void PlayChannelSound(int, std::string_view) override {}
-    [[nodiscard]] QImage HostPicture(std::string_view) const override { return {}; }
-    void PlayClickSound() override {}
     void StopChannelSound(int) override {}
     void SetFromRelLbl(std::string_view) override {}
-    TutorialHooks& Tutorial() override { return tutorial_; }
-
-  private:
-    StageTutorialHooks tutorial_;
 };
 
-class FakeBattleHost final : public BattleDialogHost {
+class FakeBattleHost final : public BattleDialogHost, public test::FakeDialogServices {
   public:
     explicit FakeBattleHost(GameState& state) : state_(state), host_(state) {}
     test::FakeScenarioView map{Stage13Data()};
@@ -46,8 +41,6 @@ class FakeBattleHost final : public BattleDialogHost {
 
     BattleWorld World() override { return BattleWorld{map, host_, scenario_, tutorial_}; }
     [[nodiscard]] SiegePositions Sieges() const override { return SiegePositionsOf(Stage13Data().Map); }
-    SoundChannels* Channels() override { return nullptr; }
-    void StartMusicTimer() override {}
     void RestartMapAnimations() override {}
     void ShowNoMovesIcon(uint8_t) override {}
     void HideWarWarning() override {}

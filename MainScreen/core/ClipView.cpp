@@ -1,4 +1,4 @@
-#include "dialogs/ClipView.h"
+#include "core/ClipView.h"
 
 #include <QPainter>
 #include <QVideoFrame>

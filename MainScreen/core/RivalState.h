@@ -4,7 +4,7 @@
 
 #include "BinaryIO.h"
 #include "VbTypes.h"
-#include "army/ArmyRecords.h"
+#include "core/ArmyRecords.h"
 
 #include <array>
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "realm/TradeAgreements.h"
+#include "turn/TradeAgreements.h"
 
 #include "core/GameState.h"
 #include "turn/TurnMath.h"

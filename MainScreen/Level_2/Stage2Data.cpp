@@ -148,7 +148,8 @@ const StageData& Stage2Data() {
         d.CountyName = 139;
         d.Overview = OverviewRules{};
         d.Diplomacy = DiplomacyRules{};
-        d.ArmyChoice = ArmyChoiceRules{.GateWaypoint = 2, .RosterMode = 1, .AnyLineSelects = true};
+        d.ArmyChoice = ArmyChoiceRules{
+            .GateWaypoint = 2, .RosterMode = 1, .AnyLineSelects = true, .CloseButton = "Noanibtn"};
         d.SpecialButton = SpecialUnitsButton::SoundOnly;
         d.QuarryShutWhileRival1Lives = true;
         d.DebugCloseButton = true;

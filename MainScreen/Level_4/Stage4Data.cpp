@@ -182,7 +182,7 @@ const StageData& Stage4Data() {
                                    .Sites = {.Wood = true}};
         d.Diplomacy = DiplomacyRules{.Tabs = {.Rivals = true, .Counties = false, .RivalList = 2},
                                      .RivalsAlwaysOpen = true};
-        d.ArmyChoice = ArmyChoiceRules{.GateWaypoint = 2, .AnyLineSelects = true};
+        d.ArmyChoice = ArmyChoiceRules{.GateWaypoint = 2, .AnyLineSelects = true, .CloseButton = "Noanibtn"};
         d.Markers = Stage4Markers();
         d.SpecialButton = SpecialUnitsButton::DialogAsDesigned;
         d.QuarryShutWhileRival1Lives = true;

@@ -148,6 +148,9 @@ struct ArmyChoiceRules {
     // The army list's line 1..3 selects its camp without asking whether it exists or, during a siege of the
     // castle, stands at the gate.
     bool AnyLineSelects = false;
+
+    // ---- The panel's closing button (it hides the panel without a choice), by the stage's name for it
+    std::string_view CloseButton = "OkAniBtn";
 };
 
 // A control of a dialog that the stage keeps from the player: a building its catalogue does not offer, a unit

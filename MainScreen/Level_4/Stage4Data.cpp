@@ -152,7 +152,7 @@ const StageData& Stage4Data() {
             .CastleGateWaypoint = 2,
             .CastleView = {-250, -450},
             .ScrollSpeed = 1.0F,
-            .VillageWaypoints = {28, 0, 0},
+            .VillageWaypoints = {28, 37, 53},
             .RecruitWaypoints = {62, 0},
             .Surface = {0, 0, 1530, 1460},
         };

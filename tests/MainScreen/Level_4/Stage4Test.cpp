@@ -3,12 +3,15 @@
 
 #include "support/ArmyWalkFakes.h"
 #include "support/FakeScenarioView.h"
+#include "support/RecordingMap.h"
+#include "support/RecordingSitesView.h"
 #include "support/ScoutRolls.h"
 
 #include "Level_4/Stage4Data.h"
 #include "Level_4/Stage4Scenario.h"
 #include "common/CodecTestSupport.h"
 #include "core/SaveRecord.h"
+#include "map/MapSites.h"
 #include "scenario/ScenarioShared.h"
 #include "stages/StageMarkers.h"
 
@@ -409,6 +412,45 @@ TEST(Stage4Sites, WindmillMenusOpenFromTheirWaypoints) {
     EXPECT_EQ(FindWindmillMenu(table, 2)->waypoint, 32);
     ASSERT_NE(FindWindmillMenu(table, 3), nullptr);
     EXPECT_EQ(FindWindmillMenu(table, 3)->waypoint, 0);
+}
+
+// Villages 2 and 3 offer their menus to an army on waypoints 37 and 53, the first of camps 1 to 3 there
+// becoming the attacker; an army on the other village's waypoint opens neither button.
+TEST(Stage4Sites, Villages2And3OfferTheirMenusToAnArmyOn37And53) {
+    struct Row {
+        uint8_t village;
+        std::array<uint8_t, 3> campWaypoints;
+        uint8_t attacker; // 0: no menu
+    };
+    const Row rows[] = {
+        {2, {0, 37, 37}, 2},
+        {3, {53, 0, 53}, 1},
+        {2, {53, 0, 0}, 0},
+        {3, {0, 37, 0}, 0},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << "village " << int{r.village} << " attacker " << int{r.attacker});
+        StageStart start(2, 99U);
+        GameState& s = start.state;
+        s.VillageState = {200, 200, 200};
+        s.SelectedArmy = 0;
+        s.ArmyWaypoint1 = r.campWaypoints[0];
+        s.ArmyWaypoint2 = r.campWaypoints[1];
+        s.ArmyWaypoint3 = r.campWaypoints[2];
+        test::RecordingSitesView view;
+        test::RecordingTutorial tutorial;
+        view.Rects[MapObjectName(Map(MapControl::VillageImg, r.village))] = MapRect{400, 300, 50, 40};
+        VillageImg_MouseDown(s, view, tutorial, r.village, 2);
+        EXPECT_EQ(s.SelectedArmy, r.attacker);
+        const auto& attack = view.Button(SmallButton::Village1Pic);
+        const auto& plunder = view.Button(SmallButton::Village2Pic);
+        EXPECT_EQ(attack.visible, r.attacker != 0);
+        EXPECT_EQ(plunder.visible, r.attacker != 0);
+        if (r.attacker != 0) {
+            EXPECT_EQ((std::array{attack.left, attack.top}), (std::array<int16_t, 2>{370, 270}));
+            EXPECT_EQ((std::array{plunder.left, plunder.top}), (std::array<int16_t, 2>{420, 270}));
+        }
+    }
 }
 
 // ---- The map after a load

@@ -8,6 +8,7 @@
 
 #include "economy/Withheld.h"
 #include "scenario/SharedScenario.h"
+#include "stages/StageGateWalk.h"
 #include "stages/StageRegistry.h"
 #include "stages/StageScout.h"
 #include "stages/StageWithheld.h"
@@ -15,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -161,6 +164,31 @@ TEST(StageWithheld, TheArmyButtonTeachesTheStagesUnits) {
     }
     EXPECT_EQ(StageWithheldIn(11, "ArmyFrm"), StageWithheldIn(13, "ArmyFrm"));
     EXPECT_EQ(StageWithheldIn(12, "ArmyFrm"), StageWithheldIn(13, "ArmyFrm"));
+}
+
+// The castle gate's marker turns the walk by where the camp comes from: a garrison let out of the castle, a
+// camp on the spur and one on the road each leave their own way. Stages 11 and 12 keep their rule until their
+// bundles write it into their gate rows; a bundled stage's rule is its graph's gate row.
+TEST(StageGateWalk, TheGateTurnsTheWalkByWhereTheCampComesFrom) {
+    struct Row {
+        uint8_t stage;
+        uint8_t from;
+        uint8_t code;
+    };
+    const Row rows[] = {
+        {11, 1, 6}, {11, 26, 4}, {11, 3, 1}, {12, 1, 6}, {12, 26, 4},
+        {12, 3, 1}, {4, 1, 2},   {4, 3, 1},  {4, 7, 6},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << "stage " << int{r.stage} << " from " << int{r.from});
+        const std::optional<WalkDirectionRule> rule = StageGateWalkOf(r.stage);
+        ASSERT_TRUE(rule.has_value());
+        // A made-up gate row with the stage's rule, as its bundle's graph carries it.
+        const std::array<WaypointRow, 1> gate = {{{2, {0, 0}, {}, *rule}}};
+        EXPECT_EQ(WaypointGraph(gate).WalkDirectionTo(2, MapMarker::Waypoint(r.from), 0), r.code);
+    }
+    EXPECT_FALSE(StageGateWalkOf(5).has_value()) << "neither a bundle nor a kept row";
+    EXPECT_FALSE(KeptGateWalk(4).has_value()) << "a bundled stage keeps no row";
 }
 
 } // namespace

@@ -45,9 +45,9 @@ NeutralUnits Stage13NeutralForces() {
 }
 
 constexpr std::array<MonumentFlag, 3> kMonumentFlags = {{
-    {1, 0, Map(MapControl::DolmenImg1)}, // the dolmen, first entry of MonumentOwner
-    {2, 2, Map(MapControl::CrossImg1)},  // the cross, third
-    {3, 7, Map(MapControl::StatueImg1)}, // the statue, eighth
+    {1, monument::Dolmen, Map(MapControl::DolmenImg1)},
+    {2, monument::Cross, Map(MapControl::CrossImg1)},
+    {3, monument::Statue, Map(MapControl::StatueImg1)},
 }};
 
 constexpr std::array<OutpostFlag, 2> kOutpostFlags = {{

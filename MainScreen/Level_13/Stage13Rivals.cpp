@@ -13,11 +13,6 @@ namespace {
 
 constexpr int16_t K = kKeepCount;
 
-// Monuments by their position in `MonumentOwner`.
-constexpr uint8_t kDolmen = 0;
-constexpr uint8_t kCross = 2;
-constexpr uint8_t kStatue = 7;
-
 // ---- Rival lord 1
 
 constexpr std::array<CastleUpgrade, 2> kRival1Upgrades = {{
@@ -26,9 +21,9 @@ constexpr std::array<CastleUpgrade, 2> kRival1Upgrades = {{
 }};
 
 constexpr std::array<MonumentCapture, 3> kRival1Captures = {{
-    {4, kDolmen, 84, 1, Map(MapControl::DolmenImg1)},
-    {6, kCross, 34, 2, Map(MapControl::CrossImg1)},
-    {8, kStatue, 82, 3, Map(MapControl::StatueImg1)},
+    {4, monument::Dolmen, 84, 1, Map(MapControl::DolmenImg1)},
+    {6, monument::Cross, 34, 2, Map(MapControl::CrossImg1)},
+    {8, monument::Statue, 82, 3, Map(MapControl::StatueImg1)},
 }};
 
 // Columns: Monk, Archer, ClubMan, SwordMan, Helebarder, TwoHand, Cavalry, HCavalry, Champion, Templar,

@@ -49,9 +49,9 @@ StageStartValues Stage2StartValues() {
 }
 
 constexpr std::array<MonumentFlag, 3> kMonumentFlags = {{
-    {1, 0, Map(MapControl::DolmenImg1)},  // the dolmen, first entry of MonumentOwner
-    {2, 1, StageObject("ADolmenImg1")},   // the ancient dolmen, second
-    {3, 6, Map(MapControl::ObeliskImg1)}, // the obelisk, seventh
+    {1, monument::Dolmen, Map(MapControl::DolmenImg1)},
+    {2, monument::AncientDolmen, StageObject("ADolmenImg1")},
+    {3, monument::Obelisk, Map(MapControl::ObeliskImg1)},
 }};
 
 constexpr std::array<OutpostFlag, 1> kOutpostFlags = {{{4, 0, Map(MapControl::OutpostImg, 1)}}};
@@ -64,12 +64,10 @@ constexpr std::array<SkullPlace, 3> kSkulls = {{
 
 // The scout goes to the tavern (1) or the great chapel (2); neither stands on this map, so a success makes
 // the monument the player's without a flag to show. Target 3 claims nothing, and no clip is asked for.
-constexpr uint8_t kGreatChapel = 4;
-constexpr uint8_t kTavern = 8;
 const ScoutRules kScout{130,
                         {{
-                            {1, {5, kTavern, StageObject("TavernImg1")}, false},
-                            {2, {6, kGreatChapel, Map(MapControl::GChapelImg1)}, false},
+                            {1, {5, monument::Tavern, StageObject("TavernImg1")}, false},
+                            {2, {6, monument::GreatChapel, Map(MapControl::GChapelImg1)}, false},
                         }},
                         false};
 

@@ -15,11 +15,6 @@ namespace {
 constexpr Bool16 kTrue = Bool16::True();
 constexpr Bool16 kFalse = Bool16::False();
 
-// Monuments by their position in `MonumentOwner`.
-constexpr uint8_t kCross = 2;
-constexpr uint8_t kGreatChapel = 4;
-constexpr uint8_t kOldBattlefield = 9;
-
 NeutralUnits Stage7NeutralForces() {
     NeutralUnits forces;
     forces.Force[kOutlawBand1] = {.Monk = 3,
@@ -48,9 +43,9 @@ NeutralUnits Stage7NeutralForces() {
 
 // Flag elements 1 to 3 stand over the old battlefield, the cross and the great chapel, 4 over outpost 1.
 constexpr std::array<MonumentFlag, 3> kMonumentFlags = {{
-    {1, kOldBattlefield, Map(MapControl::HBattlefieldImg1)},
-    {2, kCross, Map(MapControl::CrossImg1)},
-    {3, kGreatChapel, Map(MapControl::GChapelImg1)},
+    {1, monument::OldBattlefield, Map(MapControl::HBattlefieldImg1)},
+    {2, monument::Cross, Map(MapControl::CrossImg1)},
+    {3, monument::GreatChapel, Map(MapControl::GChapelImg1)},
 }};
 
 constexpr std::array<OutpostFlag, 1> kOutpostFlags = {{{4, 0, Map(MapControl::OutpostImg, 1)}}};
@@ -110,9 +105,8 @@ StageStartValues Stage7StartValues() {
     s.ChestState = {1, 1, 0};
     // Blacksmith, barracks, stables, market; thieves' guild no; the castle stands at the fort level.
     s.BuiltFlags = {kTrue, kTrue, kTrue, kTrue, kFalse, kFalse, kFalse, kTrue, kFalse, kFalse};
-    s.MonumentOwner = {};
-    s.MonumentOwner[kCross] = 1;
-    s.MonumentOwner[kOldBattlefield] = 1;
+    s.MonumentOwner[monument::Cross] = 1;
+    s.MonumentOwner[monument::OldBattlefield] = 1;
 
     s.ArmyWaypoint1 = 2; // the castle gate
     s.MovesLeft1 = 2;

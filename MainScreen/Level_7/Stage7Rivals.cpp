@@ -12,11 +12,6 @@ namespace thornmere {
 
 namespace {
 
-// Monuments by their position in `MonumentOwner`.
-constexpr uint8_t kCross = 2;
-constexpr uint8_t kGreatChapel = 4;
-constexpr uint8_t kOldBattlefield = 9;
-
 constexpr std::array<CastleUpgrade, 2> kRival1Upgrades = {{
     {35, 3, 12000, MapPicture::BunkerRes},
     {80, 4, 20000, MapPicture::CastleRes},
@@ -24,9 +19,9 @@ constexpr std::array<CastleUpgrade, 2> kRival1Upgrades = {{
 
 // Every 4th, 6th and 8th turn, unless an army camp of the player stands at the monument.
 constexpr std::array<MonumentCapture, 3> kRival1Captures = {{
-    {4, kOldBattlefield, 12, 1, Map(MapControl::HBattlefieldImg1)},
-    {6, kCross, 41, 2, Map(MapControl::CrossImg1)},
-    {8, kGreatChapel, 28, 3, Map(MapControl::GChapelImg1)},
+    {4, monument::OldBattlefield, 12, 1, Map(MapControl::HBattlefieldImg1)},
+    {6, monument::Cross, 41, 2, Map(MapControl::CrossImg1)},
+    {8, monument::GreatChapel, 28, 3, Map(MapControl::GChapelImg1)},
 }};
 
 constexpr int16_t K = kKeepCount;

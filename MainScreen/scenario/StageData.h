@@ -8,6 +8,7 @@
 #include "VbTypes.h"
 #include "army/ArmyRecords.h"
 #include "core/MapObject.h"
+#include "core/Monument.h"
 #include "dialogs/Objectives.h"
 #include "rivals/RivalState.h"
 #include "scenario/WaypointGraph.h"
@@ -104,7 +105,7 @@ struct StageStartValues {
     Bool16 AlliesWaiting1;
 
     // A second allied army waiting, and the monuments the player holds from the start (0 nobody, 1 the
-    // player, in `MonumentOwner`'s order)
+    // player, by `monument::Place`)
     Bool16 AlliesWaiting2;
     std::array<uint8_t, 10> MonumentOwner{};
 };

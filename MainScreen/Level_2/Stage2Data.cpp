@@ -99,18 +99,6 @@ constexpr auto kWithheld = Joined(kTopMenuTeachesFourUnits, std::array<WithheldC
                                                             }});
 
 // "chapel", "hut", "wave" and "fish2" switch nothing on this map.
-constexpr std::array<AnimationName, 9> kAnimations = {{
-    {"cave", AnimationTimer::CaveTimer},
-    {"watterfall", AnimationTimer::WatterFallTimer},
-    {"windmill", AnimationTimer::WindMillTimer},
-    {"garry", AnimationTimer::GarryTimer},
-    {"gchapel", AnimationTimer::GChapelTimer},
-    {"chest", AnimationTimer::ChestTimer},
-    {"fish", AnimationTimer::FishTimer},
-    {"bird", AnimationTimer::BirdTimer},
-    {"selector", AnimationTimer::RingSelectorTimer},
-}};
-
 } // namespace
 
 const StageData& Stage2Data() {
@@ -140,7 +128,7 @@ const StageData& Stage2Data() {
         d.SkullHealth = 30;
         d.Scout = kScout;
         d.Battles = StandardBattleRules(OutlawBattles{{"field2", "field3", "field4"}, 1, 0});
-        d.Animations = kAnimations;
+        d.Animations = kEarlyStagesAnimations;
         d.Withheld = kWithheld;
         d.Objectives = &kObjectives;
         d.CountyName = 139;

@@ -78,18 +78,6 @@ constexpr auto kWithheld = Joined(kTopMenuTeachesFourUnits, std::array<WithheldC
                                                             }});
 
 // No chapel and no hut animate on this map.
-constexpr std::array<AnimationName, 9> kAnimations = {{
-    {"cave", AnimationTimer::CaveTimer},
-    {"watterfall", AnimationTimer::WatterFallTimer},
-    {"windmill", AnimationTimer::WindMillTimer},
-    {"garry", AnimationTimer::GarryTimer},
-    {"gchapel", AnimationTimer::GChapelTimer},
-    {"chest", AnimationTimer::ChestTimer},
-    {"fish", AnimationTimer::FishTimer},
-    {"bird", AnimationTimer::BirdTimer},
-    {"selector", AnimationTimer::RingSelectorTimer},
-}};
-
 } // namespace
 
 bool Stage4GoalMet(const GameState& state) {
@@ -166,7 +154,7 @@ const StageData& Stage4Data() {
                              }},
                              false};
         d.Battles = StandardBattleRules(OutlawBattles{{"field2", "field3", "field4"}, 0, 0});
-        d.Animations = kAnimations;
+        d.Animations = kEarlyStagesAnimations;
         d.Withheld = kWithheld;
         d.Objectives = &kObjectives;
         d.CountyName = 141;

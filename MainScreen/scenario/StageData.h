@@ -400,4 +400,18 @@ constexpr std::array<WithheldControl, N + M> Joined(const std::array<WithheldCon
     return all;
 }
 
+// The early stages' map animations in the order in which all are switched: every animated site of the
+// shared map but the chapel and the hut.
+inline constexpr std::array<AnimationName, 9> kEarlyStagesAnimations = {{
+    {"cave", AnimationTimer::CaveTimer},
+    {"watterfall", AnimationTimer::WatterFallTimer},
+    {"windmill", AnimationTimer::WindMillTimer},
+    {"garry", AnimationTimer::GarryTimer},
+    {"gchapel", AnimationTimer::GChapelTimer},
+    {"chest", AnimationTimer::ChestTimer},
+    {"fish", AnimationTimer::FishTimer},
+    {"bird", AnimationTimer::BirdTimer},
+    {"selector", AnimationTimer::RingSelectorTimer},
+}};
+
 } // namespace thornmere

@@ -2,7 +2,6 @@
 
 #include "Level_2/Stage2Data.h"
 
-#include "Level_13/Stage13Data.h"
 #include "StageList.h"
 #include "core/GameState.h"
 #include "core/TutorialHooks.h"
@@ -27,22 +26,19 @@ NeutralUnits Stage2NeutralForces() {
     return forces;
 }
 
-// The start values: the campaign's values by difficulty and drawn values as stage 13 has them (its cave and
-// ruins guardians too), a smaller realm without a castle, and no rival lord in play.
+// The start values: the campaign's values by difficulty and drawn values (its cave and ruins guardians too),
+// a small realm without a castle, its treasure chest, the three outlaw bands and both allied armies waiting,
+// and no rival lord in play.
 StageStartValues Stage2StartValues() {
-    StageStartValues s = Stage13StartValues();
+    StageStartValues s = CampaignStartValues();
     s.StageNumber = FindStageListing(2)->Number;
+    s.ChestState = {1, 0, 0};
     // Blacksmith, barracks and market; no stables and no fortification yet.
     s.BuiltFlags = {kTrue, kTrue, kFalse, kTrue, kFalse, kFalse, kFalse, kFalse, kFalse, kFalse};
     s.ArmySize1 = 303;
     s.ArmyUnits1 = {.Monk = 2, .Archer = 88, .ClubMan = 110, .SwordMan = 98, .Enginer = 5};
-    s.Rival1 = {.RivalAlive = kFalse,
-                .RivalGold = 5000,
-                .RivalTax = 0,
-                .RivalMorale = 50,
-                .RivalHappiness = 60,
-                .RivalPeople = 2000};
     s.Neutral = Stage2NeutralForces();
+    s.OutlawArmyOn = {kTrue, kTrue, kTrue};
     s.AlliesWaiting1 = kTrue;
     s.AlliesWaiting2 = kTrue;
     return s;

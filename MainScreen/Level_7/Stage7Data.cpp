@@ -2,7 +2,6 @@
 
 #include "Level_7/Stage7Data.h"
 
-#include "Level_13/Stage13Data.h"
 #include "StageList.h"
 #include "core/GameState.h"
 
@@ -97,10 +96,10 @@ bool Stage7GoalMet(const GameState& state) {
     return AlliesJoined(state) && Rival1Dead(state);
 }
 
-// Stage 7 begins with stage 13's realm by difficulty and its realm counters; its army, sites, buildings,
+// Stage 7 begins with the campaign's realm by difficulty and its realm counters; its army, sites, buildings,
 // forces and rival lords are its own.
 StageStartValues Stage7StartValues() {
-    StageStartValues s = Stage13StartValues();
+    StageStartValues s = CampaignStartValues();
     s.StageNumber = FindStageListing(7)->Number;
     s.ChestState = {1, 1, 0};
     // Blacksmith, barracks, stables, market; thieves' guild no; the castle stands at the fort level.

@@ -1,9 +1,8 @@
-// Stage 7's rival lords: rival lord 1 plays stage 13's economy and covert actions with his own castle
+// Stage 7's rival lords: rival lord 1 plays the campaign's economy and covert actions with his own castle
 // upgrades, monument captures, armies, war and siege; rival lord 2 takes no part (his shared rules stand).
 
 #include "Level_7/Stage7Data.h"
 
-#include "Level_13/Stage13Data.h"
 #include "rivals/RivalRules.h"
 
 #include <array>
@@ -47,7 +46,7 @@ constexpr std::array<RaiseBand, 3> kRival1RaiseBands = {{
 }};
 
 RivalRules MakeStage7Rules() {
-    RivalRules rules = Stage13RivalRules();
+    RivalRules rules = CampaignRivalRules();
     RivalEconomyRules& r1 = rules.rival1;
     r1.upgrades = kRival1Upgrades;
     r1.captures = kRival1Captures;
@@ -67,9 +66,6 @@ RivalRules MakeStage7Rules() {
     w1.raiseAgainAt = 2;
     w1.poorRaise = kRival1PoorRaise;
     w1.raiseBands = kRival1RaiseBands;
-
-    rules.rival2 = SharedRival2Economy();
-    rules.war2 = SharedRival2War();
 
     rules.siege.rosterMode = 0;
     return rules;

@@ -110,12 +110,17 @@ struct StageStartValues {
     std::array<uint8_t, 10> MonumentOwner{};
 };
 
-// What the campaign's stages start with alike: morale, tax and leader by difficulty (and the hardest
-// difficulty's armoury), the realm's drawn values with their scaling, its counters, villages, windmills and
-// outposts, no siege, army camp 1 at the castle gate with two moves, the rival lords' realms (neither alive)
-// and the cave's and the ruins' guardians drawn afresh. A stage sets its own number, armoury, buildings,
-// army, rival lords and forces over it.
+// What the campaign's stages start with alike: morale, tax, leader and armoury by difficulty, the realm's
+// drawn values with their scaling, its counters, villages, windmills and outposts, no siege, army camp 1 at
+// the castle gate with two moves, the rival lords' realms (neither alive) and the cave's and the ruins'
+// guardians drawn afresh. A stage sets its own number, buildings, army, rival lords and forces over it (and
+// an armoury of its own where it has one).
 StageStartValues CampaignStartValues();
+
+// How the campaign's rival lords play alike: rival lord 1's economy and covert actions, his castle, garrison
+// and camps and his war's first turn, rival lord 2's shared rules, the player's castle under siege. A stage
+// whose rival lord 1 plays sets his upgrades, captures, armies and war over them.
+RivalRules CampaignRivalRules();
 
 // ---- The map
 // -----------------------------------------------------------------------------------------------

@@ -161,8 +161,8 @@ TEST_F(ArmyMapRun, SiegeDialogOpensTheOverviewWithoutDisbandOrSplit) {
 }
 
 // The army-choice panel closes without a choice by its own button, which the early stages' maps name
-// `Noanibtn` and the others `OkAniBtn`: each map has only its own, and a click on it hides the panel and its
-// OK.
+// `Noanibtn` and the others `OkAniBtn`: each map has only its own, the scaled panel shows it and its OK
+// whole, and a click on it hides the panel and its OK.
 TEST(ArmyChoicePanel, ClosesByTheButtonItsStagesMapNames) {
     struct Row {
         uint8_t stage;
@@ -176,16 +176,21 @@ TEST(ArmyChoicePanel, ClosesByTheButtonItsStagesMapNames) {
         ASSERT_NE(stage, nullptr);
         const std::unique_ptr<Scenario> scenario = stage->MakeScenario();
         GameState state;
+        // On a screen of 96 pixels per inch the map's form is scaled as it loads.
+        state.ScaleForms = Bool16::True();
         StageTutorialHooks tutorial;
         MapDialogWindows dialogs;
         TimerFrm timers(state);
         auto map = std::make_unique<Camp1Frm>(state, *scenario, tutorial, dialogs, timers, nullptr);
+        map->Form_Load();
         QWidget* panel = map->Controls().Find("GoToPic");
         QWidget* ok = map->Controls().Find("Okanibtn2");
         QWidget* close = map->Controls().Find(row.close);
         ASSERT_NE(close, nullptr);
         EXPECT_EQ(map->Controls().Find(row.absent), nullptr);
         EXPECT_EQ(close->parentWidget(), panel);
+        for (const QWidget* button : {close, ok})
+            EXPECT_TRUE(panel->rect().contains(button->geometry())) << "the panel shows its buttons whole";
 
         ShowGoToList(map->Views(), Bool16::True());
         ok->show();

@@ -193,6 +193,7 @@ TEST(ArmyChoicePanel, ClosesByTheButtonItsStagesMapNames) {
             EXPECT_TRUE(panel->rect().contains(button->geometry())) << "the panel shows its buttons whole";
 
         ShowGoToList(map->Views(), Bool16::True());
+        EXPECT_TRUE(ok->isHidden()) << "the OK shows only once a line is chosen";
         ok->show();
         ASSERT_FALSE(panel->isHidden());
         QTest::mouseClick(close, Qt::LeftButton, {}, QPoint(4, 4));

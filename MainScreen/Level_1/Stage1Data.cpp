@@ -5,6 +5,7 @@
 #include "Level_4/Stage4Data.h"
 #include "StageList.h"
 #include "core/GameState.h"
+#include "core/Monument.h"
 #include "core/TutorialHooks.h"
 
 #include <algorithm>
@@ -18,7 +19,6 @@ constexpr Bool16 kTrue = Bool16::True();
 constexpr Bool16 kFalse = Bool16::False();
 
 constexpr uint8_t kStage = 1;
-constexpr uint8_t kDolmen = 0; // its place in `MonumentOwner`
 
 // ---- The goal, three lines of the objectives screen
 
@@ -27,7 +27,7 @@ constexpr int32_t kStoneGoal = 4000;
 
 // Held means the player's (1); cleared means true as the game writes it (-1), no other value.
 bool DolmenHeldAndRuinsCleared(const GameState& s) {
-    return s.MonumentOwner[kDolmen] == 1 && s.RuinsCleared.isTrue();
+    return s.MonumentOwner[monument::Dolmen] == 1 && s.RuinsCleared.isTrue();
 }
 bool WoodAndStoneInStore(const GameState& s) {
     return s.Wood >= kWoodGoal && s.Stone >= kStoneGoal;
@@ -77,7 +77,7 @@ StageStartValues Stage1StartValues() {
     s.ArmyUnits1 = {.Monk = 1, .Archer = 133, .ClubMan = 243, .SwordMan = 102, .Enginer = 5};
     s.ArmySize1 = 484;
     s.Neutral.Force[kOutlawBand1].HCavalry = 0;
-    s.MonumentOwner[kDolmen] = 0;
+    s.MonumentOwner[monument::Dolmen] = 0;
     s.OutlawArmyOn = {kTrue, kTrue, kTrue};
     s.ChestState = {1, 0, 0};
     return s;
@@ -90,7 +90,7 @@ bool Stage1GoalMet(const GameState& state) {
 }
 
 void SetStage1GoalValues(GameState& state) {
-    state.MonumentOwner[kDolmen] = 1;
+    state.MonumentOwner[monument::Dolmen] = 1;
     state.RuinsCleared = kTrue;
     state.Wood = kWoodGoal;
     state.Stone = kStoneGoal;

@@ -45,9 +45,9 @@ NeutralUnits Stage13NeutralForces() {
 }
 
 constexpr std::array<MonumentFlag, 3> kMonumentFlags = {{
-    {1, 0, Map(MapControl::DolmenImg1)}, // the dolmen, first entry of MonumentOwner
-    {2, 2, Map(MapControl::CrossImg1)},  // the cross, third
-    {3, 7, Map(MapControl::StatueImg1)}, // the statue, eighth
+    {1, monument::Dolmen, Map(MapControl::DolmenImg1)},
+    {2, monument::Cross, Map(MapControl::CrossImg1)},
+    {3, monument::Statue, Map(MapControl::StatueImg1)},
 }};
 
 constexpr std::array<OutpostFlag, 2> kOutpostFlags = {{
@@ -95,19 +95,6 @@ constexpr std::array<AnimationName, 11> kAnimations = {{
 StageStartValues Stage13StartValues() {
     StageStartValues s = CampaignStartValues();
     s.StageNumber = FindStageListing(13)->Number;
-    s.ByDifficulty[0].Stocks = {.BowStock = 200,
-                                .ClubStock = 100,
-                                .SwordStock = 50,
-                                .CrossStock = 2,
-                                .PlateStock = 50,
-                                .ShieldStock = 60};
-    s.ByDifficulty[1].Stocks = {.BowStock = 145,
-                                .ClubStock = 60,
-                                .SwordStock = 42,
-                                .CrossStock = 1,
-                                .PlateStock = 12,
-                                .ShieldStock = 40};
-
     s.ChestState = {1, 0, 0};
     // Blacksmith, barracks, stables, market; thieves' guild no; the castle stands at the bailey level.
     s.BuiltFlags = {kTrue, kTrue, kTrue, kTrue, kFalse, kFalse, kTrue, kFalse, kFalse, kFalse};

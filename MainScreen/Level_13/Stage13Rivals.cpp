@@ -4,6 +4,7 @@
 #include "Level_13/Stage13Data.h"
 
 #include "rivals/RivalRules.h"
+#include "scenario/StageData.h"
 
 #include <array>
 
@@ -13,11 +14,6 @@ namespace {
 
 constexpr int16_t K = kKeepCount;
 
-// Monuments by their position in `MonumentOwner`.
-constexpr uint8_t kDolmen = 0;
-constexpr uint8_t kCross = 2;
-constexpr uint8_t kStatue = 7;
-
 // ---- Rival lord 1
 
 constexpr std::array<CastleUpgrade, 2> kRival1Upgrades = {{
@@ -26,9 +22,9 @@ constexpr std::array<CastleUpgrade, 2> kRival1Upgrades = {{
 }};
 
 constexpr std::array<MonumentCapture, 3> kRival1Captures = {{
-    {4, kDolmen, 84, 1, Map(MapControl::DolmenImg1)},
-    {6, kCross, 34, 2, Map(MapControl::CrossImg1)},
-    {8, kStatue, 82, 3, Map(MapControl::StatueImg1)},
+    {4, monument::Dolmen, 84, 1, Map(MapControl::DolmenImg1)},
+    {6, monument::Cross, 34, 2, Map(MapControl::CrossImg1)},
+    {8, monument::Statue, 82, 3, Map(MapControl::StatueImg1)},
 }};
 
 // Columns: Monk, Archer, ClubMan, SwordMan, Helebarder, TwoHand, Cavalry, HCavalry, Champion, Templar,
@@ -47,37 +43,16 @@ constexpr std::array<RaiseBand, 3> kRival1RaiseBands = {{
 }};
 
 RivalRules MakeStage13Rules() {
-    RivalRules rules;
+    RivalRules rules = CampaignRivalRules();
     RivalEconomyRules& r1 = rules.rival1;
-    r1.ownerCode = 2;
-    r1.standingText = 107;
-    r1.liftEvery = 8;
-    r1.theftEvery = 3;
-    r1.theftGain = 500;
-    r1.theftList = 2;
-    r1.expenseEvery = 6;
-    r1.expenseList = 2;
     r1.upgrades = kRival1Upgrades;
-    r1.castle = Map(MapControl::WarBuilding2);
     r1.captures = kRival1Captures;
-    r1.ownFlags = MapControl::EFlagImg1;
-    r1.otherFlags = MapControl::EFlagImg2;
-    r1.espionageEvery = 20;
-    r1.sabotageEvery = 18;
-    r1.assassinationEvery = 24;
-    r1.paysBeforeAssassination = false;
-    r1.playsCovertClips = true;
     r1.rebelsVillage = 2;
     r1.rebelsGuardWaypoint = 60;
 
     RivalWarRules& w1 = rules.war1;
     w1.armies = kRival1Armies;
-    w1.castle = Map(MapControl::WarBuilding2);
-    w1.garrisonSign = Map(MapControl::EnemyGarisonImg);
-    w1.garrisonCamp = 1;
     w1.garrisonCampWaypoint = 65;
-    w1.fieldCamp = 2;
-    w1.declarationTurn = 33;
     w1.declarationEvent = true;
     w1.siegeEvent = true;
     w1.villageSite = "village1";
@@ -88,15 +63,10 @@ RivalRules MakeStage13Rules() {
     w1.poorRaise = kRival1PoorRaise;
     w1.raiseBands = kRival1RaiseBands;
 
-    rules.rival2 = SharedRival2Economy();
     // Rival lord 2's assassin ends the realm here, as rival lord 1's does.
     rules.rival2.assassinationDefeat = AssassinationDefeat::RealmFalls;
-    rules.war2 = SharedRival2War();
     rules.war2.declarationEvent = true; // only stage 13 opens the event dialog for rival lord 2's war
 
-    rules.siege.castleWaypoint = 1;
-    rules.siege.firstFortificationFlag = 5;
-    rules.siege.sites = {"keep1", "bailey1", "fort1", "stronghold1", "castle1"};
     rules.siege.rosterMode = 1;
     return rules;
 }

@@ -2,7 +2,6 @@
 
 #include "Level_2/Stage2Data.h"
 
-#include "Level_13/Stage13Data.h"
 #include "StageList.h"
 #include "core/GameState.h"
 #include "core/TutorialHooks.h"
@@ -27,31 +26,28 @@ NeutralUnits Stage2NeutralForces() {
     return forces;
 }
 
-// The start values: the campaign's values by difficulty and drawn values as stage 13 has them (its cave and
-// ruins guardians too), a smaller realm without a castle, and no rival lord in play.
+// The start values: the campaign's values by difficulty and drawn values (its cave and ruins guardians too),
+// a small realm without a castle, its treasure chest, the three outlaw bands and both allied armies waiting,
+// and no rival lord in play.
 StageStartValues Stage2StartValues() {
-    StageStartValues s = Stage13StartValues();
+    StageStartValues s = CampaignStartValues();
     s.StageNumber = FindStageListing(2)->Number;
+    s.ChestState = {1, 0, 0};
     // Blacksmith, barracks and market; no stables and no fortification yet.
     s.BuiltFlags = {kTrue, kTrue, kFalse, kTrue, kFalse, kFalse, kFalse, kFalse, kFalse, kFalse};
     s.ArmySize1 = 303;
     s.ArmyUnits1 = {.Monk = 2, .Archer = 88, .ClubMan = 110, .SwordMan = 98, .Enginer = 5};
-    s.Rival1 = {.RivalAlive = kFalse,
-                .RivalGold = 5000,
-                .RivalTax = 0,
-                .RivalMorale = 50,
-                .RivalHappiness = 60,
-                .RivalPeople = 2000};
     s.Neutral = Stage2NeutralForces();
+    s.OutlawArmyOn = {kTrue, kTrue, kTrue};
     s.AlliesWaiting1 = kTrue;
     s.AlliesWaiting2 = kTrue;
     return s;
 }
 
 constexpr std::array<MonumentFlag, 3> kMonumentFlags = {{
-    {1, 0, Map(MapControl::DolmenImg1)},  // the dolmen, first entry of MonumentOwner
-    {2, 1, StageObject("ADolmenImg1")},   // the ancient dolmen, second
-    {3, 6, Map(MapControl::ObeliskImg1)}, // the obelisk, seventh
+    {1, monument::Dolmen, Map(MapControl::DolmenImg1)},
+    {2, monument::AncientDolmen, StageObject("ADolmenImg1")},
+    {3, monument::Obelisk, Map(MapControl::ObeliskImg1)},
 }};
 
 constexpr std::array<OutpostFlag, 1> kOutpostFlags = {{{4, 0, Map(MapControl::OutpostImg, 1)}}};
@@ -64,12 +60,10 @@ constexpr std::array<SkullPlace, 3> kSkulls = {{
 
 // The scout goes to the tavern (1) or the great chapel (2); neither stands on this map, so a success makes
 // the monument the player's without a flag to show. Target 3 claims nothing, and no clip is asked for.
-constexpr uint8_t kGreatChapel = 4;
-constexpr uint8_t kTavern = 8;
 const ScoutRules kScout{130,
                         {{
-                            {1, {5, kTavern, StageObject("TavernImg1")}, false},
-                            {2, {6, kGreatChapel, Map(MapControl::GChapelImg1)}, false},
+                            {1, {5, monument::Tavern, StageObject("TavernImg1")}, false},
+                            {2, {6, monument::GreatChapel, Map(MapControl::GChapelImg1)}, false},
                         }},
                         false};
 
@@ -105,18 +99,6 @@ constexpr std::array<CastleSite, 1> kCastleSites = {
     {{"WarBuilding1_2", CastleHint::None, {}, "FlagImg(0)", false, CastleClick::None}}};
 
 // "chapel", "hut", "wave" and "fish2" switch nothing on this map.
-constexpr std::array<AnimationName, 9> kAnimations = {{
-    {"cave", AnimationTimer::CaveTimer},
-    {"watterfall", AnimationTimer::WatterFallTimer},
-    {"windmill", AnimationTimer::WindMillTimer},
-    {"garry", AnimationTimer::GarryTimer},
-    {"gchapel", AnimationTimer::GChapelTimer},
-    {"chest", AnimationTimer::ChestTimer},
-    {"fish", AnimationTimer::FishTimer},
-    {"bird", AnimationTimer::BirdTimer},
-    {"selector", AnimationTimer::RingSelectorTimer},
-}};
-
 } // namespace
 
 const StageData& Stage2Data() {
@@ -146,13 +128,14 @@ const StageData& Stage2Data() {
         d.SkullHealth = 30;
         d.Scout = kScout;
         d.Battles = StandardBattleRules(OutlawBattles{{"field2", "field3", "field4"}, 1, 0});
-        d.Animations = kAnimations;
+        d.Animations = kEarlyStagesAnimations;
         d.Withheld = kWithheld;
         d.Objectives = &kObjectives;
         d.CountyName = 139;
         d.Overview = OverviewRules{};
         d.Diplomacy = DiplomacyRules{};
-        d.ArmyChoice = ArmyChoiceRules{.GateWaypoint = 2, .RosterMode = 1, .AnyLineSelects = true};
+        d.ArmyChoice = ArmyChoiceRules{
+            .GateWaypoint = 2, .RosterMode = 1, .AnyLineSelects = true, .CloseButton = "Noanibtn"};
         d.SpecialButton = SpecialUnitsButton::SoundOnly;
         d.QuarryShutWhileRival1Lives = true;
         d.DebugCloseButton = true;

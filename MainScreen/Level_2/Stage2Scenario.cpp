@@ -6,15 +6,6 @@
 
 namespace thornmere {
 
-namespace {
-
-// Places in `MonumentOwner`.
-constexpr std::size_t kDolmen = 0;
-constexpr std::size_t kAncientDolmen = 1;
-constexpr std::size_t kObelisk = 6;
-
-} // namespace
-
 Stage2Scenario::Stage2Scenario() : SharedScenario(Stage2Data()) {}
 
 Stage2Scenario::Stage2Scenario(const StageData& data) : SharedScenario(data) {}
@@ -32,7 +23,8 @@ bool Stage2Scenario::StageGoalMet(const GameState& state) const {
 }
 
 void Stage2Scenario::SetStageGoalValues(GameState& state) {
-    for (const std::size_t monument : {kDolmen, kAncientDolmen, kObelisk}) state.MonumentOwner[monument] = 1;
+    for (const monument::Place place : {monument::Dolmen, monument::AncientDolmen, monument::Obelisk})
+        state.MonumentOwner[place] = 1;
     state.RuinsCleared = Bool16::True();
     state.Crops = 6500;
     state.Cattle = 1200;

@@ -17,12 +17,6 @@ constexpr Bool16 kFalse = Bool16::False();
 
 constexpr uint8_t kStage = 4;
 
-// Places in MonumentOwner.
-constexpr uint8_t kDolmen = 0;
-constexpr uint8_t kAncientDolmen = 1;
-constexpr uint8_t kChapel = 3;
-constexpr uint8_t kStatue = 7;
-
 // ---- The goal, eight bounds in four lines of the objectives screen
 
 constexpr uint8_t kSpyInPlace = 100;
@@ -70,7 +64,7 @@ NeutralUnits Stage4NeutralForces() {
 }
 
 // The player holds the dolmen from the start; its flag is the first element.
-constexpr std::array<MonumentFlag, 1> kMonumentFlags = {{{1, kDolmen, Map(MapControl::DolmenImg1)}}};
+constexpr std::array<MonumentFlag, 1> kMonumentFlags = {{{1, monument::Dolmen, Map(MapControl::DolmenImg1)}}};
 
 constexpr std::array<SkullPlace, 1> kSkulls = {{{1, Map(MapControl::VillageImg, 1)}}};
 
@@ -91,18 +85,6 @@ constexpr std::array<CastleSite, 2> kCastleSites = {{
 }};
 
 // No chapel and no hut animate on this map.
-constexpr std::array<AnimationName, 9> kAnimations = {{
-    {"cave", AnimationTimer::CaveTimer},
-    {"watterfall", AnimationTimer::WatterFallTimer},
-    {"windmill", AnimationTimer::WindMillTimer},
-    {"garry", AnimationTimer::GarryTimer},
-    {"gchapel", AnimationTimer::GChapelTimer},
-    {"chest", AnimationTimer::ChestTimer},
-    {"fish", AnimationTimer::FishTimer},
-    {"bird", AnimationTimer::BirdTimer},
-    {"selector", AnimationTimer::RingSelectorTimer},
-}};
-
 } // namespace
 
 bool Stage4GoalMet(const GameState& state) {
@@ -145,7 +127,7 @@ StageStartValues Stage4StartValues() {
 
     // Neither rival lord plays on stage 4: their realms stay as every campaign stage starts them.
     s.Neutral = Stage4NeutralForces();
-    s.MonumentOwner[kDolmen] = 1;
+    s.MonumentOwner[monument::Dolmen] = 1;
     return s;
 }
 
@@ -159,7 +141,7 @@ const StageData& Stage4Data() {
             .CastleGateWaypoint = 2,
             .CastleView = {-250, -450},
             .ScrollSpeed = 1.0F,
-            .VillageWaypoints = {28, 0, 0},
+            .VillageWaypoints = {28, 37, 53},
             .RecruitWaypoints = {62, 0},
             .Surface = {0, 0, 1530, 1460},
         };
@@ -173,13 +155,13 @@ const StageData& Stage4Data() {
         // owner and draws no flag; each names a flag element of its own, so the dolmen's flag never moves.
         d.Scout = ScoutRules{130,
                              {{
-                                 {1, {2, kAncientDolmen, StageObject("ADolmenImg1")}, false},
-                                 {2, {3, kStatue, Map(MapControl::StatueImg1)}, false},
-                                 {3, {4, kChapel, StageObject("ChapelImg1")}, false},
+                                 {1, {2, monument::AncientDolmen, StageObject("ADolmenImg1")}, false},
+                                 {2, {3, monument::Statue, Map(MapControl::StatueImg1)}, false},
+                                 {3, {4, monument::Chapel, StageObject("ChapelImg1")}, false},
                              }},
                              false};
         d.Battles = StandardBattleRules(OutlawBattles{{"field2", "field3", "field4"}, 0, 0});
-        d.Animations = kAnimations;
+        d.Animations = kEarlyStagesAnimations;
         d.Withheld = kWithheld;
         d.Objectives = &kObjectives;
         d.CountyName = 141;
@@ -189,7 +171,7 @@ const StageData& Stage4Data() {
                                    .Sites = {.Wood = true}};
         d.Diplomacy = DiplomacyRules{.Tabs = {.Rivals = true, .Counties = false, .RivalList = 2},
                                      .RivalsAlwaysOpen = true};
-        d.ArmyChoice = ArmyChoiceRules{.GateWaypoint = 2, .AnyLineSelects = true};
+        d.ArmyChoice = ArmyChoiceRules{.GateWaypoint = 2, .AnyLineSelects = true, .CloseButton = "Noanibtn"};
         d.Markers = Stage4Markers();
         d.SpecialButton = SpecialUnitsButton::DialogAsDesigned;
         d.QuarryShutWhileRival1Lives = true;

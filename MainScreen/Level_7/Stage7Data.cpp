@@ -2,7 +2,6 @@
 
 #include "Level_7/Stage7Data.h"
 
-#include "Level_13/Stage13Data.h"
 #include "StageList.h"
 #include "core/GameState.h"
 
@@ -14,11 +13,6 @@ namespace {
 
 constexpr Bool16 kTrue = Bool16::True();
 constexpr Bool16 kFalse = Bool16::False();
-
-// Monuments by their position in `MonumentOwner`.
-constexpr uint8_t kCross = 2;
-constexpr uint8_t kGreatChapel = 4;
-constexpr uint8_t kOldBattlefield = 9;
 
 NeutralUnits Stage7NeutralForces() {
     NeutralUnits forces;
@@ -48,9 +42,9 @@ NeutralUnits Stage7NeutralForces() {
 
 // Flag elements 1 to 3 stand over the old battlefield, the cross and the great chapel, 4 over outpost 1.
 constexpr std::array<MonumentFlag, 3> kMonumentFlags = {{
-    {1, kOldBattlefield, Map(MapControl::HBattlefieldImg1)},
-    {2, kCross, Map(MapControl::CrossImg1)},
-    {3, kGreatChapel, Map(MapControl::GChapelImg1)},
+    {1, monument::OldBattlefield, Map(MapControl::HBattlefieldImg1)},
+    {2, monument::Cross, Map(MapControl::CrossImg1)},
+    {3, monument::GreatChapel, Map(MapControl::GChapelImg1)},
 }};
 
 constexpr std::array<OutpostFlag, 1> kOutpostFlags = {{{4, 0, Map(MapControl::OutpostImg, 1)}}};
@@ -102,17 +96,16 @@ bool Stage7GoalMet(const GameState& state) {
     return AlliesJoined(state) && Rival1Dead(state);
 }
 
-// Stage 7 begins with stage 13's realm by difficulty and its realm counters; its army, sites, buildings,
+// Stage 7 begins with the campaign's realm by difficulty and its realm counters; its army, sites, buildings,
 // forces and rival lords are its own.
 StageStartValues Stage7StartValues() {
-    StageStartValues s = Stage13StartValues();
+    StageStartValues s = CampaignStartValues();
     s.StageNumber = FindStageListing(7)->Number;
     s.ChestState = {1, 1, 0};
     // Blacksmith, barracks, stables, market; thieves' guild no; the castle stands at the fort level.
     s.BuiltFlags = {kTrue, kTrue, kTrue, kTrue, kFalse, kFalse, kFalse, kTrue, kFalse, kFalse};
-    s.MonumentOwner = {};
-    s.MonumentOwner[kCross] = 1;
-    s.MonumentOwner[kOldBattlefield] = 1;
+    s.MonumentOwner[monument::Cross] = 1;
+    s.MonumentOwner[monument::OldBattlefield] = 1;
 
     s.ArmyWaypoint1 = 2; // the castle gate
     s.MovesLeft1 = 2;

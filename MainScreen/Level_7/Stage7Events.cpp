@@ -13,11 +13,6 @@ namespace {
 
 using K = WaypointEventKind;
 
-// Monuments by their position in `MonumentOwner`.
-constexpr uint8_t kCross = 2;
-constexpr uint8_t kGreatChapel = 4;
-constexpr uint8_t kOldBattlefield = 9;
-
 // Allied army 1 brings archers and swordsmen, allied army 2 horsemen and paladins.
 constexpr std::array<AllyDraw, 2> kAllies1 = {{{UnitType::Archer, 300, 50}, {UnitType::SwordMan, 100, 50}}};
 constexpr std::array<AllyDraw, 2> kAllies2 = {{{UnitType::Cavalry, 200, 50}, {UnitType::Paladin, 100, 30}}};
@@ -32,12 +27,13 @@ constexpr std::array<WaypointEvent, 14> kEvents = {{
     AlliesEvent(6, 0, Map(MapControl::AlliesArmyImg, 1), kAllies1),
     SiteEvent(6, K::Highlight, 0, Map(MapControl::WindmillImg, 1)),
     SiteEvent(9, K::Chest, 0, Map(MapControl::ChestImg, 1)),
-    SiteClaim(12, K::MonumentClaim, kOldBattlefield, Map(MapControl::HBattlefieldImg1), 1, kRecalledScout),
+    SiteClaim(12, K::MonumentClaim, monument::OldBattlefield, Map(MapControl::HBattlefieldImg1), 1,
+              kRecalledScout),
     SiteClaim(19, K::OutpostClaim, 0, Map(MapControl::OutpostImg, 1), 4),
     SiteEvent(23, K::Chest, 1, Map(MapControl::ChestImg, 2)),
-    SiteClaim(28, K::MonumentClaim, kGreatChapel, Map(MapControl::GChapelImg1), 3, kRecalledScout),
+    SiteClaim(28, K::MonumentClaim, monument::GreatChapel, Map(MapControl::GChapelImg1), 3, kRecalledScout),
     AlliesEvent(35, 1, Map(MapControl::AlliesArmyImg, 2), kAllies2),
-    SiteClaim(41, K::MonumentClaim, kCross, Map(MapControl::CrossImg1), 2, kRecalledScout),
+    SiteClaim(41, K::MonumentClaim, monument::Cross, Map(MapControl::CrossImg1), 2, kRecalledScout),
     SiteEvent(55, K::WindmillClaim, 1, Map(MapControl::WindmillImg, 2)),
     VillageGiftEvent(56, 1, Map(MapControl::VillageImg, 2), {150, 230, 100, 300}),
     SiteEvent(63, K::SiegeOrFall),

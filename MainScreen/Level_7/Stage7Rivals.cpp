@@ -1,9 +1,8 @@
-// Stage 7's rival lords: rival lord 1 plays stage 13's economy and covert actions with his own castle
+// Stage 7's rival lords: rival lord 1 plays the campaign's economy and covert actions with his own castle
 // upgrades, monument captures, armies, war and siege; rival lord 2 takes no part (his shared rules stand).
 
 #include "Level_7/Stage7Data.h"
 
-#include "Level_13/Stage13Data.h"
 #include "rivals/RivalRules.h"
 
 #include <array>
@@ -12,11 +11,6 @@ namespace thornmere {
 
 namespace {
 
-// Monuments by their position in `MonumentOwner`.
-constexpr uint8_t kCross = 2;
-constexpr uint8_t kGreatChapel = 4;
-constexpr uint8_t kOldBattlefield = 9;
-
 constexpr std::array<CastleUpgrade, 2> kRival1Upgrades = {{
     {35, 3, 12000, MapPicture::BunkerRes},
     {80, 4, 20000, MapPicture::CastleRes},
@@ -24,9 +18,9 @@ constexpr std::array<CastleUpgrade, 2> kRival1Upgrades = {{
 
 // Every 4th, 6th and 8th turn, unless an army camp of the player stands at the monument.
 constexpr std::array<MonumentCapture, 3> kRival1Captures = {{
-    {4, kOldBattlefield, 12, 1, Map(MapControl::HBattlefieldImg1)},
-    {6, kCross, 41, 2, Map(MapControl::CrossImg1)},
-    {8, kGreatChapel, 28, 3, Map(MapControl::GChapelImg1)},
+    {4, monument::OldBattlefield, 12, 1, Map(MapControl::HBattlefieldImg1)},
+    {6, monument::Cross, 41, 2, Map(MapControl::CrossImg1)},
+    {8, monument::GreatChapel, 28, 3, Map(MapControl::GChapelImg1)},
 }};
 
 constexpr int16_t K = kKeepCount;
@@ -52,7 +46,7 @@ constexpr std::array<RaiseBand, 3> kRival1RaiseBands = {{
 }};
 
 RivalRules MakeStage7Rules() {
-    RivalRules rules = Stage13RivalRules();
+    RivalRules rules = CampaignRivalRules();
     RivalEconomyRules& r1 = rules.rival1;
     r1.upgrades = kRival1Upgrades;
     r1.captures = kRival1Captures;
@@ -72,9 +66,6 @@ RivalRules MakeStage7Rules() {
     w1.raiseAgainAt = 2;
     w1.poorRaise = kRival1PoorRaise;
     w1.raiseBands = kRival1RaiseBands;
-
-    rules.rival2 = SharedRival2Economy();
-    rules.war2 = SharedRival2War();
 
     rules.siege.rosterMode = 0;
     return rules;

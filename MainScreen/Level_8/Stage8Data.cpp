@@ -2,9 +2,9 @@
 
 #include "Level_8/Stage8Data.h"
 
-#include "Level_13/Stage13Data.h"
 #include "StageList.h"
 #include "core/GameState.h"
+#include "core/Monument.h"
 #include "core/TutorialHooks.h"
 #include "rivals/RivalRules.h"
 
@@ -15,10 +15,6 @@ namespace thornmere {
 namespace {
 
 constexpr Bool16 kTrue = Bool16::True();
-
-// Monuments by their position in `MonumentOwner`.
-constexpr uint8_t kGreatChapel = 4;
-constexpr uint8_t kTavern = 8;
 
 // Places in `BuiltFlags`.
 constexpr std::size_t kKeep = 5;
@@ -50,8 +46,8 @@ NeutralUnits Stage8NeutralForces() {
 
 // Flag element 1 stands over the tavern, 2 over the great chapel.
 constexpr std::array<MonumentFlag, 2> kMonumentFlags = {{
-    {1, kTavern, StageObject("TavernImg1")},
-    {2, kGreatChapel, Map(MapControl::GChapelImg1)},
+    {1, monument::Tavern, StageObject("TavernImg1")},
+    {2, monument::GreatChapel, Map(MapControl::GChapelImg1)},
 }};
 
 constexpr std::array<SkullPlace, 1> kSkulls = {{{1, Map(MapControl::VillageImg, 1)}}};
@@ -78,8 +74,8 @@ constexpr std::array<AnimationName, 7> kAnimations = {{
 
 // The special-units button's mini map shows the tavern and the great chapel; the third icon is hidden.
 constexpr std::array<ScoutIcon, 3> kScoutIcons = {{
-    {ScoutIconShown::OverSite, StageObject("TavernImg1"), kTavern},
-    {ScoutIconShown::OverSite, Map(MapControl::GChapelImg1), kGreatChapel},
+    {ScoutIconShown::OverSite, StageObject("TavernImg1"), monument::Tavern},
+    {ScoutIconShown::OverSite, Map(MapControl::GChapelImg1), monument::GreatChapel},
     {ScoutIconShown::Hidden, {}, 0},
 }};
 
@@ -117,11 +113,10 @@ void StoreArmyTotals(GameState& state) {
         static_cast<int16_t>(state.ArmyUnits1.Cavalry + state.ArmyUnits2.Cavalry + state.ArmyUnits3.Cavalry);
 }
 
-// Stage 8 begins with stage 13's realm by difficulty and the campaign's counters; its keep, army, forces
+// Stage 8 begins with the campaign's realm by difficulty and its counters; its keep, army, forces
 // and idle rival lords are its own.
 StageStartValues Stage8StartValues() {
     StageStartValues s = CampaignStartValues();
-    s.ByDifficulty = Stage13StartValues().ByDifficulty;
     s.StageNumber = FindStageListing(8)->Number;
     s.ChestState = {1, 0, 0};
     s.BuiltFlags = {};

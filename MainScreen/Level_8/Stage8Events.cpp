@@ -4,6 +4,7 @@
 
 #include "Level_8/Stage8Data.h"
 
+#include "core/Monument.h"
 #include "scenario/WaypointEvents.h"
 
 #include <array>
@@ -14,19 +15,15 @@ namespace {
 
 using K = WaypointEventKind;
 
-// Monuments by their position in `MonumentOwner`.
-constexpr uint8_t kGreatChapel = 4;
-constexpr uint8_t kTavern = 8;
-
 // Each monument's arrival ends a scout mission aimed at that monument only: target 1 the tavern, 2 the great
 // chapel.
 constexpr std::array<WaypointEvent, 6> kEvents = {{
     SiteEvent(1, K::CastleEntry),
     SiteEvent(16, K::Highlight, 0, Map(MapControl::WindmillImg, 1)),
     SiteEvent(20, K::Highlight, 0, Map(MapControl::VillageImg, 1)),
-    SiteClaim(33, K::MonumentClaim, kTavern, StageObject("TavernImg1"), 1, 1),
+    SiteClaim(33, K::MonumentClaim, monument::Tavern, StageObject("TavernImg1"), 1, 1),
     SiteEvent(40, K::Chest, 0, Map(MapControl::ChestImg, 1)),
-    SiteClaim(55, K::MonumentClaim, kGreatChapel, Map(MapControl::GChapelImg1), 2, 2),
+    SiteClaim(55, K::MonumentClaim, monument::GreatChapel, Map(MapControl::GChapelImg1), 2, 2),
 }};
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "core/ArmyRecords.h"
 #include "core/MapMarker.h"
 #include "core/MessageLog.h"
+#include "core/Monument.h"
 #include "core/RivalState.h"
 #include "core/RulesTable.h"
 
@@ -130,11 +131,12 @@ struct SavedState {
     ArmyUnits ArmyUnits3;
 
     // Construction and the map's sites
-    uint8_t ConstructionTurns = 0;           // 200 none
-    uint8_t ConstructionIndex = 0;           // catalogue index 1..10; 6..10 a fortification level
-    std::array<Bool16, 10> BuiltFlags{};     // blacksmith, barracks, stables, market, thieves' guild, keep,
-                                             // bailey, fort, stronghold, castle
-    std::array<uint8_t, 10> MonumentOwner{}; // 0 nobody, 1 the player, 2 rival lord 1, 3 rival lord 2
+    uint8_t ConstructionTurns = 0;       // 200 none
+    uint8_t ConstructionIndex = 0;       // catalogue index 1..10; 6..10 a fortification level
+    std::array<Bool16, 10> BuiltFlags{}; // blacksmith, barracks, stables, market, thieves' guild, keep,
+                                         // bailey, fort, stronghold, castle
+    // By `monument::Place`: 0 nobody, 1 the player, 2 rival lord 1, 3 rival lord 2
+    std::array<uint8_t, 10> MonumentOwner{};
     Bool16 RuinsCleared;
     Bool16 CaveCleared;
     std::array<uint8_t, 3> VillageState{}; // 200 the player's, 100 not, small values a countdown

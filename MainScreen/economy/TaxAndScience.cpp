@@ -6,7 +6,6 @@
 namespace thornmere {
 
 namespace {
-constexpr size_t kHut = 5; // the hut's entry of `MonumentOwner`
 constexpr uint8_t kPlayer = 1;
 } // namespace
 
@@ -49,7 +48,7 @@ ResearchOffer ResearchOfferFor(const GameState& state) {
         .Meat = 13 * level,
         .Turns = static_cast<uint8_t>(level / 3),
     };
-    if (state.MonumentOwner[kHut] == kPlayer) {
+    if (state.MonumentOwner[monument::Hut] == kPlayer) {
         // The cuts are whole gold and ore, toward zero.
         offer.Gold -= 6000 * level / 100;
         offer.Ore -= 2450 * level / 100;

@@ -131,7 +131,8 @@ void Camp1Frm::WireBars() {
                     dialogs_.ShowDialog(mission.page);
                     dialogs_.ShowDialog(DialogType::GuardFrm);
                 });
-    for (const char* pressed : {"Image1", "OkAniBtn"})
+    const std::string_view panelClose = scenario_.Data().ArmyChoice.CloseButton;
+    for (const std::string_view pressed : {std::string_view("Image1"), panelClose})
         connect(ControlEvents::Of(controls_.Find(pressed)), &ControlEvents::MouseDown, this,
                 [this] { views_->PlayClickSound(); });
     connect(ControlEvents::Of(controls_.Find("Image1")), &ControlEvents::Click, this,
@@ -139,7 +140,7 @@ void Camp1Frm::WireBars() {
     // The exit label acts as it takes the focus, which only a press on it gives it.
     connect(ControlEvents::Of(controls_.Find("ExitBtn")), &ControlEvents::MouseDown, this,
             [this] { exitProgram_(); });
-    connect(ControlEvents::Of(controls_.Find("OkAniBtn")), &ControlEvents::Click, this, [this] {
+    connect(ControlEvents::Of(controls_.Find(panelClose)), &ControlEvents::Click, this, [this] {
         controls_.Find("Okanibtn2")->hide();
         Box("GoToPic").hide();
     });

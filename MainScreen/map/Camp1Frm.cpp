@@ -169,6 +169,9 @@ void Camp1Frm::SharedLoad() {
     if (resources_)
         TransparentCopy(panel, QRect(16, 42, 182, 67), resources_->PictureNotKept("Picture5"),
                         QRect(0, 681, 182, 67));
+    // The panel takes its picture's size: a picture box keeps its designed size when the form is scaled, and
+    // at 96 pixels per inch that size would cut off the panel's buttons.
+    goTo.SetAutoSize(true);
     goTo.SetPicture(panel);
     goTo.move(515, 800);
     ApplyLayout();

@@ -7,6 +7,11 @@
 #include "core/GameState.h"
 #include "core/ResourceFrm.h"
 #include "map/MapStatus.h"
+#include "scenario/Scenario.h"
+
+#include <iterator>
+#include <string_view>
+#include <vector>
 
 namespace thornmere {
 
@@ -16,6 +21,9 @@ using K = ControlKind;
 constexpr int T = 12; // twips a pixel
 
 // The design, in twips at 1280 x 960. The top bar's values, buttons and info panel sit in rows along the bar.
+// The army-choice panel's closing button as the shared map names it; a stage may give it another name.
+constexpr std::string_view kPanelCloseButton = "OkAniBtn";
+
 constexpr ControlRow kRows[] = {
     {.name = "MapSurface", .kind = K::PictureBox, .visible = false},
     {.name = "Shape1",
@@ -395,15 +403,13 @@ constexpr ControlRow kRows[] = {
      .width = 182 * T,
      .height = 67 * T,
      .container = "GoToPic"},
-    {.name = "OkAniBtn",
+    {.name = kPanelCloseButton,
      .kind = K::AniPushButton,
      .left = 210 * T,
      .top = 42 * T,
      .width = 23 * T,
      .height = 23 * T,
-     .container = "GoToPic",
-     .picture = "okbutton",
-     .cells = 2},
+     .container = "GoToPic"},
     {.name = "Okanibtn2",
      .kind = K::AniPushButton,
      .left = 210 * T,
@@ -411,8 +417,7 @@ constexpr ControlRow kRows[] = {
      .width = 23 * T,
      .height = 23 * T,
      .container = "GoToPic",
-     .picture = "okbutton",
-     .cells = 2},
+     .visible = false},
     {.name = "Command1",
      .kind = K::CommandButton,
      .left = 40 * T,
@@ -498,7 +503,11 @@ void Camp1Frm::BuildWindow() {
     options.picture = [this](std::string_view name) {
         return resources_ ? resources_->Picture(name) : QImage();
     };
-    controls_ = BuildControls(*this, kRows, options);
+    // The army-choice panel's closing button goes by the name the stage's map gives it.
+    std::vector<ControlRow> rows(std::begin(kRows), std::end(kRows));
+    for (ControlRow& row : rows)
+        if (row.name == kPanelCloseButton) row.name = scenario_.Data().ArmyChoice.CloseButton;
+    controls_ = BuildControls(*this, rows, options);
     for (const ControlRow& row : kRows)
         if (row.kind == K::VarnLabel) Label(row.name.data()).SetForeColor(0xC0E0F0);
     // The bottom bar's icons keep their size whatever picture they are given.

@@ -8,9 +8,6 @@ namespace thornmere {
 
 namespace {
 
-constexpr std::size_t kDolmen = 0;
-constexpr std::size_t kCross = 2;
-constexpr std::size_t kStatue = 7;
 constexpr uint8_t kPlayer = 1;
 constexpr uint8_t kSpyInPlace = 100;
 constexpr int kKillingRow = 3;
@@ -46,7 +43,7 @@ uint8_t StartingCountdown(const GameState& state, CovertPage page) {
 
 int32_t AssassinPriceNow(const GameState& state) {
     const int32_t price = state.RulesTable.AssassinPrice;
-    if (state.MonumentOwner[kStatue] != kPlayer) return price;
+    if (state.MonumentOwner[monument::Statue] != kPlayer) return price;
     // The statue takes a third off, as the rule has always been computed: 4150 gives 2904.
     return static_cast<int32_t>(std::trunc(price - price / 3.33333));
 }
@@ -132,11 +129,11 @@ uint8_t ScoutTravelTurns(uint8_t target) {
 std::optional<uint8_t> ScoutTargetMonument(uint8_t target) {
     switch (target) {
     case 1:
-        return static_cast<uint8_t>(kDolmen);
+        return monument::Dolmen;
     case 2:
-        return static_cast<uint8_t>(kCross);
+        return monument::Cross;
     case 3:
-        return static_cast<uint8_t>(kStatue);
+        return monument::Statue;
     default:
         return std::nullopt;
     }

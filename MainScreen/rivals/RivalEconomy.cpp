@@ -12,17 +12,6 @@ using turn::Pct;
 
 namespace {
 
-// Monuments by their position in `MonumentOwner`.
-enum Monument : uint8_t {
-    kDolmen = 0,
-    kAncientDolmen = 1,
-    kCross = 2,
-    kChapel = 3,
-    kGreatChapel = 4,
-    kTavern = 8,
-    kOldBattlefield = 9,
-};
-
 constexpr int32_t kCovertActionCost = 3150;
 constexpr int32_t kCaptureGoldNeeded = 3500;
 constexpr int32_t kCaptureCost = 3000;
@@ -59,15 +48,15 @@ template <std::size_t N> void ChangePeople(GameState& state, RivalState<N>& r) {
 
 template <std::size_t N> void GainFromMonuments(const GameState& state, RivalSide<N>& side) {
     RivalState<N>& r = side.rival;
-    if (Holds(state, side, kAncientDolmen)) AddMorale(r.RivalMorale, 1);
-    if (Holds(state, side, kChapel)) Add(r.RivalHappiness, 2);
-    if (Holds(state, side, kGreatChapel)) Add(r.RivalHappiness, 3);
-    if (Holds(state, side, kTavern)) {
+    if (Holds(state, side, monument::AncientDolmen)) AddMorale(r.RivalMorale, 1);
+    if (Holds(state, side, monument::Chapel)) Add(r.RivalHappiness, 2);
+    if (Holds(state, side, monument::GreatChapel)) Add(r.RivalHappiness, 3);
+    if (Holds(state, side, monument::Tavern)) {
         AddMorale(r.RivalMorale, 2);
         Add(r.RivalHappiness, 2);
     }
-    if (Holds(state, side, kDolmen)) AddMorale(r.RivalMorale, 0.5);
-    if (Holds(state, side, kOldBattlefield)) Add(r.RivalGold, 500);
+    if (Holds(state, side, monument::Dolmen)) AddMorale(r.RivalMorale, 0.5);
+    if (Holds(state, side, monument::OldBattlefield)) Add(r.RivalGold, 500);
 }
 
 // A weak leader or noble costs morale and happiness; a strong one adds a little of both.
@@ -116,10 +105,10 @@ template <std::size_t N> void PayChurchTax(GameState& state, RivalSide<N>& side)
     RivalState<N>& r = side.rival;
     int32_t& demand = state.ChurchTax;
     demand = static_cast<int32_t>(Cut(r.RivalPeople, 20));
-    if (Holds(state, side, kCross)) demand -= static_cast<int32_t>(Cut(demand, 20));
-    if (Holds(state, side, kChapel)) demand -= static_cast<int32_t>(Cut(demand, 10));
-    if (Holds(state, side, kGreatChapel)) demand -= static_cast<int32_t>(Cut(demand, 35));
-    if (Holds(state, side, kTavern)) demand += static_cast<int32_t>(Cut(demand, 20));
+    if (Holds(state, side, monument::Cross)) demand -= static_cast<int32_t>(Cut(demand, 20));
+    if (Holds(state, side, monument::Chapel)) demand -= static_cast<int32_t>(Cut(demand, 10));
+    if (Holds(state, side, monument::GreatChapel)) demand -= static_cast<int32_t>(Cut(demand, 35));
+    if (Holds(state, side, monument::Tavern)) demand += static_cast<int32_t>(Cut(demand, 20));
     if (r.RivalGold >= demand) {
         Add(r.RivalGold, -demand);
         Add(r.RivalReligion, 2);

@@ -1,5 +1,7 @@
 #include "rivals/RivalRules.h"
 
+#include "core/Monument.h"
+
 namespace thornmere {
 
 void ApplyUnitRow(RivalArmyUnits& army, const UnitRow& row) {
@@ -14,11 +16,6 @@ namespace {
 
 constexpr int16_t K = kKeepCount;
 
-// Monuments by their position in `MonumentOwner`.
-constexpr uint8_t kDolmen = 0;
-constexpr uint8_t kGreatChapel = 4;
-constexpr uint8_t kObelisk = 6;
-
 // ---- Rival lord 2, the same everywhere
 
 constexpr std::array<CastleUpgrade, 5> kRival2Upgrades = {{
@@ -30,9 +27,9 @@ constexpr std::array<CastleUpgrade, 5> kRival2Upgrades = {{
 }};
 
 constexpr std::array<MonumentCapture, 3> kRival2Captures = {{
-    {8, kDolmen, 5, 1, Map(MapControl::DolmenImg1)},
-    {6, kObelisk, 17, 2, Map(MapControl::ObeliskImg1)},
-    {4, kGreatChapel, 0, 3, Map(MapControl::GChapelImg1)},
+    {8, monument::Dolmen, 5, 1, Map(MapControl::DolmenImg1)},
+    {6, monument::Obelisk, 17, 2, Map(MapControl::ObeliskImg1)},
+    {4, monument::GreatChapel, 0, 3, Map(MapControl::GChapelImg1)},
 }};
 
 // The garrison's rows replace all its counts; the field army's row keeps the counts it does not name.

@@ -9,6 +9,7 @@
 #include "core/ArmyRecords.h"
 #include "core/MapObject.h"
 #include "core/MessageLog.h"
+#include "core/Monument.h"
 #include "core/RivalState.h"
 #include "dialogs/Objectives.h"
 #include "scenario/WaypointGraph.h"
@@ -105,17 +106,22 @@ struct StageStartValues {
     Bool16 AlliesWaiting1;
 
     // A second allied army waiting, and the monuments the player holds from the start (0 nobody, 1 the
-    // player, in `MonumentOwner`'s order)
+    // player, by `monument::Place`)
     Bool16 AlliesWaiting2;
     std::array<uint8_t, 10> MonumentOwner{};
 };
 
-// What the campaign's stages start with alike: morale, tax and leader by difficulty (and the hardest
-// difficulty's armoury), the realm's drawn values with their scaling, its counters, villages, windmills and
-// outposts, no siege, army camp 1 at the castle gate with two moves, the rival lords' realms (neither alive)
-// and the cave's and the ruins' guardians drawn afresh. A stage sets its own number, armoury, buildings,
-// army, rival lords and forces over it.
+// What the campaign's stages start with alike: morale, tax, leader and armoury by difficulty, the realm's
+// drawn values with their scaling, its counters, villages, windmills and outposts, no siege, army camp 1 at
+// the castle gate with two moves, the rival lords' realms (neither alive) and the cave's and the ruins'
+// guardians drawn afresh. A stage sets its own number, buildings, army, rival lords and forces over it (and
+// an armoury of its own where it has one).
 StageStartValues CampaignStartValues();
+
+// How the campaign's rival lords play alike: rival lord 1's economy and covert actions, his castle, garrison
+// and camps and his war's first turn, rival lord 2's shared rules, the player's castle under siege. A stage
+// whose rival lord 1 plays sets his upgrades, captures, armies and war over them.
+RivalRules CampaignRivalRules();
 
 // ---- The map
 // -----------------------------------------------------------------------------------------------
@@ -149,6 +155,9 @@ struct ArmyChoiceRules {
     // The army list's line 1..3 selects its camp without asking whether it exists or, during a siege of the
     // castle, stands at the gate.
     bool AnyLineSelects = false;
+
+    // ---- The panel's closing button (it hides the panel without a choice), by the stage's name for it
+    std::string_view CloseButton = "OkAniBtn";
 };
 
 // A control of a dialog that the stage keeps from the player: a building its catalogue does not offer, a unit
@@ -459,5 +468,19 @@ constexpr std::array<WithheldControl, N + M> Joined(const std::array<WithheldCon
     for (std::size_t i = 0; i < M; ++i) all[N + i] = second[i];
     return all;
 }
+
+// The early stages' map animations in the order in which all are switched: every animated site of the
+// shared map but the chapel and the hut.
+inline constexpr std::array<AnimationName, 9> kEarlyStagesAnimations = {{
+    {"cave", AnimationTimer::CaveTimer},
+    {"watterfall", AnimationTimer::WatterFallTimer},
+    {"windmill", AnimationTimer::WindMillTimer},
+    {"garry", AnimationTimer::GarryTimer},
+    {"gchapel", AnimationTimer::GChapelTimer},
+    {"chest", AnimationTimer::ChestTimer},
+    {"fish", AnimationTimer::FishTimer},
+    {"bird", AnimationTimer::BirdTimer},
+    {"selector", AnimationTimer::RingSelectorTimer},
+}};
 
 } // namespace thornmere

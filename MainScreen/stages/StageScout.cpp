@@ -9,16 +9,6 @@ namespace thornmere {
 
 namespace {
 
-// Places in `MonumentOwner`.
-constexpr uint8_t kAncientDolmen = 1;
-constexpr uint8_t kCross = 2;
-constexpr uint8_t kChapel = 3;
-constexpr uint8_t kGreatChapel = 4;
-constexpr uint8_t kHut = 5;
-constexpr uint8_t kStatue = 7;
-constexpr uint8_t kTavern = 8;
-constexpr uint8_t kOldBattlefield = 9;
-
 // A monument that no site of the stage's map claims has no flag element of its own there: it takes one past
 // every site's, its place in `MonumentOwner` after 10, so that its flag never stands on another site.
 constexpr uint8_t OwnElement(uint8_t monument) {
@@ -37,30 +27,31 @@ constexpr ScoutRules SevenInTen(std::array<ScoutTarget, 3> targets) {
 // Stage 3 has no flag site: its scout's monuments take their own elements. Stage 9's claims the three with
 // elements 1 to 3.
 constexpr ScoutRules kAncientDolmenStatueAndChapel = SevenInTen({{
-    Target(1, OwnElement(kAncientDolmen), kAncientDolmen, StageObject("ADolmenImg1")),
-    Target(2, OwnElement(kStatue), kStatue, Map(MapControl::StatueImg1)),
-    Target(3, OwnElement(kChapel), kChapel, StageObject("ChapelImg1")),
+    Target(1, OwnElement(monument::AncientDolmen), monument::AncientDolmen, StageObject("ADolmenImg1")),
+    Target(2, OwnElement(monument::Statue), monument::Statue, Map(MapControl::StatueImg1)),
+    Target(3, OwnElement(monument::Chapel), monument::Chapel, StageObject("ChapelImg1")),
 }});
 constexpr ScoutRules kStage9 = SevenInTen({{
-    Target(1, 1, kAncientDolmen, StageObject("ADolmenImg1")),
-    Target(2, 2, kStatue, Map(MapControl::StatueImg1)),
-    Target(3, 3, kChapel, StageObject("ChapelImg1")),
+    Target(1, 1, monument::AncientDolmen, StageObject("ADolmenImg1")),
+    Target(2, 2, monument::Statue, Map(MapControl::StatueImg1)),
+    Target(3, 3, monument::Chapel, StageObject("ChapelImg1")),
 }});
 // Stage 5's statue holds element 1; stages 6 and 7 claim the three with elements 1 to 3.
 constexpr ScoutRules kStage5 = SevenInTen({{
-    Target(1, OwnElement(kOldBattlefield), kOldBattlefield, Map(MapControl::HBattlefieldImg1)),
-    Target(2, 2, kCross, Map(MapControl::CrossImg1)),
-    Target(3, 3, kGreatChapel, Map(MapControl::GChapelImg1)),
+    Target(1, OwnElement(monument::OldBattlefield), monument::OldBattlefield,
+           Map(MapControl::HBattlefieldImg1)),
+    Target(2, 2, monument::Cross, Map(MapControl::CrossImg1)),
+    Target(3, 3, monument::GreatChapel, Map(MapControl::GChapelImg1)),
 }});
 constexpr ScoutRules kOldBattlefieldCrossAndChapel = SevenInTen({{
-    Target(1, 1, kOldBattlefield, Map(MapControl::HBattlefieldImg1)),
-    Target(2, 2, kCross, Map(MapControl::CrossImg1)),
-    Target(3, 3, kGreatChapel, Map(MapControl::GChapelImg1)),
+    Target(1, 1, monument::OldBattlefield, Map(MapControl::HBattlefieldImg1)),
+    Target(2, 2, monument::Cross, Map(MapControl::CrossImg1)),
+    Target(3, 3, monument::GreatChapel, Map(MapControl::GChapelImg1)),
 }});
 constexpr ScoutRules kTavernChapelAndHut = SevenInTen({{
-    Target(1, 1, kTavern, StageObject("TavernImg1")),
-    Target(2, 2, kChapel, StageObject("ChapelImg1")),
-    Target(3, 3, kHut, StageObject("HutImg1")),
+    Target(1, 1, monument::Tavern, StageObject("TavernImg1")),
+    Target(2, 2, monument::Chapel, StageObject("ChapelImg1")),
+    Target(3, 3, monument::Hut, StageObject("HutImg1")),
 }});
 
 using Row = KeptRow<ScoutRules>;

@@ -1,6 +1,7 @@
 #include "stages/StageSpecialButton.h"
 
 #include "Level_8/Stage8Data.h"
+#include "core/Monument.h"
 #include "stages/KeptRow.h"
 #include "stages/StageRegistry.h"
 
@@ -10,12 +11,6 @@ namespace thornmere {
 
 namespace {
 
-// Monuments by their position in `MonumentOwner`.
-constexpr uint8_t kDolmen = 0;
-constexpr uint8_t kHut = 5;
-constexpr uint8_t kObelisk = 6;
-constexpr uint8_t kOldBattlefield = 9;
-
 constexpr ScoutIcon Over(MapObject site, uint8_t monument) {
     return ScoutIcon{ScoutIconShown::OverSite, site, monument};
 }
@@ -23,12 +18,14 @@ constexpr ScoutIcon kHidden{ScoutIconShown::Hidden, {}, 0};
 constexpr ScoutIcon kAsDesigned{ScoutIconShown::AsDesigned, {}, 0};
 
 constexpr std::array<ScoutIcon, 3> kOldBattlefieldAndHut = {
-    {Over(Map(MapControl::HBattlefieldImg1), kOldBattlefield), Over(StageObject("HutImg1"), kHut), kHidden}};
+    {Over(Map(MapControl::HBattlefieldImg1), monument::OldBattlefield),
+     Over(StageObject("HutImg1"), monument::Hut), kHidden}};
 constexpr std::array<ScoutIcon, 3> kDolmenAndObelisk = {
-    {Over(Map(MapControl::DolmenImg1), kDolmen), Over(Map(MapControl::ObeliskImg1), kObelisk), kHidden}};
+    {Over(Map(MapControl::DolmenImg1), monument::Dolmen),
+     Over(Map(MapControl::ObeliskImg1), monument::Obelisk), kHidden}};
 // Stage 3 offers the dolmen alone; its third icon stays where the dialog's design put it.
 constexpr std::array<ScoutIcon, 3> kDolmenOnly = {
-    {Over(Map(MapControl::DolmenImg1), kDolmen), kHidden, kAsDesigned}};
+    {Over(Map(MapControl::DolmenImg1), monument::Dolmen), kHidden, kAsDesigned}};
 
 using Row = KeptRow<std::span<const ScoutIcon>>;
 

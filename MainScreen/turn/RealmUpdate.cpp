@@ -12,19 +12,8 @@ using namespace turn;
 
 namespace {
 
-// Monuments, in MonumentOwner order.
-enum Monument : uint8_t {
-    kDolmen = 0,
-    kAncientDolmen = 1,
-    kChapel = 3,
-    kGreatChapel = 4,
-    kObelisk = 6,
-    kTavern = 8,
-    kOldBattlefield = 9,
-};
-
-bool Held(const GameState& state, Monument monument) {
-    return state.MonumentOwner[monument] == 1;
+bool Held(const GameState& state, monument::Place place) {
+    return state.MonumentOwner[place] == 1;
 }
 
 // shift(x): the whole part, rounded toward zero, of x / 100.
@@ -74,18 +63,18 @@ void AdvanceCounters(GameState& state) {
 }
 
 void ApplyMonuments(GameState& state) {
-    if (Held(state, kAncientDolmen)) AddMorale(state.Morale, 3);
-    if (Held(state, kChapel)) Add(state.Happiness, 1);
-    if (Held(state, kGreatChapel)) Add(state.Happiness, 2);
-    if (Held(state, kTavern)) {
+    if (Held(state, monument::AncientDolmen)) AddMorale(state.Morale, 3);
+    if (Held(state, monument::Chapel)) Add(state.Happiness, 1);
+    if (Held(state, monument::GreatChapel)) Add(state.Happiness, 2);
+    if (Held(state, monument::Tavern)) {
         AddMorale(state.Morale, 4);
         // The tavern serves the armies on the realm's purse.
         Add(state.Gold, -Wrap16(int64_t{state.ArmySize1} + state.ArmySize2 + state.ArmySize3));
         Add(state.Happiness, 2);
     }
-    if (Held(state, kObelisk)) Add(state.Health, 3);
-    if (Held(state, kDolmen)) AddMorale(state.Morale, 1);
-    if (Held(state, kOldBattlefield)) {
+    if (Held(state, monument::Obelisk)) Add(state.Health, 3);
+    if (Held(state, monument::Dolmen)) AddMorale(state.Morale, 1);
+    if (Held(state, monument::OldBattlefield)) {
         Add(state.Ore, 100);
         Add(state.Wood, 200);
     }

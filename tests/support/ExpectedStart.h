@@ -1,7 +1,8 @@
 #pragma once
-// The start values that stages 7 and 13 share, written out from the tables as a test expects them: the realm
-// by difficulty with its drawn values, the fixed realm counters, and the cave's and ruins' guardians drawn
-// after them. The stage's test adds its own army, buildings, forces and rivals.
+// The start values that the campaign's stages share, written out from the tables as a test expects them: the
+// realm by difficulty with its drawn values, the fixed realm counters, and the cave's and ruins' guardians
+// drawn after them. The stage's test adds its own army, buildings, forces and rivals (and its own armoury
+// where it has one).
 
 #include "core/GameState.h"
 

@@ -1,6 +1,7 @@
 // Stage 2's new-stage set-up: the first save against the stage's start values at each difficulty (and at a
 // difficulty outside 1..3), the load flag cleared, and the map as the stage begins.
 
+#include "support/ExpectedStart.h"
 #include "support/FakeScenarioView.h"
 
 #include "Level_2/Stage2Scenario.h"
@@ -12,16 +13,14 @@
 namespace thornmere {
 namespace {
 
+using test::ExpectGuardians;
+using test::ExpectRealmStart;
 using test::FakeScenarioView;
 using test::ScratchFolder;
 using test::ToBytes;
 
 constexpr Bool16 T = Bool16::True();
 constexpr Bool16 F = Bool16::False();
-
-int32_t Half(int32_t n) {
-    return static_cast<int32_t>(RoundHalfEven(n / 2.0));
-}
 
 // The start state of stage 2 at a difficulty, drawn from the seed in the order gold, wood, stone, ore, crops,
 // cattle, people, happiness, health, then the cave's three counts and the ruins' three.
@@ -33,64 +32,9 @@ SavedState ExpectedStart(int difficulty, uint32_t seed) {
     s.PlayerAlive = T;
     s.TurnNumber = 1;
     s.Season = 1;
-    if (difficulty >= 1 && difficulty <= 3) {
-        const int32_t gold = random.Draw(3000, 1000), wood = random.Draw(1000, 500),
-                      stone = random.Draw(500, 100), ore = random.Draw(500, 100),
-                      crops = random.Draw(5000, 4000), cattle = random.Draw(300, 100),
-                      people = random.Draw(3000, 2000);
-        s.Happiness = static_cast<int16_t>(random.Draw(60, 40));
-        s.Health = static_cast<int16_t>(random.Draw(60, 40));
-        s.TaxRate = 10;
-        s.Nobility = 1;
-        const int d = difficulty;
-        s.Morale = std::array<float, 3>{50, 25, 10}[d - 1];
-        s.Gold = d == 1 ? 2 * gold : d == 2 ? gold : Half(gold);
-        s.Wood = d == 1 ? 2 * wood : d == 2 ? wood : Half(wood);
-        s.Stone = d == 1 ? 2 * stone : d == 2 ? stone : Half(stone);
-        s.Ore = d == 1 ? 2 * ore : d == 2 ? ore : static_cast<int32_t>(RoundHalfEven(ore / 4.0));
-        s.Crops = d == 1 ? 2 * crops : crops;
-        s.Cattle = d == 1 ? 2 * cattle : d == 2 ? cattle : Half(cattle);
-        s.People = d == 3 ? Half(people) : people;
-        const std::array<ArmouryStock, 3> stocks = {{
-            {.BowStock = 200,
-             .ClubStock = 100,
-             .SwordStock = 50,
-             .CrossStock = 2,
-             .PlateStock = 50,
-             .ShieldStock = 60},
-            {.BowStock = 145,
-             .ClubStock = 60,
-             .SwordStock = 42,
-             .CrossStock = 1,
-             .PlateStock = 12,
-             .ShieldStock = 40},
-            {.BowStock = 10,
-             .ClubStock = 10,
-             .SwordStock = 10,
-             .CrossStock = 1,
-             .PlateStock = 10,
-             .ShieldStock = 10},
-        }};
-        s.ArmouryStock = stocks[d - 1];
-        s.Leadership = d == 3 ? 5 : 25;
-        s.Diplomacy = d == 3 ? 25 : 50;
-        s.Religion = std::array<int16_t, 3>{70, 55, 50}[d - 1];
-    }
-    s.MeatRations = T, s.CropRations = T;
-    s.PrevGold = s.Gold, s.PrevWood = s.Wood, s.PrevStone = s.Stone, s.PrevOre = s.Ore, s.PrevCrops = s.Crops;
-    s.PrevCattle = s.Cattle, s.PrevPeople = s.People, s.PrevHappiness = s.Happiness, s.PrevHealth = s.Health;
-    s.IdlePeople = s.People;
-    s.ChurchTax = 500, s.ScienceLevel = 1, s.ResearchTurns = 200, s.Guards = 1, s.GuardTraining = 200;
-    s.AssassinLevel = 1, s.AssassinState = 200, s.ScoutState = 200, s.ConstructionTurns = 200;
-    s.TradeGoodSold = 1, s.TradeGoodBought = 1;
-    s.VillageState = {200, 100, 100};
-    s.WindmillState = {200, 100, 100};
-    s.OutpostState = {100, 100};
+    ExpectRealmStart(s, difficulty, random);
     s.ChestState = {1, 0, 0};
-    s.PlayerSiegeTurns1 = 200, s.Rival1SiegeCountdown = 200, s.Rival2SiegeCountdown = 200;
-    s.PlayerSiegeTurns2 = 200;
     s.BuiltFlags = {T, T, F, T, F, F, F, F, F, F}; // blacksmith, barracks, market
-    s.Reserved360 = 200;
     s.OutlawArmyOn = {T, T, T};
     s.AlliesWaiting1 = T;
     s.AlliesWaiting2 = T;
@@ -112,12 +56,7 @@ SavedState ExpectedStart(int difficulty, uint32_t seed) {
     forces[1] = {.Archer = 65, .ClubMan = 59, .Helebarder = 123, .Enginer = 1};
     forces[2] = {.Archer = 254, .ClubMan = 45, .Helebarder = 300, .Enginer = 2};
     forces[3] = {.Archer = 87, .ClubMan = 275, .SwordMan = 100, .Helebarder = 30, .Enginer = 2};
-    for (const auto& [force, monks, span, base] : {std::tuple{4, 1, 300, 100}, std::tuple{5, 3, 500, 200}}) {
-        forces[force].Monk = static_cast<uint8_t>(monks);
-        forces[force].Archer = static_cast<int16_t>(random.Draw(span, base));
-        forces[force].ClubMan = static_cast<int16_t>(random.Draw(span, base));
-        forces[force].SwordMan = static_cast<int16_t>(random.Draw(span, base));
-    }
+    ExpectGuardians(s, random);
     return s;
 }
 

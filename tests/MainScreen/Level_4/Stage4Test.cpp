@@ -2,13 +2,17 @@
 // the castle's entry, the map after a load, the goal with the debug button, and the scout on its targets.
 
 #include "support/ArmyWalkFakes.h"
+#include "support/ExpectedStart.h"
 #include "support/FakeScenarioView.h"
+#include "support/RecordingMap.h"
+#include "support/RecordingSitesView.h"
 #include "support/ScoutRolls.h"
 
 #include "Level_4/Stage4Data.h"
 #include "Level_4/Stage4Scenario.h"
 #include "common/CodecTestSupport.h"
 #include "core/SaveRecord.h"
+#include "map/MapSites.h"
 #include "scenario/ScenarioShared.h"
 #include "stages/StageMarkers.h"
 
@@ -24,6 +28,8 @@
 namespace thornmere {
 namespace {
 
+using test::ExpectGuardians;
+using test::ExpectRealmStart;
 using test::FakeScenarioView;
 using test::RecordingWalkView;
 using test::ScratchFolder;
@@ -39,65 +45,30 @@ constexpr Bool16 F = Bool16::False();
 SavedState ExpectedStart(int difficulty, uint32_t seed) {
     VbRandom random;
     random.Seed(seed);
-    const auto draw = [&](double span, double base) { return random.Draw(span, base); };
-    // Half or quarter of a drawn count, an exact half to the even neighbour.
-    const auto part = [](int32_t drawn, int32_t by) {
-        const int32_t q = drawn / by;
-        const int32_t twice = 2 * (drawn % by);
-        return twice > by || (twice == by && q % 2 != 0) ? q + 1 : q;
-    };
-
     SavedState s;
     s.StageNumber = 4;
     s.PlayerAlive = T;
     s.TurnNumber = 1;
     s.Season = 1;
-    if (difficulty >= 1 && difficulty <= 3) {
-        const int32_t gold = draw(3000, 1000), wood = draw(1000, 500), stone = draw(500, 100),
-                      ore = draw(500, 100), crops = draw(5000, 4000), cattle = draw(300, 100),
-                      people = draw(3000, 2000);
-        s.Happiness = static_cast<int16_t>(draw(60, 40));
-        s.Health = static_cast<int16_t>(draw(60, 40));
-        const int16_t stock = difficulty == 1 ? 50 : difficulty == 2 ? 30 : 10;
-        s.ArmouryStock = {.BowStock = stock,
-                          .ClubStock = stock,
-                          .SwordStock = stock,
-                          .CrossStock = static_cast<int16_t>(difficulty == 1   ? 5
-                                                             : difficulty == 2 ? 2
-                                                                               : 1),
-                          .PlateStock = stock,
-                          .ShieldStock = static_cast<int16_t>(difficulty == 1 ? 60 : stock)};
-        s.TaxRate = 10;
-        s.Nobility = 1;
-        if (difficulty == 1) {
-            s.Morale = 50, s.Leadership = 25, s.Diplomacy = 50, s.Religion = 70;
-            s.Gold = 2 * gold, s.Wood = 2 * wood, s.Stone = 2 * stone, s.Ore = 2 * ore;
-            s.Crops = 2 * crops, s.Cattle = 2 * cattle, s.People = people;
-        } else if (difficulty == 2) {
-            s.Morale = 25, s.Leadership = 25, s.Diplomacy = 50, s.Religion = 55;
-            s.Gold = gold, s.Wood = wood, s.Stone = stone, s.Ore = ore, s.Crops = crops, s.Cattle = cattle;
-            s.People = people;
-        } else {
-            s.Morale = 10, s.Leadership = 5, s.Diplomacy = 25, s.Religion = 50;
-            s.Gold = part(gold, 2), s.Wood = part(wood, 2), s.Stone = part(stone, 2), s.Ore = part(ore, 4);
-            s.Crops = crops, s.Cattle = part(cattle, 2), s.People = part(people, 2);
-        }
+    ExpectRealmStart(s, difficulty, random);
+    // The easier difficulties' armoury is the stage's own.
+    if (difficulty == 1) {
+        s.ArmouryStock = {.BowStock = 50,
+                          .ClubStock = 50,
+                          .SwordStock = 50,
+                          .CrossStock = 5,
+                          .PlateStock = 50,
+                          .ShieldStock = 60};
+    } else if (difficulty == 2) {
+        s.ArmouryStock = {.BowStock = 30,
+                          .ClubStock = 30,
+                          .SwordStock = 30,
+                          .CrossStock = 2,
+                          .PlateStock = 30,
+                          .ShieldStock = 30};
     }
-    s.MeatRations = T, s.CropRations = T;
-    s.PrevGold = s.Gold, s.PrevWood = s.Wood, s.PrevStone = s.Stone, s.PrevOre = s.Ore, s.PrevCrops = s.Crops;
-    s.PrevCattle = s.Cattle, s.PrevPeople = s.People, s.PrevHappiness = s.Happiness, s.PrevHealth = s.Health;
-    s.IdlePeople = s.People;
-    s.ChurchTax = 500, s.ScienceLevel = 1, s.ResearchTurns = 200, s.Guards = 1, s.GuardTraining = 200;
-    s.AssassinLevel = 1, s.AssassinState = 200, s.ScoutState = 200, s.ConstructionTurns = 200;
-    s.TradeGoodSold = 1, s.TradeGoodBought = 1;
-    s.VillageState = {200, 100, 100};
-    s.WindmillState = {200, 100, 100};
-    s.OutpostState = {100, 100};
-    s.MonumentOwner[0] = 1; // the dolmen
-    s.PlayerSiegeTurns1 = 200, s.Rival1SiegeCountdown = 200, s.Rival2SiegeCountdown = 200;
-    s.PlayerSiegeTurns2 = 200;
+    s.MonumentOwner[monument::Dolmen] = 1;
     s.BuiltFlags = {F, T, T, F, F, F, F, F, T, F}; // barracks, stables, stronghold
-    s.Reserved360 = 200;
 
     s.ArmyExists1 = T;
     s.ArmyWaypoint1 = 2;
@@ -115,14 +86,7 @@ SavedState ExpectedStart(int difficulty, uint32_t seed) {
     forces[1] = {.Archer = 432, .ClubMan = 356, .Helebarder = 212, .HCavalry = 12};
     forces[2] = {.Archer = 123, .ClubMan = 120, .Helebarder = 65};
     forces[3] = {.Archer = 30, .ClubMan = 688, .SwordMan = 65, .Helebarder = 42};
-    forces[4].Monk = 1;
-    forces[4].Archer = static_cast<int16_t>(draw(300, 100));
-    forces[4].ClubMan = static_cast<int16_t>(draw(300, 100));
-    forces[4].SwordMan = static_cast<int16_t>(draw(300, 100));
-    forces[5].Monk = 3;
-    forces[5].Archer = static_cast<int16_t>(draw(500, 200));
-    forces[5].ClubMan = static_cast<int16_t>(draw(500, 200));
-    forces[5].SwordMan = static_cast<int16_t>(draw(500, 200));
+    ExpectGuardians(s, random);
     return s;
 }
 
@@ -409,6 +373,45 @@ TEST(Stage4Sites, WindmillMenusOpenFromTheirWaypoints) {
     EXPECT_EQ(FindWindmillMenu(table, 2)->waypoint, 32);
     ASSERT_NE(FindWindmillMenu(table, 3), nullptr);
     EXPECT_EQ(FindWindmillMenu(table, 3)->waypoint, 0);
+}
+
+// Villages 2 and 3 offer their menus to an army on waypoints 37 and 53, the first of camps 1 to 3 there
+// becoming the attacker; an army on the other village's waypoint opens neither button.
+TEST(Stage4Sites, Villages2And3OfferTheirMenusToAnArmyOn37And53) {
+    struct Row {
+        uint8_t village;
+        std::array<uint8_t, 3> campWaypoints;
+        uint8_t attacker; // 0: no menu
+    };
+    const Row rows[] = {
+        {2, {0, 37, 37}, 2},
+        {3, {53, 0, 53}, 1},
+        {2, {53, 0, 0}, 0},
+        {3, {0, 37, 0}, 0},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << "village " << int{r.village} << " attacker " << int{r.attacker});
+        StageStart start(2, 99U);
+        GameState& s = start.state;
+        s.VillageState = {200, 200, 200};
+        s.SelectedArmy = 0;
+        s.ArmyWaypoint1 = r.campWaypoints[0];
+        s.ArmyWaypoint2 = r.campWaypoints[1];
+        s.ArmyWaypoint3 = r.campWaypoints[2];
+        test::RecordingSitesView view;
+        test::RecordingTutorial tutorial;
+        view.Rects[MapObjectName(Map(MapControl::VillageImg, r.village))] = MapRect{400, 300, 50, 40};
+        VillageImg_MouseDown(s, view, tutorial, r.village, 2);
+        EXPECT_EQ(s.SelectedArmy, r.attacker);
+        const auto& attack = view.Button(SmallButton::Village1Pic);
+        const auto& plunder = view.Button(SmallButton::Village2Pic);
+        EXPECT_EQ(attack.visible, r.attacker != 0);
+        EXPECT_EQ(plunder.visible, r.attacker != 0);
+        if (r.attacker != 0) {
+            EXPECT_EQ((std::array{attack.left, attack.top}), (std::array<int16_t, 2>{370, 270}));
+            EXPECT_EQ((std::array{plunder.left, plunder.top}), (std::array<int16_t, 2>{420, 270}));
+        }
+    }
 }
 
 // ---- The map after a load

@@ -9,6 +9,7 @@
 #include "economy/Withheld.h"
 #include "scenario/ScoutIcons.h"
 #include "scenario/SharedScenario.h"
+#include "stages/StageGateWalk.h"
 #include "stages/StageRegistry.h"
 #include "stages/StageScout.h"
 #include "stages/StageSpecialButton.h"
@@ -17,7 +18,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -221,6 +224,31 @@ TEST(StageSpecialButton, TheTwoIconButtonPlacesItsStagesIcons) {
     EXPECT_EQ(StageSpecialButtonOf(9).button, SpecialUnitsButton::Shared);
     EXPECT_EQ(StageSpecialButtonOf(2).button, SpecialUnitsButton::SoundOnly);
     EXPECT_FALSE(KeptStageSpecialButton(8)) << "stage 8's row is its bundle's";
+}
+
+// The castle gate's marker turns the walk by where the camp comes from: a garrison let out of the castle, a
+// camp on the spur and one on the road each leave their own way. Stages 11 and 12 keep their rule until their
+// bundles write it into their gate rows; a bundled stage's rule is its graph's gate row.
+TEST(StageGateWalk, TheGateTurnsTheWalkByWhereTheCampComesFrom) {
+    struct Row {
+        uint8_t stage;
+        uint8_t from;
+        uint8_t code;
+    };
+    const Row rows[] = {
+        {11, 1, 6}, {11, 26, 4}, {11, 3, 1}, {12, 1, 6}, {12, 26, 4},
+        {12, 3, 1}, {4, 1, 2},   {4, 3, 1},  {4, 7, 6},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << "stage " << int{r.stage} << " from " << int{r.from});
+        const std::optional<WalkDirectionRule> rule = StageGateWalkOf(r.stage);
+        ASSERT_TRUE(rule.has_value());
+        // A made-up gate row with the stage's rule, as its bundle's graph carries it.
+        const std::array<WaypointRow, 1> gate = {{{2, {0, 0}, {}, *rule}}};
+        EXPECT_EQ(WaypointGraph(gate).WalkDirectionTo(2, MapMarker::Waypoint(r.from), 0), r.code);
+    }
+    EXPECT_FALSE(StageGateWalkOf(5).has_value()) << "neither a bundle nor a kept row";
+    EXPECT_FALSE(KeptGateWalk(4).has_value()) << "a bundled stage keeps no row";
 }
 
 } // namespace

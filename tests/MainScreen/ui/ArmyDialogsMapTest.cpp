@@ -7,6 +7,10 @@
 #include "AniPushButton.h"
 #include "VarnControls.h"
 #include "map/MapDialogsBattle.h"
+#include "map/MapViews.h"
+#include "stages/StageRegistry.h"
+
+#include <QtTest/QTest>
 
 namespace thornmere {
 namespace {
@@ -154,6 +158,51 @@ TEST_F(ArmyMapRun, SiegeDialogOpensTheOverviewWithoutDisbandOrSplit) {
         Click(frm, "OkAniBtn");
     });
     dialogs.ShowDialog(DialogType::ArmyCampFrm);
+}
+
+// The army-choice panel closes without a choice by its own button, which the early stages' maps name
+// `Noanibtn` and the others `OkAniBtn`: each map has only its own, the scaled panel shows it and its OK
+// whole, and a click on it hides the panel and its OK.
+TEST(ArmyChoicePanel, ClosesByTheButtonItsStagesMapNames) {
+    struct Row {
+        uint8_t stage;
+        const char* close;
+        const char* absent;
+    };
+    for (const Row row : {Row{13, "OkAniBtn", "Noanibtn"}, Row{7, "OkAniBtn", "Noanibtn"},
+                          Row{2, "Noanibtn", "OkAniBtn"}, Row{4, "Noanibtn", "OkAniBtn"}}) {
+        SCOPED_TRACE(row.stage);
+        const RegisteredStage* stage = FindRegisteredStage(RegisteredStages(), row.stage);
+        ASSERT_NE(stage, nullptr);
+        const std::unique_ptr<Scenario> scenario = stage->MakeScenario();
+        GameState state;
+        // On a screen of 96 pixels per inch the map's form is scaled as it loads.
+        state.ScaleForms = Bool16::True();
+        StageTutorialHooks tutorial;
+        MapDialogWindows dialogs;
+        TimerFrm timers(state);
+        auto map = std::make_unique<Camp1Frm>(state, *scenario, tutorial, dialogs, timers, nullptr);
+        map->Form_Load();
+        QWidget* panel = map->Controls().Find("GoToPic");
+        QWidget* ok = map->Controls().Find("Okanibtn2");
+        QWidget* close = map->Controls().Find(row.close);
+        ASSERT_NE(close, nullptr);
+        EXPECT_EQ(map->Controls().Find(row.absent), nullptr);
+        EXPECT_EQ(close->parentWidget(), panel);
+        for (const QWidget* button : {close, ok})
+            EXPECT_TRUE(panel->rect().contains(button->geometry())) << "the panel shows its buttons whole";
+
+        ShowGoToList(map->Views(), Bool16::True());
+        EXPECT_TRUE(ok->isHidden()) << "the OK shows only once a line is chosen";
+        ok->show();
+        ASSERT_FALSE(panel->isHidden());
+        QTest::mouseClick(close, Qt::LeftButton, {}, QPoint(4, 4));
+        EXPECT_TRUE(panel->isHidden());
+        EXPECT_TRUE(ok->isHidden());
+        EXPECT_EQ(state.SelectedArmy, 0) << "closed without a choice";
+        // The site handlers watch the map's images: they go first, while the map is whole.
+        delete static_cast<QObject*>(&map->Sites());
+    }
 }
 
 } // namespace

@@ -34,13 +34,7 @@ constexpr ScoutRules SevenInTen(std::array<ScoutTarget, 3> targets) {
     return ScoutRules{130, targets, false};
 }
 
-// Stage 3 has no flag site: its scout's monuments take their own elements. Stage 9's claims the three with
-// elements 1 to 3.
-constexpr ScoutRules kAncientDolmenStatueAndChapel = SevenInTen({{
-    Target(1, OwnElement(kAncientDolmen), kAncientDolmen, StageObject("ADolmenImg1")),
-    Target(2, OwnElement(kStatue), kStatue, Map(MapControl::StatueImg1)),
-    Target(3, OwnElement(kChapel), kChapel, StageObject("ChapelImg1")),
-}});
+// Stage 9's scout claims the ancient dolmen, the statue and the chapel with elements 1 to 3.
 constexpr ScoutRules kStage9 = SevenInTen({{
     Target(1, 1, kAncientDolmen, StageObject("ADolmenImg1")),
     Target(2, 2, kStatue, Map(MapControl::StatueImg1)),
@@ -66,7 +60,6 @@ constexpr ScoutRules kTavernChapelAndHut = SevenInTen({{
 using Row = KeptRow<ScoutRules>;
 
 constexpr auto kKept = std::to_array<Row>({
-    {3, kAncientDolmenStatueAndChapel},
     {5, kStage5},
     {6, kOldBattlefieldCrossAndChapel},
     {9, kStage9},

@@ -20,21 +20,16 @@ constexpr ScoutIcon Over(MapObject site, uint8_t monument) {
     return ScoutIcon{ScoutIconShown::OverSite, site, monument};
 }
 constexpr ScoutIcon kHidden{ScoutIconShown::Hidden, {}, 0};
-constexpr ScoutIcon kAsDesigned{ScoutIconShown::AsDesigned, {}, 0};
 
 constexpr std::array<ScoutIcon, 3> kOldBattlefieldAndHut = {
     {Over(Map(MapControl::HBattlefieldImg1), kOldBattlefield), Over(StageObject("HutImg1"), kHut), kHidden}};
 constexpr std::array<ScoutIcon, 3> kDolmenAndObelisk = {
     {Over(Map(MapControl::DolmenImg1), kDolmen), Over(Map(MapControl::ObeliskImg1), kObelisk), kHidden}};
-// Stage 3 offers the dolmen alone; its third icon stays where the dialog's design put it.
-constexpr std::array<ScoutIcon, 3> kDolmenOnly = {
-    {Over(Map(MapControl::DolmenImg1), kDolmen), kHidden, kAsDesigned}};
 
 using Row = KeptRow<std::span<const ScoutIcon>>;
 
 // Stage 10 plays on stage 8's map, with its icons.
 const auto kKept = std::to_array<Row>({
-    {3, kDolmenOnly},
     {10, Stage8ScoutIcons()},
     {11, kOldBattlefieldAndHut},
     {12, kOldBattlefieldAndHut},

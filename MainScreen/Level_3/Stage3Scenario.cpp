@@ -13,7 +13,8 @@ Stage3Scenario::Stage3Scenario(const StageData& data, RivalLordsTurn& rivalLords
 
 WaypointEventTable Stage3Scenario::MarkerEvents() const {
     WaypointEventTable table = SharedScenario::MarkerEvents();
-    table.events = {};
+    table.events = Stage3WaypointEvents();
+    table.thenAfterPendingSplit = true;
     return table;
 }
 

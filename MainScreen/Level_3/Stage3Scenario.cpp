@@ -12,7 +12,7 @@ Stage3Scenario::Stage3Scenario(const StageData& data, RivalLordsTurn& rivalLords
     : Stage2Scenario(data, rivalLords) {}
 
 WaypointEventTable Stage3Scenario::MarkerEvents() const {
-    WaypointEventTable table = SharedScenario::MarkerEvents();
+    WaypointEventTable table = Stage2Scenario::MarkerEvents();
     table.events = Stage3WaypointEvents();
     table.thenAfterPendingSplit = true;
     return table;

@@ -123,8 +123,9 @@ const StageData& Stage3Data() {
             .ScrollSpeed = 1.0F,
             .VillageWaypoints = {18, 29, 0},
             .RecruitWaypoints = {0, 0},
-            // The markers reach 1207 x 980 pixels.
-            .Surface = {0, 0, 1210, 980},
+            // The markers reach 1207 x 980 pixels; the castle view (0, -300) must leave no gap above the
+            // bottom bar on the tallest screen (1024 pixels less the bar's 15), so the picture is 1310 high.
+            .Surface = {0, 0, 1210, 1310},
             .CastleImage = StageObject("WarBuilding1_2"),
         };
         d.Waypoints = Stage3Waypoints();

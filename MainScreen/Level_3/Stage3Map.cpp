@@ -67,7 +67,7 @@ constexpr std::array<WaypointRow, 29> kWaypoints = {
 // The castle lies at the bottom left with its farm to the east; the road climbs north to the junction (14).
 // Each site stands beside the waypoint whose event it belongs to; outlaw band 1 waits between 27 and 28.
 constexpr auto kLayout = std::to_array<MapPlacement>({
-    Site(MapControl::MapSurface, {0, 0, 1210, 980}, 0),
+    Site(MapControl::MapSurface, {0, 0, 1210, 1310}, 0),
     // The camps' parking markers, never shown
     Site(MapControl::WalkToEmpty, 1, {5, 5, 32, 32}, 0),
     Site(MapControl::WalkToEmpty, 2, {45, 5, 32, 32}, 0),
@@ -86,8 +86,6 @@ constexpr auto kLayout = std::to_array<MapPlacement>({
     Site(MapControl::FieldImg, 8, {480, 860, 70, 50}, 0),
     Site(MapControl::FieldImg, 9, {555, 860, 70, 50}, 0),
     Site(MapControl::FieldImg, 10, {630, 860, 70, 50}, 0),
-    // The trade post on the road north
-    Site(StageObject("GarryImg"), {420, 610, 60, 50}, 11),
     // The west: windmill 1, village 1 with its rebels
     Site(MapControl::WindmillImg, 1, {320, 330, 50, 70}, 17),
     Site(MapControl::VillageImg, 1, {150, 330, 110, 70}, 18),

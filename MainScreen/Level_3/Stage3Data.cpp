@@ -75,18 +75,10 @@ constexpr std::array<ScoutIcon, 3> kScoutIcons = {{
 
 // The recruiting of the top menu teaches monks, archers, clubmen, swordsmen and halberdiers; the smith makes
 // no two-handed swords, maces or pikes.
-constexpr std::array<WithheldControl, 12> kWithheld = {{{"BlacksmithFrm", "TwoHandBtn"},
-                                                        {"BlacksmithFrm", "MaceBtn"},
-                                                        {"BlacksmithFrm", "PikeBtn"},
-                                                        {"ArmyFrm", "TwoHandBtn"},
-                                                        {"ArmyFrm", "CavalryBtn"},
-                                                        {"ArmyFrm", "HCavalryBtn"},
-                                                        {"ArmyFrm", "ChampionBtn"},
-                                                        {"ArmyFrm", "TemplarBtn"},
-                                                        {"ArmyFrm", "PaladinBtn"},
-                                                        {"ArmyFrm", "EnginerBtn"},
-                                                        {"ArmyFrm", "LongBowBtn"},
-                                                        {"ArmyFrm", "WarlordBtn"}}};
+constexpr auto kWithheld = Joined(
+    std::array<WithheldControl, 3>{
+        {{"BlacksmithFrm", "TwoHandBtn"}, {"BlacksmithFrm", "MaceBtn"}, {"BlacksmithFrm", "PikeBtn"}}},
+    kTopMenuTeachesFiveUnits);
 
 // "cave", "wave" and "fish2" switch nothing on this map.
 constexpr std::array<AnimationName, 5> kAnimations = {{

@@ -16,18 +16,9 @@ using map_rows::Site;
 using map_rows::To;
 using map_rows::Walk;
 
-// The map's design places its markers in twips, twelve to the map pixel.
-constexpr int16_t Pixels(int twips) {
-    return static_cast<int16_t>(twips / 12);
-}
-
-constexpr WaypointRow Row(uint8_t waypoint, int left, int top, std::array<WaypointLink, 4> links,
-                          WalkDirectionRule walk) {
-    return map_rows::Row(waypoint, Pixels(left), Pixels(top), links, walk);
-}
-constexpr WaypointRow OnTheWay(uint8_t waypoint, int left, int top, WalkDirectionRule walk) {
-    return map_rows::OnTheWay(waypoint, Pixels(left), Pixels(top), walk);
-}
+// The map's design places its markers in twips.
+using map_rows::twips::OnTheWay;
+using map_rows::twips::Row;
 
 // A tree: the castle offers its gate (the gate never the castle), 2 .. 14; from the junction 14 west by
 // 15 .. 17 to village 1 (18), and east 19 .. 29 by windmill 2 (23) to village 2 (29).

@@ -436,9 +436,8 @@ const CastleSite* CastleSiteOf(const StageData& data, std::string_view image);
 // The controls the stage withholds in the dialog.
 std::vector<std::string_view> WithheldIn(const StageData& data, std::string_view dialog);
 
-// The early stages' top-menu recruiting: it teaches only monks, archers, clubmen and swordsmen.
-inline constexpr std::array<WithheldControl, 10> kTopMenuTeachesFourUnits = {{
-    {"ArmyFrm", "HelebarderBtn"},
+// The early stages' top-menu recruiting: it teaches only monks, archers, clubmen, swordsmen and halberdiers.
+inline constexpr std::array<WithheldControl, 9> kTopMenuTeachesFiveUnits = {{
     {"ArmyFrm", "TwoHandBtn"},
     {"ArmyFrm", "CavalryBtn"},
     {"ArmyFrm", "HCavalryBtn"},
@@ -459,5 +458,9 @@ constexpr std::array<WithheldControl, N + M> Joined(const std::array<WithheldCon
     for (std::size_t i = 0; i < M; ++i) all[N + i] = second[i];
     return all;
 }
+
+// The earliest stages' top-menu recruiting: it teaches only monks, archers, clubmen and swordsmen.
+inline constexpr std::array<WithheldControl, 10> kTopMenuTeachesFourUnits =
+    Joined(std::array<WithheldControl, 1>{{{"ArmyFrm", "HelebarderBtn"}}}, kTopMenuTeachesFiveUnits);
 
 } // namespace thornmere

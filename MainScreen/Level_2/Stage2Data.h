@@ -18,6 +18,9 @@ std::span<const MapPlacement> Stage2Layout();
 std::span<const Encounter> Stage2Encounters();
 std::span<const WaypointEvent> Stage2WaypointEvents();
 
+// The goods a village gives when it joins the realm.
+inline constexpr StockGift kVillageJoiningGift{150, 230, 100, 300};
+
 // Where an army raised at the outpost stands on the stage-2 map.
 inline constexpr uint8_t kStage2OutpostWaypoint = 62;
 

@@ -28,8 +28,6 @@ constexpr std::array<AllyDraw, 3> kAllies2 = {{
 // An arrival at any of the three monuments calls off a scout sent to target 1.
 constexpr uint8_t kRecalledScout = 1;
 
-constexpr StockGift kVillageGift{150, 230, 100, 300};
-
 constexpr std::array<WaypointEvent, 14> kEvents = {{
     SiteEvent(1, K::CastleEntry),
     SiteClaim(22, K::MonumentClaim, 6, Map(MapControl::ObeliskImg1), 3, kRecalledScout),
@@ -42,8 +40,8 @@ constexpr std::array<WaypointEvent, 14> kEvents = {{
     SiteClaim(54, K::MonumentClaim, 0, Map(MapControl::DolmenImg1), 1, kRecalledScout),
     SiteClaim(62, K::OutpostClaim, 0, Map(MapControl::OutpostImg, 1), 4),
     SiteEvent(67, K::WindmillClaim, 2, Map(MapControl::WindmillImg, 3)),
-    VillageGiftEvent(70, 2, Map(MapControl::VillageImg, 3), kVillageGift),
-    VillageGiftEvent(79, 1, Map(MapControl::VillageImg, 2), kVillageGift),
+    VillageGiftEvent(70, 2, Map(MapControl::VillageImg, 3), kVillageJoiningGift),
+    VillageGiftEvent(79, 1, Map(MapControl::VillageImg, 2), kVillageJoiningGift),
     SiteEvent(81, K::WindmillClaim, 1, Map(MapControl::WindmillImg, 2)),
 }};
 

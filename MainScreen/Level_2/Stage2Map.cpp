@@ -16,19 +16,9 @@ using map_rows::Site;
 using map_rows::To;
 using map_rows::Walk;
 
-// The map's design places its markers in twips, twelve to the map pixel.
-constexpr int16_t Pixels(int twips) {
-    return static_cast<int16_t>(twips / 12);
-}
-
-// The rows with their markers' design places in twips.
-constexpr WaypointRow Row(uint8_t waypoint, int left, int top, std::array<WaypointLink, 4> links,
-                          WalkDirectionRule walk) {
-    return map_rows::Row(waypoint, Pixels(left), Pixels(top), links, walk);
-}
-constexpr WaypointRow OnTheWay(uint8_t waypoint, int left, int top, WalkDirectionRule walk) {
-    return map_rows::OnTheWay(waypoint, Pixels(left), Pixels(top), walk);
-}
+// The map's design places its markers in twips.
+using map_rows::twips::OnTheWay;
+using map_rows::twips::Row;
 
 // A tree of chains from the castle gate: 2 .. 15; 15 .. 22; 15, 23 .. 28; 28 .. 36; 28, 37, 38; 38 .. 44;
 // 44 .. 49; 44, 50 .. 56; 38, 57 .. 61; 61 .. 70; 61, 71 .. 81. The castle offers its gate, the gate never

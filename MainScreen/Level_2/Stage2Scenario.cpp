@@ -10,6 +10,9 @@ Stage2Scenario::Stage2Scenario() : SharedScenario(Stage2Data()) {}
 
 Stage2Scenario::Stage2Scenario(const StageData& data) : SharedScenario(data) {}
 
+Stage2Scenario::Stage2Scenario(const StageData& data, RivalLordsTurn& rivalLords)
+    : SharedScenario(data, rivalLords) {}
+
 WaypointEventTable Stage2Scenario::MarkerEvents() const {
     WaypointEventTable table = SharedScenario::MarkerEvents();
     table.events = Stage2WaypointEvents();

@@ -12,6 +12,8 @@ class Stage2Scenario : public SharedScenario {
     Stage2Scenario();
     // On other tables taken over from stage 2's.
     explicit Stage2Scenario(const StageData& data);
+    // With other rival lords' play (a test's).
+    Stage2Scenario(const StageData& data, RivalLordsTurn& rivalLords);
 
     [[nodiscard]] WaypointEventTable MarkerEvents() const override;
     void SetStageGoalValues(GameState& state) override;

@@ -115,7 +115,7 @@ ArmyWalk::WalkStart ArmyWalk::WalkCode(uint8_t waypoint, bool withSplit) {
             state_.SplitMode = 0;
             return WalkStart::SplitCancelled;
         }
-        if (state_.SplitMode != 0) return WalkStart::Stopped;
+        if (state_.SplitMode != 0) return WalkStart::SplitPending;
     }
     const uint8_t camp = state_.SelectedArmy;
     // Only an existing camp walks, and only to a marker of the map.
@@ -146,8 +146,10 @@ void ArmyWalk::WalkTo_Click(uint8_t waypoint) {
         start = WalkCode(waypoint, true);
         break;
     }
-    // The arrival's events belong to a walk: a click that starts none claims nothing.
-    if (start == WalkStart::Walking) RunThenEvents(context, waypoint);
+    // The arrival's events belong to a walk: a click that starts none claims nothing, unless the stage's
+    // sites answer a click whose split is still pending.
+    if (start == WalkStart::Walking || (start == WalkStart::SplitPending && table.thenAfterPendingSplit))
+        RunThenEvents(context, waypoint);
 }
 
 // ---- The walk

@@ -92,7 +92,7 @@ class ArmyWalk {
     [[nodiscard]] const ArmyWalkState& Walk() const { return walk_; }
 
   private:
-    enum class WalkStart : uint8_t { Walking, SplitCancelled, Stopped };
+    enum class WalkStart : uint8_t { Walking, SplitCancelled, SplitPending, Stopped };
     WalkStart WalkCode(uint8_t waypoint, bool withSplit);
     [[nodiscard]] bool PlacedOnMarker(uint8_t from, uint8_t to) const;
 

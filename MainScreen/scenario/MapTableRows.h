@@ -37,6 +37,20 @@ constexpr WaypointRow OnTheWay(uint8_t waypoint, int16_t x, int16_t y, WalkDirec
                {To(static_cast<uint8_t>(waypoint - 1)), To(static_cast<uint8_t>(waypoint + 1))}, walk);
 }
 
+// The same rows with the markers' places as the map's design stores them, in twips (twelve to the pixel).
+namespace twips {
+constexpr int16_t Pixels(int twips) {
+    return static_cast<int16_t>(twips / 12);
+}
+constexpr WaypointRow Row(uint8_t waypoint, int left, int top, std::array<WaypointLink, 4> links,
+                          WalkDirectionRule walk) {
+    return map_rows::Row(waypoint, Pixels(left), Pixels(top), links, walk);
+}
+constexpr WaypointRow OnTheWay(uint8_t waypoint, int left, int top, WalkDirectionRule walk) {
+    return map_rows::OnTheWay(waypoint, Pixels(left), Pixels(top), walk);
+}
+} // namespace twips
+
 constexpr MapPlacement Site(MapObject object, MapRect rect, uint8_t waypoint) {
     return MapPlacement{object, rect, waypoint};
 }

@@ -445,9 +445,8 @@ const CastleSite* CastleSiteOf(const StageData& data, std::string_view image);
 // The controls the stage withholds in the dialog.
 std::vector<std::string_view> WithheldIn(const StageData& data, std::string_view dialog);
 
-// The early stages' top-menu recruiting: it teaches only monks, archers, clubmen and swordsmen.
-inline constexpr std::array<WithheldControl, 10> kTopMenuTeachesFourUnits = {{
-    {"ArmyFrm", "HelebarderBtn"},
+// The early stages' top-menu recruiting: it teaches only monks, archers, clubmen, swordsmen and halberdiers.
+inline constexpr std::array<WithheldControl, 9> kTopMenuTeachesFiveUnits = {{
     {"ArmyFrm", "TwoHandBtn"},
     {"ArmyFrm", "CavalryBtn"},
     {"ArmyFrm", "HCavalryBtn"},
@@ -482,5 +481,9 @@ inline constexpr std::array<AnimationName, 9> kEarlyStagesAnimations = {{
     {"bird", AnimationTimer::BirdTimer},
     {"selector", AnimationTimer::RingSelectorTimer},
 }};
+
+// The earliest stages' top-menu recruiting: it teaches only monks, archers, clubmen and swordsmen.
+inline constexpr std::array<WithheldControl, 10> kTopMenuTeachesFourUnits =
+    Joined(std::array<WithheldControl, 1>{{{"ArmyFrm", "HelebarderBtn"}}}, kTopMenuTeachesFiveUnits);
 
 } // namespace thornmere

@@ -117,6 +117,10 @@ struct WaypointEventTable {
     std::span<const CampGate> campGates;
     std::span<const WalkEdge> placedOnMarker;
     std::span<const ArrivalHandler> handlers; // the stage's own arrivals
+
+    // The "then" events also run when the split dialog left the split pending (neither confirmed nor
+    // cancelled), so that no camp walks: the site is claimed or flashed all the same.
+    bool thenAfterPendingSplit = false;
 };
 
 // The rows of a stage's event table: an event of its site, a claim with its flag element and scout target, a

@@ -53,13 +53,6 @@ constexpr StageIntroTexts IntroOf(int stage) {
 using Row = KeptRow<ObjectiveRules>;
 
 const auto kKept = std::to_array<Row>({
-    {3,
-     {NumberedLines(3),
-      {[](const GameState& s, const TutorialHooks&) {
-          return Off(s.OutlawArmyOn[0]) && s.VillageState[1] < 100;
-      }},
-      1,
-      IntroOf(3)}},
     {5,
      {NumberedLines(5),
       {[](const GameState& s, const TutorialHooks&) {

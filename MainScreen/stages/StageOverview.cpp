@@ -23,7 +23,6 @@ constexpr ProductionSites kNone{};
 // The leader rows of rival lord 1 and 2, the production sites of the stage's map and whether it has covert
 // units.
 constexpr auto kKept = std::to_array<Row>({
-    {3, {{}, kNone, false}},
     {5, {{}, kNoWood, false}},
     {6, {{{{kAlive, 20}, {}}}, kNoOre, true}},
     {9, {{{{kAlive, 21}, {}}}, kAll, true}},

@@ -3,6 +3,7 @@
 #include "Level_1/Stage1Scenario.h"
 #include "Level_13/Stage13Scenario.h"
 #include "Level_2/Stage2Scenario.h"
+#include "Level_3/Stage3Scenario.h"
 #include "Level_4/Stage4Scenario.h"
 #include "Level_7/Stage7Scenario.h"
 #include "Level_8/Stage8Scenario.h"
@@ -17,13 +18,14 @@ template <class StageScenario> std::unique_ptr<Scenario> Make() {
     return std::make_unique<StageScenario>();
 }
 
-constexpr std::array<RegisteredStage, 6> kRegisteredStages = {{
+constexpr std::array<RegisteredStage, 7> kRegisteredStages = {{
     {ListedStage(13), &Make<Stage13Scenario>},
     {ListedStage(2), &Make<Stage2Scenario>},
     {ListedStage(4), &Make<Stage4Scenario>},
     {ListedStage(7), &Make<Stage7Scenario>},
     {ListedStage(1), &Make<Stage1Scenario>},
     {ListedStage(8), &Make<Stage8Scenario>},
+    {ListedStage(3), &Make<Stage3Scenario>},
 }};
 
 } // namespace

@@ -24,13 +24,7 @@ constexpr ScoutRules SevenInTen(std::array<ScoutTarget, 3> targets) {
     return ScoutRules{130, targets, false};
 }
 
-// Stage 3 has no flag site: its scout's monuments take their own elements. Stage 9's claims the three with
-// elements 1 to 3.
-constexpr ScoutRules kAncientDolmenStatueAndChapel = SevenInTen({{
-    Target(1, OwnElement(monument::AncientDolmen), monument::AncientDolmen, StageObject("ADolmenImg1")),
-    Target(2, OwnElement(monument::Statue), monument::Statue, Map(MapControl::StatueImg1)),
-    Target(3, OwnElement(monument::Chapel), monument::Chapel, StageObject("ChapelImg1")),
-}});
+// Stage 9's scout claims the ancient dolmen, the statue and the chapel with elements 1 to 3.
 constexpr ScoutRules kStage9 = SevenInTen({{
     Target(1, 1, monument::AncientDolmen, StageObject("ADolmenImg1")),
     Target(2, 2, monument::Statue, Map(MapControl::StatueImg1)),
@@ -57,7 +51,6 @@ constexpr ScoutRules kTavernChapelAndHut = SevenInTen({{
 using Row = KeptRow<ScoutRules>;
 
 constexpr auto kKept = std::to_array<Row>({
-    {3, kAncientDolmenStatueAndChapel},
     {5, kStage5},
     {6, kOldBattlefieldCrossAndChapel},
     {9, kStage9},

@@ -15,7 +15,6 @@ constexpr ScoutIcon Over(MapObject site, uint8_t monument) {
     return ScoutIcon{ScoutIconShown::OverSite, site, monument};
 }
 constexpr ScoutIcon kHidden{ScoutIconShown::Hidden, {}, 0};
-constexpr ScoutIcon kAsDesigned{ScoutIconShown::AsDesigned, {}, 0};
 
 constexpr std::array<ScoutIcon, 3> kOldBattlefieldAndHut = {
     {Over(Map(MapControl::HBattlefieldImg1), monument::OldBattlefield),
@@ -23,15 +22,11 @@ constexpr std::array<ScoutIcon, 3> kOldBattlefieldAndHut = {
 constexpr std::array<ScoutIcon, 3> kDolmenAndObelisk = {
     {Over(Map(MapControl::DolmenImg1), monument::Dolmen),
      Over(Map(MapControl::ObeliskImg1), monument::Obelisk), kHidden}};
-// Stage 3 offers the dolmen alone; its third icon stays where the dialog's design put it.
-constexpr std::array<ScoutIcon, 3> kDolmenOnly = {
-    {Over(Map(MapControl::DolmenImg1), monument::Dolmen), kHidden, kAsDesigned}};
 
 using Row = KeptRow<std::span<const ScoutIcon>>;
 
 // Stage 10 plays on stage 8's map, with its icons.
 const auto kKept = std::to_array<Row>({
-    {3, kDolmenOnly},
     {10, Stage8ScoutIcons()},
     {11, kOldBattlefieldAndHut},
     {12, kOldBattlefieldAndHut},

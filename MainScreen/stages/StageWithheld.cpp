@@ -17,20 +17,8 @@ constexpr std::array<WithheldControl, 2> kSmithOf6 = {
     {{"BlacksmithFrm", "TwoHandBtn"}, {"BlacksmithFrm", "PikeBtn"}}};
 constexpr std::array<WithheldControl, 1> kSmithOf8To10 = {{{"BlacksmithFrm", "PikeBtn"}}};
 
-// With the recruiting of the top menu: stage 3 teaches monks, archers, clubmen, swordsmen and halberdiers;
-// stage 10 no champions; stages 11 and 12 everything but the long bow (the outposts teach every unit).
-constexpr std::array<WithheldControl, 12> kStage3 = {{{"BlacksmithFrm", "TwoHandBtn"},
-                                                      {"BlacksmithFrm", "MaceBtn"},
-                                                      {"BlacksmithFrm", "PikeBtn"},
-                                                      {"ArmyFrm", "TwoHandBtn"},
-                                                      {"ArmyFrm", "CavalryBtn"},
-                                                      {"ArmyFrm", "HCavalryBtn"},
-                                                      {"ArmyFrm", "ChampionBtn"},
-                                                      {"ArmyFrm", "TemplarBtn"},
-                                                      {"ArmyFrm", "PaladinBtn"},
-                                                      {"ArmyFrm", "EnginerBtn"},
-                                                      {"ArmyFrm", "LongBowBtn"},
-                                                      {"ArmyFrm", "WarlordBtn"}}};
+// With the recruiting of the top menu: stage 10 teaches no champions; stages 11 and 12 everything but the
+// long bow (the outposts teach every unit).
 constexpr std::array<WithheldControl, 3> kStage10 = {
     {{"BlacksmithFrm", "PikeBtn"}, {"ArmyFrm", "ChampionBtn"}, {"ArmyFrm", "LongBowBtn"}}};
 constexpr std::array<WithheldControl, 1> kLongBow = {{{"ArmyFrm", "LongBowBtn"}}};
@@ -38,7 +26,6 @@ constexpr std::array<WithheldControl, 1> kLongBow = {{{"ArmyFrm", "LongBowBtn"}}
 using Row = KeptRow<std::span<const WithheldControl>>;
 
 const auto kKept = std::to_array<Row>({
-    {3, kStage3},
     {5, kSmithOf3And5},
     {6, kSmithOf6},
     {9, kSmithOf8To10},

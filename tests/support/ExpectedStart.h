@@ -102,4 +102,14 @@ inline void ExpectGuardians(SavedState& s, VbRandom& random) {
     forces[5].SwordMan = static_cast<int16_t>(random.Draw(500, 200));
 }
 
+// The campaign's two rival lords' realms, neither of them in play.
+inline void ExpectIdleRivalLords(SavedState& s) {
+    s.Rival1.RivalAlive = Bool16::False();
+    s.Rival1.RivalGold = 5000, s.Rival1.RivalMorale = 50, s.Rival1.RivalHappiness = 60;
+    s.Rival1.RivalPeople = 2000;
+    s.Rival2.RivalAlive = Bool16::False();
+    s.Rival2.RivalGold = 2000, s.Rival2.RivalTax = 50, s.Rival2.RivalMorale = 60;
+    s.Rival2.RivalHappiness = 74, s.Rival2.RivalPeople = 4100;
+}
+
 } // namespace thornmere::test

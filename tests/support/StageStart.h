@@ -8,6 +8,13 @@
 
 #include "common/CodecTestSupport.h"
 #include "core/GameState.h"
+#include "core/SaveRecord.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 #include <cstdint>
 
@@ -30,5 +37,20 @@ template <class StageScenario> struct StageStart {
         scenario.SetUpNewStage(state, view);
     }
 };
+
+// The first save the start wrote (`file` below "Save Game") and the live state both hold `expected`; the
+// save's bytes are returned for the stage's own checks.
+template <class StageScenario>
+std::vector<uint8_t> ExpectFirstSave(const StageStart<StageScenario>& start, const std::string& file,
+                                     const SavedState& expected) {
+    std::vector<uint8_t> bytes = start.folder.Get("Save Game/" + file);
+    EXPECT_EQ(bytes.size(), kSaveRecordSize);
+    if (bytes.size() != kSaveRecordSize) return bytes;
+    const SaveRecord record = CopyStateToSaveRecord(expected);
+    const auto [mine, theirs] = std::mismatch(bytes.begin(), bytes.end(), record.begin());
+    EXPECT_EQ(mine, bytes.end()) << "first differing byte at offset " << (mine - bytes.begin());
+    EXPECT_EQ(static_cast<const SavedState&>(start.state), expected);
+    return bytes;
+}
 
 } // namespace thornmere::test

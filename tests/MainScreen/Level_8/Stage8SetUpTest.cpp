@@ -61,12 +61,7 @@ SavedState ExpectedStart(int difficulty, uint32_t seed) {
     s.MovesLeft1 = 2;
     s.BuiltFlags[kKeep] = T;
 
-    s.Rival1.RivalAlive = F;
-    s.Rival1.RivalGold = 5000, s.Rival1.RivalMorale = 50, s.Rival1.RivalHappiness = 60;
-    s.Rival1.RivalPeople = 2000;
-    s.Rival2.RivalAlive = F;
-    s.Rival2.RivalGold = 2000, s.Rival2.RivalTax = 50, s.Rival2.RivalMorale = 60;
-    s.Rival2.RivalHappiness = 74, s.Rival2.RivalPeople = 4100;
+    test::ExpectIdleRivalLords(s);
 
     auto& forces = s.NeutralUnits.Force;
     forces[1] = {.Archer = 121,
@@ -102,13 +97,10 @@ TEST(Stage8SetUp, TheFirstSaveHoldsTheStartValuesAtEachDifficulty) {
         for (const uint32_t seed : {8U, 0xBADCAFEU}) {
             SCOPED_TRACE("difficulty " + std::to_string(difficulty) + ", seed " + std::to_string(seed));
             StageStart start(difficulty, seed);
-            const std::vector<uint8_t> bytes = start.folder.Get("Save Game/FirstSave.s8_");
+            const std::vector<uint8_t> bytes =
+                test::ExpectFirstSave(start, "FirstSave.s8_", ExpectedStart(difficulty, seed));
             ASSERT_EQ(bytes.size(), kSaveRecordSize);
-            const SaveRecord expected = CopyStateToSaveRecord(ExpectedStart(difficulty, seed));
-            const auto [mine, theirs] = std::mismatch(bytes.begin(), bytes.end(), expected.begin());
-            EXPECT_EQ(mine, bytes.end()) << "first differing byte at offset " << (mine - bytes.begin());
             EXPECT_EQ(bytes[360], 0) << "the byte after the counties' stocks";
-            EXPECT_EQ(static_cast<const SavedState&>(start.state), ExpectedStart(difficulty, seed));
             const uint8_t threshold =
                 difficulty == 0 ? 0 : std::array<uint8_t, 3>{60, 80, 95}[difficulty - 1];
             EXPECT_EQ(start.state.TradeDiplomacyThreshold, threshold);

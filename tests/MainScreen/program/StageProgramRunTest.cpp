@@ -583,6 +583,41 @@ TEST_F(Stage8ProgramRunTest, TheStageBeginsWithItsKeepArmyAndTwoBands) {
         map->grab().save(QString(folder) + "/stage8-map.png");
 }
 
+class Stage3ProgramRunTest : public StageProgramRunTest {
+  protected:
+    Stage3ProgramRunTest() : StageProgramRunTest(3) {}
+};
+
+// stage3pack opens on its castle view with camp 1 at the gate, outlaw band 1 on the road between 27 and 28,
+// both villages and both windmills, and no other army, flag or skull.
+TEST_F(Stage3ProgramRunTest, TheStageBeginsWithCamp1AtTheGateAndBand1BeforeVillage2) {
+    Camp1Frm* map = StartStageAt(QPoint(0, -300));
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->findChild<QWidget*>("MapSurface")->size(), QSize(1210, 1310));
+
+    const std::map<std::string, MapImageSeen> seen = MapImagesSeen(*map);
+    const auto at = [&](const std::string& name) {
+        const auto it = seen.find(name);
+        return it == seen.end() ? MapImageSeen{} : it->second;
+    };
+    for (const char* shown : {"WarBuilding1_2", "ArmyCamp1Img", "OutLawArmyImg1", "VillageImg1",
+                              "VillageImg2", "WindmillImg1", "WindmillImg2"})
+        EXPECT_TRUE(at(shown).shown) << shown;
+    for (const char* hidden : {"OutLawArmyImg2", "OutLawArmyImg3", "RebelionArmyImg1", "RebelionArmyImg2",
+                               "ArmyCamp2Img", "GarisonImg", "FlagImg(1)", "ScullImg(1)"})
+        EXPECT_FALSE(at(hidden).shown) << hidden;
+
+    const MapRect gate = scenario_->Graph().MarkerRect(2);
+    EXPECT_EQ(at("ArmyCamp1Img").place.topLeft(), QPoint(gate.left, gate.top - 25));
+    const int band = at("OutLawArmyImg1").place.center().x();
+    EXPECT_GT(band, scenario_->Graph().MarkerRect(27).left);
+    EXPECT_LT(band, scenario_->Graph().MarkerRect(28).left + scenario_->Graph().MarkerRect(28).width);
+    EXPECT_EQ(program_->State().StageNumber, 3);
+    EXPECT_TRUE(fs::exists(root_ / "Save Game" / "FirstSave.s3_"));
+    if (const char* folder = std::getenv("THORNMERE_SCREENSHOTS"))
+        map->grab().save(QString(folder) + "/stage3-map.png");
+}
+
 } // namespace
 
 } // namespace thornmere

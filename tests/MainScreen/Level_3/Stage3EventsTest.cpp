@@ -1,0 +1,177 @@
+// Stage 3's waypoint events through the marker click, with scripted answers: the guards (in split mode
+// too), village 2's gift, windmill 2's claim by the split dialog's answer, the flashes, and the map's
+// animations.
+
+#include "support/ArmyWalkFakes.h"
+#include "support/FakeScenarioView.h"
+
+#include "Level_3/Stage3Scenario.h"
+#include "scenario/ScenarioShared.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace thornmere {
+namespace {
+
+using test::RecordingWalkView;
+
+constexpr Bool16 T = Bool16::True();
+constexpr Bool16 F = Bool16::False();
+
+class Stage3EventsTest : public ::testing::Test {
+  protected:
+    Stage3EventsTest() : view_(state_, Stage3Data()), walk_(state_, scenario_, tutorial_, view_) {
+        GameState& s = state_;
+        s.ArmyExists1 = T;
+        s.ArmySize1 = 308;
+        s.MovesLeft1 = 3;
+        s.Rival1SiegeCountdown = 200;
+        s.Rival2SiegeCountdown = 200;
+        s.VillageState = {200, 100, 100};
+        s.WindmillState = {200, 100, 100};
+        s.GameOptions.ShowSelectors = T;
+    }
+
+    void Click(uint8_t from, uint8_t to) {
+        Camp(state_, 1).Marker = MapMarker::Waypoint(from);
+        Camp(state_, 1).Waypoint = from;
+        StandOnMarker(view_.map, 1, Camp(state_, 1).Marker);
+        view_.armyTimer = false;
+        walk_.ArmyCampImg_MouseDown(1, 2);
+        walk_.WalkTo_Click(to);
+    }
+    bool Flashed(MapObject object) { return view_.map.Called("Flash " + MapObjectName(object)); }
+
+    GameState state_;
+    StageTutorialHooks tutorial_;
+    Stage3Scenario scenario_;
+    RecordingWalkView view_;
+    ArmyWalk walk_;
+};
+
+// The rebels of either village and outlaw band 1 at 27 ask for the attack and the camp stays, also while a
+// split-off army's waypoint is picked; once beaten, the marker walks.
+TEST_F(Stage3EventsTest, GuardsBarTheWayUntilBeatenInSplitModeToo) {
+    struct Row {
+        uint8_t from, to, enemyKind;
+        std::function<void(GameState&, Bool16)> holding;
+    };
+    const Row rows[] = {
+        {17, 18, 4, [](GameState& s, Bool16 on) { s.RebelArmyOn[0] = on; }},
+        {26, 27, 1, [](GameState& s, Bool16 on) { s.OutlawArmyOn[0] = on; }},
+        {28, 29, 5, [](GameState& s, Bool16 on) { s.RebelArmyOn[1] = on; }},
+    };
+    for (const Row& row : rows) {
+        for (const uint8_t split : {uint8_t{0}, uint8_t{1}}) {
+            SCOPED_TRACE(std::to_string(row.to) + " split " + std::to_string(split));
+            row.holding(state_, T);
+            state_.SplitMode = split;
+            view_.events.clear();
+            view_.splitDialogs = 0;
+            view_.answers = {EventAnswer::No};
+            Click(row.from, row.to);
+            ASSERT_EQ(view_.events.size(), 1U);
+            EXPECT_EQ(view_.events[0].Code, 11);
+            EXPECT_EQ(state_.EnemyKind, row.enemyKind);
+            EXPECT_EQ(state_.ArmyWaypoint1, row.from);
+            EXPECT_FALSE(view_.armyTimer);
+            EXPECT_EQ(view_.splitDialogs, 0);
+
+            row.holding(state_, F);
+            state_.SplitMode = 0;
+            view_.events.clear();
+            Click(row.from, row.to);
+            EXPECT_TRUE(view_.events.empty());
+            EXPECT_EQ(state_.ArmyWaypoint1, row.to);
+        }
+    }
+}
+
+// Village 2 at 100 joins with its gift once; the player's village gives nothing more.
+TEST_F(Stage3EventsTest, Village2JoinsOnceWithItsGift) {
+    state_.Gold = 1000, state_.Wood = 1000, state_.Stone = 1000, state_.Ore = 1000;
+    Click(28, 29);
+    EXPECT_EQ(state_.ArmyWaypoint1, 29);
+    EXPECT_EQ(state_.Gold, 1150);
+    EXPECT_EQ(state_.Wood, 1230);
+    EXPECT_EQ(state_.Stone, 1100);
+    EXPECT_EQ(state_.Ore, 1300);
+    EXPECT_EQ(state_.VillageState[1], 200);
+    EXPECT_TRUE(Flashed(Map(MapControl::VillageImg, 2)));
+    Click(28, 29);
+    EXPECT_EQ(state_.Gold, 1150);
+    EXPECT_EQ(state_.Ore, 1300);
+    EXPECT_EQ(state_.VillageState[1], 200);
+}
+
+// Windmill 2 by the split dialog's answer: a cancelled split walks nobody and leaves the windmill as it was;
+// a pending split walks nobody but claims it; a confirmed one walks and claims.
+TEST_F(Stage3EventsTest, Windmill2IsClaimedUnlessTheSplitIsCancelled) {
+    struct Row {
+        uint8_t answer;
+        uint8_t windmill;
+        bool walks;
+    };
+    for (const Row r : {Row{2, 100, false}, Row{1, 200, false}, Row{0, 200, true}}) {
+        SCOPED_TRACE("split answer " + std::to_string(r.answer));
+        state_.WindmillState[1] = 100;
+        state_.SplitMode = 1;
+        view_.splitAnswer = r.answer;
+        Click(22, 23);
+        EXPECT_GT(view_.splitDialogs, 0);
+        EXPECT_EQ(state_.WindmillState[1], r.windmill);
+        EXPECT_EQ(state_.ArmyWaypoint1, r.walks ? 23 : 22);
+        EXPECT_EQ(view_.armyTimer, r.walks);
+        EXPECT_EQ(Flashed(Map(MapControl::WindmillImg, 2)), r.windmill == 200);
+        EXPECT_EQ(state_.SplitMode, r.answer == 2 ? 0 : r.answer);
+        view_.map.calls.clear();
+    }
+}
+
+// Each site flashes on its arrival only while the selector option is on.
+TEST_F(Stage3EventsTest, SitesFlashOnlyWithTheSelectorsOn) {
+    struct Row {
+        uint8_t from, to;
+        MapObject site;
+    };
+    const Row rows[] = {
+        {16, 17, Map(MapControl::WindmillImg, 1)},
+        {17, 18, Map(MapControl::VillageImg, 1)},
+        {22, 23, Map(MapControl::WindmillImg, 2)},
+        {28, 29, Map(MapControl::VillageImg, 2)},
+    };
+    for (const Bool16 selectors : {F, T}) {
+        for (const Row& r : rows) {
+            SCOPED_TRACE(std::to_string(r.to) + " selectors " + std::to_string(selectors.raw));
+            state_.GameOptions.ShowSelectors = selectors;
+            state_.VillageState[1] = 100;
+            view_.map.calls.clear();
+            Click(r.from, r.to);
+            EXPECT_EQ(state_.ArmyWaypoint1, r.to);
+            EXPECT_EQ(Flashed(r.site), selectors.isTrue());
+        }
+    }
+}
+
+// The five timers of the map, and names it lacks switch nothing.
+TEST(Stage3Animations, AllOnEnablesExactlyTheFiveTimers) {
+    test::FakeScenarioView view(Stage3Data());
+    Stage3Scenario scenario;
+    for (const char* name : {"cave", "wave", "fish2", "chest", "Windmill"})
+        scenario.StartAnimation(view, name);
+    EXPECT_TRUE(view.timers.empty());
+    scenario.SetMapAnimations(view, T);
+    const std::vector<AnimationTimer> on = {AnimationTimer::WindMillTimer, AnimationTimer::GarryTimer,
+                                            AnimationTimer::FishTimer, AnimationTimer::BirdTimer,
+                                            AnimationTimer::RingSelectorTimer};
+    EXPECT_EQ(view.timers.size(), on.size());
+    for (const AnimationTimer timer : on) EXPECT_TRUE(view.TimerOn(timer)) << static_cast<int>(timer);
+    scenario.SetMapAnimations(view, F);
+    for (const AnimationTimer timer : on) EXPECT_FALSE(view.TimerOn(timer));
+}
+
+} // namespace
+} // namespace thornmere

@@ -1,0 +1,186 @@
+// Stage 3's map: the markers each waypoint shows (the castle never offered), the walking directions against
+// the markers' places, the walks along every link, and the map after a load (camps, the two skulls, no flag).
+
+#include "support/StageWalks.h"
+
+#include "Level_3/Stage3Data.h"
+#include "Level_3/Stage3Scenario.h"
+#include "scenario/ScenarioShared.h"
+#include "support/FakeScenarioView.h"
+#include "support/NoRivalLords.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+namespace thornmere {
+namespace {
+
+using test::FakeScenarioView;
+using test::NoRivalLords;
+
+constexpr Bool16 T = Bool16::True();
+
+// ---- The graph
+
+std::vector<uint8_t> Shown(Stage3Scenario& scenario, const GameState& state, MapMarker on) {
+    FakeScenarioView view(Stage3Data());
+    scenario.ShowReachableWaypoints(state, view, on);
+    std::vector<uint8_t> shown = view.VisibleMarkers();
+    std::sort(shown.begin(), shown.end());
+    return shown;
+}
+
+// The junction, the dead ends and the one-way castle: whatever the castle's level, its gate never offers it.
+TEST(Stage3Graph, EachWaypointShowsItsNeighbours) {
+    struct Row {
+        uint8_t on;
+        std::vector<uint8_t> shown;
+    };
+    const Row rows[] = {
+        {1, {2}},       {2, {3}},       {14, {13, 15, 19}}, {18, {17}},     {29, {28}},
+        {19, {14, 20}}, {13, {12, 14}}, {15, {14, 16}},     {27, {26, 28}},
+    };
+    GameState state;
+    state.BuiltFlags.fill(T);
+    NoRivalLords rivals;
+    Stage3Scenario scenario(Stage3Data(), rivals);
+    for (const Row& r : rows)
+        EXPECT_EQ(Shown(scenario, state, MapMarker::Waypoint(r.on)), r.shown) << int{r.on};
+    EXPECT_EQ(scenario.Graph().Rows().size(), 29U);
+    EXPECT_FALSE(scenario.Graph().HasWaypoint(30));
+    // A camp on a parking marker, or on the design's stray marker 62, is offered nothing.
+    EXPECT_TRUE(Shown(scenario, state, MapMarker::EmptyOf(2)).empty());
+    EXPECT_TRUE(Shown(scenario, state, MapMarker::Waypoint(62)).empty());
+}
+
+// Every handler, for a camp coming from each neighbour, walks the way the two markers' places give; the
+// junction's three: up-right from 13, down-right from 15, down-left from 19.
+TEST(Stage3Graph, EveryDirectionAgreesWithTheMarkersPlaces) {
+    NoRivalLords rivals;
+    Stage3Scenario scenario(Stage3Data(), rivals);
+    const WaypointGraph& graph = scenario.Graph();
+    int links = 0;
+    for (const WaypointRow& row : graph.Rows()) {
+        for (const uint8_t from : graph.Linked(row.waypoint)) {
+            EXPECT_EQ(graph.WalkDirectionTo(row.waypoint, MapMarker::Waypoint(from), 0),
+                      DirectionBetween(graph.Find(from)->marker, row.marker))
+                << int{from} << " -> " << int{row.waypoint};
+            ++links;
+        }
+    }
+    // 28 edges both ways, less the gate's way into the castle.
+    EXPECT_EQ(links, 2 * 28 - 1);
+    struct Junction {
+        uint8_t from, direction;
+    };
+    for (const Junction j : {Junction{13, 6}, Junction{15, 2}, Junction{19, 1}})
+        EXPECT_EQ(graph.WalkDirectionTo(14, MapMarker::Waypoint(j.from), 0), j.direction) << int{j.from};
+    // A camp reaching 18 or 1 from anywhere but its neighbour keeps its direction.
+    EXPECT_EQ(graph.WalkDirectionTo(18, MapMarker::EmptyOf(1), 7), 7);
+    EXPECT_EQ(graph.Find(29)->marker, (MapPoint{1155, 505}));
+}
+
+// Hiding and bringing to the front go over markers 1 to 29, the last one topmost.
+TEST(Stage3Graph, MarkersGoToTheFrontInOrder) {
+    NoRivalLords rivals;
+    Stage3Scenario scenario(Stage3Data(), rivals);
+    GameState state;
+    FakeScenarioView view(Stage3Data());
+    scenario.ShowReachableWaypoints(state, view, MapMarker::Waypoint(14));
+    scenario.HideMarkers(view);
+    EXPECT_TRUE(view.VisibleMarkers().empty());
+    ASSERT_EQ(Stage3Data().Markers.size(), 1U);
+    EXPECT_EQ(Stage3Data().Markers[0].first, 1);
+    EXPECT_EQ(Stage3Data().Markers[0].last, 29);
+}
+
+// ---- The walks
+
+// Stage 3's walks without its waypoint events.
+class WalkOnlyScenario final : public Stage3Scenario {
+  public:
+    explicit WalkOnlyScenario(RivalLordsTurn& rivals) : Stage3Scenario(Stage3Data(), rivals) {}
+    [[nodiscard]] WaypointEventTable MarkerEvents() const override { return {}; }
+};
+
+class Stage3Walks : public test::StageWalks<WalkOnlyScenario> {
+  protected:
+    Stage3Walks() : StageWalks(Stage3Data()) {}
+};
+
+// Every link, both ways, from a camp standing on its marker, ends within 16 pixels of the marker.
+TEST_F(Stage3Walks, EveryLinkBothWaysEndsAtItsMarker) {
+    for (const WaypointRow& row : Stage3Data().Waypoints) {
+        for (const uint8_t to : scenario_.Graph().Linked(row.waypoint)) {
+            SCOPED_TRACE(std::to_string(row.waypoint) + " -> " + std::to_string(to));
+            Stand(row.waypoint);
+            EXPECT_LE(WalkTo(to), 200);
+            EXPECT_LE(Miss(to), 16);
+        }
+    }
+}
+
+// ---- After a load
+
+class Stage3Restore : public ::testing::Test {
+  protected:
+    Stage3Restore() : scenario_(Stage3Data(), rivals_), view_(Stage3Data()) {}
+    void Restore(uint8_t mode) { scenario_.RestoreArmyPositions(state_, view_, mode); }
+
+    GameState state_;
+    NoRivalLords rivals_;
+    Stage3Scenario scenario_;
+    FakeScenarioView view_;
+};
+
+// A camp saved at waypoint 0 takes its own parking marker and stays hidden; a number past the map's 29
+// keeps the marker the camp had; a camp at 29 stands 25 pixels above its marker. No camp in the castle: the
+// garrison sign is hidden.
+TEST_F(Stage3Restore, CampsStandOnTheirWaypointsAgain) {
+    state_.ArmyMarker1 = MapMarker::Waypoint(7);
+    state_.ArmyExists1 = T;
+    state_.ArmyWaypoint1 = 30;
+    state_.ArmyExists2 = T;
+    state_.ArmyWaypoint2 = 29;
+    state_.ArmyMarker3 = MapMarker::Waypoint(4);
+    state_.ArmyWaypoint3 = 0;
+    Restore(1);
+    EXPECT_EQ(state_.ArmyMarker1, MapMarker::Waypoint(7));
+    EXPECT_EQ(view_.ObjectRect(Map(MapControl::ArmyCampImg, 1)).top,
+              view_.ObjectRect(Map(MapControl::WalkTo, 7)).top - 25);
+    EXPECT_EQ(state_.ArmyMarker2, MapMarker::Waypoint(29));
+    EXPECT_EQ(view_.ObjectRect(Map(MapControl::ArmyCampImg, 2)).top,
+              view_.ObjectRect(Map(MapControl::WalkTo, 29)).top - 25);
+    EXPECT_EQ(view_.ObjectRect(Map(MapControl::ArmyCampImg, 2)).left,
+              view_.ObjectRect(Map(MapControl::WalkTo, 29)).left);
+    EXPECT_EQ(state_.ArmyMarker3, MapMarker::EmptyOf(3));
+    EXPECT_FALSE(view_.IsShown(Map(MapControl::ArmyCampImg, 3)));
+    EXPECT_FALSE(view_.IsShown(Map(MapControl::GarisonImg)));
+}
+
+// Both skulls stand at Health 30 and go at 31; a second run changes nothing; no flag is drawn.
+TEST_F(Stage3Restore, TheSkullsStandAtHealth30AndGoAt31) {
+    state_.MonumentOwner.fill(1);
+    for (const int16_t health : {int16_t{30}, int16_t{30}, int16_t{31}, int16_t{31}, int16_t{30}}) {
+        state_.Health = health;
+        Restore(2);
+        for (uint8_t village = 1; village <= 2; ++village) {
+            SCOPED_TRACE("health " + std::to_string(health) + " village " + std::to_string(village));
+            const MapObject skull = Map(MapControl::ScullImg, village);
+            EXPECT_EQ(view_.IsShown(skull), health <= 30);
+            if (health <= 30) {
+                const MapRect site = view_.ObjectRect(Map(MapControl::VillageImg, village));
+                EXPECT_EQ(view_.ObjectRect(skull).top, site.top);
+                EXPECT_EQ(view_.ObjectRect(skull).left, site.left + site.width / 2);
+            }
+        }
+        EXPECT_FALSE(view_.IsShown(Map(MapControl::ScullImg, 3)));
+        for (uint8_t element = 0; element <= 25; ++element)
+            EXPECT_FALSE(view_.IsShown(Map(MapControl::FlagImg, element))) << int{element};
+    }
+}
+
+} // namespace
+} // namespace thornmere

@@ -18,7 +18,7 @@ template <class StageScenario> std::unique_ptr<Scenario> Make() {
     return std::make_unique<StageScenario>();
 }
 
-constexpr std::array<RegisteredStage, 7> kRegisteredStages = {{
+constexpr auto kRegisteredStages = std::to_array<RegisteredStage>({
     {ListedStage(13), &Make<Stage13Scenario>},
     {ListedStage(2), &Make<Stage2Scenario>},
     {ListedStage(4), &Make<Stage4Scenario>},
@@ -26,7 +26,7 @@ constexpr std::array<RegisteredStage, 7> kRegisteredStages = {{
     {ListedStage(1), &Make<Stage1Scenario>},
     {ListedStage(8), &Make<Stage8Scenario>},
     {ListedStage(3), &Make<Stage3Scenario>},
-}};
+});
 
 } // namespace
 

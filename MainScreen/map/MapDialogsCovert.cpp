@@ -85,8 +85,9 @@ void CovertDialogs::PlaceStageMarkers(GuardFrm& dialog, std::span<const ScoutIco
         const ControlPlace place = windows_.Map()->Views().Place(MapObjectName(site));
         return SitePlace{place.Left, place.Top};
     });
-    for (uint8_t target = 1; target <= placements.size(); ++target) {
-        const ScoutIconPlacement& icon = placements[target - 1U];
+    for (std::size_t i = 0; i < placements.size(); ++i) {
+        const auto target = static_cast<uint8_t>(i + 1);
+        const ScoutIconPlacement& icon = placements[i];
         if (icon.shown == ScoutIconShown::OverSite)
             dialog.PlaceMarker(target, icon.top, icon.left, icon.visible);
         if (icon.shown == ScoutIconShown::Hidden) dialog.HideMarker(target);

@@ -9,6 +9,7 @@
 #include "map/ArmyWalk.h"
 #include "support/FakeScenarioView.h"
 #include "support/RecordingDialogHosts.h"
+#include "support/RecordingTutorial.h"
 
 #include <deque>
 #include <functional>
@@ -82,27 +83,6 @@ class RecordingWalkView : public ArmyWalkView {
 
   private:
     GameState& state_;
-};
-
-// The tutorial standing at one step; every gate it passes is recorded.
-class StepTutorial final : public TutorialHooks {
-  public:
-    int16_t step = 0;
-    std::vector<std::string> trace;
-
-    [[nodiscard]] bool AtStep(int16_t s) const override { return s == step; }
-    void NextBtn_Click() override {
-        trace.push_back("next " + std::to_string(step));
-        ++step;
-    }
-    void ShowNextButton() override { trace.emplace_back("show next"); }
-    void PointTutorialArrow(std::string_view container, uint8_t direction, std::string_view target) override {
-        trace.push_back("arrow " + std::string(container) + " " + std::to_string(direction) + " " +
-                        std::string(target));
-    }
-    void SetTutorialText(int16_t) override {}
-    void HideTutorialText() override {}
-    [[nodiscard]] bool IsWithheld(std::string_view) const override { return false; }
 };
 
 } // namespace thornmere::test

@@ -4,6 +4,7 @@
 #include "core/RestoreGame.h"
 #include "core/TutorialHooks.h"
 #include "map/MapCommands.h"
+#include "support/RecordingTutorial.h"
 
 #include <functional>
 #include <string>
@@ -63,30 +64,6 @@ class RecordingMap final : public MapCommands {
 
   private:
     NullRestoreView view_;
-};
-
-// A tutorial at a given step: each gate advances the step (as its Next button does) and is recorded.
-class RecordingTutorial final : public TutorialHooks {
-  public:
-    int16_t Step = 0;
-    std::vector<std::string> Calls;
-
-    [[nodiscard]] bool AtStep(int16_t step) const override { return Step == step; }
-    void NextBtn_Click() override {
-        Calls.push_back("Next at " + std::to_string(Step));
-        ++Step;
-    }
-    void ShowNextButton() override { Calls.emplace_back("ShowNext"); }
-    void PointTutorialArrow(std::string_view container, uint8_t direction, std::string_view target) override {
-        Calls.push_back("Arrow " + std::string(container) + " " + std::to_string(direction) + " " +
-                        std::string(target));
-    }
-    void SetTutorialText(int16_t) override {}
-    void HideTutorialText() override {}
-    [[nodiscard]] bool IsWithheld(std::string_view) const override { return false; }
-    void MapLoaded() override { Calls.emplace_back("MapLoaded"); }
-    void MapActivated() override { Calls.emplace_back("MapActivated"); }
-    void MapHoverReset() override { Calls.emplace_back("MapHoverReset"); }
 };
 
 } // namespace thornmere::test

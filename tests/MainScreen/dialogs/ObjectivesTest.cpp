@@ -4,6 +4,7 @@
 #include "core/TutorialHooks.h"
 #include "stages/StageObjectives.h"
 #include "stages/StageRegistry.h"
+#include "support/RecordingTutorial.h"
 
 #include <gtest/gtest.h>
 
@@ -16,22 +17,6 @@ namespace thornmere {
 namespace {
 
 constexpr Bool16 T = Bool16::True();
-
-// The tutorial standing at one step.
-class TutorialAt final : public TutorialHooks {
-  public:
-    explicit TutorialAt(int16_t step) : step_(step) {}
-    [[nodiscard]] bool AtStep(int16_t step) const override { return step == step_; }
-    void NextBtn_Click() override {}
-    void ShowNextButton() override {}
-    void PointTutorialArrow(std::string_view, uint8_t, std::string_view) override {}
-    void SetTutorialText(int16_t) override {}
-    void HideTutorialText() override {}
-    [[nodiscard]] bool IsWithheld(std::string_view) const override { return false; }
-
-  private:
-    int16_t step_;
-};
 
 // A stage's state with nothing met: the rival lord alive, every outlaw band and ally waiting on the map.
 GameState Unmet(uint8_t stage) {
@@ -176,15 +161,15 @@ const std::vector<StageRow>& StageRows() {
 }
 
 TEST(Objectives, EveryStageHoldsExactlyWhenItsGoalsAreMet) {
-    const TutorialAt step30(30);
-    const TutorialAt step29(29);
+    const test::RecordingTutorial step30(30);
+    const test::RecordingTutorial step29(29);
     ASSERT_EQ(StageRows().size(), 18U);
     for (const StageRow& row : StageRows()) {
         SCOPED_TRACE(int{row.stage});
         const ObjectiveRules* rules = StageObjectivesOf(row.stage);
         ASSERT_NE(rules, nullptr);
         EXPECT_EQ(TestedObjectiveLines(rules), row.tested);
-        const TutorialAt& tutorial = row.stage == 18 ? step30 : step29;
+        const test::RecordingTutorial& tutorial = row.stage == 18 ? step30 : step29;
 
         GameState unmet = Unmet(row.stage);
         EXPECT_EQ(ObjectivesHolding(rules, unmet, step29), (std::array<bool, kTestedLineCount>{}));

@@ -9,6 +9,8 @@
 namespace thornmere {
 namespace {
 
+using test::RecordingTutorial;
+
 class ConstructionTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -139,7 +141,7 @@ TEST_F(ConstructionTest, NoBuildingCanBeSelectedWhileOneIsUnderConstruction) {
 TEST(WithheldItemsTest, TheStageAndTheTutorialWithholdByName) {
     const WithheldItems withheld{"BunkerBtn", "CastleBtn"};
     RecordingTutorial tutorial;
-    tutorial.withheldItems = {"BuildFrm.StablesBtn"};
+    tutorial.Withheld = {"BuildFrm.StablesBtn"};
     EXPECT_TRUE(withheld.Withholds("BuildFrm", "CastleBtn", tutorial));
     EXPECT_TRUE(withheld.Withholds("BuildFrm", "StablesBtn", tutorial));
     EXPECT_FALSE(withheld.Withholds("BuildFrm", "KeepBtn", tutorial));

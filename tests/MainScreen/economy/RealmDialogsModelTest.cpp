@@ -16,6 +16,8 @@
 namespace thornmere {
 namespace {
 
+using test::RecordingTutorial;
+
 TEST(RationsTest, PlagueAndTaxCaptions) {
     struct Row {
         int16_t health;
@@ -231,9 +233,9 @@ TEST(EconomyGatesTest, EachPointActsAtItsStepOnly) {
             RecordingTutorial tutorial(step);
             const bool acted = point.gate(state, tutorial);
             if (step == point.step) {
-                EXPECT_EQ(tutorial.calls, point.calls) << point.name;
+                EXPECT_EQ(tutorial.Calls, point.calls) << point.name;
             } else {
-                EXPECT_TRUE(tutorial.calls.empty()) << point.name << " at step " << step;
+                EXPECT_TRUE(tutorial.Calls.empty()) << point.name << " at step " << step;
                 if (point.step != 16) {
                     EXPECT_FALSE(acted) << point.name << " at step " << step;
                 }
@@ -246,11 +248,11 @@ TEST(EconomyGatesTest, EachPointActsAtItsStepOnly) {
     state.WoodSlots = {1, 1, 0, 1, 1};
     RecordingTutorial tutorial(30);
     EXPECT_FALSE(WoodCutterOkGate(state, tutorial));
-    EXPECT_TRUE(tutorial.calls.empty());
+    EXPECT_TRUE(tutorial.Calls.empty());
     // Only the keep's button advances step 15.
     RecordingTutorial atKeep(15);
     EXPECT_FALSE(BuildingSelectedGate(atKeep, 7));
-    EXPECT_TRUE(atKeep.calls.empty());
+    EXPECT_TRUE(atKeep.Calls.empty());
 }
 
 } // namespace

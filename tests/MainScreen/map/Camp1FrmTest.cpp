@@ -221,11 +221,11 @@ TEST(Camp1Frm, ActivationRunsTheStagesHandlerInPlaceOfTheSharedSteps) {
 
 TEST(Camp1Frm, TutorialHooksOfTheLoadActivationAndHoverReset) {
     MapHarness h(2);
-    EXPECT_EQ(h.tutorial.Calls, (std::vector<std::string>{"MapLoaded"}));
+    EXPECT_EQ(h.tutorial.Calls, (std::vector<std::string>{"map loaded"}));
     h.tutorial.Calls.clear();
     h.map->Form_Activate();
     h.map->ResetMouseOver();
-    EXPECT_EQ(h.tutorial.Calls, (std::vector<std::string>{"MapActivated", "MapHoverReset"}));
+    EXPECT_EQ(h.tutorial.Calls, (std::vector<std::string>{"map activated", "map hover reset"}));
 }
 
 TEST(Camp1Frm, MarginScrollStopsAtTheLimitAndDisablesItsMargin) {

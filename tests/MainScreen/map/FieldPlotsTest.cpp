@@ -186,7 +186,7 @@ TEST(FieldPlots, TutorialGatesActAtTheirStepsOnly) {
     FieldImg_MouseDown(f.state, f.view, f.tutorial, 2, kRightButton);
     EXPECT_TRUE(f.tutorial.Calls.empty()) << "plot 2 has no gate";
     FieldImg_MouseDown(f.state, f.view, f.tutorial, 1, kRightButton);
-    EXPECT_EQ(f.tutorial.Calls, (std::vector<std::string>{"Next at 23", "ShowNext"}));
+    EXPECT_EQ(f.tutorial.Calls, (std::vector<std::string>{"next at 23", "show next"}));
 
     Fixture cattle;
     cattle.state.Season = 2;
@@ -196,7 +196,7 @@ TEST(FieldPlots, TutorialGatesActAtTheirStepsOnly) {
     NoPlotPictures pictures;
     ClsFieldsPlots plots(fields, cattle.state, pictures);
     FieldPic_MouseDown(cattle.state, cattle.view, plots, cattle.tutorial, 3);
-    EXPECT_EQ(cattle.tutorial.Calls, (std::vector<std::string>{"Next at 44", "Next at 45"}))
+    EXPECT_EQ(cattle.tutorial.Calls, (std::vector<std::string>{"next at 44", "next at 45"}))
         << "cattle on plot 1 passes both steps in one press";
 
     Fixture crops;
@@ -204,7 +204,7 @@ TEST(FieldPlots, TutorialGatesActAtTheirStepsOnly) {
     crops.state.IdlePeople = 0; // refused, yet the arrow moves
     FieldImg_MouseDown(crops.state, crops.view, crops.tutorial, 3, kRightButton);
     FieldPic_MouseDown(crops.state, crops.view, crops.plots, crops.tutorial, 2);
-    EXPECT_EQ(crops.tutorial.Calls, (std::vector<std::string>{"Arrow MapSurface 2 FieldImg3"}));
+    EXPECT_EQ(crops.tutorial.Calls, (std::vector<std::string>{"arrow MapSurface 2 FieldImg3"}));
 }
 
 } // namespace

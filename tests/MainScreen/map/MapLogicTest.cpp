@@ -372,11 +372,11 @@ TEST(TutorialGates, EachGateAtItsStepOnly) {
         Calls expected;
     };
     const Row rows[] = {
-        {43, true, {"Next at 43"}},
-        {43, false, {"Next at 43"}},
-        {47, false, {"Next at 47"}},
-        {50, true, {"Arrow MapSurface 1 DolmenImg1"}},
-        {53, true, {"Next at 53"}},
+        {43, true, {"next at 43"}},
+        {43, false, {"next at 43"}},
+        {47, false, {"next at 47"}},
+        {50, true, {"arrow MapSurface 1 DolmenImg1"}},
+        {53, true, {"next at 53"}},
         {44, true, {}},
         {12, true, {}}, // F3's gate is not an end-turn gate
     };
@@ -401,7 +401,7 @@ TEST(TutorialGates, F3AdvancesAtStepTwelveInTheTutorialOnly) {
             RecordingTutorial tutorial;
             tutorial.Step = step;
             MapKeyUp(s, map, tutorial, 114, 0);
-            const Calls expected = stage == 18 && step == 12 ? Calls{"Next at 12", "ShowNext"} : Calls{};
+            const Calls expected = stage == 18 && step == 12 ? Calls{"next at 12", "show next"} : Calls{};
             EXPECT_EQ(tutorial.Calls, expected) << int(stage) << " " << step;
             EXPECT_EQ(map.Calls, (Calls{"CastleView"}));
         }

@@ -262,7 +262,7 @@ TEST(MapSites, TutorialGateOfVillage1OnlyAfterItsMenu) {
     VillageImg_MouseDown(f.state, f.view, f.tutorial, 1, 1);
     EXPECT_TRUE(f.tutorial.Calls.empty()) << "an ignored click does not advance";
     VillageImg_MouseDown(f.state, f.view, f.tutorial, 1, 2);
-    EXPECT_EQ(f.tutorial.Calls, std::vector<std::string>{"Next at 18"});
+    EXPECT_EQ(f.tutorial.Calls, std::vector<std::string>{"next at 18"});
 }
 
 } // namespace

@@ -19,8 +19,8 @@
 namespace thornmere {
 namespace {
 
+using test::RecordingTutorial;
 using test::RecordingWalkView;
-using test::StepTutorial;
 
 constexpr Bool16 T = Bool16::True();
 constexpr Bool16 F = Bool16::False();
@@ -336,7 +336,7 @@ TEST_F(WaypointEventsTest, SiegeOfRivalCastleInPlaceOfTheWalk) {
 
 TEST_F(WaypointEventsTest, TutorialGatesOnMarkersAndCamps) {
     GatedScenario gated(Stage13Data(), rivals_);
-    StepTutorial tutorial;
+    RecordingTutorial tutorial;
     ArmyWalk walk(state_, gated, tutorial, view_);
     const auto click = [&](uint8_t from, uint8_t to) {
         Camp(state_, 1).Marker = MapMarker::Waypoint(from);
@@ -349,27 +349,27 @@ TEST_F(WaypointEventsTest, TutorialGatesOnMarkersAndCamps) {
         std::vector<std::string> trace;
     };
     const Row rows[] = {
-        {38, 2, 3, {"next 38"}},
-        {39, 3, 4, {"next 39", "show next"}},
+        {38, 2, 3, {"next at 38"}},
+        {39, 3, 4, {"next at 39", "show next"}},
         {48, 6, 7, {"arrow MapSurface 1 OutLawArmyImg1"}},
-        {48, 7, 8, {"next 48"}},
-        {50, 9, 10, {"next 50", "show next"}},
-        {37, 3, 4, {"next 37"}}, // the camp's right press
-        {38, 3, 4, {}},          // another marker at the step: nothing
+        {48, 7, 8, {"next at 48"}},
+        {50, 9, 10, {"next at 50", "show next"}},
+        {37, 3, 4, {"next at 37"}}, // the camp's right press
+        {38, 3, 4, {}},             // another marker at the step: nothing
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.step);
-        tutorial.step = r.step;
-        tutorial.trace.clear();
+        tutorial.Step = r.step;
+        tutorial.Calls.clear();
         click(r.from, r.to);
-        EXPECT_EQ(tutorial.trace, r.trace);
+        EXPECT_EQ(tutorial.Calls, r.trace);
     }
-    tutorial.step = 57;
-    tutorial.trace.clear();
+    tutorial.Step = 57;
+    tutorial.Calls.clear();
     state_.ArmyExists2 = T;
     state_.MovesLeft2 = 1;
     walk.ArmyCampImg_MouseDown(2, 2);
-    EXPECT_EQ(tutorial.trace, std::vector<std::string>{"arrow MapSurface 1 WalkTo1"});
+    EXPECT_EQ(tutorial.Calls, std::vector<std::string>{"arrow MapSurface 1 WalkTo1"});
 }
 
 } // namespace

@@ -199,7 +199,7 @@ TEST(ScratchStage, ItsOwnMapActivationTakesThePlaceOfTheSharedOne) {
     scratch.MapForm_Activate(state, window, tutorial);
     scratch.MapForm_Activate(state, window, tutorial);
     EXPECT_EQ(window.calls, (std::vector<std::string>{"shared load"})) << "the load is the shared one";
-    EXPECT_EQ(tutorial.Calls, (std::vector<std::string>{"MapLoaded"}));
+    EXPECT_EQ(tutorial.Calls, (std::vector<std::string>{"map loaded"}));
     EXPECT_EQ(scratch.Activations(), 2);
 
     // A registered stage that keeps the shared handlers runs both shared steps and the tutorial's.
@@ -211,7 +211,7 @@ TEST(ScratchStage, ItsOwnMapActivationTakesThePlaceOfTheSharedOne) {
         scenario->MapForm_Activate(state, shared, hooks);
         EXPECT_EQ(shared.calls, (std::vector<std::string>{"shared load", "shared activation"}))
             << int{stage.Listing.Number};
-        EXPECT_EQ(hooks.Calls, (std::vector<std::string>{"MapLoaded", "MapActivated"}));
+        EXPECT_EQ(hooks.Calls, (std::vector<std::string>{"map loaded", "map activated"}));
     }
 }
 

@@ -17,6 +17,7 @@
 #include "stages/StageObjectives.h"
 #include "support/FakeDialogServices.h"
 #include "support/RecordingRestoreView.h"
+#include "support/RecordingTutorial.h"
 
 #include <QPainter>
 #include <QTest>
@@ -34,19 +35,6 @@ namespace {
 namespace fs = std::filesystem;
 using Strings = std::vector<std::string>;
 
-// The tutorial standing at a step (never, in a stage program).
-class TutorialAt final : public TutorialHooks {
-  public:
-    int16_t Step = -1;
-    [[nodiscard]] bool AtStep(int16_t step) const override { return step == Step; }
-    void NextBtn_Click() override {}
-    void ShowNextButton() override {}
-    void PointTutorialArrow(std::string_view, uint8_t, std::string_view) override {}
-    void SetTutorialText(int16_t) override {}
-    void HideTutorialText() override {}
-    [[nodiscard]] bool IsWithheld(std::string_view) const override { return false; }
-};
-
 // A map, battle hand-over and launcher that record, and an event strip whose tiles each have a colour of
 // their own.
 class FakeDialogHost : public DialogHost, public test::FakeDialogServices {
@@ -56,7 +44,7 @@ class FakeDialogHost : public DialogHost, public test::FakeDialogServices {
         Tutor = &Tutorial_;
     }
     Strings Trace;
-    TutorialAt Tutorial_;
+    test::RecordingTutorial Tutorial_{-1};
     test::RecordingRestoreView Map;
     bool Walking = false;
 

@@ -17,6 +17,7 @@
 #include "economy/EconomyHost.h"
 #include "platform/system/QtTestApp.h"
 #include "support/FakeDialogServices.h"
+#include "support/RecordingTutorial.h"
 
 #include <QTest>
 #include <QTimer>
@@ -29,24 +30,6 @@
 
 namespace thornmere {
 namespace {
-
-class StepTutorial final : public TutorialHooks {
-  public:
-    [[nodiscard]] bool AtStep(int16_t at) const override { return step == at; }
-    void NextBtn_Click() override {
-        calls.push_back("next at " + std::to_string(step));
-        ++step;
-    }
-    void ShowNextButton() override { calls.emplace_back("show next"); }
-    void PointTutorialArrow(std::string_view, uint8_t, std::string_view target) override {
-        calls.push_back("arrow " + std::string(target));
-    }
-    void SetTutorialText(int16_t) override {}
-    void HideTutorialText() override {}
-    [[nodiscard]] bool IsWithheld(std::string_view) const override { return false; }
-    int16_t step = 0;
-    std::vector<std::string> calls;
-};
 
 class FakeEconomyHost final : public EconomyHost, public test::FakeDialogServices {
   public:
@@ -68,7 +51,7 @@ class FakeEconomyHost final : public EconomyHost, public test::FakeDialogService
     void ShowCastleInfo() override { calls.emplace_back("castle screen"); }
 
     std::vector<std::string> calls;
-    StepTutorial tutorial;
+    test::RecordingTutorial tutorial;
     const ResourceFrm* pictures = nullptr;
 };
 
@@ -187,7 +170,7 @@ TEST_F(Economy1DialogsTest, WithheldButtonsStayWithheldAfterReactivation) {
 }
 
 TEST_F(Economy1DialogsTest, TheCatalogueGuidesTheTutorialToTheKeep) {
-    host.tutorial.step = 14;
+    host.tutorial.Step = 14;
     state.Gold = state.Wood = state.Stone = 50000;
     BuildFrm catalogue(state, host);
     Open(catalogue);
@@ -195,7 +178,7 @@ TEST_F(Economy1DialogsTest, TheCatalogueGuidesTheTutorialToTheKeep) {
     EXPECT_TRUE(Shown(catalogue, "tutLbl"));
     Click(catalogue, "KeepBtn");
     Click(catalogue, "OkAniBtn");
-    EXPECT_EQ(host.tutorial.calls, (std::vector<std::string>{"next at 14", "next at 15", "next at 16"}));
+    EXPECT_EQ(host.tutorial.Calls, (std::vector<std::string>{"next at 14", "next at 15", "next at 16"}));
 }
 
 TEST_F(Economy1DialogsTest, AProductionSiteTogglesSlotsAndTheWoodCutterGatesTheTutorial) {
@@ -216,10 +199,10 @@ TEST_F(Economy1DialogsTest, AProductionSiteTogglesSlotsAndTheWoodCutterGatesTheT
     EXPECT_EQ(state.WoodSlotsUsed, 2) << "any button toggles";
     Click(wood, "SlotImg2");
 
-    host.tutorial.step = 30;
+    host.tutorial.Step = 30;
     Click(wood, "OkAniBtn");
     EXPECT_FALSE(wood.isVisible());
-    EXPECT_EQ(host.tutorial.calls, (std::vector<std::string>{"next at 30", "show next"}));
+    EXPECT_EQ(host.tutorial.Calls, (std::vector<std::string>{"next at 30", "show next"}));
 
     WorkSiteFrm ore(state, host, WorkSite::Ore);
     EXPECT_EQ(ore.objectName(), "OreFrm");
@@ -247,10 +230,10 @@ TEST_F(Economy1DialogsTest, ThePeopleDialogFollowsItsBoxes) {
     EXPECT_EQ(state.CropRations, Bool16::True());
     EXPECT_EQ(Caption(people, "CropsLbl"), "300");
     people.SetFromTourLbl("+20");
-    host.tutorial.step = 33;
+    host.tutorial.Step = 33;
     Click(people, "OkAniBtn");
     EXPECT_FALSE(people.isVisible());
-    EXPECT_EQ(host.tutorial.calls, (std::vector<std::string>{"next at 33"}));
+    EXPECT_EQ(host.tutorial.Calls, (std::vector<std::string>{"next at 33"}));
     Open(people);
     EXPECT_EQ(Caption(people, "FromTourLbl"), "+20") << "kept between showings";
     EXPECT_EQ(Caption(people, "FromFoodLbl"), "+3");
@@ -267,9 +250,9 @@ TEST_F(Economy1DialogsTest, TheCropReportShowsTheLastHarvestFigures) {
     EXPECT_EQ(Caption(crops, "CropsLbl"), "+1137");
     EXPECT_EQ(Caption(crops, "FieldLbl"), "470");
     EXPECT_EQ(Caption(crops, "Crops2Lbl"), "+379");
-    host.tutorial.step = 26;
+    host.tutorial.Step = 26;
     Click(crops, "OkAniBtn");
-    EXPECT_EQ(host.tutorial.calls, (std::vector<std::string>{"next at 26"}));
+    EXPECT_EQ(host.tutorial.Calls, (std::vector<std::string>{"next at 26"}));
 
     FieldReportFrm cattle(state, host, FieldReportKind::Cattle);
     Open(cattle);
@@ -314,7 +297,7 @@ TEST_F(Economy1DialogsTest, TheFortificationReportOpensTheCastleScreenAndHides) 
     state.ConstructionIndex = 8;
     state.ConstructionTurns = 6;
     state.BuiltFlags[6] = Bool16::True();
-    host.tutorial.step = 53;
+    host.tutorial.Step = 53;
     QTimer::singleShot(0, [&] {
         EXPECT_EQ(Caption(report, "GoldLbl"), "10000");
         EXPECT_EQ(Caption(report, "SeasonLbl"), "6");
@@ -325,7 +308,7 @@ TEST_F(Economy1DialogsTest, TheFortificationReportOpensTheCastleScreenAndHides) 
     report.ShowCastleBuildInfo();
     EXPECT_FALSE(report.isVisible());
     EXPECT_EQ(host.calls, (std::vector<std::string>{"castle screen"}));
-    EXPECT_EQ(host.tutorial.calls, (std::vector<std::string>{"arrow EndTurnBtn"}));
+    EXPECT_EQ(host.tutorial.Calls, (std::vector<std::string>{"arrow MenuTop 1 EndTurnBtn"}));
 }
 
 // Not a test but a picture for a person to look at (the stage_screenshots target runs it): with

@@ -14,6 +14,8 @@
 #include "economy/RealmDialogHost.h"
 #include "platform/system/QtTestApp.h"
 #include "support/FakeDialogServices.h"
+#include "support/RecordingRealmHost.h"
+#include "support/RecordingTutorial.h"
 
 #include <QPainter>
 #include <QTest>
@@ -32,33 +34,19 @@ namespace {
 namespace fs = std::filesystem;
 using Strings = std::vector<std::string>;
 
-// The tutorial standing at a step, telling what its hooks were asked to do.
-class TutorialAt final : public TutorialHooks {
-  public:
-    int16_t Step = -1;
-    Strings* Trace = nullptr;
-    [[nodiscard]] bool AtStep(int16_t step) const override { return step == Step; }
-    void NextBtn_Click() override { Trace->emplace_back("next"); }
-    void ShowNextButton() override { Trace->emplace_back("show next"); }
-    void PointTutorialArrow(std::string_view, uint8_t, std::string_view) override {}
-    void SetTutorialText(int16_t) override {}
-    void HideTutorialText() override {}
-    [[nodiscard]] bool IsWithheld(std::string_view) const override { return false; }
-};
-
 // The picture strip of the season, church and science pictures: each 344 x 227 picture in a colour of its own
 // place, so a test can tell which one a dialog drew.
 QRgb PictureColour(int x, int y) {
     return qRgb(x / 4 % 256, y / 4 % 256, 200);
 }
 
-class FakeRealmHost final : public RealmDialogHost, public test::FakeDialogServices {
+// The realm dialogs' host with the season, church and science strip, and a tutorial that records into its
+// trace.
+class FakeRealmHost final : public test::RecordingRealmHost {
   public:
-    Strings Trace;
-    TutorialAt Tutorial_;
+    test::RecordingTutorial Tutorial_{-1, Trace};
 
-    FakeRealmHost() : FakeDialogServices(Trace) {
-        Tutorial_.Trace = &Trace;
+    FakeRealmHost() {
         Tutor = &Tutorial_;
         HostPictures = [](std::string_view name) {
             if (name != "Picture5") return QImage();
@@ -69,14 +57,6 @@ class FakeRealmHost final : public RealmDialogHost, public test::FakeDialogServi
                     painter.fillRect(x, y, 344, 227, QColor(PictureColour(x, y)));
             return strip;
         };
-    }
-    void ShowHelperText(TableText t) override { Trace.push_back("hint " + std::to_string(t.Entry)); }
-    void PlayChannelSound(int channel, std::string_view file) override {
-        Trace.push_back("sound " + std::to_string(channel) + " " + std::string(file));
-    }
-    void StopChannelSound(int channel) override { Trace.push_back("stop " + std::to_string(channel)); }
-    void SetFromRelLbl(std::string_view caption) override {
-        Trace.push_back("FromRelLbl " + std::string(caption));
     }
 };
 
@@ -306,7 +286,7 @@ TEST_F(Economy2DialogsTest, TaxDialogStepsTheRateAndShowsItsYield) {
     dialog.ShowModal();
     EXPECT_EQ(state_.TaxRate, 30);
     // No tutorial in a stage program: OK only closed.
-    EXPECT_EQ(std::count(host_.Trace.begin(), host_.Trace.end(), "next"), 0);
+    EXPECT_EQ(std::ranges::count(host_.Trace, "next at -1"), 0);
 
     // Shown again, the kept dialog shows the rate last chosen; at 100 the up button does nothing.
     state_.TaxRate = 100;
@@ -334,7 +314,8 @@ TEST_F(Economy2DialogsTest, TaxOkAtTheTutorialsStepWithRateThirtyMovesTheTutoria
         dialog.show();
         Click(dialog, "OkAniBtn");
         EXPECT_FALSE(dialog.isVisible());
-        const Strings expected = row.Advances ? Strings{"click", "next", "show next"} : Strings{"click"};
+        const Strings expected =
+            row.Advances ? Strings{"click", "next at 35", "show next"} : Strings{"click"};
         EXPECT_EQ(host_.Trace, expected) << row.Step << " " << int{row.Rate};
     }
 }

@@ -5,7 +5,7 @@
 
 #include "CovertDialogsFixture.h"
 #include "Level_13/Stage13Data.h"
-#include "support/FakeDialogServices.h"
+#include "support/RecordingRealmHost.h"
 
 #include <QPainter>
 
@@ -14,26 +14,17 @@ namespace {
 
 using LeaderFrmTest = CovertDialogsTest;
 
-// A host whose portrait strip paints each leader's row in its own colour.
-class PortraitHost final : public RealmDialogHost, public test::FakeDialogServices {
-  public:
-    PortraitHost() {
-        HostPictures = [](std::string_view name) {
-            if (name != "Picture5") return QImage();
-            QImage strip(100, 700, QImage::Format_RGB32);
-            strip.fill(Qt::white);
-            QPainter painter(&strip);
-            painter.fillRect(0, 405, 85, 85, Qt::blue);
-            painter.fillRect(0, 490, 85, 85, Qt::green);
-            painter.fillRect(0, 575, 85, 85, Qt::yellow);
-            return strip;
-        };
-    }
-    void ShowHelperText(TableText) override {}
-    void PlayChannelSound(int, std::string_view) override {}
-    void StopChannelSound(int) override {}
-    void SetFromRelLbl(std::string_view) override {}
-};
+// The leaders' portrait strip, each leader's row in its own colour.
+QImage PortraitStrip(std::string_view name) {
+    if (name != "Picture5") return {};
+    QImage strip(100, 700, QImage::Format_RGB32);
+    strip.fill(Qt::white);
+    QPainter painter(&strip);
+    painter.fillRect(0, 405, 85, 85, Qt::blue);
+    painter.fillRect(0, 490, 85, 85, Qt::green);
+    painter.fillRect(0, 575, 85, 85, Qt::yellow);
+    return strip;
+}
 
 TEST_F(LeaderFrmTest, ProfilesOfThePlayerAndTheRivals) {
     state_.Morale = 47.9F;
@@ -48,7 +39,8 @@ TEST_F(LeaderFrmTest, ProfilesOfThePlayerAndTheRivals) {
         const char *moral, *leadership, *status, *name, *description;
         QRgb portrait;
     };
-    PortraitHost host;
+    RecordingRealmHost host;
+    host.HostPictures = PortraitStrip;
     for (const Row& row : {Row{1, 0, "47", "50", "65%", "5/9", "1/56", qRgb(0, 0, 255)},
                            Row{2, 99, "?", "?", "?", "5/23", "", qRgb(0, 255, 0)},
                            Row{2, 100, "12", "40", "10%", "5/23", "", qRgb(0, 255, 0)},

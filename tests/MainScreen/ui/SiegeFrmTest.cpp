@@ -13,6 +13,7 @@
 #include "platform/system/QtTestApp.h"
 #include "support/FakeDialogServices.h"
 #include "support/FakeScenarioView.h"
+#include "support/RecordingRealmHost.h"
 #include "support/RecordingTurnHost.h"
 
 #include <QApplication>
@@ -23,14 +24,6 @@
 
 namespace thornmere {
 namespace {
-
-class NoRealmHost final : public RealmDialogHost, public test::FakeDialogServices {
-  public:
-    void ShowHelperText(TableText) override {}
-    void PlayChannelSound(int, std::string_view) override {}
-    void StopChannelSound(int) override {}
-    void SetFromRelLbl(std::string_view) override {}
-};
 
 class FakeBattleHost final : public BattleDialogHost, public test::FakeDialogServices {
   public:
@@ -74,7 +67,7 @@ TEST(SiegeFrm, ShowsTheBesiegersOpensTheirOverviewsAndLiftsTheSiege) {
     state.ArmyUnits3.Enginer = 30;
     state.PlayerSiegeTurns1 = 4;
     state.SiegeTarget = 1;
-    NoRealmHost dialogs;
+    test::RecordingRealmHost dialogs;
     FakeBattleHost battles(state);
     battles.map.SetObjectVisible(Map(MapControl::SiegeImg2), true);
 

@@ -128,7 +128,7 @@ TEST_F(WindowPlacementTest, StageWindowsOverTheMap) {
 
         // The boxes that open centred on the map.
         test::MenuSaveLoadHost saveHost;
-        test::MenuDialogHost dialogHost;
+        test::RecordingDialogHost dialogHost;
         SaveGameFrm save(state, saveHost);
         LoadGameFrm load(state, saveHost);
         MainScreenExit exit(state, dialogHost);

@@ -1,20 +1,34 @@
 #pragma once
-// Fakes of what the dialogs' logic reaches: a map and battle hand-over that record the event answers'
-// effects, and a launcher that records the stage end's programs. Each call becomes one short line.
+// Fakes of what the dialogs reach: a map and battle hand-over that record the event answers' effects, a
+// launcher that records the stage end's programs, and the in-game dialogs' host that is both with the dialog
+// services (support/RecordingDialogHost.h). Each call becomes one short line of one trace.
+//
+// The two recorders are mixins over the interface they implement, so that the dialogs' host, which extends
+// both interfaces, records through the same code into the same trace.
 
 #include "core/GameState.h"
 #include "dialogs/EventEffects.h"
 #include "dialogs/StageEnd.h"
 #include "support/RecordingRestoreView.h"
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace thornmere::test {
 
-class RecordingEventHost : public EventEffectsHost {
-  public:
+// The one trace the recorders of a fake share.
+struct HostTrace {
+    HostTrace() = default;
+    HostTrace(const HostTrace&) = delete;
+    HostTrace& operator=(const HostTrace&) = delete;
     std::vector<std::string> Trace;
+};
+
+template <class Host> class EventEffectsRecorder : public Host, public virtual HostTrace {
+  public:
+    using HostTrace::Trace;
 
     void ShowHelperText(TableText text) override {
         Trace.push_back("hint " + std::to_string(text.Kind) + "/" + std::to_string(text.Entry));
@@ -44,20 +58,22 @@ class RecordingEventHost : public EventEffectsHost {
     void ShowObjectives() override { Trace.emplace_back("objectives"); }
 };
 
-class RecordingLauncher : public StageEndHost {
+template <class Host> class StageEndRecorder : public Host, public virtual HostTrace {
   public:
-    std::vector<std::string> Trace;
+    using HostTrace::Trace;
     bool Walking = false;
     bool Ended = false;
     std::vector<std::string> Unstartable; // programs that fail to start
+    // How a program starts (a test may start the game folder's programs for real); unset, every program but
+    // the unstartable ones starts.
+    std::function<bool(std::string_view)> Start;
     RecordingRestoreView Map;
 
     void HandDisplayBack() override { Trace.emplace_back("display back"); }
     bool StartProgram(std::string_view fileName) override {
         Trace.push_back("start " + std::string(fileName));
-        for (const std::string& name : Unstartable)
-            if (name == fileName) return false;
-        return true;
+        if (std::ranges::find(Unstartable, fileName) != Unstartable.end()) return false;
+        return !Start || Start(fileName);
     }
     void ShowHandOverError(HandOverFile file) override {
         Trace.push_back("error " + std::string(HandOverFileName(file)));
@@ -75,5 +91,8 @@ class RecordingLauncher : public StageEndHost {
         Trace.push_back("message " + std::to_string(text.Kind) + "/" + std::to_string(text.Entry));
     }
 };
+
+class RecordingEventHost final : public EventEffectsRecorder<EventEffectsHost> {};
+class RecordingLauncher final : public StageEndRecorder<StageEndHost> {};
 
 } // namespace thornmere::test

@@ -12,6 +12,7 @@
 #include "map/MapStatus.h"
 #include "map/TimerRules.h"
 #include "stages/StageCounty.h"
+#include "support/RecordingDialogHosts.h"
 #include "support/RecordingMap.h"
 
 #include <gtest/gtest.h>
@@ -321,26 +322,10 @@ TEST_F(SaveFolder, AutoSaveHoldsTheStateFromBeforeTheTurn) {
 
 // A replay chosen on the objectives screen during the turn (the rival lords' defeat) waits until the turn
 // has returned, then runs instead of the viewer and the victory test.
-class ReplayHost final : public StageEndHost {
-  public:
-    std::vector<std::string> Calls;
-    void HandDisplayBack() override {}
-    bool StartProgram(std::string_view) override { return false; }
-    void ShowHandOverError(HandOverFile) override {}
-    void ShowProgramError(std::string_view) override {}
-    void EndProgram() override {}
-    [[nodiscard]] bool ArmyWalking() const override { return false; }
-    RestoreView& MapView() override { return view_; }
-    void ShowMessage(TableText text) override { Calls.push_back("Message " + std::to_string(text.Entry)); }
-
-  private:
-    test::NullRestoreView view_;
-};
-
 TEST_F(SaveFolder, AReplayChosenDuringTheTurnRunsAfterItInsteadOfTheLaterSteps) {
     for (bool chosen : {false, true}) {
         RecordingMap map;
-        ReplayHost host;
+        test::RecordingLauncher host;
         StageTutorialHooks tutorial;
         map.StageEndTo = &host;
         state_.ShowMessagesEachTurn = Bool16::True();
@@ -358,7 +343,7 @@ TEST_F(SaveFolder, AReplayChosenDuringTheTurnRunsAfterItInsteadOfTheLaterSteps) 
         if (chosen) {
             EXPECT_EQ(outcome, ReplayOutcome::Deferred);
             // No first save in the folder: the replay is refused and told, after the turn.
-            EXPECT_EQ(host.Calls, (Calls{"Message " + std::to_string(kReplayFailedText)}));
+            EXPECT_EQ(host.Trace, (Calls{"message 1/" + std::to_string(kReplayFailedText)}));
         }
     }
 }

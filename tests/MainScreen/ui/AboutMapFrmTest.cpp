@@ -38,7 +38,7 @@ class InfoBoxesTest : public ::testing::Test {
 
     fs::path root_;
     GameState state_;
-    test::MenuDialogHost host_;
+    test::RecordingDialogHost host_;
 };
 
 TEST_F(InfoBoxesTest, TheMapBoxShowsItsGrid) {

@@ -15,8 +15,7 @@
 #include "dialogs/DialogHost.h"
 #include "platform/system/QtTestApp.h"
 #include "stages/StageObjectives.h"
-#include "support/FakeDialogServices.h"
-#include "support/RecordingRestoreView.h"
+#include "support/RecordingDialogHost.h"
 #include "support/RecordingTutorial.h"
 
 #include <QPainter>
@@ -35,56 +34,14 @@ namespace {
 namespace fs = std::filesystem;
 using Strings = std::vector<std::string>;
 
-// A map, battle hand-over and launcher that record, and an event strip whose tiles each have a colour of
-// their own.
-class FakeDialogHost : public DialogHost, public test::FakeDialogServices {
+// The dialogs' host with an event strip whose tiles each have a colour of their own.
+class FakeDialogHost : public test::RecordingDialogHost {
   public:
-    FakeDialogHost() : FakeDialogServices(Trace) {
+    FakeDialogHost() {
         HostPictures = [](std::string_view name) { return name == "Picture5" ? Strip() : QImage(); };
         Tutor = &Tutorial_;
     }
-    Strings Trace;
     test::RecordingTutorial Tutorial_{-1};
-    test::RecordingRestoreView Map;
-    bool Walking = false;
-
-    void ShowHelperText(TableText t) override { Trace.push_back("hint " + std::to_string(t.Entry)); }
-    void PlayChannelSound(int channel, std::string_view file) override {
-        Trace.push_back("sound " + std::to_string(channel) + " " + std::string(file));
-    }
-    void ShowPlotPicture(uint8_t, FieldPicture) override {}
-    void ShowPlotLegend(int, int, int, int) override {}
-    void SetMapObjectVisible(MapObject object, bool visible) override {
-        Trace.push_back((visible ? "show " : "hide ") + MapObjectName(object));
-    }
-    void SetMapObjectPicture(MapObject object, std::string_view picture) override {
-        Trace.push_back("picture " + MapObjectName(object) + " " + std::string(picture));
-    }
-    void HideMarkers() override { Trace.emplace_back("hide markers"); }
-    void LaunchConfirmedBattle(uint8_t kind) override { Trace.push_back("battle " + std::to_string(kind)); }
-    void StartBattle(const BattleLaunch& launch) override { Trace.push_back("start " + launch.Battlefield); }
-    void ShowDonationDialog() override { Trace.emplace_back("donation"); }
-    void ShowObjectives() override { Trace.emplace_back("objectives"); }
-    void HandDisplayBack() override { Trace.emplace_back("display back"); }
-    bool StartProgram(std::string_view file) override {
-        Trace.push_back("program " + std::string(file));
-        return true;
-    }
-    void ShowHandOverError(HandOverFile file) override {
-        Trace.push_back("error " + std::string(HandOverFileName(file)));
-    }
-    void ShowProgramError(std::string_view file) override {
-        Trace.push_back("program error " + std::string(file));
-    }
-    void EndProgram() override { Trace.emplace_back("end"); }
-    [[nodiscard]] bool ArmyWalking() const override { return Walking; }
-    RestoreView& MapView() override { return Map; }
-    void ShowMessage(TableText t) override { Trace.push_back("message " + std::to_string(t.Entry)); }
-    // The objectives of the stage of the state the screen shows.
-    const GameState* State = nullptr;
-    [[nodiscard]] const ObjectiveRules* Objectives() const override {
-        return State != nullptr ? StageObjectivesOf(State->StageNumber) : nullptr;
-    }
 
     // Tile (x, y) of the strip filled with a colour made of its place.
     static QRgb TileColour(int x, int y) { return qRgb(x / 4 % 256, y / 4 % 256, 100); }
@@ -375,7 +332,7 @@ TEST_F(DialogsTest, ReplayAndExitFromTheDefeat) {
     QCoreApplication::processEvents();
     host_.Trace.clear();
     Click(screen, "Image4");
-    EXPECT_EQ(host_.Trace, (Strings{"display back", "program \\splash.vx", "program \\lobbypack.vx", "end"}));
+    EXPECT_EQ(host_.Trace, (Strings{"display back", "start \\splash.vx", "start \\lobbypack.vx", "end"}));
 }
 
 } // namespace

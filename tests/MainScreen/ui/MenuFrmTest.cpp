@@ -172,7 +172,7 @@ TEST_F(MenuFrmTest, ExitAsksAndEndsTheProgramStartingNothing) {
     ClickInModal("MainScreenExit", "OkAniBtn");
     Click(menu, "ExitLbl");
     EXPECT_EQ(state_.PendingEvent, 105);
-    EXPECT_EQ(host_.DialogsHost.Trace, (Strings{"display back", "end"}));
+    EXPECT_EQ(host_.DialogsHost.Trace, (Strings{"click", "click", "display back", "end"}));
 }
 
 TEST_F(MenuFrmTest, ExitToTitleStartsTheSplashAndTheMainMenuProgram) {
@@ -180,21 +180,23 @@ TEST_F(MenuFrmTest, ExitToTitleStartsTheSplashAndTheMainMenuProgram) {
     // The main menu program's stand-in notes that it started.
     std::ofstream(root_ / "lobbypack.vx") << "#!/bin/sh\nprintf '%s' \"$(basename \"$0\")\" > started\n";
     fs::permissions(root_ / "lobbypack.vx", fs::perms::owner_all);
-    host_.DialogsHost.StartIn = state_.AppPath;
+    host_.DialogsHost.Start = [this](std::string_view file) {
+        return StartGameProgram(state_.AppPath, file).has_value();
+    };
     MenuFrm menu(state_, host_);
     Show(menu);
 
     // No first: the game goes on, the menu stays open and the code is kept for the map's Esc.
     ClickInModal("MainScreenExit", "Noanibtn");
     Click(menu, "ExitTitlelbl");
-    EXPECT_TRUE(host_.DialogsHost.Trace.empty());
+    EXPECT_EQ(host_.DialogsHost.Trace, (Strings{"click", "click"}));
     EXPECT_TRUE(menu.isVisible());
     EXPECT_EQ(state_.PendingEvent, 106);
 
     ClickInModal("MainScreenExit", "OkAniBtn");
     Click(menu, "ExitTitlelbl");
-    EXPECT_EQ(host_.DialogsHost.Trace,
-              (Strings{"display back", "start \\splash.vx", "start \\lobbypack.vx", "end"}));
+    EXPECT_EQ(host_.DialogsHost.Trace, (Strings{"click", "click", "click", "click", "display back",
+                                                "start \\splash.vx", "start \\lobbypack.vx", "end"}));
     std::string started;
     EXPECT_TRUE(test::WaitUntil([&] {
         std::ifstream(root_ / "started") >> started;
@@ -212,7 +214,7 @@ TEST_F(MenuFrmTest, SaveAndExitEndsOnlyAfterASuccessfulSave) {
         Show(menu);
         Click(menu, "SaveExitLbl");
         EXPECT_EQ(host_.SaveLoadHost_.Messages, std::vector<int16_t>{kSaveFailedText});
-        EXPECT_TRUE(host_.DialogsHost.Trace.empty());
+        EXPECT_EQ(host_.DialogsHost.Trace, Strings{"click"});
         EXPECT_TRUE(menu.isVisible());
     }
     fs::remove(root_ / "Save Game");
@@ -221,7 +223,7 @@ TEST_F(MenuFrmTest, SaveAndExitEndsOnlyAfterASuccessfulSave) {
     Show(menu);
     Click(menu, "SaveExitLbl");
     EXPECT_TRUE(host_.SaveLoadHost_.Messages.empty());
-    EXPECT_EQ(host_.DialogsHost.Trace, Strings{"end"});
+    EXPECT_EQ(host_.DialogsHost.Trace, (Strings{"click", "click", "end"}));
     const SaveRecord record = CopyStateToSaveRecord(state_);
     EXPECT_EQ(Bytes(fs::path("Save Game") / "Save and Exit.s13"),
               std::vector<uint8_t>(record.begin(), record.end()));

@@ -8,6 +8,7 @@
 #include "dialogs/DialogHost.h"
 #include "dialogs/MenuFrm.h"
 #include "support/FakeDialogServices.h"
+#include "support/RecordingDialogHost.h"
 #include "support/RecordingRestoreView.h"
 
 #include <optional>
@@ -15,39 +16,6 @@
 #include <vector>
 
 namespace thornmere::test {
-
-class MenuDialogHost : public DialogHost, public FakeDialogServices {
-  public:
-    std::vector<std::string> Trace;
-    RecordingRestoreView Map;
-    std::optional<GameFolder> StartIn; // starts the programs of this folder
-
-    void ShowHelperText(TableText) override {}
-    void PlayChannelSound(int, std::string_view) override {}
-    void ShowPlotPicture(uint8_t, FieldPicture) override {}
-    void ShowPlotLegend(int, int, int, int) override {}
-    void SetMapObjectVisible(MapObject, bool) override {}
-    void SetMapObjectPicture(MapObject, std::string_view) override {}
-    void HideMarkers() override {}
-    void LaunchConfirmedBattle(uint8_t) override {}
-    void StartBattle(const BattleLaunch&) override {}
-    void ShowDonationDialog() override {}
-    void ShowObjectives() override {}
-    void HandDisplayBack() override { Trace.emplace_back("display back"); }
-    bool StartProgram(std::string_view file) override {
-        Trace.push_back("start " + std::string(file));
-        return !StartIn || StartGameProgram(*StartIn, file).has_value();
-    }
-    void ShowHandOverError(HandOverFile) override { Trace.emplace_back("hand-over error"); }
-    void ShowProgramError(std::string_view file) override {
-        Trace.push_back("program error " + std::string(file));
-    }
-    void EndProgram() override { Trace.emplace_back("end"); }
-    [[nodiscard]] bool ArmyWalking() const override { return false; }
-    RestoreView& MapView() override { return Map; }
-    void ShowMessage(TableText t) override { Trace.push_back("message " + std::to_string(t.Entry)); }
-    [[nodiscard]] const ObjectiveRules* Objectives() const override { return nullptr; }
-};
 
 class MenuSaveLoadHost : public SaveLoadHost {
   public:
@@ -66,7 +34,7 @@ class MenuSaveLoadHost : public SaveLoadHost {
 class RecordingMenuHost : public MenuFrmHost {
   public:
     std::vector<std::string> Trace;
-    MenuDialogHost DialogsHost;
+    RecordingDialogHost DialogsHost;
     MenuSaveLoadHost SaveLoadHost_;
     RecordingRestoreView Map;
     GameTimer* FadeTimer = nullptr;

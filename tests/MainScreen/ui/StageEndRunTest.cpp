@@ -6,7 +6,7 @@
 
 #include "Programs.h"
 #include "core/GameState.h"
-#include "support/RecordingRestoreView.h"
+#include "support/RecordingDialogHosts.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -22,33 +22,6 @@ namespace thornmere {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Starts the game folder's programs for real; records the rest.
-class StartingHost : public StageEndHost {
-  public:
-    explicit StartingHost(const GameFolder& folder) : folder_(folder) {}
-    std::vector<std::string> Trace;
-
-    void HandDisplayBack() override { Trace.emplace_back("display back"); }
-    bool StartProgram(std::string_view fileName) override {
-        Trace.push_back("start " + std::string(fileName));
-        return StartGameProgram(folder_, fileName).has_value();
-    }
-    void ShowHandOverError(HandOverFile file) override {
-        Trace.push_back("error " + std::string(HandOverFileName(file)));
-    }
-    void ShowProgramError(std::string_view fileName) override {
-        Trace.push_back("program error " + std::string(fileName));
-    }
-    void EndProgram() override { Trace.emplace_back("end"); }
-    [[nodiscard]] bool ArmyWalking() const override { return false; }
-    RestoreView& MapView() override { return map_; }
-    void ShowMessage(TableText) override {}
-
-  private:
-    const GameFolder& folder_;
-    test::RecordingRestoreView map_;
-};
 
 TEST(StageEndRun, WinningStage13RecordsTheProgressAndStartsTheOutro) {
     QTemporaryDir dir;
@@ -66,7 +39,8 @@ TEST(StageEndRun, WinningStage13RecordsTheProgressAndStartsTheOutro) {
         ASSERT_TRUE(WriteHandOverFile(state.AppPath, file, static_cast<uint8_t>(value)));
     state.StageNumber = 13;
 
-    StartingHost host(state.AppPath);
+    test::RecordingLauncher host;
+    host.Start = [&](std::string_view file) { return StartGameProgram(state.AppPath, file).has_value(); };
     ContinueStage(state, host);
 
     EXPECT_EQ(host.Trace, (std::vector<std::string>{"display back", "start \\splash.vx",

@@ -8,8 +8,8 @@
 
 #include "core/MapPort.h"
 #include "core/MessageLog.h"
-#include "economy/ClsFields.h"
-#include "economy/WorkSlots.h"
+#include "turn/ClsFields.h"
+#include "turn/WorkSlots.h"
 
 #include <cstdint>
 #include <string_view>

@@ -5,10 +5,8 @@
 #include "GameFonts.h"
 #include "GameWindow.h"
 #include "Pictures.h"
-#include "SoundRoutines.h"
 #include "VarnControls.h"
 #include "core/GameState.h"
-#include "core/ResourceFrm.h"
 #include "core/SaveGameModule.h"
 #include "core/SaveLoadHost.h"
 #include "core/TextWriters.h"
@@ -19,11 +17,6 @@ namespace {
 
 constexpr int kSaveNameRole = Qt::UserRole;
 constexpr int kSaveFileRole = Qt::UserRole + 1;
-
-QImage HostPicture(const SaveLoadHost& host, std::string_view name, QSize size) {
-    const ResourceFrm* resources = host.Resources();
-    return PictureOr(resources != nullptr ? resources->Picture(name) : QImage(), name, size);
-}
 
 QString ToQString(const std::string& text) {
     return QString::fromStdString(text);
@@ -70,12 +63,12 @@ WindowControls OpenSaveDialog(GameWindow& window, const char* name, std::span<co
 
 void DrawSaveDialog(GameWindow& window, const SaveLoadHost& host, int nameBoxes) {
     DrawingSurface& surface = window.Surface();
-    surface.SetPicture(HostPicture(host, "BoxScrollRes", window.size()));
+    surface.SetPicture(HostPictureOr(host, "BoxScrollRes", window.size()));
     QImage& image = surface.Image();
-    const QImage scrolls = HostPicture(host, "Picture3", QSize(228, 125));
+    const QImage scrolls = HostPictureOr(host, "Picture3", QSize(228, 125));
     for (int box = 0; box < nameBoxes; ++box)
         TransparentCopy(image, QRect(90, 252 + 77 * box, 228, 48), scrolls, QRect(0, 77, 228, 48));
-    const QImage pictures = HostPicture(host, "Picture5", QSize(537, 776));
+    const QImage pictures = HostPictureOr(host, "Picture5", QSize(537, 776));
     TransparentCopy(image, QRect(105, 101, 345, 140), pictures, QRect(182, 681, 355, 95));
     const QRegion shape = MakeWindowRegion(image);
     if (!shape.isEmpty()) window.setMask(shape);

@@ -1,6 +1,8 @@
 #include "core/SaveDialogParts.h"
 
+#include "AniPushButton.h"
 #include "Blitting.h"
+#include "ControlEvents.h"
 #include "FormScaling.h"
 #include "GameFonts.h"
 #include "GameWindow.h"
@@ -49,18 +51,10 @@ DialogBuild SaveDialogBuild(const GameState& state) {
     return build;
 }
 
-WindowControls OpenSaveDialog(GameWindow& window, const char* name, std::span<const ControlRow> rows,
-                              const GameState& state, const SaveLoadHost& host, int nameBoxes) {
-    window.setObjectName(name);
-    window.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    window.SetPlacement(WindowPlacement::CentredOnGameScreen);
-    WindowControls controls =
-        BuildDialog(window, rows, state, {kSaveDialogWidth, kSaveDialogHeight}, SaveDialogBuild(state));
-    DrawSaveDialog(window, host, nameBoxes);
-    controls.Find("Picture1")->setEnabled(false);
-    return controls;
-}
+namespace {
 
+// The window's picture: the scroll of the picture host, the frames of the name boxes (one or two) and the
+// list's frame drawn over it with magenta left out; the window then takes the shape of its picture.
 void DrawSaveDialog(GameWindow& window, const SaveLoadHost& host, int nameBoxes) {
     DrawingSurface& surface = window.Surface();
     surface.SetPicture(HostPictureOr(host, "BoxScrollRes", window.size()));
@@ -75,9 +69,50 @@ void DrawSaveDialog(GameWindow& window, const SaveLoadHost& host, int nameBoxes)
     window.update();
 }
 
-void RefreshSaveList(QListWidget& list, const GameState& state) {
+} // namespace
+
+SaveDialogWindow::SaveDialogWindow(const char* name, GameState& state, SaveLoadHost& host,
+                                   std::span<const ControlRow> rows, int nameBoxes, QWidget* parent)
+    : FramedDialog(name, parent), state_(state), host_(host), rows_(rows) {
+    SetPlacement(WindowPlacement::CentredOnGameScreen);
+    controls_ =
+        BuildDialog(*this, rows, state_, {kSaveDialogWidth, kSaveDialogHeight}, SaveDialogBuild(state_));
+    DrawSaveDialog(*this, host_, nameBoxes);
+    controls_.Find("Picture1")->setEnabled(false);
+
+    connect(this, &GameWindow::Activated, this, &SaveDialogWindow::Form_Activate);
+    for (const ControlRow& row : rows) {
+        if (row.kind == ControlKind::ListBox || row.kind == ControlKind::VarnTextBox) {
+            connect(ControlEvents::Of(controls_.Find(row.name)), &ControlEvents::MouseDown, this,
+                    [this] { PlayCheckBoxClick(host_, state_); });
+        } else if (row.kind == ControlKind::AniPushButton) {
+            connect(controls_.Get<AniPushButton>(row.name), &AniPushButton::MouseDown, this,
+                    [this] { PlayButtonClick(host_, state_); });
+        }
+    }
+}
+
+QListWidget& SaveDialogWindow::List() const {
+    return *controls_.Get<QListWidget>("FileLst");
+}
+
+VarnTextBox& SaveDialogWindow::NameBox(std::string_view name) const {
+    return *controls_.Get<VarnTextBox>(name);
+}
+
+void SaveDialogWindow::OnButton(std::string_view name, const std::function<void()>& action) {
+    connect(controls_.Get<AniPushButton>(name), &AniPushButton::Click, this, action);
+}
+
+void SaveDialogWindow::Form_Activate() {
+    ShowRowTexts(controls_, rows_, state_);
+    RefreshList();
+}
+
+void SaveDialogWindow::RefreshList() {
+    QListWidget& list = List();
     list.clear();
-    for (const SaveFileEntry& save : ListSaveGames(state.AppPath, state.SaveExtension)) {
+    for (const SaveFileEntry& save : ListSaveGames(state_.AppPath, state_.SaveExtension)) {
         auto* row = new QListWidgetItem(ToQString(save.Path.filename().string()), &list);
         row->setData(kSaveNameRole, ToQString(save.Name));
         row->setData(kSaveFileRole, ToQString(save.Path.string()));

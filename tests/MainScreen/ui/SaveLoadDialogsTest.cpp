@@ -119,6 +119,47 @@ TEST_F(SaveLoadDialogsTest, SavingWritesTheRecordUnderTheNameAndClosesTheMenu) {
     EXPECT_TRUE(Text(dialog, "FileNameTxt").isEmpty());
 }
 
+// A press plays its click through the dialogs' services, while the program has sound: a button the button
+// click, the list and the name boxes the check click, a key in a name box the player types in the check
+// click; the load dialog's name box takes no typing and plays nothing for a key.
+TEST_F(SaveLoadDialogsTest, PressesPlayTheirClicksOnlyWithSound) {
+    SaveGameFrm save(state_, host_);
+    LoadGameFrm load(state_, host_);
+    struct Case {
+        GameWindow* dialog;
+        const char* control;
+        bool key;
+        const char* click; // nothing: no click
+    };
+    const Case cases[] = {
+        {&save, "OkAniBtn", false, "click"},          {&save, "Noanibtn", false, "click"},
+        {&save, "FileLst", false, "check click"},     {&save, "FileNameTxt", false, "check click"},
+        {&save, "RenameTxt", false, "check click"},   {&save, "RenameTxt", true, "check click"},
+        {&load, "OkAniBtn", false, "click"},          {&load, "DelAnibtn", false, "click"},
+        {&load, "Noanibtn", false, "click"},          {&load, "FileLst", false, "check click"},
+        {&load, "FileNameTxt", false, "check click"}, {&load, "FileNameTxt", true, nullptr},
+    };
+    for (const bool sound : {true, false}) {
+        state_.SoundAvailable = sound ? Bool16::True() : Bool16::False();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.dialog->objectName().toStdString() + " " + c.control +
+                         (c.key ? " key" : " press") + (sound ? "" : ", no sound"));
+            Show(*c.dialog);
+            host_.Trace.clear();
+            auto* control = c.dialog->findChild<QWidget*>(c.control);
+            ASSERT_NE(control, nullptr);
+            if (c.key) {
+                QTest::keyPress(control, Qt::Key_A);
+            } else {
+                QTest::mousePress(control, Qt::LeftButton);
+            }
+            const std::vector<std::string> expected =
+                sound && c.click != nullptr ? std::vector<std::string>{c.click} : std::vector<std::string>{};
+            EXPECT_EQ(host_.Trace, expected);
+        }
+    }
+}
+
 TEST_F(SaveLoadDialogsTest, ReservedAndUnsafeNamesAreRefusedInAnyLetterCaseAndNothingIsWritten) {
     SaveGameFrm dialog(state_, host_);
     Show(dialog);

@@ -24,6 +24,22 @@ QString ToQString(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+// The window's picture: the scroll of the picture host, the frames of the name boxes (one or two) and the
+// list's frame drawn over it with magenta left out; the window then takes the shape of its picture.
+void DrawSaveDialog(GameWindow& window, const SaveLoadHost& host, int nameBoxes) {
+    DrawingSurface& surface = window.Surface();
+    surface.SetPicture(HostPictureOr(host, "BoxScrollRes", window.size()));
+    QImage& image = surface.Image();
+    const QImage scrolls = HostPictureOr(host, "Picture3", QSize(228, 125));
+    for (int box = 0; box < nameBoxes; ++box)
+        TransparentCopy(image, QRect(90, 252 + 77 * box, 228, 48), scrolls, QRect(0, 77, 228, 48));
+    const QImage pictures = HostPictureOr(host, "Picture5", QSize(537, 776));
+    TransparentCopy(image, QRect(105, 101, 345, 140), pictures, QRect(182, 681, 355, 95));
+    const QRegion shape = MakeWindowRegion(image);
+    if (!shape.isEmpty()) window.setMask(shape);
+    window.update();
+}
+
 } // namespace
 
 DialogBuild SaveDialogBuild(const GameState& state) {
@@ -50,26 +66,6 @@ DialogBuild SaveDialogBuild(const GameState& state) {
     };
     return build;
 }
-
-namespace {
-
-// The window's picture: the scroll of the picture host, the frames of the name boxes (one or two) and the
-// list's frame drawn over it with magenta left out; the window then takes the shape of its picture.
-void DrawSaveDialog(GameWindow& window, const SaveLoadHost& host, int nameBoxes) {
-    DrawingSurface& surface = window.Surface();
-    surface.SetPicture(HostPictureOr(host, "BoxScrollRes", window.size()));
-    QImage& image = surface.Image();
-    const QImage scrolls = HostPictureOr(host, "Picture3", QSize(228, 125));
-    for (int box = 0; box < nameBoxes; ++box)
-        TransparentCopy(image, QRect(90, 252 + 77 * box, 228, 48), scrolls, QRect(0, 77, 228, 48));
-    const QImage pictures = HostPictureOr(host, "Picture5", QSize(537, 776));
-    TransparentCopy(image, QRect(105, 101, 345, 140), pictures, QRect(182, 681, 355, 95));
-    const QRegion shape = MakeWindowRegion(image);
-    if (!shape.isEmpty()) window.setMask(shape);
-    window.update();
-}
-
-} // namespace
 
 SaveDialogWindow::SaveDialogWindow(const char* name, GameState& state, SaveLoadHost& host,
                                    std::span<const ControlRow> rows, int nameBoxes, QWidget* parent)

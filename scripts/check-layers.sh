@@ -1,25 +1,15 @@
 #!/usr/bin/env bash
 # The stage code's subsystem folders (MainScreen/) form layers: a folder includes its own headers and those of
 # the folders below it, never one above (what a lower folder needs from above is an interface it owns). This
-# check fails on an include that goes up the order, naming the file and the line; the pairs not yet broken are
-# listed below and reported when they are no longer needed.
+# check fails on an include that goes up the order, naming the file and the line.
 set -euo pipefail
 cd "$(dirname "$0")/../MainScreen"
 
 # Lowest first; the stage bundles (Level_N) and the programs' art stand above them all.
 layers=(core turn economy dialogs scenario army rivals battle realm map stages program)
 
-# Folder pairs whose includes still go up ("from to"), until the types they share move down.
-allowed=(
-    "dialogs scenario"
-    "turn economy"
-    "scenario rivals"
-)
-
 declare -A rank
 for i in "${!layers[@]}"; do rank[${layers[$i]}]=$i; done
-declare -A allow used
-for pair in "${allowed[@]}"; do allow[$pair]=1; done
 
 failed=0
 for from in "${layers[@]}"; do
@@ -27,18 +17,11 @@ for from in "${layers[@]}"; do
         to=$(sed -E 's/^[[:space:]]*#[[:space:]]*include[[:space:]]+"([^/"]+)\/.*/\1/' <<<"$text")
         [[ -n ${rank[$to]:-} && $to != "$from" ]] || continue
         ((rank[$to] > rank[$from])) || continue
-        if [[ -n ${allow["$from $to"]:-} ]]; then
-            used["$from $to"]=1
-            continue
-        fi
         echo "MainScreen/$file:$line: $from/ includes $to/, a higher layer"
         failed=1
     done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]+"[^/"]+/' --include='*.h' --include='*.cpp' "$from" || true)
 done
 
-for pair in "${allowed[@]}"; do
-    [[ -n ${used[$pair]:-} ]] || echo "note: the allowed pair '$pair' no longer includes upwards; remove it from $0"
-done
 if ((failed)); then
     echo "layer order (lowest first): ${layers[*]}"
     exit 1

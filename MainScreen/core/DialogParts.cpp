@@ -7,7 +7,6 @@
 #include "FormScaling.h"
 #include "GameWindow.h"
 #include "Pictures.h"
-#include "SoundRoutines.h"
 #include "VarnControls.h"
 #include "core/GameState.h"
 #include "core/TextWriters.h"
@@ -77,11 +76,6 @@ void SetBackgroundFrom(GameWindow& window, const HostPictures& pictures, std::st
 
 bool SoundOn(const GameState& state) {
     return state.SoundAvailable.isSet();
-}
-
-void PlayClick(SoundChannels* channels, const GameState& state, ClickChannel channel) {
-    if (channels == nullptr || !SoundOn(state)) return;
-    (channel == ClickChannel::Check ? channels->ClickChanel01 : channels->ClickChanel02).Play();
 }
 
 void ShowText(const GameState& state, VarnLabel& label, uint8_t kind, int16_t entry) {

@@ -16,7 +16,6 @@
 #include <functional>
 #include <span>
 #include <string_view>
-#include <type_traits>
 
 class QObject;
 
@@ -25,7 +24,6 @@ namespace thornmere {
 class GameWindow;
 class VarnLabel;
 struct GameState;
-struct SoundChannels;
 
 // How a dialog's rows are built beyond the common case (rows in twips, nothing set before the scaling).
 struct DialogBuild {
@@ -77,26 +75,14 @@ template <class Host> void SetDialogBackground(GameWindow& window, const Host& h
 
 // ---- Clicks
 
-// `ClickChanel01` clicks the lists, check boxes and name boxes; `ClickChanel02` the buttons.
-enum class ClickChannel : uint8_t { Check, Button };
 [[nodiscard]] bool SoundOn(const GameState& state);
-// The click on its channel, while the program has sound; nothing when there are no channels.
-void PlayClick(SoundChannels* channels, const GameState& state, ClickChannel channel);
-// The button's and the check box's click through the dialog's services (or, for a host without them, its
-// channels).
-template <class Host> void PlayButtonClick(Host& host, const GameState& state) {
-    if constexpr (std::is_base_of_v<DialogServices, Host>) {
-        if (SoundOn(state)) host.PlayClickSound();
-    } else {
-        PlayClick(host.Channels(), state, ClickChannel::Button);
-    }
+// The button's click (`ClickChanel02`) and the check box's, the lists' and the name boxes' click
+// (`ClickChanel01`) through the dialog's services, while the program has sound.
+inline void PlayButtonClick(DialogServices& host, const GameState& state) {
+    if (SoundOn(state)) host.PlayClickSound();
 }
-template <class Host> void PlayCheckBoxClick(Host& host, const GameState& state) {
-    if constexpr (std::is_base_of_v<DialogServices, Host>) {
-        if (SoundOn(state)) host.PlayCheckClick();
-    } else {
-        PlayClick(host.Channels(), state, ClickChannel::Check);
-    }
+inline void PlayCheckBoxClick(DialogServices& host, const GameState& state) {
+    if (SoundOn(state)) host.PlayCheckClick();
 }
 
 // ---- Labels and rows

@@ -4,29 +4,25 @@
 // interface extends it (as a virtual base, so that one object may serve several families) and adds only its
 // own calls; the map's dialog windows implement it once.
 
+#include "core/SoundServices.h"
+
 #include <QImage>
 
 #include <string_view>
 
 namespace thornmere {
 
-struct SoundChannels;
 class TutorialHooks;
 
-class DialogServices {
+// The channels and the button click are the sound services'.
+class DialogServices : public virtual ChannelsService, public virtual ClickSoundService {
   public:
-    virtual ~DialogServices() = default;
-
     // A picture of the picture host by its control name ("BoxNormalRes", "Picture5"); a null image when the
     // host has none (the dialog then shows a placeholder).
     [[nodiscard]] virtual QImage HostPicture(std::string_view name) const = 0;
     // A picture of the picture packs by name ("soldierlstres", "armouryres"); a null image when missing.
     [[nodiscard]] virtual QImage PackPicture(std::string_view name) const = 0;
-    // The timer window's channels, or nothing when the program has none.
-    virtual SoundChannels* Channels() = 0;
-    // The button click on `ClickChanel02` and the check-box click on `ClickChanel01` (the dialogs call them
-    // only while the program has sound).
-    virtual void PlayClickSound() = 0;
+    // The check-box click on `ClickChanel01` (the dialogs call it only while the program has sound).
     virtual void PlayCheckClick() = 0;
     // The timer window's one-shot `MusicTimer`, which brings the music and the ambience back.
     virtual void StartMusicTimer() = 0;

@@ -3,31 +3,23 @@
 // game and deletes save files. The in-game menu shows it modal, and so does the stage's set-up when the main
 // menu asked for a saved game to be continued; closing it then asks whether to go back to the title.
 
-#include "ControlRows.h"
-#include "GameWindow.h"
-
-class QListWidgetItem;
+#include "core/SaveDialogParts.h"
 
 namespace thornmere {
 
 class SaveLoadHost;
 struct GameState;
 
-class LoadGameFrm : public GameWindow {
+class LoadGameFrm : public SaveDialogWindow {
     Q_OBJECT
   public:
     LoadGameFrm(GameState& state, SaveLoadHost& host, QWidget* parent = nullptr);
 
   private:
-    void Form_Activate();
     void FileLst_Click(const QListWidgetItem& row);
     void OkAniBtn_Click();
     void DelAnibtn_Click();
     void Noanibtn_Click();
-
-    GameState& state_;
-    SaveLoadHost& host_;
-    WindowControls controls_;
 };
 
 } // namespace thornmere

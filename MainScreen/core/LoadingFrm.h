@@ -9,6 +9,7 @@
 #include "DisplayMode.h"
 #include "GameWindow.h"
 #include "SingleInstance.h"
+#include "core/SoundServices.h"
 
 #include <QString>
 
@@ -18,10 +19,10 @@ namespace thornmere {
 
 class GameTimer;
 struct GameState;
-struct SoundChannels;
 
-// What the start-up asks of the machine and of the program's other windows.
-class LoadingHost {
+// What the start-up asks of the machine and of the program's other windows (the timer window's channels are
+// the sound services').
+class LoadingHost : public virtual ChannelsService {
   public:
     virtual ~LoadingHost() = default;
 
@@ -37,8 +38,7 @@ class LoadingHost {
     // Ends the program at once.
     virtual void EndProgram() = 0;
 
-    // The timer window: its channels (nothing when the program has none), its loading and reseeding timers.
-    virtual SoundChannels* Channels() = 0;
+    // The timer window's loading and reseeding timers.
     virtual GameTimer& LoadingTimer() = 0;
     virtual GameTimer& RandomizeTimer() = 0;
     // The stage's own new-stage set-up.

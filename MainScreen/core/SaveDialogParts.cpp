@@ -1,14 +1,14 @@
 #include "core/SaveDialogParts.h"
 
+#include "AniPushButton.h"
 #include "Blitting.h"
+#include "ControlEvents.h"
 #include "FormScaling.h"
 #include "GameFonts.h"
 #include "GameWindow.h"
 #include "Pictures.h"
-#include "SoundRoutines.h"
 #include "VarnControls.h"
 #include "core/GameState.h"
-#include "core/ResourceFrm.h"
 #include "core/SaveGameModule.h"
 #include "core/SaveLoadHost.h"
 #include "core/TextWriters.h"
@@ -20,13 +20,24 @@ namespace {
 constexpr int kSaveNameRole = Qt::UserRole;
 constexpr int kSaveFileRole = Qt::UserRole + 1;
 
-QImage HostPicture(const SaveLoadHost& host, std::string_view name, QSize size) {
-    const ResourceFrm* resources = host.Resources();
-    return PictureOr(resources != nullptr ? resources->Picture(name) : QImage(), name, size);
-}
-
 QString ToQString(const std::string& text) {
     return QString::fromStdString(text);
+}
+
+// The window's picture: the scroll of the picture host, the frames of the name boxes (one or two) and the
+// list's frame drawn over it with magenta left out; the window then takes the shape of its picture.
+void DrawSaveDialog(GameWindow& window, const SaveLoadHost& host, int nameBoxes) {
+    DrawingSurface& surface = window.Surface();
+    surface.SetPicture(HostPictureOr(host, "BoxScrollRes", window.size()));
+    QImage& image = surface.Image();
+    const QImage scrolls = HostPictureOr(host, "Picture3", QSize(228, 125));
+    for (int box = 0; box < nameBoxes; ++box)
+        TransparentCopy(image, QRect(90, 252 + 77 * box, 228, 48), scrolls, QRect(0, 77, 228, 48));
+    const QImage pictures = HostPictureOr(host, "Picture5", QSize(537, 776));
+    TransparentCopy(image, QRect(105, 101, 345, 140), pictures, QRect(182, 681, 355, 95));
+    const QRegion shape = MakeWindowRegion(image);
+    if (!shape.isEmpty()) window.setMask(shape);
+    window.update();
 }
 
 } // namespace
@@ -56,35 +67,48 @@ DialogBuild SaveDialogBuild(const GameState& state) {
     return build;
 }
 
-WindowControls OpenSaveDialog(GameWindow& window, const char* name, std::span<const ControlRow> rows,
-                              const GameState& state, const SaveLoadHost& host, int nameBoxes) {
-    window.setObjectName(name);
-    window.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    window.SetPlacement(WindowPlacement::CentredOnGameScreen);
-    WindowControls controls =
-        BuildDialog(window, rows, state, {kSaveDialogWidth, kSaveDialogHeight}, SaveDialogBuild(state));
-    DrawSaveDialog(window, host, nameBoxes);
-    controls.Find("Picture1")->setEnabled(false);
-    return controls;
+SaveDialogWindow::SaveDialogWindow(const char* name, GameState& state, SaveLoadHost& host,
+                                   std::span<const ControlRow> rows, int nameBoxes, QWidget* parent)
+    : FramedDialog(name, parent), state_(state), host_(host), rows_(rows) {
+    SetPlacement(WindowPlacement::CentredOnGameScreen);
+    controls_ =
+        BuildDialog(*this, rows, state_, {kSaveDialogWidth, kSaveDialogHeight}, SaveDialogBuild(state_));
+    DrawSaveDialog(*this, host_, nameBoxes);
+    controls_.Find("Picture1")->setEnabled(false);
+
+    connect(this, &GameWindow::Activated, this, &SaveDialogWindow::Form_Activate);
+    for (const ControlRow& row : rows) {
+        if (row.kind == ControlKind::ListBox || row.kind == ControlKind::VarnTextBox) {
+            connect(ControlEvents::Of(controls_.Find(row.name)), &ControlEvents::MouseDown, this,
+                    [this] { PlayCheckBoxClick(host_, state_); });
+        } else if (row.kind == ControlKind::AniPushButton) {
+            connect(controls_.Get<AniPushButton>(row.name), &AniPushButton::MouseDown, this,
+                    [this] { PlayButtonClick(host_, state_); });
+        }
+    }
 }
 
-void DrawSaveDialog(GameWindow& window, const SaveLoadHost& host, int nameBoxes) {
-    DrawingSurface& surface = window.Surface();
-    surface.SetPicture(HostPicture(host, "BoxScrollRes", window.size()));
-    QImage& image = surface.Image();
-    const QImage scrolls = HostPicture(host, "Picture3", QSize(228, 125));
-    for (int box = 0; box < nameBoxes; ++box)
-        TransparentCopy(image, QRect(90, 252 + 77 * box, 228, 48), scrolls, QRect(0, 77, 228, 48));
-    const QImage pictures = HostPicture(host, "Picture5", QSize(537, 776));
-    TransparentCopy(image, QRect(105, 101, 345, 140), pictures, QRect(182, 681, 355, 95));
-    const QRegion shape = MakeWindowRegion(image);
-    if (!shape.isEmpty()) window.setMask(shape);
-    window.update();
+QListWidget& SaveDialogWindow::List() const {
+    return *controls_.Get<QListWidget>("FileLst");
 }
 
-void RefreshSaveList(QListWidget& list, const GameState& state) {
+VarnTextBox& SaveDialogWindow::NameBox(std::string_view name) const {
+    return *controls_.Get<VarnTextBox>(name);
+}
+
+void SaveDialogWindow::OnButton(std::string_view name, const std::function<void()>& action) {
+    connect(controls_.Get<AniPushButton>(name), &AniPushButton::Click, this, action);
+}
+
+void SaveDialogWindow::Form_Activate() {
+    ShowRowTexts(controls_, rows_, state_);
+    RefreshList();
+}
+
+void SaveDialogWindow::RefreshList() {
+    QListWidget& list = List();
     list.clear();
-    for (const SaveFileEntry& save : ListSaveGames(state.AppPath, state.SaveExtension)) {
+    for (const SaveFileEntry& save : ListSaveGames(state_.AppPath, state_.SaveExtension)) {
         auto* row = new QListWidgetItem(ToQString(save.Path.filename().string()), &list);
         row->setData(kSaveNameRole, ToQString(save.Name));
         row->setData(kSaveFileRole, ToQString(save.Path.string()));

@@ -1,21 +1,24 @@
 #pragma once
-// What the save dialog and the load dialog share: their look (the scroll, the frames of the name boxes and of
-// the list, the window's shape), their scaling, the list of the stage's save files and the click sounds.
+// What the save dialog and the load dialog share: the window (its look: the scroll, the frames of the name
+// boxes and of the list, the window's shape; its scaling; its clicks; the list of the stage's save files
+// filled at every showing) and their common rows.
 
 #include "ControlRows.h"
-#include "core/DialogParts.h"
+#include "core/DialogFrame.h"
 
 #include <QFont>
 #include <QListWidget>
 #include <QString>
 
 #include <filesystem>
+#include <functional>
 #include <span>
+#include <string_view>
 
 namespace thornmere {
 
-class GameWindow;
 class SaveLoadHost;
+class VarnTextBox;
 struct GameState;
 
 // The design size of both dialogs, 6612 x 5136 twips.
@@ -27,12 +30,8 @@ inline constexpr double kSaveDialogHeight = 5136;
 // control's place with the window.
 DialogBuild SaveDialogBuild(const GameState& state);
 
-// The window's picture: the scroll of the picture host, the frames of the name boxes (one or two) and the
-// list's frame drawn over it with magenta left out; the window then takes the shape of its picture.
-void DrawSaveDialog(GameWindow& window, const SaveLoadHost& host, int nameBoxes);
-
-// The rows both dialogs share, in pixels of the 551 x 428 design: the disabled picture with its sprite, the
-// title, the list and the first name box inside the frames drawn for them, OK and Cancel.
+// The rows both dialogs build from, in pixels of the 551 x 428 design: the disabled picture with its sprite,
+// the title, the list and the name boxes inside the frames drawn for them, the buttons beside them.
 namespace save_rows {
 inline constexpr ControlRow Picture{
     .name = "Picture1", .kind = ControlKind::PictureBox, .left = 40, .top = 28, .width = 64, .height = 64};
@@ -41,45 +40,68 @@ inline constexpr ControlRow Sprite{.name = "SpriteControl1",
                                    .width = 64,
                                    .height = 64,
                                    .container = "Picture1"};
-constexpr ControlRow Title(TextEntry text) {
-    return {.name = "FrmTitleLbl",
-            .kind = ControlKind::VarnLabel,
-            .left = 140,
-            .top = 48,
-            .width = 300,
-            .height = 36,
-            .text = text};
-}
 inline constexpr ControlRow List{
     .name = "FileLst", .kind = ControlKind::ListBox, .left = 116, .top = 111, .width = 323, .height = 120};
-inline constexpr ControlRow NameBox{.name = "FileNameTxt",
-                                    .kind = ControlKind::VarnTextBox,
-                                    .left = 104,
-                                    .top = 264,
-                                    .width = 200,
-                                    .height = 24};
-inline constexpr ControlRow Ok{.name = "OkAniBtn",
-                               .kind = ControlKind::AniPushButton,
-                               .left = 346,
-                               .top = 262,
-                               .width = 40,
-                               .height = 30};
-inline constexpr ControlRow Cancel{.name = "Noanibtn",
-                                   .kind = ControlKind::AniPushButton,
-                                   .left = 398,
-                                   .top = 262,
-                                   .width = 40,
-                                   .height = 30};
+// A label of the tables' entry.
+constexpr ControlRow Label(std::string_view name, double left, double top, double width, double height,
+                           TextEntry text) {
+    return {.name = name,
+            .kind = ControlKind::VarnLabel,
+            .left = left,
+            .top = top,
+            .width = width,
+            .height = height,
+            .text = text};
+}
+constexpr ControlRow Title(TextEntry text) {
+    return Label("FrmTitleLbl", 140, 48, 300, 36, text);
+}
+// A name box inside its frame, the first (`FileNameTxt`) at 264.
+constexpr ControlRow NameBox(std::string_view name = "FileNameTxt", double top = 264) {
+    return {
+        .name = name, .kind = ControlKind::VarnTextBox, .left = 104, .top = top, .width = 200, .height = 24};
+}
+// A button of the buttons' column, OK (`OkAniBtn`) at its top.
+constexpr ControlRow Button(std::string_view name = "OkAniBtn", double left = 346, double top = 262) {
+    return {.name = name,
+            .kind = ControlKind::AniPushButton,
+            .left = left,
+            .top = top,
+            .width = 40,
+            .height = 30};
+}
+inline constexpr ControlRow Ok = Button();
+inline constexpr ControlRow Cancel = Button("Noanibtn", 398);
 } // namespace save_rows
 
-// Makes the window one of the two dialogs: named, frameless and centred on the game's screen, its rows built
-// and its picture drawn with `nameBoxes` name-box frames; the picture in the corner takes no clicks.
-WindowControls OpenSaveDialog(GameWindow& window, const char* name, std::span<const ControlRow> rows,
-                              const GameState& state, const SaveLoadHost& host, int nameBoxes);
+// The window of both dialogs: named, frameless and centred on the game's screen, its rows built and its
+// picture drawn with `nameBoxes` name-box frames; the picture in the corner takes no clicks. A press on the
+// list or a name box plays the check click, on a button the button click. At every showing it writes its
+// rows' texts and fills the list.
+class SaveDialogWindow : public FramedDialog {
+    Q_OBJECT
+  protected:
+    SaveDialogWindow(const char* name, GameState& state, SaveLoadHost& host, std::span<const ControlRow> rows,
+                     int nameBoxes, QWidget* parent);
 
-// Fills the list with the stage's save files, as the folder names them.
-void RefreshSaveList(QListWidget& list, const GameState& state);
-// The save's name (the file name without its extension) and its file, of a row of that list.
+    [[nodiscard]] QListWidget& List() const;
+    [[nodiscard]] VarnTextBox& NameBox(std::string_view name = "FileNameTxt") const;
+    // Fills the list with the stage's save files again.
+    void RefreshList();
+    // Connects the button's click to an action.
+    void OnButton(std::string_view name, const std::function<void()>& action);
+
+    GameState& state_;
+    SaveLoadHost& host_;
+    WindowControls controls_;
+
+  private:
+    void Form_Activate();
+
+    std::span<const ControlRow> rows_;
+};
+
+// The save's name (the file name without its extension) and its file, of a row of the list.
 QString SaveNameOf(const QListWidgetItem& row);
 std::filesystem::path SaveFileOf(const QListWidgetItem& row);
 

@@ -1,10 +1,8 @@
 #include "core/SaveGameFrm.h"
 
-#include "AniPushButton.h"
 #include "ControlEvents.h"
 #include "VarnControls.h"
 #include "core/GameState.h"
-#include "core/SaveDialogParts.h"
 #include "core/SaveGameModule.h"
 #include "core/SaveLoadHost.h"
 
@@ -20,20 +18,9 @@ constexpr ControlRow Rows[] = {
     save_rows::Sprite,
     save_rows::Title({3, 47}),
     save_rows::List,
-    save_rows::NameBox,
-    {.name = "Label2",
-     .kind = ControlKind::VarnLabel,
-     .left = 96,
-     .top = 304,
-     .width = 360,
-     .height = 22,
-     .text = {3, 98}},
-    {.name = "RenameTxt",
-     .kind = ControlKind::VarnTextBox,
-     .left = 104,
-     .top = 341,
-     .width = 200,
-     .height = 24},
+    save_rows::NameBox(),
+    save_rows::Label("Label2", 96, 304, 360, 22, {3, 98}),
+    save_rows::NameBox("RenameTxt", 341),
     save_rows::Ok,
     save_rows::Cancel,
 };
@@ -45,23 +32,11 @@ bool IsEnter(int key) {
 } // namespace
 
 SaveGameFrm::SaveGameFrm(GameState& state, SaveLoadHost& host, QWidget* parent)
-    : GameWindow(parent), state_(state), host_(host) {
-    controls_ = OpenSaveDialog(*this, "SaveGameFrm", Rows, state_, host_, 2);
-
-    auto* list = controls_.Get<QListWidget>("FileLst");
-    auto* name = controls_.Get<VarnTextBox>("FileNameTxt");
-    auto* rename = controls_.Get<VarnTextBox>("RenameTxt");
-    auto* ok = controls_.Get<AniPushButton>("OkAniBtn");
-    auto* no = controls_.Get<AniPushButton>("Noanibtn");
-
-    connect(this, &GameWindow::Activated, this, &SaveGameFrm::Form_Activate);
-    connect(list, &QListWidget::itemClicked, this,
+    : SaveDialogWindow("SaveGameFrm", state, host, Rows, 2, parent) {
+    VarnTextBox* name = &NameBox();
+    VarnTextBox* rename = &NameBox("RenameTxt");
+    connect(&List(), &QListWidget::itemClicked, this,
             [name](QListWidgetItem* row) { name->SetText(SaveNameOf(*row)); });
-    for (QWidget* box :
-         {static_cast<QWidget*>(list), static_cast<QWidget*>(name), static_cast<QWidget*>(rename)}) {
-        connect(ControlEvents::Of(box), &ControlEvents::MouseDown, this,
-                [this] { PlayCheckBoxClick(host_, state_); });
-    }
     for (VarnTextBox* box : {name, rename})
         connect(ControlEvents::Of(box), &ControlEvents::KeyDown, this,
                 [this] { PlayCheckBoxClick(host_, state_); });
@@ -71,24 +46,17 @@ SaveGameFrm::SaveGameFrm(GameState& state, SaveLoadHost& host, QWidget* parent)
     connect(ControlEvents::Of(rename), &ControlEvents::KeyUp, this, [this](int key) {
         if (IsEnter(key)) Rename();
     });
-    for (AniPushButton* button : {ok, no})
-        connect(button, &AniPushButton::MouseDown, this, [this] { PlayButtonClick(host_, state_); });
-    connect(ok, &AniPushButton::Click, this, &SaveGameFrm::Save);
-    connect(no, &AniPushButton::Click, this, &SaveGameFrm::Noanibtn_Click);
-}
-
-void SaveGameFrm::Form_Activate() {
-    ShowRowTexts(controls_, Rows, state_);
-    RefreshSaveList(*controls_.Get<QListWidget>("FileLst"), state_);
+    OnButton("OkAniBtn", [this] { Save(); });
+    OnButton("Noanibtn", [this] { Noanibtn_Click(); });
 }
 
 void SaveGameFrm::EmptyNameBoxes() {
-    controls_.Get<VarnTextBox>("FileNameTxt")->clear();
-    controls_.Get<VarnTextBox>("RenameTxt")->clear();
+    NameBox().clear();
+    NameBox("RenameTxt").clear();
 }
 
 void SaveGameFrm::Save() {
-    const std::string name = controls_.Get<VarnTextBox>("FileNameTxt")->Text().toStdString();
+    const std::string name = NameBox().Text().toStdString();
     switch (CheckPlayerSaveName(name)) {
     case SaveNameCheck::Empty:
         return;
@@ -106,8 +74,8 @@ void SaveGameFrm::Save() {
 }
 
 void SaveGameFrm::Rename() {
-    const std::string from = controls_.Get<VarnTextBox>("FileNameTxt")->Text().toStdString();
-    const std::string to = controls_.Get<VarnTextBox>("RenameTxt")->Text().toStdString();
+    const std::string from = NameBox().Text().toStdString();
+    const std::string to = NameBox("RenameTxt").Text().toStdString();
     if (from.empty() || to.empty()) return;
     const FileChange change = RenameSaveGame(state_.AppPath, state_.SaveExtension, from, to);
     if (change == FileChange::Refused) {
@@ -116,7 +84,7 @@ void SaveGameFrm::Rename() {
     }
     EmptyNameBoxes();
     if (change == FileChange::Done) {
-        RefreshSaveList(*controls_.Get<QListWidget>("FileLst"), state_);
+        RefreshList();
         host_.ShowMessage(kRenamedText);
     } else {
         host_.ShowMessage(kRenameFailedText);

@@ -28,140 +28,62 @@ inline void LowWordField(LeReader& io, int32_t& live) {
     live = stored;
 }
 
+// Fields stored one after another, in the order given.
+template <class IO, class... Field> constexpr void RecordFields(IO& io, Field&... fields) {
+    (io.field(fields), ...);
+}
+
 // The field list of the whole record, in stored order: reads into a SavedState, writes or measures a const
 // one.
 template <class IO, class S> constexpr void SaveRecordFields(IO& io, S& s) {
-    io.field(s.StageNumber);
-    io.field(s.PlayerAlive);
-    io.field(s.TurnNumber);
-    io.field(s.Rival1SiegeTurn);
-    io.field(s.Rival2SiegeTurn);
-    io.field(s.Season);
-    io.field(s.Rival1WarCountdown);
-    io.field(s.Rival2WarCountdown);
-    io.field(s.PlayerSiegeTurns1);
-    io.field(s.Rival1SiegeCountdown);
-    io.field(s.Rival2SiegeCountdown);
-    io.field(s.PlayerSiegeTurns2);
+    RecordFields(io, s.StageNumber, s.PlayerAlive, s.TurnNumber, s.Rival1SiegeTurn, s.Rival2SiegeTurn,
+                 s.Season, s.Rival1WarCountdown, s.Rival2WarCountdown, s.PlayerSiegeTurns1,
+                 s.Rival1SiegeCountdown, s.Rival2SiegeCountdown, s.PlayerSiegeTurns2);
 
-    io.field(s.Gold);
-    io.field(s.Wood);
-    io.field(s.Stone);
-    io.field(s.Ore);
-    io.field(s.Crops);
-    io.field(s.Cattle);
-    io.field(s.People);
-    io.field(s.Happiness);
-    io.field(s.Health);
-    io.field(s.TaxRate);
+    RecordFields(io, s.Gold, s.Wood, s.Stone, s.Ore, s.Crops, s.Cattle, s.People, s.Happiness, s.Health,
+                 s.TaxRate);
     LowWordField(io, s.ChurchTax);
-    io.field(s.ScienceLevel);
-    io.field(s.ResearchTurns);
-    io.field(s.Guards);
-    io.field(s.GuardTraining);
+    RecordFields(io, s.ScienceLevel, s.ResearchTurns, s.Guards, s.GuardTraining);
 
-    io.field(s.PrevGold);
-    io.field(s.PrevWood);
-    io.field(s.PrevStone);
-    io.field(s.PrevOre);
-    io.field(s.PrevCrops);
-    io.field(s.PrevCattle);
-    io.field(s.PrevPeople);
-    io.field(s.PrevHappiness);
-    io.field(s.PrevHealth);
+    RecordFields(io, s.PrevGold, s.PrevWood, s.PrevStone, s.PrevOre, s.PrevCrops, s.PrevCattle, s.PrevPeople,
+                 s.PrevHappiness, s.PrevHealth);
 
-    io.field(s.IdlePeople);
-    io.field(s.CropWorkers);
-    io.field(s.CattleWorkers);
-    io.field(s.CropFactor);
-    io.field(s.CattleFactor);
-    io.field(s.Wolves);
-    io.field(s.Birds);
-    io.field(s.Morale);
-    io.field(s.MeatRations);
-    io.field(s.CropRations);
-    io.field(s.TournamentHeld);
-    io.field(s.TournamentPrize);
-    io.field(s.GuildIncome);
-    io.field(s.TradeGood);
-    io.field(s.GarrisonArmy);
-    io.field(s.HiredPlots);
+    RecordFields(io, s.IdlePeople, s.CropWorkers, s.CattleWorkers, s.CropFactor, s.CattleFactor, s.Wolves,
+                 s.Birds, s.Morale, s.MeatRations, s.CropRations, s.TournamentHeld, s.TournamentPrize,
+                 s.GuildIncome, s.TradeGood, s.GarrisonArmy, s.HiredPlots);
 
-    io.field(s.ArmyWaypoint1);
-    io.field(s.ArmyWaypoint2);
-    io.field(s.ArmyWaypoint3);
-    io.field(s.WalkDirection);
+    RecordFields(io, s.ArmyWaypoint1, s.ArmyWaypoint2, s.ArmyWaypoint3, s.WalkDirection);
     io.pad(2); // reserved: written 0, never read
     io.field(s.SelectedArmy);
 
-    io.field(s.WoodWorkers);
-    io.field(s.WoodSlotsUsed);
-    io.field(s.WoodSlots);
-    io.field(s.StoneWorkers);
-    io.field(s.StoneSlotsUsed);
-    io.field(s.StoneSlots);
-    io.field(s.OreWorkers);
-    io.field(s.OreSlotsUsed);
-    io.field(s.OreSlots);
+    RecordFields(io, s.WoodWorkers, s.WoodSlotsUsed, s.WoodSlots, s.StoneWorkers, s.StoneSlotsUsed,
+                 s.StoneSlots, s.OreWorkers, s.OreSlotsUsed, s.OreSlots);
 
     io.field(s.WeaponOrder);
     ArmouryStock::Fields(io, s.ArmouryStock);
-    io.field(s.ArmySize1);
-    io.field(s.ArmySize2);
-    io.field(s.ArmySize3);
-    io.field(s.ArmyExists1);
-    io.field(s.ArmyExists2);
-    io.field(s.ArmyExists3);
-    io.field(s.MovesLeft1);
-    io.field(s.MovesLeft2);
-    io.field(s.MovesLeft3);
+    RecordFields(io, s.ArmySize1, s.ArmySize2, s.ArmySize3, s.ArmyExists1, s.ArmyExists2, s.ArmyExists3,
+                 s.MovesLeft1, s.MovesLeft2, s.MovesLeft3);
 
-    io.field(s.ScoutState);
-    io.field(s.ScoutTarget);
-    io.field(s.AssassinLevel);
-    io.field(s.AssassinState);
-    io.field(s.AssassinMission);
-    io.field(s.AssassinTarget);
+    RecordFields(io, s.ScoutState, s.ScoutTarget, s.AssassinLevel, s.AssassinState, s.AssassinMission,
+                 s.AssassinTarget);
 
     ArmyUnits::Fields(io, s.ArmyUnits1);
     ArmyUnits::Fields(io, s.ArmyUnits2);
     ArmyUnits::Fields(io, s.ArmyUnits3);
 
-    io.field(s.ConstructionTurns);
-    io.field(s.ConstructionIndex);
-    io.field(s.BuiltFlags);
-    io.field(s.MonumentOwner);
-    io.field(s.RuinsCleared);
-    io.field(s.CaveCleared);
-    io.field(s.VillageState);
-    io.field(s.WindmillState);
-    io.field(s.OutpostState);
-    io.field(s.ChestState);
-    io.field(s.FieldState);
+    RecordFields(io, s.ConstructionTurns, s.ConstructionIndex, s.BuiltFlags, s.MonumentOwner, s.RuinsCleared,
+                 s.CaveCleared, s.VillageState, s.WindmillState, s.OutpostState, s.ChestState, s.FieldState);
     io.pad(1); // reserved: written 0, never read
 
-    io.field(s.Leadership);
-    io.field(s.Nobility);
-    io.field(s.Diplomacy);
-    io.field(s.Religion);
-    io.field(s.TradeSellPercent);
-    io.field(s.TradeBuyPercent);
-    io.field(s.TradeGoodSold);
-    io.field(s.TradeGoodBought);
-    io.field(s.CountyStock);
-    io.field(s.Reserved360);
-    io.field(s.CountyRelation);
-    io.field(s.Rival1Relation);
-    io.field(s.Rival2Relation);
+    RecordFields(io, s.Leadership, s.Nobility, s.Diplomacy, s.Religion, s.TradeSellPercent, s.TradeBuyPercent,
+                 s.TradeGoodSold, s.TradeGoodBought, s.CountyStock, s.Reserved360, s.CountyRelation,
+                 s.Rival1Relation, s.Rival2Relation);
 
     RivalState<3>::Fields(io, s.Rival1);
     RivalState<2>::Fields(io, s.Rival2);
-    io.field(s.RebelArmyOn);
-    io.field(s.RebelArmySize);
-    io.field(s.OutlawArmyOn);
+    RecordFields(io, s.RebelArmyOn, s.RebelArmySize, s.OutlawArmyOn);
     NeutralUnits::Fields(io, s.NeutralUnits);
-    io.field(s.AlliesWaiting1);
-    io.field(s.AlliesWaiting2);
+    RecordFields(io, s.AlliesWaiting1, s.AlliesWaiting2);
     RivalArmyUnits::Fields(io, s.AlliedArmyUnits);
 }
 

@@ -7,10 +7,10 @@
 // or load result) is answered as code 0 whatever code may be pending, so it never applies an event. Codes
 // 25 to 255 (and the quit confirmation's 105 and 106) are answered like 0.
 
+#include "core/BattleLaunch.h"
 #include "core/MapObject.h"
 #include "core/MessageLog.h"
-#include "economy/ClsFields.h"
-#include "scenario/ScenarioView.h"
+#include "turn/ClsFields.h"
 
 #include <cstdint>
 #include <optional>

@@ -11,7 +11,6 @@
 #include "core/DialogParts.h"
 #include "core/GameState.h"
 #include "core/LoadGameFrm.h"
-#include "core/ResourceFrm.h"
 #include "core/SaveGameFrm.h"
 #include "core/SaveLoadHost.h"
 #include "dialogs/AboutFrm.h"
@@ -261,11 +260,7 @@ void MenuFrm::Form_Load() {
     }
 
     Surface().SetPicture(GraphicsPicture(state_, "graphic_menu.vx", size()));
-    const ResourceFrm* resources = host_.SaveLoad().Resources();
-    const QImage frame =
-        resources != nullptr
-            ? resources->DataControl3().Load(state_.DisplaySettings.ColorBits, "menuframeres", kPageSize)
-            : QImage();
+    const QImage frame = dialogs.PackPicture("menuframeres");
     for (const std::string_view page : {kAdvancedPage, kOptionsPage, kMainPage})
         controls_.Get<PictureBox>(page)->SetPicture(
             frame.isNull() ? HostPictureOr(dialogs, "menuframeres", kPageSize) : frame);

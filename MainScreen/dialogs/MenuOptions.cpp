@@ -3,7 +3,7 @@
 #include "core/GameState.h"
 #include "core/RestoreGame.h"
 #include "core/SaveGameModule.h"
-#include "core/SaveLoadHost.h"
+#include "core/SaveMessages.h"
 #include "dialogs/StageEnd.h"
 
 #include <algorithm>
@@ -184,7 +184,7 @@ bool ConfirmMenuOptions(GameState& state, MenuOptionsHost& host) {
     return written;
 }
 
-SaveAndExitResult SaveAndExit(GameState& state, SaveLoadHost& messages, StageEndHost& program) {
+SaveAndExitResult SaveAndExit(GameState& state, SaveMessages& messages, StageEndHost& program) {
     if (WriteSaveGame(state, kSaveAndExitName) != SaveResult::Saved) {
         messages.ShowMessage(kSaveFailedText);
         return SaveAndExitResult::Failed;

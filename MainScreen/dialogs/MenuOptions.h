@@ -17,7 +17,7 @@ namespace thornmere {
 
 struct GameState;
 class RestoreView;
-class SaveLoadHost;
+class SaveMessages;
 class StageEndHost;
 
 // The option boxes, in the order of their pages.
@@ -82,7 +82,7 @@ bool ConfirmMenuOptions(GameState& state, MenuOptionsHost& host);
 enum class SaveAndExitResult : uint8_t { Ended, Failed };
 // Save and Exit: the game saved as "Save and Exit"; only a successful write ends the program. A failed
 // write is told with the save dialog's failure message and the game goes on.
-SaveAndExitResult SaveAndExit(GameState& state, SaveLoadHost& messages, StageEndHost& program);
+SaveAndExitResult SaveAndExit(GameState& state, SaveMessages& messages, StageEndHost& program);
 
 // The quit confirmation's OK: with the pending code 106 the splash and the main menu program start first;
 // the program ends in every case, saving nothing.

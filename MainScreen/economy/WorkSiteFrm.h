@@ -10,7 +10,7 @@
 #include "ControlRows.h"
 #include "GameWindow.h"
 #include "economy/Withheld.h"
-#include "economy/WorkSlots.h"
+#include "turn/WorkSlots.h"
 
 namespace thornmere {
 

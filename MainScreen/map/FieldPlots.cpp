@@ -2,7 +2,7 @@
 
 #include "core/GameState.h"
 #include "core/TutorialHooks.h"
-#include "economy/ClsFields.h"
+#include "turn/ClsFields.h"
 
 #include <array>
 

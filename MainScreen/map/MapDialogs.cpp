@@ -298,13 +298,19 @@ const ObjectiveRules* MapDialogWindows::Objectives() const {
 QImage MapDialogWindows::PackPicture(std::string_view name) const {
     if (resources_ == nullptr) return {};
     const uint8_t bits = state_->DisplaySettings.ColorBits;
-    // The armoury strip lies in the third pack, the soldiers, the items and the covert units in the fourth.
-    return name == "armouryres" ? resources_->DataControl3().Load(bits, name)
-                                : resources_->DataControl4().Load(bits, name);
+    // The armoury strip and the menu's page frame lie in the third pack, the soldiers, the items and the
+    // covert units in the fourth.
+    return name == "armouryres" || name == "menuframeres" ? resources_->DataControl3().Load(bits, name)
+                                                          : resources_->DataControl4().Load(bits, name);
 }
 
 void MapDialogWindows::PlayClickSound() {
-    if (map_ != nullptr) map_->Views().PlayClickSound();
+    // Before the map is attached (the load dialog of a continued game) the timer window plays it alone.
+    if (map_ != nullptr) {
+        map_->Views().PlayClickSound();
+    } else if (timers_ != nullptr) {
+        timers_->Channels.ClickChanel02.Play();
+    }
 }
 
 void MapDialogWindows::PlayCheckClick() {

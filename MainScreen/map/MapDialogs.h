@@ -124,7 +124,7 @@ class MapDialogWindows final : public MapDialogs,
     // DialogServices
     [[nodiscard]] QImage HostPicture(std::string_view name) const override;
     [[nodiscard]] QImage PackPicture(std::string_view name) const override;
-    SoundChannels* Channels() override; // also SaveLoadHost's
+    SoundChannels* Channels() override;
     void PlayClickSound() override;
     void PlayCheckClick() override;
     void StartMusicTimer() override;
@@ -139,7 +139,6 @@ class MapDialogWindows final : public MapDialogs,
     void ShowMessage(int16_t entry) override;
     void HideMenu() override;
     void ShowMainScreenExit() override;
-    [[nodiscard]] const ResourceFrm* Resources() const override { return resources_; }
     // The load dialog `LoadGameFrm`, modal; a game loaded there is restored on the map before it returns.
     void ShowLoadGame();
     // The families of dialogs that keep windows between showings (map/MapDialogsMenu, map/MapDialogsArmy,

@@ -4,8 +4,8 @@
 // there, plunder it, destroy a windmill). The plunder is public: the end of turn and the rival lords have a
 // village plundered through it.
 
-#include "economy/WorkSlots.h"
 #include "map/MapSitesView.h"
+#include "turn/WorkSlots.h"
 
 #include <cstdint>
 

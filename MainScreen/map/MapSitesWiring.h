@@ -5,9 +5,9 @@
 // map (`WoodCutterImg1_Click`, `Village2Pic_Click` ...).
 
 #include "VbTypes.h"
-#include "economy/ClsFields.h"
 #include "map/ArmyChoice.h"
 #include "map/MapSitesView.h"
+#include "turn/ClsFields.h"
 
 #include <QObject>
 #include <QPoint>

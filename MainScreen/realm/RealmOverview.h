@@ -4,8 +4,8 @@
 // The window draws what these give; nothing here draws.
 
 #include "core/MessageLog.h"
-#include "economy/WorkSlots.h"
 #include "scenario/StageData.h"
+#include "turn/WorkSlots.h"
 
 #include <array>
 #include <cstdint>

@@ -4,9 +4,9 @@
 // map's bottom-bar field counters that the overview copies.
 
 #include "dialogs/DialogType.h"
-#include "economy/WorkSlots.h"
 #include "realm/DiplomacyHost.h"
 #include "rivals/Covert.h"
+#include "turn/WorkSlots.h"
 
 #include <array>
 #include <string>

@@ -3,6 +3,7 @@
 #include "rivals/RivalEconomy.h"
 #include "rivals/RivalWar.h"
 #include "scenario/NullScenarioView.h"
+#include "scenario/SharedScenario.h"
 
 #include <algorithm>
 
@@ -128,6 +129,20 @@ RivalTurnEnd RivalLords::CountSiegeDown(RivalTurn& turn, uint8_t rival) {
     }
     if (countdown != 0) return RivalTurnEnd::GoesOn;
     return StartRivalSiegeBattle(turn, rival);
+}
+
+namespace {
+
+class IdleRivalLords final : public RivalLordsTurn {
+  public:
+    void RunRivalLordsTurn(GameState& /*state*/, TurnHost& /*host*/) override {}
+};
+
+} // namespace
+
+std::unique_ptr<RivalLordsTurn> MakeRivalLords(const RivalRules* rules) {
+    if (rules == nullptr) return std::make_unique<IdleRivalLords>();
+    return std::make_unique<RivalLords>(*rules);
 }
 
 } // namespace thornmere

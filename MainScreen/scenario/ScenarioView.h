@@ -5,29 +5,15 @@
 // otherwise.
 
 #include "CampaignFiles.h"
+#include "core/BattleLaunch.h"
 #include "core/MapPort.h"
 #include "core/MessageLog.h"
 
 #include <cstdint>
-#include <string>
 
 namespace thornmere {
 
 struct GameState;
-
-// The arguments of the battle hand-over's `StartBattle`, in its order.
-struct BattleLaunch {
-    std::string Battlefield;  // the site's name ("field2", "fort1"); the hand-over completes the file's path
-    uint8_t BattleKind = 0;   // 0 a field battle, 1 a siege
-    uint8_t ArmyCount = 0;    // armies in the set-up file
-    uint8_t AllianceMode = 0; // 0: the third and fourth armies stay on teams 2 and 3
-    uint8_t PlayerArmy = 0;   // `SelectedArmy`, 1..3, or 4 for the village militia
-    uint8_t EnemyKind = 0;
-    uint8_t RosterMode = 0; // 1 the short roster of 11 unit counts, 0 the full one of 14
-    float EnemyMorale = 0;
-
-    friend bool operator==(const BattleLaunch&, const BattleLaunch&) = default;
-};
 
 class ScenarioView : public virtual MapPort {
   public:

@@ -1,7 +1,6 @@
 #include "scenario/SharedScenario.h"
 
 #include "core/GameState.h"
-#include "rivals/RivalLordsTurn.h"
 #include "scenario/ScenarioShared.h"
 
 #include <algorithm>
@@ -23,24 +22,13 @@ constexpr int16_t kScoutFailedText = 86;
 constexpr uint8_t kScoutingClip = 1; // the second entry of PendingMovie
 constexpr uint8_t kNoScout = 200;
 
-// The rival lords playing the stage's rules; a stage without rules has rival lords who do nothing.
-class IdleRivalLords final : public RivalLordsTurn {
-  public:
-    void RunRivalLordsTurn(GameState& /*state*/, TurnHost& /*host*/) override {}
-};
-
-std::unique_ptr<RivalLordsTurn> MakeRivalLords(const StageData& data) {
-    if (data.Rivals == nullptr) return std::make_unique<IdleRivalLords>();
-    return std::make_unique<RivalLords>(*data.Rivals);
-}
-
 } // namespace
 
 SharedScenario::SharedScenario(const StageData& data, RivalLordsTurn& rivalLords)
     : data_(data), graph_(data.Waypoints), rivalLords_(rivalLords) {}
 
 SharedScenario::SharedScenario(const StageData& data)
-    : data_(data), graph_(data.Waypoints), ownRivalLords_(MakeRivalLords(data)),
+    : data_(data), graph_(data.Waypoints), ownRivalLords_(MakeRivalLords(data.Rivals)),
       rivalLords_(*ownRivalLords_) {}
 
 // ---- Map animations

@@ -12,6 +12,10 @@
 
 namespace thornmere {
 
+// The rival lords who play a stage's rules (the shared rival lords' turn); with no rules, rival lords who do
+// nothing. The rival lords' folder, above this one, makes them.
+std::unique_ptr<RivalLordsTurn> MakeRivalLords(const RivalRules* rules);
+
 class SharedScenario : public Scenario {
   public:
     // The stage's tables (they outlive the scenario) and its rival lords' play, which the rival lords'

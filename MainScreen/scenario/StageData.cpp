@@ -1,7 +1,5 @@
 #include "scenario/StageData.h"
 
-#include "rivals/RivalRules.h"
-
 #include <array>
 
 namespace thornmere {
@@ -124,42 +122,6 @@ StageStartValues CampaignStartValues() {
                 .RivalPeople = 4100};
     s.NeutralDraws = kGuardianDraws;
     return s;
-}
-
-RivalRules CampaignRivalRules() {
-    RivalRules rules;
-    RivalEconomyRules& r1 = rules.rival1;
-    r1.ownerCode = 2;
-    r1.standingText = 107;
-    r1.liftEvery = 8;
-    r1.theftEvery = 3;
-    r1.theftGain = 500;
-    r1.theftList = 2;
-    r1.expenseEvery = 6;
-    r1.expenseList = 2;
-    r1.castle = Map(MapControl::WarBuilding2);
-    r1.ownFlags = MapControl::EFlagImg1;
-    r1.otherFlags = MapControl::EFlagImg2;
-    r1.espionageEvery = 20;
-    r1.sabotageEvery = 18;
-    r1.assassinationEvery = 24;
-    r1.paysBeforeAssassination = false;
-    r1.playsCovertClips = true;
-
-    RivalWarRules& w1 = rules.war1;
-    w1.castle = Map(MapControl::WarBuilding2);
-    w1.garrisonSign = Map(MapControl::EnemyGarisonImg);
-    w1.garrisonCamp = 1;
-    w1.fieldCamp = 2;
-    w1.declarationTurn = 33;
-
-    rules.rival2 = SharedRival2Economy();
-    rules.war2 = SharedRival2War();
-
-    rules.siege.castleWaypoint = 1;
-    rules.siege.firstFortificationFlag = 5;
-    rules.siege.sites = {"keep1", "bailey1", "fort1", "stronghold1", "castle1"};
-    return rules;
 }
 
 BattleRules StandardBattleRules(const OutlawBattles& outlaws) {

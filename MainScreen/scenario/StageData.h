@@ -118,11 +118,6 @@ struct StageStartValues {
 // an armoury of its own where it has one).
 StageStartValues CampaignStartValues();
 
-// How the campaign's rival lords play alike: rival lord 1's economy and covert actions, his castle, garrison
-// and camps and his war's first turn, rival lord 2's shared rules, the player's castle under siege. A stage
-// whose rival lord 1 plays sets his upgrades, captures, armies and war over them.
-RivalRules CampaignRivalRules();
-
 // ---- The map
 // -----------------------------------------------------------------------------------------------
 

@@ -8,8 +8,9 @@
 
 #include "core/MapPort.h"
 #include "core/MessageLog.h"
-#include "economy/ClsFields.h"
-#include "economy/WorkSlots.h"
+#include "core/SoundServices.h"
+#include "turn/ClsFields.h"
+#include "turn/WorkSlots.h"
 
 #include <cstdint>
 #include <string_view>
@@ -28,7 +29,10 @@ enum class ChurchDemand : uint8_t {
     Stake, // allow a burning at the stake: "- 22" happiness, its stake buttons and text 96
 };
 
-class TurnHost : public MessageLogView, public FieldPlotsView, public virtual MapPort {
+class TurnHost : public MessageLogView,
+                 public FieldPlotsView,
+                 public virtual MapPort,
+                 public virtual ClickSoundService {
   public:
     // The map's images, labels, scroll and flash are the port's.
     // `WarBuilding` shows the level's picture, visible, centred on the given map point.
@@ -38,12 +42,10 @@ class TurnHost : public MessageLogView, public FieldPlotsView, public virtual Ma
     virtual void PlaceSkull(uint8_t village) = 0;
     virtual void RemoveSkulls() = 0;
 
-    // Sounds besides PlayChannelSound.
+    // Sounds besides PlayChannelSound and the button click (the sound services').
     // The ambience channel `FaunaChanel01` takes the file under the game folder (e.g. "\sounds\fauna01.wav")
     // and plays it.
     virtual void PlayFaunaSound(std::string_view file) = 0;
-    // The button click `ClickChanel02`.
-    virtual void PlayClickSound() = 0;
 
     // Modal dialogs.
     // The event dialog `MsgFrm` with a text of table 1, acting on `PendingEvent` (use OpenEventDialog).

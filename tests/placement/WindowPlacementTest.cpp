@@ -127,7 +127,7 @@ TEST_F(WindowPlacementTest, StageWindowsOverTheMap) {
         menu.hide();
 
         // The boxes that open centred on the map.
-        test::MenuSaveLoadHost saveHost;
+        test::FakeSaveLoadHost saveHost;
         test::RecordingDialogHost dialogHost;
         SaveGameFrm save(state, saveHost);
         LoadGameFrm load(state, saveHost);

@@ -5,7 +5,7 @@
 
 #include "core/GameState.h"
 #include "core/SaveGameModule.h"
-#include "core/SaveLoadHost.h"
+#include "core/SaveMessages.h"
 #include "core/SaveRecord.h"
 #include "support/RecordingDialogHosts.h"
 #include "support/RecordingRestoreView.h"
@@ -37,17 +37,11 @@ class RecordingOptionsHost : public MenuOptionsHost {
     void SetTooltips(bool on) override { Trace.emplace_back(on ? "tooltips on" : "tooltips off"); }
 };
 
-class RecordingMessages : public SaveLoadHost {
+class RecordingMessages : public SaveMessages {
   public:
     std::vector<int16_t> Messages;
-    test::RecordingRestoreView Map;
 
     void ShowMessage(int16_t entry) override { Messages.push_back(entry); }
-    void HideMenu() override {}
-    void ShowMainScreenExit() override {}
-    RestoreView& MapView() override { return Map; }
-    [[nodiscard]] const ResourceFrm* Resources() const override { return nullptr; }
-    SoundChannels* Channels() override { return nullptr; }
 };
 
 class ScratchFolder {

@@ -4,9 +4,9 @@
 
 #include "map/FieldPlots.h"
 #include "core/GameState.h"
-#include "economy/ClsFields.h"
 #include "support/RecordingMap.h"
 #include "support/RecordingSitesView.h"
+#include "turn/ClsFields.h"
 
 #include <gtest/gtest.h>
 

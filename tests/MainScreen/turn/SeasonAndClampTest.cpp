@@ -2,8 +2,8 @@
 #include "turn/SeasonAndClamp.h"
 
 #include "core/GameState.h"
-#include "economy/WorkSlots.h"
 #include "support/RecordingTurnHost.h"
+#include "turn/WorkSlots.h"
 
 #include <gtest/gtest.h>
 

@@ -3,11 +3,11 @@
 // and the options' effects on the map. Programs are started for real when a game folder is given.
 
 #include "Programs.h"
-#include "core/SaveLoadHost.h"
 #include "core/TutorialHooks.h"
 #include "dialogs/DialogHost.h"
 #include "dialogs/MenuFrm.h"
 #include "support/FakeDialogServices.h"
+#include "support/FakeSaveLoadHost.h"
 #include "support/RecordingDialogHost.h"
 #include "support/RecordingRestoreView.h"
 
@@ -17,25 +17,11 @@
 
 namespace thornmere::test {
 
-class MenuSaveLoadHost : public SaveLoadHost {
-  public:
-    std::vector<int16_t> Messages;
-    int MenuHidden = 0;
-    RecordingRestoreView Map;
-
-    void ShowMessage(int16_t entry) override { Messages.push_back(entry); }
-    void HideMenu() override { ++MenuHidden; }
-    void ShowMainScreenExit() override {}
-    RestoreView& MapView() override { return Map; }
-    [[nodiscard]] const ResourceFrm* Resources() const override { return nullptr; }
-    SoundChannels* Channels() override { return nullptr; }
-};
-
 class RecordingMenuHost : public MenuFrmHost {
   public:
     std::vector<std::string> Trace;
     RecordingDialogHost DialogsHost;
-    MenuSaveLoadHost SaveLoadHost_;
+    FakeSaveLoadHost SaveLoadHost_;
     RecordingRestoreView Map;
     GameTimer* FadeTimer = nullptr;
 

@@ -4,10 +4,9 @@
 #include "AniPushButton.h"
 #include "VarnControls.h"
 #include "core/GameState.h"
-#include "core/SaveLoadHost.h"
 #include "core/SaveRecord.h"
 #include "platform/system/QtTestApp.h"
-#include "support/RecordingRestoreView.h"
+#include "support/FakeSaveLoadHost.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -24,21 +23,6 @@ namespace thornmere {
 namespace {
 
 namespace fs = std::filesystem;
-
-class FakeSaveLoadHost : public SaveLoadHost {
-  public:
-    void ShowMessage(int16_t entry) override { messages.push_back(entry); }
-    void HideMenu() override { ++menuHidden; }
-    void ShowMainScreenExit() override { ++exitShown; }
-    RestoreView& MapView() override { return map; }
-    [[nodiscard]] const ResourceFrm* Resources() const override { return nullptr; }
-    SoundChannels* Channels() override { return nullptr; }
-
-    std::vector<int16_t> messages;
-    int menuHidden = 0;
-    int exitShown = 0;
-    test::RecordingRestoreView map;
-};
 
 class SaveLoadDialogsTest : public ::testing::Test {
   protected:
@@ -110,7 +94,7 @@ class SaveLoadDialogsTest : public ::testing::Test {
 
     fs::path root_;
     GameState state_;
-    FakeSaveLoadHost host_;
+    test::FakeSaveLoadHost host_;
 };
 
 TEST_F(SaveLoadDialogsTest, SavingWritesTheRecordUnderTheNameAndClosesTheMenu) {
@@ -119,8 +103,8 @@ TEST_F(SaveLoadDialogsTest, SavingWritesTheRecordUnderTheNameAndClosesTheMenu) {
     Type(dialog, "FileNameTxt", "My game");
     Click(dialog, "OkAniBtn");
     EXPECT_EQ(ReadWholeFile(File("My game")), RecordOf(state_)) << "the \"Save Game\" folder is made";
-    EXPECT_EQ(host_.messages, std::vector<int16_t>{126});
-    EXPECT_EQ(host_.menuHidden, 1);
+    EXPECT_EQ(host_.Messages, std::vector<int16_t>{126});
+    EXPECT_EQ(host_.MenuHidden, 1);
     EXPECT_FALSE(dialog.isVisible());
 
     // Saving under a listed name overwrites it without a question; Enter in the name box saves too.
@@ -131,8 +115,49 @@ TEST_F(SaveLoadDialogsTest, SavingWritesTheRecordUnderTheNameAndClosesTheMenu) {
     EXPECT_EQ(Text(dialog, "FileNameTxt"), "My game");
     Enter(dialog, "FileNameTxt");
     EXPECT_EQ(ReadWholeFile(File("My game")), RecordOf(state_));
-    EXPECT_EQ(host_.messages, (std::vector<int16_t>{126, 126}));
+    EXPECT_EQ(host_.Messages, (std::vector<int16_t>{126, 126}));
     EXPECT_TRUE(Text(dialog, "FileNameTxt").isEmpty());
+}
+
+// A press plays its click through the dialogs' services, while the program has sound: a button the button
+// click, the list and the name boxes the check click, a key in a name box the player types in the check
+// click; the load dialog's name box takes no typing and plays nothing for a key.
+TEST_F(SaveLoadDialogsTest, PressesPlayTheirClicksOnlyWithSound) {
+    SaveGameFrm save(state_, host_);
+    LoadGameFrm load(state_, host_);
+    struct Case {
+        GameWindow* dialog;
+        const char* control;
+        bool key;
+        const char* click; // nothing: no click
+    };
+    const Case cases[] = {
+        {&save, "OkAniBtn", false, "click"},          {&save, "Noanibtn", false, "click"},
+        {&save, "FileLst", false, "check click"},     {&save, "FileNameTxt", false, "check click"},
+        {&save, "RenameTxt", false, "check click"},   {&save, "RenameTxt", true, "check click"},
+        {&load, "OkAniBtn", false, "click"},          {&load, "DelAnibtn", false, "click"},
+        {&load, "Noanibtn", false, "click"},          {&load, "FileLst", false, "check click"},
+        {&load, "FileNameTxt", false, "check click"}, {&load, "FileNameTxt", true, nullptr},
+    };
+    for (const bool sound : {true, false}) {
+        state_.SoundAvailable = sound ? Bool16::True() : Bool16::False();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.dialog->objectName().toStdString() + " " + c.control +
+                         (c.key ? " key" : " press") + (sound ? "" : ", no sound"));
+            Show(*c.dialog);
+            host_.Trace.clear();
+            auto* control = c.dialog->findChild<QWidget*>(c.control);
+            ASSERT_NE(control, nullptr);
+            if (c.key) {
+                QTest::keyPress(control, Qt::Key_A);
+            } else {
+                QTest::mousePress(control, Qt::LeftButton);
+            }
+            const std::vector<std::string> expected =
+                sound && c.click != nullptr ? std::vector<std::string>{c.click} : std::vector<std::string>{};
+            EXPECT_EQ(host_.Trace, expected);
+        }
+    }
 }
 
 TEST_F(SaveLoadDialogsTest, ReservedAndUnsafeNamesAreRefusedInAnyLetterCaseAndNothingIsWritten) {
@@ -140,23 +165,23 @@ TEST_F(SaveLoadDialogsTest, ReservedAndUnsafeNamesAreRefusedInAnyLetterCaseAndNo
     Show(dialog);
     for (const QString name : {"QuickSave", "quicksave", "FIRSTSAVE", "../lobbypack", "a:b", "x\\y"}) {
         SCOPED_TRACE(name.toStdString());
-        host_.messages.clear();
+        host_.Messages.clear();
         Type(dialog, "FileNameTxt", name);
         Click(dialog, "OkAniBtn");
-        EXPECT_EQ(host_.messages, std::vector<int16_t>{132});
+        EXPECT_EQ(host_.Messages, std::vector<int16_t>{132});
         Enter(dialog, "FileNameTxt");
-        EXPECT_EQ(host_.messages, (std::vector<int16_t>{132, 132}));
+        EXPECT_EQ(host_.Messages, (std::vector<int16_t>{132, 132}));
         EXPECT_TRUE(dialog.isVisible());
     }
     EXPECT_FALSE(fs::exists(root_ / "Save Game"));
     EXPECT_EQ(std::distance(fs::directory_iterator(root_), fs::directory_iterator()), 0);
-    EXPECT_EQ(host_.menuHidden, 0);
+    EXPECT_EQ(host_.MenuHidden, 0);
 
     // An empty name does nothing at all; the boxes take twenty characters.
-    host_.messages.clear();
+    host_.Messages.clear();
     Type(dialog, "FileNameTxt", "");
     Click(dialog, "OkAniBtn");
-    EXPECT_TRUE(host_.messages.empty());
+    EXPECT_TRUE(host_.Messages.empty());
     EXPECT_TRUE(dialog.isVisible());
     Type(dialog, "FileNameTxt", "Twenty-one characters");
     EXPECT_EQ(Text(dialog, "FileNameTxt"), "Twenty-one character");
@@ -181,22 +206,22 @@ TEST_F(SaveLoadDialogsTest, RenamingNeverOverwritesAndRefusesReservedNamesOnBoth
          {Case{"Mine", "YOURS", 129}, Case{"Mine", "Yours", 129}, Case{"quickSAVE", "Old", 132},
           Case{"Mine", "firstsave", 132}, Case{"Mine", "../Mine", 132}, Case{"Gone", "New", 129}}) {
         SCOPED_TRACE(std::string(c.from) + " -> " + c.to);
-        host_.messages.clear();
+        host_.Messages.clear();
         Type(dialog, "FileNameTxt", c.from);
         Type(dialog, "RenameTxt", c.to);
         Enter(dialog, "RenameTxt");
-        EXPECT_EQ(host_.messages, std::vector<int16_t>{c.message});
+        EXPECT_EQ(host_.Messages, std::vector<int16_t>{c.message});
         EXPECT_EQ(ReadWholeFile(File("Mine")), mine);
         EXPECT_EQ(ReadWholeFile(File("Yours")), yours);
         EXPECT_TRUE(fs::exists(File("QuickSave")));
         EXPECT_TRUE(dialog.isVisible());
     }
 
-    host_.messages.clear();
+    host_.Messages.clear();
     Choose(dialog, "Mine.s13");
     Type(dialog, "RenameTxt", "Renamed");
     Enter(dialog, "RenameTxt");
-    EXPECT_EQ(host_.messages, std::vector<int16_t>{128});
+    EXPECT_EQ(host_.Messages, std::vector<int16_t>{128});
     EXPECT_FALSE(fs::exists(File("Mine")));
     EXPECT_EQ(ReadWholeFile(File("Renamed")), mine);
     EXPECT_EQ(Listed(dialog), (QStringList{"QuickSave.s13", "Renamed.s13", "Yours.s13"}));
@@ -211,8 +236,8 @@ TEST_F(SaveLoadDialogsTest, RenamingNeverOverwritesAndRefusesReservedNamesOnBoth
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_TRUE(Text(dialog, "FileNameTxt").isEmpty());
     EXPECT_TRUE(Text(dialog, "RenameTxt").isEmpty());
-    EXPECT_EQ(host_.messages, std::vector<int16_t>{128});
-    EXPECT_EQ(host_.menuHidden, 0);
+    EXPECT_EQ(host_.Messages, std::vector<int16_t>{128});
+    EXPECT_EQ(host_.MenuHidden, 0);
 }
 
 TEST_F(SaveLoadDialogsTest, AFailedSaveSaysSoAndTheGameGoesOn) {
@@ -221,8 +246,8 @@ TEST_F(SaveLoadDialogsTest, AFailedSaveSaysSoAndTheGameGoesOn) {
     Show(dialog);
     Type(dialog, "FileNameTxt", "Mine");
     Click(dialog, "OkAniBtn");
-    EXPECT_EQ(host_.messages, std::vector<int16_t>{127});
-    EXPECT_EQ(host_.menuHidden, 1);
+    EXPECT_EQ(host_.Messages, std::vector<int16_t>{127});
+    EXPECT_EQ(host_.MenuHidden, 1);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(ReadWholeFile(root_ / "Save Game"), (std::vector<uint8_t>{1, 2, 3}));
 }
@@ -240,33 +265,33 @@ TEST_F(SaveLoadDialogsTest, LoadingRestoresTheChosenGameOrChangesNothing) {
     // Nothing chosen: OK and delete do nothing.
     Click(dialog, "OkAniBtn");
     Click(dialog, "DelAnibtn");
-    EXPECT_TRUE(host_.messages.empty());
+    EXPECT_TRUE(host_.Messages.empty());
     EXPECT_TRUE(dialog.isVisible());
 
     for (const char* refused : {"Other stage.s13", "Short.s13"}) {
         SCOPED_TRACE(refused);
-        host_.messages.clear();
-        host_.map.calls.clear();
+        host_.Messages.clear();
+        host_.Map.calls.clear();
         Show(dialog);
         Choose(dialog, refused);
         Click(dialog, "OkAniBtn");
-        EXPECT_EQ(host_.messages, std::vector<int16_t>{131});
+        EXPECT_EQ(host_.Messages, std::vector<int16_t>{131});
         EXPECT_EQ(state_.Gold, 1234);
         EXPECT_EQ(state_.StageNumber, 13);
-        EXPECT_TRUE(host_.map.calls.empty()) << "a refused file draws nothing";
+        EXPECT_TRUE(host_.Map.calls.empty()) << "a refused file draws nothing";
         EXPECT_FALSE(dialog.isVisible());
     }
 
-    host_.messages.clear();
+    host_.Messages.clear();
     Show(dialog);
     Choose(dialog, "Good.s13");
     EXPECT_EQ(Text(dialog, "FileNameTxt"), "Good");
     EXPECT_NE(dialog.findChild<QLabel*>("FileDateLbl")->text(), "00:00:00:00:00:00");
     Click(dialog, "OkAniBtn");
-    EXPECT_EQ(host_.messages, std::vector<int16_t>{130});
+    EXPECT_EQ(host_.Messages, std::vector<int16_t>{130});
     EXPECT_EQ(state_.Gold, 777);
-    EXPECT_FALSE(host_.map.calls.empty()) << "the map shows the loaded game";
-    EXPECT_EQ(host_.menuHidden, 3);
+    EXPECT_FALSE(host_.Map.calls.empty()) << "the map shows the loaded game";
+    EXPECT_EQ(host_.MenuHidden, 3);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_TRUE(Text(dialog, "FileNameTxt").isEmpty());
 }
@@ -279,19 +304,19 @@ TEST_F(SaveLoadDialogsTest, DeletingRemovesTheChosenFileButNeverAReservedOne) {
     Show(dialog);
     for (const char* reserved : {"FirstSave.s13", "QUICKSAVE.s13"}) {
         SCOPED_TRACE(reserved);
-        host_.messages.clear();
+        host_.Messages.clear();
         Choose(dialog, reserved);
         Click(dialog, "DelAnibtn");
-        EXPECT_EQ(host_.messages, std::vector<int16_t>{132});
+        EXPECT_EQ(host_.Messages, std::vector<int16_t>{132});
     }
     EXPECT_TRUE(fs::exists(File("FirstSave")));
     EXPECT_TRUE(fs::exists(root_ / "Save Game" / "QUICKSAVE.s13"));
 
-    host_.messages.clear();
+    host_.Messages.clear();
     Choose(dialog, "Mine.s13");
     Click(dialog, "DelAnibtn");
     EXPECT_FALSE(fs::exists(File("Mine")));
-    EXPECT_TRUE(host_.messages.empty());
+    EXPECT_TRUE(host_.Messages.empty());
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_TRUE(Text(dialog, "FileNameTxt").isEmpty());
     EXPECT_EQ(Listed(dialog), (QStringList{"FirstSave.s13", "QUICKSAVE.s13"}));
@@ -306,16 +331,16 @@ TEST_F(SaveLoadDialogsTest, CancelAsksToGoBackToTheTitleOnlyWhenTheStartUpOpened
     Click(dialog, "Noanibtn");
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_TRUE(Text(dialog, "FileNameTxt").isEmpty());
-    EXPECT_EQ(host_.exitShown, 0);
+    EXPECT_EQ(host_.ExitShown, 0);
     EXPECT_EQ(state_.PendingEvent, 0);
 
     state_.LoadGameFlag = 1;
     Show(dialog);
     Click(dialog, "Noanibtn");
-    EXPECT_EQ(host_.exitShown, 1);
+    EXPECT_EQ(host_.ExitShown, 1);
     EXPECT_EQ(state_.PendingEvent, 106);
     EXPECT_TRUE(dialog.isVisible()) << "the dialog stays behind the question";
-    EXPECT_TRUE(host_.messages.empty());
+    EXPECT_TRUE(host_.Messages.empty());
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "economy/WorkSlots.h"
+#include "turn/WorkSlots.h"
 
 #include "core/GameState.h"
 

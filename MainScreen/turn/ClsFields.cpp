@@ -1,4 +1,4 @@
-#include "economy/ClsFields.h"
+#include "turn/ClsFields.h"
 
 #include "core/GameState.h"
 

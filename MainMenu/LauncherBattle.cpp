@@ -89,6 +89,21 @@ BattleArmy MakeArmy(std::string_view name, int32_t colour, uint8_t team, int16_t
     return army;
 }
 
+// The fields both setup files share: fixed values and the program's switches.
+template <class Setup> void SetCommonFields(Setup& setup, const BattleSwitches& switches) {
+    setup.AutoCalcCode = 0;
+    setup.SetupReserved = 0;
+    setup.HighScience = 1;
+    setup.AntiAliasMode = switches.AntiAliasMode;
+    setup.FadeOn = switches.FadeOn;
+    setup.CustomCursor = switches.CustomCursor;
+    setup.ShadowsOn = switches.ShadowsOn;
+    setup.BattleMusicVolume = switches.Volume;
+    setup.BattleEffectsVolume = switches.Volume;
+    setup.MapAnimationsOn = switches.MapAnimationsOn;
+    setup.TooltipsOn = switches.TooltipsOn;
+}
+
 // The whole part of a morale, kept within what the file's 16 bits hold.
 int16_t WholeMorale(float morale) {
     return ToInt16(Int(static_cast<double>(morale)));
@@ -156,19 +171,9 @@ BattleSetupFile MakeBattleSetup(const BattleOrder& order, const DisplaySettings&
                                 const BattleSwitches& switches) {
     BattleSetupFile setup;
     setup.BattlefieldPath = order.BattlefieldPath;
-    setup.AutoCalcCode = 0;
-    setup.SetupReserved = 0;
-    setup.HighScience = 1;
-    setup.AntiAliasMode = switches.AntiAliasMode;
+    SetCommonFields(setup, switches);
     setup.WeatherCode = settings.WeatherOff.isSet() || order.Weather > kSnow ? kFineWeather : order.Weather;
-    setup.FadeOn = switches.FadeOn;
     setup.SpeedCode = 2;
-    setup.CustomCursor = switches.CustomCursor;
-    setup.ShadowsOn = switches.ShadowsOn;
-    setup.BattleMusicVolume = switches.Volume;
-    setup.BattleEffectsVolume = switches.Volume;
-    setup.MapAnimationsOn = switches.MapAnimationsOn;
-    setup.TooltipsOn = switches.TooltipsOn;
     setup.BattleKind = order.BattleKind;
     setup.ArmyCount = order.ArmyCount;
     setup.Armies[0] = MakeArmy(kPlayerArmyName, kPlayerArmyColour, 0, order.PlayerMorale, order.Player);
@@ -179,17 +184,7 @@ BattleSetupFile MakeBattleSetup(const BattleOrder& order, const DisplaySettings&
 
 ShortBattleSetupFile MakeMultiplayerSetup(const BattleSwitches& switches) {
     ShortBattleSetupFile setup;
-    setup.AutoCalcCode = 0;
-    setup.SetupReserved = 0;
-    setup.HighScience = 1;
-    setup.AntiAliasMode = switches.AntiAliasMode;
-    setup.FadeOn = switches.FadeOn;
-    setup.CustomCursor = switches.CustomCursor;
-    setup.ShadowsOn = switches.ShadowsOn;
-    setup.BattleMusicVolume = switches.Volume;
-    setup.BattleEffectsVolume = switches.Volume;
-    setup.MapAnimationsOn = switches.MapAnimationsOn;
-    setup.TooltipsOn = switches.TooltipsOn;
+    SetCommonFields(setup, switches);
     return setup;
 }
 

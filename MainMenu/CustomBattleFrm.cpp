@@ -168,8 +168,7 @@ void BattleFrm::FillBattleList() {
 }
 
 void BattleFrm::PlayClick(bool checkBox) {
-    if (!state_.SoundAvailable.isTrue()) return;
-    (checkBox ? timers_.Channels.ClickChanel01 : timers_.Channels.ClickChanel02).Play();
+    PlayMenuClick(timers_, state_, checkBox);
 }
 
 void BattleFrm::BattleLst_Click() {

@@ -33,50 +33,27 @@ struct CountRange {
 };
 using RosterRanges = std::array<CountRange, 14>;
 
+// A roster's ranges by group: one monk to four and the one warlord in every roster; the archers, the foot
+// soldiers (club men to cavalry, and the long bows), the heavy cavalry with the champions, the holy orders
+// (templars, paladins) and the engineers as the roster gives them.
+struct RosterGroups {
+    CountRange Archers;
+    CountRange Footmen;
+    CountRange Heavies;
+    CountRange Orders;
+    CountRange Engineers;
+};
 // Monk, Archer, ClubMan, SwordMan, Helebarder, TwoHand, Cavalry, HCavalry, Champion, Templar, Paladin,
 // LongBow, Warlord, Enginer.
-constexpr RosterRanges kOpenRoster = {{{1, 4},
-                                       {100, 399},
-                                       {100, 399},
-                                       {100, 399},
-                                       {100, 399},
-                                       {100, 399},
-                                       {100, 399},
-                                       {100, 399},
-                                       {100, 399},
-                                       {100, 399},
-                                       {100, 399},
-                                       {100, 399},
-                                       {1, 1},
-                                       {5, 29}}};
-constexpr RosterRanges kAttackRoster = {{{1, 4},
-                                         {50, 349},
-                                         {50, 349},
-                                         {50, 349},
-                                         {50, 349},
-                                         {50, 349},
-                                         {50, 349},
-                                         {50, 349},
-                                         {50, 349},
-                                         {20, 169},
-                                         {20, 169},
-                                         {50, 349},
-                                         {1, 1},
-                                         {5, 44}}};
-constexpr RosterRanges kDefenceRoster = {{{1, 4},
-                                          {50, 299},
-                                          {50, 199},
-                                          {50, 199},
-                                          {50, 199},
-                                          {50, 199},
-                                          {50, 199},
-                                          {50, 149},
-                                          {50, 149},
-                                          {20, 69},
-                                          {20, 69},
-                                          {50, 199},
-                                          {1, 1},
-                                          {5, 44}}};
+constexpr RosterRanges RosterOf(const RosterGroups& g) {
+    constexpr CountRange kMonks{1, 4};
+    constexpr CountRange kWarlord{1, 1};
+    return {{kMonks, g.Archers, g.Footmen, g.Footmen, g.Footmen, g.Footmen, g.Footmen, g.Heavies, g.Heavies,
+             g.Orders, g.Orders, g.Footmen, kWarlord, g.Engineers}};
+}
+constexpr RosterRanges kOpenRoster = RosterOf({{100, 399}, {100, 399}, {100, 399}, {100, 399}, {5, 29}});
+constexpr RosterRanges kAttackRoster = RosterOf({{50, 349}, {50, 349}, {50, 349}, {20, 169}, {5, 44}});
+constexpr RosterRanges kDefenceRoster = RosterOf({{50, 299}, {50, 199}, {50, 149}, {20, 69}, {5, 44}});
 
 const RosterRanges& RangesOf(Roster roster) {
     switch (roster) {
@@ -110,6 +87,21 @@ BattleArmy MakeArmy(std::string_view name, int32_t colour, uint8_t team, int16_t
     army.ShortRoster = 0;
     army.UnitCounts = UnitSlotCounts(units);
     return army;
+}
+
+// The fields both setup files share: fixed values and the program's switches.
+template <class Setup> void SetCommonFields(Setup& setup, const BattleSwitches& switches) {
+    setup.AutoCalcCode = 0;
+    setup.SetupReserved = 0;
+    setup.HighScience = 1;
+    setup.AntiAliasMode = switches.AntiAliasMode;
+    setup.FadeOn = switches.FadeOn;
+    setup.CustomCursor = switches.CustomCursor;
+    setup.ShadowsOn = switches.ShadowsOn;
+    setup.BattleMusicVolume = switches.Volume;
+    setup.BattleEffectsVolume = switches.Volume;
+    setup.MapAnimationsOn = switches.MapAnimationsOn;
+    setup.TooltipsOn = switches.TooltipsOn;
 }
 
 // The whole part of a morale, kept within what the file's 16 bits hold.
@@ -179,19 +171,9 @@ BattleSetupFile MakeBattleSetup(const BattleOrder& order, const DisplaySettings&
                                 const BattleSwitches& switches) {
     BattleSetupFile setup;
     setup.BattlefieldPath = order.BattlefieldPath;
-    setup.AutoCalcCode = 0;
-    setup.SetupReserved = 0;
-    setup.HighScience = 1;
-    setup.AntiAliasMode = switches.AntiAliasMode;
+    SetCommonFields(setup, switches);
     setup.WeatherCode = settings.WeatherOff.isSet() || order.Weather > kSnow ? kFineWeather : order.Weather;
-    setup.FadeOn = switches.FadeOn;
     setup.SpeedCode = 2;
-    setup.CustomCursor = switches.CustomCursor;
-    setup.ShadowsOn = switches.ShadowsOn;
-    setup.BattleMusicVolume = switches.Volume;
-    setup.BattleEffectsVolume = switches.Volume;
-    setup.MapAnimationsOn = switches.MapAnimationsOn;
-    setup.TooltipsOn = switches.TooltipsOn;
     setup.BattleKind = order.BattleKind;
     setup.ArmyCount = order.ArmyCount;
     setup.Armies[0] = MakeArmy(kPlayerArmyName, kPlayerArmyColour, 0, order.PlayerMorale, order.Player);
@@ -202,17 +184,7 @@ BattleSetupFile MakeBattleSetup(const BattleOrder& order, const DisplaySettings&
 
 ShortBattleSetupFile MakeMultiplayerSetup(const BattleSwitches& switches) {
     ShortBattleSetupFile setup;
-    setup.AutoCalcCode = 0;
-    setup.SetupReserved = 0;
-    setup.HighScience = 1;
-    setup.AntiAliasMode = switches.AntiAliasMode;
-    setup.FadeOn = switches.FadeOn;
-    setup.CustomCursor = switches.CustomCursor;
-    setup.ShadowsOn = switches.ShadowsOn;
-    setup.BattleMusicVolume = switches.Volume;
-    setup.BattleEffectsVolume = switches.Volume;
-    setup.MapAnimationsOn = switches.MapAnimationsOn;
-    setup.TooltipsOn = switches.TooltipsOn;
+    SetCommonFields(setup, switches);
     return setup;
 }
 

@@ -296,8 +296,7 @@ void MainMenu::ResetMenuItems() {
 }
 
 void MainMenu::PlayClick(int channel) {
-    if (!state_.SoundAvailable.isTrue()) return;
-    (channel == 1 ? timers_.Channels.ClickChanel01 : timers_.Channels.ClickChanel02).Play();
+    PlayMenuClick(timers_, state_, channel == 1);
 }
 
 void MainMenu::ShowPanels(std::initializer_list<std::string_view> shown,

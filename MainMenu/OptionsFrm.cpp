@@ -1,16 +1,11 @@
 #include "OptionsFrm.h"
 
-#include "AniPushButton.h"
 #include "ControlEvents.h"
 #include "MenuTexts.h"
 #include "PictureControls.h"
-#include "Pictures.h"
-#include "ResourceFrm.h"
-#include "TimerFrm.h"
 #include "VarnControls.h"
 #include "VbColor.h"
 
-#include <QFile>
 #include <QKeyEvent>
 
 namespace thornmere::lobby {
@@ -61,22 +56,8 @@ constexpr ControlRow Rows[] = {
      .width = 100,
      .height = 150,
      .picture = "OptionsFrmImage5"},
-    {.name = "OkAniBtn",
-     .kind = ControlKind::AniPushButton,
-     .left = 376,
-     .top = 206,
-     .width = 48,
-     .height = 30,
-     .picture = "OkAniBtn",
-     .cells = 2},
-    {.name = "Noanibtn",
-     .kind = ControlKind::AniPushButton,
-     .left = 430,
-     .top = 206,
-     .width = 48,
-     .height = 30,
-     .picture = "Noanibtn",
-     .cells = 2},
+    BoxButtonRow("OkAniBtn", 376, 206),
+    BoxButtonRow("Noanibtn", 430, 206),
 };
 
 constexpr QSize kWindowSize{500, 251};
@@ -107,16 +88,10 @@ void MoveBy(QWidget* control, int dx, int dy) {
 } // namespace
 
 OptionsFrm::OptionsFrm(LauncherState& state, TimerFrm& timers, LauncherSystem& system, QWidget* parent)
-    : GameWindow(parent), state_(state), timers_(timers), system_(system) {
-    setObjectName("OptionsFrm");
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    SetPlacement(WindowPlacement::CentredOnGameScreen);
-    controls_ = BuildBoxDialog(*this, state_, Rows, kWindowSize, "graphic_normalbox");
+    : BoxDialog("OptionsFrm", state, timers, system, parent) {
+    LoadBox(Rows, kWindowSize, "graphic_normalbox");
     if (auto* helper = controls_.Get<VarnLabel>("Helper")) helper->setWordWrap(true);
 
-    auto click = [this] {
-        if (state_.SoundAvailable.isTrue()) timers_.Channels.ClickChanel02.Play();
-    };
     for (int difficulty = 1; difficulty <= 3; ++difficulty) {
         const DifficultyOption& option = Options[difficulty - 1];
         QWidget* hotSpot = controls_.Find(option.HotSpot);
@@ -124,19 +99,13 @@ OptionsFrm::OptionsFrm(LauncherState& state, TimerFrm& timers, LauncherSystem& s
         caption->setAttribute(Qt::WA_TransparentForMouseEvents);
         ControlEvents* events = ControlEvents::Of(hotSpot);
         // The caption looks pressed while the button is down, wherever it is released.
-        connect(events, &ControlEvents::MouseDown, this, [click, caption] {
-            click();
+        connect(events, &ControlEvents::MouseDown, this, [this, caption] {
+            PlayButtonClick();
             MoveBy(caption, 1, 1);
         });
         connect(events, &ControlEvents::MouseUp, this, [caption] { MoveBy(caption, -1, -1); });
         connect(events, &ControlEvents::Click, this, [this, difficulty] { Option_Click(difficulty); });
     }
-    auto* ok = controls_.Get<AniPushButton>("OkAniBtn");
-    auto* no = controls_.Get<AniPushButton>("Noanibtn");
-    connect(ok, &AniPushButton::MouseDown, this, click);
-    connect(no, &AniPushButton::MouseDown, this, click);
-    connect(ok, &AniPushButton::Click, this, &OptionsFrm::OkAniBtn_Click);
-    connect(no, &AniPushButton::Click, this, &OptionsFrm::Noanibtn_Click);
     connect(this, &GameWindow::Activated, this, &OptionsFrm::Form_Activate);
 }
 

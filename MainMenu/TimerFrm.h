@@ -33,6 +33,9 @@ class TimerFrm : public QObject {
     uint8_t FireFrameCount = 13;
 };
 
+// The click of a check box or a list (`ClickChanel01`) or of a button (`ClickChanel02`), only with sound.
+void PlayMenuClick(TimerFrm& timers, const LauncherState& state, bool checkBox);
+
 // PlayMenuSound: "\sounds\" + file on the channel, for slots 1 to 4 and only with sound.
 void PlayMenuSound(SoundChannel& channel, int slot, std::string_view file, const GameFolder& appPath,
                    bool soundAvailable);

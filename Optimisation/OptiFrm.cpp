@@ -301,20 +301,22 @@ OptiFrm::OptiFrm(GameFolder appPath, const ProcessorInfo& processor, EndWithErro
             [this](int row) { ControlClicked([row](OptiControls& c) { SelectColorBits(c, row); }); });
 
     connect(ControlEvents::Of(this), &ControlEvents::MouseMove, this, &OptiFrm::Form_MouseMove);
-    const std::pair<const char*, const char*> buttons[] = {
-        {"Command1", "VARN_Label25"}, {"Command2", "VARN_Label26"}, {"Command3", "VARN_Label28"}};
-    for (const auto& [area, caption] : buttons) {
+    struct CommandRow {
+        const char* Area;
+        const char* Caption;
+        void (OptiFrm::*Click)();
+    };
+    const CommandRow commands[] = {{"Command1", "VARN_Label25", &OptiFrm::Command1_Click},
+                                   {"Command2", "VARN_Label26", &OptiFrm::Command2_Click},
+                                   {"Command3", "VARN_Label28", &OptiFrm::Command3_Click}};
+    for (const CommandRow& command : commands) {
+        QWidget* area = widgets_.Find(command.Area);
         // The mouse over a button is not also over the window.
-        widgets_.Find(area)->setAttribute(Qt::WA_NoMousePropagation);
-        connect(ControlEvents::Of(widgets_.Find(area)), &ControlEvents::MouseMove, this,
-                [this, caption = caption] { Command_MouseMove(caption); });
+        area->setAttribute(Qt::WA_NoMousePropagation);
+        connect(ControlEvents::Of(area), &ControlEvents::MouseMove, this,
+                [this, caption = command.Caption] { Command_MouseMove(caption); });
+        connect(ControlEvents::Of(area), &ControlEvents::Click, this, command.Click);
     }
-    connect(ControlEvents::Of(widgets_.Find("Command1")), &ControlEvents::Click, this,
-            &OptiFrm::Command1_Click);
-    connect(ControlEvents::Of(widgets_.Find("Command2")), &ControlEvents::Click, this,
-            &OptiFrm::Command2_Click);
-    connect(ControlEvents::Of(widgets_.Find("Command3")), &ControlEvents::Click, this,
-            &OptiFrm::Command3_Click);
 
     Form_Resize();
     Form_Load(processor);

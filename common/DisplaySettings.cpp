@@ -1,31 +1,23 @@
 #include "DisplaySettings.h"
 
-#include <algorithm>
+#include "FixedRecord.h"
 
 namespace thornmere {
 
 DisplaySettings DecodeDisplaySettings(std::span<const uint8_t> bytes) {
-    DisplaySettings settings;
-    LeReader in(bytes.first(std::min(bytes.size(), DisplaySettingsSize)));
-    DisplaySettings::Fields(in, settings); // past the end the reader gives zeros, as the record wants
-    return settings;
+    return DecodeFixedRecord<DisplaySettings, DisplaySettingsSize>(bytes);
 }
 
 std::array<uint8_t, DisplaySettingsSize> EncodeDisplaySettings(const DisplaySettings& settings) {
-    LeWriter out;
-    DisplaySettings::Fields(out, settings);
-    std::array<uint8_t, DisplaySettingsSize> bytes{};
-    std::copy(out.bytes().begin(), out.bytes().end(), bytes.begin());
-    return bytes;
+    return EncodeFixedRecord<DisplaySettings, DisplaySettingsSize>(settings);
 }
 
 DisplaySettings ReadDisplaySettings(const GameFolder& folder) {
-    const auto bytes = ReadFileHead(folder.Path(DisplaySettingsFileName), DisplaySettingsSize);
-    return bytes ? DecodeDisplaySettings(*bytes) : DisplaySettings{};
+    return ReadFixedRecord<DisplaySettings, DisplaySettingsSize>(folder, DisplaySettingsFileName);
 }
 
 bool WriteDisplaySettings(const GameFolder& folder, const DisplaySettings& settings) {
-    return ReplaceFileHead(folder.Path(DisplaySettingsFileName), EncodeDisplaySettings(settings));
+    return WriteFixedRecord<DisplaySettings, DisplaySettingsSize>(folder, DisplaySettingsFileName, settings);
 }
 
 } // namespace thornmere

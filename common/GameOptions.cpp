@@ -1,27 +1,19 @@
 #include "GameOptions.h"
 
-#include <algorithm>
+#include "FixedRecord.h"
 
 namespace thornmere {
 
 GameOptions DecodeGameOptions(std::span<const uint8_t> bytes) {
-    GameOptions options;
-    LeReader in(bytes.first(std::min(bytes.size(), GameOptionsSize)));
-    GameOptions::Fields(in, options); // past the end the reader gives zeros, as the record wants
-    return options;
+    return DecodeFixedRecord<GameOptions, GameOptionsSize>(bytes);
 }
 
 std::array<uint8_t, GameOptionsSize> EncodeGameOptions(const GameOptions& options) {
-    LeWriter out;
-    GameOptions::Fields(out, options);
-    std::array<uint8_t, GameOptionsSize> bytes{};
-    std::copy(out.bytes().begin(), out.bytes().end(), bytes.begin());
-    return bytes;
+    return EncodeFixedRecord<GameOptions, GameOptionsSize>(options);
 }
 
 GameOptions ReadGameOptions(const GameFolder& folder) {
-    const auto bytes = ReadFileHead(folder.Path(GameOptionsFileName), GameOptionsSize);
-    return bytes ? DecodeGameOptions(*bytes) : GameOptions{};
+    return ReadFixedRecord<GameOptions, GameOptionsSize>(folder, GameOptionsFileName);
 }
 
 void SetFullVolumeWithoutSound(GameOptions& options) {
@@ -32,7 +24,7 @@ void SetFullVolumeWithoutSound(GameOptions& options) {
 }
 
 bool WriteGameOptions(const GameFolder& folder, const GameOptions& options) {
-    return ReplaceFileHead(folder.Path(GameOptionsFileName), EncodeGameOptions(options));
+    return WriteFixedRecord<GameOptions, GameOptionsSize>(folder, GameOptionsFileName, options);
 }
 
 } // namespace thornmere

@@ -3,6 +3,7 @@
 #include "army/ArmyDialogHost.h"
 #include "army/ArmyDialogParts.h"
 #include "army/SmithOrders.h"
+#include "core/DialogFrame.h"
 #include "core/DialogParts.h"
 #include "core/GameState.h"
 
@@ -10,30 +11,22 @@ namespace thornmere {
 
 namespace {
 
-using K = ControlKind;
-
 constexpr QSizeF kDesign(6000, 3012);
 
 constexpr ControlRow Rows[] = {
-    {.name = "FrmTitleLbl",
-     .kind = K::VarnLabel,
-     .left = 960,
-     .top = 180,
-     .width = 3480,
-     .height = 360,
-     .text = {3, 4}},
-    {.name = "BowLbl", .kind = K::VarnLabel, .left = 1320, .top = 876, .width = 960, .height = 240},
-    {.name = "ClubLbl", .kind = K::VarnLabel, .left = 1320, .top = 1236, .width = 960, .height = 240},
-    {.name = "SwordLbl", .kind = K::VarnLabel, .left = 1320, .top = 1596, .width = 960, .height = 240},
-    {.name = "PlateLbl", .kind = K::VarnLabel, .left = 1320, .top = 1956, .width = 960, .height = 240},
-    {.name = "HelebardLbl", .kind = K::VarnLabel, .left = 2760, .top = 876, .width = 960, .height = 240},
-    {.name = "TwoHandLbl", .kind = K::VarnLabel, .left = 2760, .top = 1236, .width = 960, .height = 240},
-    {.name = "MaceLbl", .kind = K::VarnLabel, .left = 2760, .top = 1596, .width = 960, .height = 240},
-    {.name = "ChainMailLbl", .kind = K::VarnLabel, .left = 2760, .top = 1956, .width = 960, .height = 240},
-    {.name = "PikeLbl", .kind = K::VarnLabel, .left = 4140, .top = 876, .width = 960, .height = 240},
-    {.name = "CrossLbl", .kind = K::VarnLabel, .left = 4140, .top = 1236, .width = 960, .height = 240},
-    {.name = "ShieldLbl", .kind = K::VarnLabel, .left = 4140, .top = 1596, .width = 960, .height = 240},
-    {.name = "OkAniBtn", .kind = K::AniPushButton, .left = 5040, .top = 2400, .width = 276, .height = 276},
+    frame::Label("FrmTitleLbl", 80, 15, 290, 30, {3, 4}),
+    frame::Label("BowLbl", 110, 73, 80, 20),
+    frame::Label("ClubLbl", 110, 103, 80, 20),
+    frame::Label("SwordLbl", 110, 133, 80, 20),
+    frame::Label("PlateLbl", 110, 163, 80, 20),
+    frame::Label("HelebardLbl", 230, 73, 80, 20),
+    frame::Label("TwoHandLbl", 230, 103, 80, 20),
+    frame::Label("MaceLbl", 230, 133, 80, 20),
+    frame::Label("ChainMailLbl", 230, 163, 80, 20),
+    frame::Label("PikeLbl", 345, 73, 80, 20),
+    frame::Label("CrossLbl", 345, 103, 80, 20),
+    frame::Label("ShieldLbl", 345, 133, 80, 20),
+    frame::OkRow(420, 200),
 };
 
 constexpr DrawnPiece kPieces[] = {{"Picture1", 0, 367, 341, 131, 62, 57}};

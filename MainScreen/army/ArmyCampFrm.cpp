@@ -8,6 +8,7 @@
 #include "army/ArmyDialogParts.h"
 #include "army/Recruiting.h"
 #include "army/UnitCatalogue.h"
+#include "core/DialogFrame.h"
 #include "core/DialogParts.h"
 #include "core/GameState.h"
 #include "core/TextWriters.h"
@@ -20,26 +21,17 @@ namespace thornmere {
 
 namespace {
 
-constexpr double T = 12; // twips to a pixel of the design
-
 using K = ControlKind;
 
 constexpr QSizeF kDesign(6000, 6000);
 
+// A count of the camp's, "0" until it is filled in.
 constexpr ControlRow Count(std::string_view name, int x, int y) {
-    return {.name = name,
-            .kind = K::VarnLabel,
-            .left = x * T,
-            .top = y * T,
-            .width = 40 * T,
-            .height = 20 * T,
-            .caption = "0"};
+    return frame::Captioned(frame::Label(name, x, y, 40, 20), "0");
 }
-constexpr ControlRow Text(std::string_view name, int x, int y, int w, int h) {
-    return {.name = name, .kind = K::VarnLabel, .left = x * T, .top = y * T, .width = w * T, .height = h * T};
-}
+// An action's picture along the foot.
 constexpr ControlRow Action(std::string_view name, int x) {
-    return {.name = name, .kind = K::Image, .left = x * T, .top = 430 * T, .width = 40 * T, .height = 40 * T};
+    return PixelRow(name, K::Image, x, 430, 40, 40);
 }
 
 // The unit counts in the order of the records, over the two count strips.
@@ -48,17 +40,12 @@ constexpr std::string_view kCountLabels[] = {
     "HCavalryLbl", "ChampionLbl", "TemplarLbl", "PaladinLbl",  "LongBowLbl",    "WarlordLbl", "EnginerLbl"};
 
 constexpr ControlRow Rows[] = {
-    Text("FrmTitleLbl", 136, 15, 240, 30),
-    Text("ArmyNameLbl", 140, 66, 220, 40),
-    Text("RegrutedLbl", 180, 115, 80, 20),
-    Text("MoralLbl", 180, 145, 80, 20),
-    Text("WalkLbl", 180, 175, 80, 20),
-    {.name = "ArmyLst",
-     .kind = K::VarnListBox,
-     .left = 277 * T,
-     .top = 130 * T,
-     .width = 165 * T,
-     .height = 54 * T},
+    frame::Label("FrmTitleLbl", 136, 15, 240, 30),
+    frame::Label("ArmyNameLbl", 140, 66, 220, 40),
+    frame::Label("RegrutedLbl", 180, 115, 80, 20),
+    frame::Label("MoralLbl", 180, 145, 80, 20),
+    frame::Label("WalkLbl", 180, 175, 80, 20),
+    PixelRow("ArmyLst", K::VarnListBox, 277, 130, 165, 54),
     Count("MonkLbl", 45, 285),
     Count("ArcherLbl", 91, 285),
     Count("ClubManLbl", 137, 285),
@@ -81,33 +68,10 @@ constexpr ControlRow Rows[] = {
     Action("DisbandBtn", 60),
     Action("SplitBtn", 110),
     Action("CombineBtn", 160),
-    {.name = "OkAnibtn2",
-     .kind = K::AniPushButton,
-     .left = 220 * T,
-     .top = 440 * T,
-     .width = 23 * T,
-     .height = 23 * T,
-     .visible = false},
-    {.name = "NoAniBtn",
-     .kind = K::AniPushButton,
-     .left = 248 * T,
-     .top = 440 * T,
-     .width = 23 * T,
-     .height = 23 * T,
-     .visible = false},
-    {.name = "OkAniBtn",
-     .kind = K::AniPushButton,
-     .left = 425 * T,
-     .top = 445 * T,
-     .width = 23 * T,
-     .height = 23 * T},
-    {.name = "Helper",
-     .kind = K::VarnLabel,
-     .left = 60 * T,
-     .top = 472 * T,
-     .width = 350 * T,
-     .height = 24 * T,
-     .visible = false},
+    frame::Hidden(frame::Button("OkAnibtn2", 220, 440)),
+    frame::Hidden(frame::Button("NoAniBtn", 248, 440)),
+    frame::Button("OkAniBtn", 425, 445),
+    frame::Hidden(frame::Label("Helper", 60, 472, 350, 24)),
 };
 
 constexpr DrawnPiece kPieces[] = {
@@ -179,11 +143,8 @@ void ArmyCampFrm::mouseMoveEvent(QMouseEvent* event) {
 void ArmyCampFrm::ShowActionPictures(int hovered) {
     for (int i = 0; i < 3; ++i) {
         const std::string name = std::string(kActions[i].Picture) + (i == hovered ? "2" : "1");
-        if (auto* image = controls_.Get<ImageControl>(kActions[i].Image)) {
-            const QImage picture = host_.HostPicture(name);
-            image->SetPicture(
-                picture.isNull() ? PlaceholderPicture(QString::fromStdString(name), QSize(40, 40)) : picture);
-        }
+        if (auto* image = controls_.Get<ImageControl>(kActions[i].Image))
+            image->SetPicture(HostPictureOr(host_, name, QSize(40, 40)));
     }
 }
 

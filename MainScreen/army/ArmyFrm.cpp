@@ -10,6 +10,7 @@
 #include "VarnControls.h"
 #include "army/ArmyDialogHost.h"
 #include "army/ArmyDialogParts.h"
+#include "core/DialogFrame.h"
 #include "core/DialogParts.h"
 #include "core/GameState.h"
 #include "core/TutorialHooks.h"
@@ -47,24 +48,12 @@ constexpr UnitType kButtonOrder[] = {
     UnitType::Paladin, UnitType::Enginer, UnitType::LongBow,  UnitType::Warlord};
 
 constexpr ControlRow UnitButton(int index, std::string_view name) {
-    return {.name = name,
-            .kind = K::Image,
-            .left = ButtonLeft(index) * T,
-            .top = ButtonTop(index) * T,
-            .width = 47 * T,
-            .height = 68 * T,
-            .container = "Picture1"};
+    return PixelRow(name, K::Image, ButtonLeft(index), ButtonTop(index), 47, 68, "Picture1");
 }
 
-constexpr ControlRow Label(std::string_view name, int x, int y, int w, int h,
-                           std::string_view caption = "0") {
-    return {.name = name,
-            .kind = K::VarnLabel,
-            .left = x * T,
-            .top = y * T,
-            .width = w * T,
-            .height = h * T,
-            .caption = caption};
+// A number of the dialog's, "0" until it is filled in.
+constexpr ControlRow Count(std::string_view name, int x, int y, int w, int h) {
+    return frame::Captioned(frame::Label(name, x, y, w, h), "0");
 }
 
 // The four equipment columns of the needed and stock rows.
@@ -74,19 +63,8 @@ constexpr std::string_view kNeededLabels[] = {"WeaponNeededLbl", "ShieldNeededLb
 constexpr std::string_view kStockLabels[] = {"WeaponLbl", "ShieldLbl", "ChainMailLbl", "PlateLbl"};
 
 constexpr ControlRow Rows[] = {
-    {.name = "FrmTitleLbl",
-     .kind = K::VarnLabel,
-     .left = 250 * T,
-     .top = 15 * T,
-     .width = 300 * T,
-     .height = 30 * T,
-     .text = {3, 4}},
-    {.name = "Picture1",
-     .kind = K::PictureBox,
-     .left = 30 * T,
-     .top = 70 * T,
-     .width = 180 * T,
-     .height = 400 * T},
+    frame::Label("FrmTitleLbl", 250, 15, 300, 30, {3, 4}),
+    PixelRow("Picture1", K::PictureBox, 30, 70, 180, 400),
     UnitButton(0, "MonkBtn"),
     UnitButton(1, "ArcherBtn"),
     UnitButton(2, "MacemanBtn"),
@@ -101,133 +79,43 @@ constexpr ControlRow Rows[] = {
     UnitButton(11, "EnginerBtn"),
     UnitButton(12, "LongBowBtn"),
     UnitButton(13, "WarlordBtn"),
-    {.name = "SoldierPortrait",
-     .kind = K::Image,
-     .left = 230 * T,
-     .top = 70 * T,
-     .width = 120 * T,
-     .height = 150 * T},
-    Label("SoldierNameLbl", 360, 70, 200, 30, ""),
-    {.name = "Picture3",
-     .kind = K::PictureBox,
-     .left = 360 * T,
-     .top = 105 * T,
-     .width = 400 * T,
-     .height = 90 * T},
-    {.name = "TextControl1",
-     .kind = K::VarnLabel,
-     .left = 5 * T,
-     .top = 5 * T,
-     .width = 390 * T,
-     .height = 600 * T,
-     .container = "Picture3"},
-    {.name = "CUpAniBtn",
-     .kind = K::AniPushButton,
-     .left = 765 * T,
-     .top = 105 * T,
-     .width = 18 * T,
-     .height = 18 * T},
-    {.name = "CDownAniBtn",
-     .kind = K::AniPushButton,
-     .left = 765 * T,
-     .top = 175 * T,
-     .width = 18 * T,
-     .height = 18 * T},
-    Label("AttackLbl", 240, 235, 60, 20),
-    Label("DefenceLbl", 300, 235, 60, 20),
-    Label("SpeedLbl", 360, 235, 60, 20),
-    {.name = "WeaponImg",
-     .kind = K::Image,
-     .left = 490 * T,
-     .top = 213 * T,
-     .width = 48 * T,
-     .height = 48 * T},
-    Label("WeaponNeededLbl", 548, 230, 48, 20),
-    Label("ShieldNeededLbl", 598, 230, 48, 20),
-    Label("chainMailNeededLbl", 648, 230, 48, 20),
-    Label("PlateNeededLbl", 698, 230, 48, 20),
-    {.name = "WeaponImg2",
-     .kind = K::Image,
-     .left = 490 * T,
-     .top = 282 * T,
-     .width = 48 * T,
-     .height = 48 * T},
-    Label("WeaponLbl", 548, 300, 48, 20),
-    Label("ShieldLbl", 598, 300, 48, 20),
-    Label("ChainMailLbl", 648, 300, 48, 20),
-    Label("PlateLbl", 698, 300, 48, 20),
-    Label("ArmyNameLbl", 240, 370, 240, 30, ""),
-    Label("RaisedLbl", 240, 410, 80, 24),
-    Label("TotalLbl", 340, 410, 80, 24),
-    {.name = "UpAniBtn",
-     .kind = K::AniPushButton,
-     .left = 440 * T,
-     .top = 410 * T,
-     .width = 23 * T,
-     .height = 23 * T},
-    {.name = "DownAniBtn",
-     .kind = K::AniPushButton,
-     .left = 466 * T,
-     .top = 410 * T,
-     .width = 23 * T,
-     .height = 23 * T},
-    {.name = "StatusBar",
-     .kind = K::Image,
-     .left = 240 * T,
-     .top = 445 * T,
-     .width = 100 * T,
-     .height = 12 * T},
-    {.name = "ReadyLbl",
-     .kind = K::VarnLabel,
-     .left = 350 * T,
-     .top = 440 * T,
-     .width = 150 * T,
-     .height = 24 * T,
-     .text = {3, 7},
-     .visible = false},
-    Label("Helper", 240, 480, 400, 40, ""),
-    {.name = "ArmouryBtn",
-     .kind = K::Image,
-     .left = 30 * T,
-     .top = 480 * T,
-     .width = 40 * T,
-     .height = 40 * T},
-    {.name = "OkAniBtn",
-     .kind = K::AniPushButton,
-     .left = 700 * T,
-     .top = 500 * T,
-     .width = 23 * T,
-     .height = 23 * T},
-    {.name = "NoAniBtn",
-     .kind = K::AniPushButton,
-     .left = 730 * T,
-     .top = 500 * T,
-     .width = 23 * T,
-     .height = 23 * T},
-    {.name = "CandleAnimSprite",
-     .kind = K::Image,
-     .left = 620 * T,
-     .top = 400 * T,
-     .width = 40 * T,
-     .height = 80 * T},
+    PixelRow("SoldierPortrait", K::Image, 230, 70, 120, 150),
+    frame::Label("SoldierNameLbl", 360, 70, 200, 30),
+    PixelRow("Picture3", K::PictureBox, 360, 105, 400, 90),
+    PixelRow("TextControl1", K::VarnLabel, 5, 5, 390, 600, "Picture3"),
+    PixelRow("CUpAniBtn", K::AniPushButton, 765, 105, 18, 18),
+    PixelRow("CDownAniBtn", K::AniPushButton, 765, 175, 18, 18),
+    Count("AttackLbl", 240, 235, 60, 20),
+    Count("DefenceLbl", 300, 235, 60, 20),
+    Count("SpeedLbl", 360, 235, 60, 20),
+    PixelRow("WeaponImg", K::Image, 490, 213, 48, 48),
+    Count("WeaponNeededLbl", 548, 230, 48, 20),
+    Count("ShieldNeededLbl", 598, 230, 48, 20),
+    Count("chainMailNeededLbl", 648, 230, 48, 20),
+    Count("PlateNeededLbl", 698, 230, 48, 20),
+    PixelRow("WeaponImg2", K::Image, 490, 282, 48, 48),
+    Count("WeaponLbl", 548, 300, 48, 20),
+    Count("ShieldLbl", 598, 300, 48, 20),
+    Count("ChainMailLbl", 648, 300, 48, 20),
+    Count("PlateLbl", 698, 300, 48, 20),
+    frame::Label("ArmyNameLbl", 240, 370, 240, 30),
+    Count("RaisedLbl", 240, 410, 80, 24),
+    Count("TotalLbl", 340, 410, 80, 24),
+    frame::Button("UpAniBtn", 440, 410),
+    frame::Button("DownAniBtn", 466, 410),
+    PixelRow("StatusBar", K::Image, 240, 445, 100, 12),
+    frame::Hidden(frame::Label("ReadyLbl", 350, 440, 150, 24, {3, 7})),
+    frame::Label("Helper", 240, 480, 400, 40),
+    PixelRow("ArmouryBtn", K::Image, 30, 480, 40, 40),
+    frame::Button("OkAniBtn", 700, 500),
+    frame::Button("NoAniBtn", 730, 500),
+    PixelRow("CandleAnimSprite", K::Image, 620, 400, 40, 80),
     // Invisible hover areas over the statistics, the needed row and the stock row.
-    {.name = "Image2", .kind = K::Image, .left = 240 * T, .top = 230 * T, .width = 180 * T, .height = 30 * T},
-    {.name = "Image3", .kind = K::Image, .left = 490 * T, .top = 213 * T, .width = 256 * T, .height = 60 * T},
-    {.name = "Image4", .kind = K::Image, .left = 490 * T, .top = 282 * T, .width = 256 * T, .height = 69 * T},
-    {.name = "tutLbl",
-     .kind = K::VarnLabel,
-     .left = 240 * T,
-     .top = 520 * T,
-     .width = 400 * T,
-     .height = 30 * T,
-     .visible = false},
-    {.name = "TutArrow",
-     .kind = K::PictureBox,
-     .left = 0,
-     .top = 0,
-     .width = 40 * T,
-     .height = 40 * T,
-     .visible = false},
+    PixelRow("Image2", K::Image, 240, 230, 180, 30),
+    PixelRow("Image3", K::Image, 490, 213, 256, 60),
+    PixelRow("Image4", K::Image, 490, 282, 256, 69),
+    frame::Hidden(frame::Label("tutLbl", 240, 520, 400, 30)),
+    PixelRow("TutArrow", K::PictureBox, 0, 0, 40, 40, {}, false),
 };
 
 std::string_view ButtonOf(UnitType type) {
@@ -235,8 +123,7 @@ std::string_view ButtonOf(UnitType type) {
 }
 
 QImage Patch(const RealmDialogHost& host, int y) {
-    QImage strip = host.HostPicture("AlphaSelectors");
-    return strip.isNull() ? PlaceholderPicture("AlphaSelectors", QSize(30, y + 30)) : strip;
+    return HostPictureOr(host, "AlphaSelectors", QSize(30, y + 30));
 }
 
 // The dialog's pixels for a design length (the dialog grows by 1.25 as it loads when ScaleForms is set).
@@ -335,8 +222,7 @@ void ArmyFrm::Form_Load() {
     controls_ = BuildDialog(*this, Rows, state_, kDesign);
     Surface().SetPicture(GraphicsPicture(state_, "graphic_army.vx", size()));
     auto* panel = controls_.Get<PictureBox>("Picture1");
-    QImage units = host_.PackPicture("soldierlstres");
-    panel->Surface().SetPicture(units.isNull() ? PlaceholderPicture("soldierlstres", panel->size()) : units);
+    panel->Surface().SetPicture(PackPictureOr(host_, "soldierlstres", panel->size()));
     setMouseTracking(true);
     for (UnitType type : kButtonOrder) {
         // A disabled unit button takes no clicks and shows no hover.

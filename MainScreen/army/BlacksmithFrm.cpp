@@ -290,11 +290,7 @@ void BlacksmithFrm::ItemBtn_Click(uint8_t item) {
     const SmithItemRow& row = SmithItemOf(item);
     SetShown(controls_, "ScrollPic", true);
     if (auto* picture = controls_.Get<PictureBox>("Picture1")) {
-        const QImage still = host_.PackPicture(row.Still);
-        picture->Surface().SetPicture(
-            still.isNull()
-                ? PlaceholderPicture(QString::fromUtf8(row.Still.data(), row.Still.size()), picture->size())
-                : still);
+        picture->Surface().SetPicture(PackPictureOr(host_, row.Still, picture->size()));
         picture->update();
     }
     SetNumber(controls_, "WoodCostLbl", model_.WoodCost);
@@ -313,8 +309,7 @@ void BlacksmithFrm::ItemBtn_MouseMove(uint8_t item) {
     QWidget* button = controls_.Find(SmithItemOf(item).Button);
     if (button == nullptr || !button->isEnabled() || HighlightShown.isTrue()) return;
     HighlightShown = Bool16::True();
-    QImage strip = host_.HostPicture("AlphaSelectors");
-    if (strip.isNull()) strip = PlaceholderPicture("AlphaSelectors", QSize(39, 77));
+    const QImage strip = HostPictureOr(host_, "AlphaSelectors", QSize(39, 77));
     AlphaBlend(Surface().Image(), QRect(button->x() - 6, button->y() - 2, 39, 31), strip,
                QRect(0, 46, 39, 31), 70);
     update();

@@ -4,6 +4,7 @@
 #include "SoundRoutines.h"
 #include "VarnControls.h"
 #include "battle/BattleDialogHost.h"
+#include "core/DialogFrame.h"
 #include "core/DialogParts.h"
 #include "core/GameState.h"
 #include "economy/RealmDialogHost.h"
@@ -14,59 +15,41 @@ namespace thornmere {
 
 namespace {
 
-constexpr int T = 12; // twips to a pixel of the design
-
 using K = ControlKind;
 
-constexpr ControlRow Label(std::string_view name, double x, double y, double w, double h,
-                           TextEntry text = {}) {
-    return ControlRow{.name = name,
-                      .kind = K::VarnLabel,
-                      .left = x * T,
-                      .top = y * T,
-                      .width = w * T,
-                      .height = h * T,
-                      .text = text};
-}
-
-// The 6000 x 6000 twips dialog; positions in design pixels (x T). The army panel stands in the frames beside
+// The 6000 x 6000 twips dialog; positions in design pixels. The army panel stands in the frames beside
 // the portrait, the unit counts over the strip of unit pictures, the plunder in the band below it and the two
 // losses in the two small frames at the foot.
 constexpr ControlRow Rows[] = {
-    Label("FrmTitleLbl", 80, 15, 340, 30, {3, 74}),
-    Label("ArmyNameLbl", 146, 70, 208, 24),
-    Label("RegrutedLbl", 176, 116, 72, 18),
-    Label("MoralLbl", 176, 146, 72, 18),
-    Label("WalkLbl", 176, 176, 72, 18),
-    {.name = "Image1", .kind = K::Image, .left = 39 * T, .top = 216 * T, .width = 421 * T, .height = 80 * T},
-    Label("EnginerLbl", 41, 298, 28, 16),
-    Label("MonkLbl", 71, 298, 28, 16),
-    Label("ArcherLbl", 101, 298, 28, 16),
-    Label("ClubManLbl", 131, 298, 28, 16),
-    Label("SwordManLbl", 161, 298, 28, 16),
-    Label("HelebarderLbl", 191, 298, 28, 16),
-    Label("TwoHandLbl", 221, 298, 28, 16),
-    Label("CavalryLbl", 251, 298, 28, 16),
-    Label("HCavalryLbl", 281, 298, 28, 16),
-    Label("ChampionLbl", 311, 298, 28, 16),
-    Label("TemplarLbl", 341, 298, 28, 16),
-    Label("PaladinLbl", 371, 298, 28, 16),
-    Label("LongBowLbl", 401, 298, 28, 16),
-    Label("WarlordLbl", 431, 298, 28, 16),
-    Label("PlunderLbl1", 50, 350, 60, 18),
-    Label("PlunderLbl2", 135, 350, 60, 18),
-    Label("PlunderLbl3", 220, 350, 60, 18),
-    Label("PlunderLbl4", 305, 350, 60, 18),
-    Label("PlunderLbl5", 390, 350, 60, 18),
-    Label("VARN_Label2", 40, 405, 220, 22, {3, 76}),
-    Label("WeDeathLbl", 275, 395, 56, 18),
-    Label("EnemyDeathLbl", 275, 432, 56, 18),
-    {.name = "OkAniBtn",
-     .kind = K::AniPushButton,
-     .left = 440 * T,
-     .top = 455 * T,
-     .width = 23 * T,
-     .height = 23 * T},
+    frame::TitleRow({3, 74}),
+    frame::Label("ArmyNameLbl", 146, 70, 208, 24),
+    frame::Label("RegrutedLbl", 176, 116, 72, 18),
+    frame::Label("MoralLbl", 176, 146, 72, 18),
+    frame::Label("WalkLbl", 176, 176, 72, 18),
+    PixelRow("Image1", K::Image, 39, 216, 421, 80),
+    frame::Label("EnginerLbl", 41, 298, 28, 16),
+    frame::Label("MonkLbl", 71, 298, 28, 16),
+    frame::Label("ArcherLbl", 101, 298, 28, 16),
+    frame::Label("ClubManLbl", 131, 298, 28, 16),
+    frame::Label("SwordManLbl", 161, 298, 28, 16),
+    frame::Label("HelebarderLbl", 191, 298, 28, 16),
+    frame::Label("TwoHandLbl", 221, 298, 28, 16),
+    frame::Label("CavalryLbl", 251, 298, 28, 16),
+    frame::Label("HCavalryLbl", 281, 298, 28, 16),
+    frame::Label("ChampionLbl", 311, 298, 28, 16),
+    frame::Label("TemplarLbl", 341, 298, 28, 16),
+    frame::Label("PaladinLbl", 371, 298, 28, 16),
+    frame::Label("LongBowLbl", 401, 298, 28, 16),
+    frame::Label("WarlordLbl", 431, 298, 28, 16),
+    frame::Label("PlunderLbl1", 50, 350, 60, 18),
+    frame::Label("PlunderLbl2", 135, 350, 60, 18),
+    frame::Label("PlunderLbl3", 220, 350, 60, 18),
+    frame::Label("PlunderLbl4", 305, 350, 60, 18),
+    frame::Label("PlunderLbl5", 390, 350, 60, 18),
+    frame::Label("VARN_Label2", 40, 405, 220, 22, {3, 76}),
+    frame::Label("WeDeathLbl", 275, 395, 56, 18),
+    frame::Label("EnemyDeathLbl", 275, 432, 56, 18),
+    frame::OkRow(440, 455),
 };
 
 constexpr QSizeF kDesign{6000, 6000};
@@ -161,7 +144,7 @@ void ResultsFrm::ShowArmyPanel() {
     SetCaption(controls_, "RegrutedLbl", Number(panel.Men));
     SetCaption(controls_, "MoralLbl", Number(panel.Morale));
     if (panel.WalkCaption) {
-        if (auto* walk = controls_.Get<VarnLabel>("WalkLbl")) ShowText(state_, *walk, 4, 139);
+        ShowEntry(state_, controls_, "WalkLbl", 4, 139);
     }
     if (panel.WalkCaption && panel.NoMovesLeft && state_.GameOptions.ShowStatusIcons.isTrue())
         battleHost_.ShowNoMovesIcon(state_.SelectedArmy);

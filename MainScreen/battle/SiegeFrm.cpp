@@ -1,6 +1,5 @@
 #include "battle/SiegeFrm.h"
 
-#include "AniPushButton.h"
 #include "battle/BattleConsequences.h"
 #include "battle/BattleDialogHost.h"
 #include "core/DialogFrame.h"
@@ -15,47 +14,16 @@ namespace thornmere {
 
 namespace {
 
-using frame::K;
-using frame::T;
-
-// The 6000 x 3012 twips dialog; positions in design pixels (x T). The two figures stand in their frames.
+// Positions in design pixels. The two figures stand in their frames.
 constexpr ControlRow Rows[] = {
     frame::TitleRow({3, 80}),
-    {.name = "VARN_Label1",
-     .kind = K::VarnLabel,
-     .left = 40 * T,
-     .top = 45 * T,
-     .width = 240 * T,
-     .height = 30 * T,
-     .text = {3, 81}},
-    {.name = "RegrutedLbl",
-     .kind = K::VarnLabel,
-     .left = 120 * T,
-     .top = 86 * T,
-     .width = 72 * T,
-     .height = 18 * T},
-    {.name = "SeasonLbl",
-     .kind = K::VarnLabel,
-     .left = 120 * T,
-     .top = 116 * T,
-     .width = 72 * T,
-     .height = 18 * T},
-    {.name = "Okanibtn2",
-     .kind = K::AniPushButton,
-     .left = 380 * T,
-     .top = 215 * T,
-     .width = 23 * T,
-     .height = 23 * T},
-    {.name = "Okanibtn3",
-     .kind = K::AniPushButton,
-     .left = 410 * T,
-     .top = 215 * T,
-     .width = 23 * T,
-     .height = 23 * T},
+    frame::Label("VARN_Label1", 40, 45, 240, 30, {3, 81}),
+    frame::Label("RegrutedLbl", 120, 86, 72, 18),
+    frame::Label("SeasonLbl", 120, 116, 72, 18),
+    frame::Button("Okanibtn2", 380, 215),
+    frame::Button("Okanibtn3", 410, 215),
     frame::OkRow(440, 215),
 };
-
-constexpr QSizeF kDesign{6000, 3012};
 
 constexpr DrawnPiece kPieces[] = {
     {"Picture2", 0, 403, 112, 147, 290, 65},
@@ -69,15 +37,10 @@ SiegeFrm::SiegeFrm(GameState& state, RealmDialogHost& dialogs, BattleDialogHost&
     : FramedDialog("SiegeFrm", parent), state_(state), dialogs_(dialogs), battleHost_(battleHost) {
     Form_Load();
     connect(this, &GameWindow::Activated, this, &SiegeFrm::Form_Activate);
-    for (const char* name : {"OkAniBtn", "Okanibtn2", "Okanibtn3"}) {
-        auto* button = controls_.Get<AniPushButton>(name);
-        connect(button, &AniPushButton::MouseDown, this, [this] { PlayButtonClick(dialogs_, state_); });
-    }
-    connect(controls_.Get<AniPushButton>("OkAniBtn"), &AniPushButton::Click, this, &SiegeFrm::OkAniBtn_Click);
-    connect(controls_.Get<AniPushButton>("Okanibtn2"), &AniPushButton::Click, this,
-            &SiegeFrm::Okanibtn2_Click);
-    connect(controls_.Get<AniPushButton>("Okanibtn3"), &AniPushButton::Click, this,
-            &SiegeFrm::Okanibtn3_Click);
+    ConnectButtons(*this, dialogs_, state_, controls_,
+                   {{"OkAniBtn", [this] { OkAniBtn_Click(); }},
+                    {"Okanibtn2", [this] { Okanibtn2_Click(); }},
+                    {"Okanibtn3", [this] { Okanibtn3_Click(); }}});
 }
 
 // Unloading ends the siege dialog's mode, however the dialog closed.
@@ -86,7 +49,7 @@ SiegeFrm::~SiegeFrm() {
 }
 
 void SiegeFrm::Form_Load() {
-    controls_ = LoadFrame(state_, dialogs_, {Rows, kDesign, "BoxNormalRes", kPieces});
+    controls_ = LoadFrame(state_, dialogs_, NormalBox(Rows, kPieces));
     const SiegeFigures figures = ReadSiegeFigures(state_, state_.SiegeTarget, battleHost_.Sieges());
     if (!figures.Shown) return;
     if (figures.HasEngineers) SetCaption(controls_, "RegrutedLbl", QString::number(figures.Engineers));

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <span>
 #include <string_view>
 
@@ -44,6 +45,10 @@ QImage PictureOr(QImage picture, std::string_view name, QSize size);
 // The host's picture by its control name ("BoxNormalRes", "Picture4"), or its placeholder.
 template <class Host> QImage HostPictureOr(const Host& host, std::string_view name, QSize size) {
     return PictureOr(host.HostPicture(name), name, size);
+}
+// The host's picture of the pack ("soldierlstres"), or its placeholder.
+template <class Host> QImage PackPictureOr(const Host& host, std::string_view name, QSize size) {
+    return PictureOr(host.PackPicture(name), name, size);
 }
 
 // A piece of a picture host strip copied onto a dialog with magenta left out: the source rectangle at its
@@ -105,6 +110,22 @@ enum class ControlEvent : uint8_t { Click, Press, Release, Hover };
 // Connects an event of a push button, an image or a label (whatever the control is) to an action.
 void OnEvent(QObject& context, const WindowControls& controls, std::string_view name, ControlEvent event,
              const std::function<void()>& action);
+
+// A button of a dialog and what its click does (nothing but the click's sound when empty).
+struct DialogButton {
+    std::string_view name;
+    std::function<void()> click;
+};
+// Each button clicks through the host as it is pressed and runs its action when clicked.
+template <class Host>
+void ConnectButtons(QObject& context, Host& host, const GameState& state, const WindowControls& controls,
+                    std::initializer_list<DialogButton> buttons) {
+    for (const DialogButton& button : buttons) {
+        OnEvent(context, controls, button.name, ControlEvent::Press,
+                [&host, &state] { PlayButtonClick(host, state); });
+        if (button.click) OnEvent(context, controls, button.name, ControlEvent::Click, button.click);
+    }
+}
 
 // The pixels per inch the forms are laid out for: 96 when ScaleForms is set, else the design's 120.
 int FormPixelsPerInch(const GameState& state);

@@ -2,6 +2,7 @@
 
 #include "AniPushButton.h"
 #include "Blitting.h"
+#include "core/DialogFrame.h"
 #include "core/DialogParts.h"
 #include "core/GameState.h"
 #include "dialogs/DialogHost.h"
@@ -11,26 +12,9 @@ namespace thornmere {
 namespace {
 
 constexpr ControlRow Rows[] = {
-    {.name = "FrmTitleLbl",
-     .kind = ControlKind::VarnLabel,
-     .left = 1020,
-     .top = 600,
-     .width = 2700,
-     .height = 360,
-     .text = {3, 0}},
-    {.name = "VARN_Label1",
-     .kind = ControlKind::VarnLabel,
-     .left = 1020,
-     .top = 1200,
-     .width = 2700,
-     .height = 3000,
-     .text = {3, 1}},
-    {.name = "OkAniBtn",
-     .kind = ControlKind::AniPushButton,
-     .left = 5400,
-     .top = 4260,
-     .width = 276,
-     .height = 276},
+    frame::Label("FrmTitleLbl", 85, 50, 225, 30, {3, 0}),
+    frame::Label("VARN_Label1", 85, 100, 225, 250, {3, 1}),
+    frame::OkRow(450, 355),
 };
 
 constexpr QSizeF kDesign{6612, 5136};

@@ -103,10 +103,10 @@ void AboutMapFrm::Form_Load(QSize mapSurface) {
 }
 
 void AboutMapFrm::Form_Activate() {
-    ShowText(state_, *controls_.Get<VarnLabel>("FrmTitleLbl"), 3, 2);
-    ShowText(state_, *controls_.Get<VarnLabel>("VARN_Label1"), 3, 3);
+    ShowEntry(state_, controls_, "FrmTitleLbl", 3, 2);
+    ShowEntry(state_, controls_, "VARN_Label1", 3, 3);
     // The tutorial's box has no map name line.
-    if (countyName_ != 0) ShowText(state_, *controls_.Get<VarnLabel>("Label4"), 5, countyName_);
+    if (countyName_ != 0) ShowEntry(state_, controls_, "Label4", 5, countyName_);
     update();
 }
 

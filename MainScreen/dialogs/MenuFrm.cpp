@@ -456,8 +456,7 @@ void MenuFrm::ItemHover(QWidget& item) {
         select->show();
         select->stackUnder(box);
         for (const MenuOptionRow& row : MenuOptionRows())
-            if (name == row.Name.data())
-                ShowText(state_, *controls_.Get<VarnLabel>("HelperLbl"), 1, row.Hint);
+            if (name == row.Name.data()) ShowEntry(state_, controls_, "HelperLbl", 1, row.Hint);
         return;
     }
     const bool tab = name == "MenuLbl" || name == "OptionsLbl" || name == "MoreOptionsLbl";

@@ -1,62 +1,34 @@
 #include "dialogs/MessagesFrm.h"
 
-#include "AniPushButton.h"
 #include "Blitting.h"
 #include "CheckControls.h"
 #include "PictureControls.h"
 #include "VarnControls.h"
+#include "core/DialogFrame.h"
 #include "core/DialogParts.h"
 #include "core/GameState.h"
 #include "core/MessageLog.h"
 #include "dialogs/DialogHost.h"
 
-#include <array>
 #include <string>
 
 namespace thornmere {
 
 namespace {
 
+using frame::K;
+
 // A slot of a list, in its box: it shows at left 8, top 1 (pixels) when it holds the current message.
 constexpr ControlRow MessageSlot(std::string_view name, std::string_view box) {
-    return ControlRow{.name = name,
-                      .kind = ControlKind::VarnLabel,
-                      .left = 96,
-                      .top = 12,
-                      .width = 3600,
-                      .height = 960,
-                      .container = box,
-                      .visible = false};
+    return frame::Hidden(PixelRow(name, K::VarnLabel, 8, 1, 300, 80, box));
 }
 
-// Twips of the 6000 x 6000 dialog.
+// Positions in design pixels of the 6000 x 6000 twips dialog.
 constexpr ControlRow Rows[] = {
-    {.name = "FrmTitleLbl",
-     .kind = ControlKind::VarnLabel,
-     .left = 960,
-     .top = 180,
-     .width = 3480,
-     .height = 360,
-     .text = {3, 56}},
-    {.name = "Label1",
-     .kind = ControlKind::VarnLabel,
-     .left = 924,
-     .top = 1140,
-     .width = 3480,
-     .height = 360,
-     .text = {4, 148}},
-    {.name = "VARN_Label2",
-     .kind = ControlKind::VarnLabel,
-     .left = 2760,
-     .top = 1140,
-     .width = 768,
-     .height = 360},
-    {.name = "Picture3",
-     .kind = ControlKind::PictureBox,
-     .left = 912,
-     .top = 1512,
-     .width = 3792,
-     .height = 984},
+    frame::Label("FrmTitleLbl", 80, 15, 290, 30, {3, 56}),
+    frame::Label("Label1", 77, 95, 290, 30, {4, 148}),
+    frame::Label("VARN_Label2", 230, 95, 64, 30),
+    PixelRow("Picture3", K::PictureBox, 76, 126, 316, 82),
     MessageSlot("MsgLbl(0)", "Picture3"),
     MessageSlot("MsgLbl(1)", "Picture3"),
     MessageSlot("MsgLbl(2)", "Picture3"),
@@ -65,43 +37,12 @@ constexpr ControlRow Rows[] = {
     MessageSlot("MsgLbl(5)", "Picture3"),
     MessageSlot("MsgLbl(6)", "Picture3"),
     MessageSlot("MsgLbl(7)", "Picture3"),
-    {.name = "Picture1",
-     .kind = ControlKind::PictureBox,
-     .left = 4692,
-     .top = 1500,
-     .width = 336,
-     .height = 996},
-    {.name = "CUpAniBtn",
-     .kind = ControlKind::AniPushButton,
-     .left = 4776,
-     .top = 1512,
-     .width = 216,
-     .height = 216},
-    {.name = "CDownAniBtn",
-     .kind = ControlKind::AniPushButton,
-     .left = 4788,
-     .top = 2268,
-     .width = 216,
-     .height = 216},
-    {.name = "Label2",
-     .kind = ControlKind::VarnLabel,
-     .left = 972,
-     .top = 2976,
-     .width = 3480,
-     .height = 360,
-     .text = {4, 149}},
-    {.name = "VARN_Label3",
-     .kind = ControlKind::VarnLabel,
-     .left = 2760,
-     .top = 2976,
-     .width = 768,
-     .height = 360},
-    {.name = "Picture2",
-     .kind = ControlKind::PictureBox,
-     .left = 912,
-     .top = 3360,
-     .width = 3792,
-     .height = 984},
+    PixelRow("Picture1", K::PictureBox, 391, 125, 28, 83),
+    PixelRow("CUpAniBtn", K::AniPushButton, 398, 126, 18, 18),
+    PixelRow("CDownAniBtn", K::AniPushButton, 399, 189, 18, 18),
+    frame::Label("Label2", 81, 248, 290, 30, {4, 149}),
+    frame::Label("VARN_Label3", 230, 248, 64, 30),
+    PixelRow("Picture2", K::PictureBox, 76, 280, 316, 82),
     MessageSlot("MsgLbl2(0)", "Picture2"),
     MessageSlot("MsgLbl2(1)", "Picture2"),
     MessageSlot("MsgLbl2(2)", "Picture2"),
@@ -110,43 +51,12 @@ constexpr ControlRow Rows[] = {
     MessageSlot("MsgLbl2(5)", "Picture2"),
     MessageSlot("MsgLbl2(6)", "Picture2"),
     MessageSlot("MsgLbl2(7)", "Picture2"),
-    {.name = "Picture4",
-     .kind = ControlKind::PictureBox,
-     .left = 4692,
-     .top = 3348,
-     .width = 336,
-     .height = 996},
-    {.name = "CUpAniBtn2",
-     .kind = ControlKind::AniPushButton,
-     .left = 4788,
-     .top = 3360,
-     .width = 216,
-     .height = 216},
-    {.name = "CDownAniBtn2",
-     .kind = ControlKind::AniPushButton,
-     .left = 4788,
-     .top = 4116,
-     .width = 216,
-     .height = 216},
-    {.name = "MsgOption",
-     .kind = ControlKind::CheckBox,
-     .left = 720,
-     .top = 5472,
-     .width = 192,
-     .height = 192},
-    {.name = "VARN_Label1",
-     .kind = ControlKind::VarnLabel,
-     .left = 960,
-     .top = 5460,
-     .width = 3960,
-     .height = 300,
-     .text = {3, 59}},
-    {.name = "OkAniBtn",
-     .kind = ControlKind::AniPushButton,
-     .left = 5100,
-     .top = 5340,
-     .width = 276,
-     .height = 276},
+    PixelRow("Picture4", K::PictureBox, 391, 279, 28, 83),
+    PixelRow("CUpAniBtn2", K::AniPushButton, 399, 280, 18, 18),
+    PixelRow("CDownAniBtn2", K::AniPushButton, 399, 343, 18, 18),
+    PixelRow("MsgOption", K::CheckBox, 60, 456, 16, 16),
+    frame::Label("VARN_Label1", 80, 455, 330, 25, {3, 59}),
+    frame::OkRow(425, 445),
 };
 
 constexpr QSizeF kDesign{6000, 6000};
@@ -189,21 +99,12 @@ MessagesFrm::MessagesFrm(GameState& state, DialogHost& host, QWidget* parent)
     TransparentCopy(image, QRect(40, 240, 40, 30), icons, QRect(0, 120, 40, 30));
 
     connect(this, &GameWindow::Activated, this, &MessagesFrm::Form_Activate);
-    const std::array<std::pair<const char*, std::pair<uint8_t, bool>>, 4> arrows = {{
-        {"CUpAniBtn", {1, true}},
-        {"CDownAniBtn", {1, false}},
-        {"CUpAniBtn2", {2, true}},
-        {"CDownAniBtn2", {2, false}},
-    }};
-    for (const auto& [name, step] : arrows) {
-        auto* arrow = controls_.Get<AniPushButton>(name);
-        connect(arrow, &AniPushButton::MouseDown, this, [this] { PlayButtonClick(host_, state_); });
-        connect(arrow, &AniPushButton::Click, this,
-                [this, list = step.first, up = step.second] { Step(list, up); });
-    }
-    auto* ok = controls_.Get<AniPushButton>("OkAniBtn");
-    connect(ok, &AniPushButton::MouseDown, this, [this] { PlayButtonClick(host_, state_); });
-    connect(ok, &AniPushButton::Click, this, [this] { hide(); });
+    ConnectButtons(*this, host_, state_, controls_,
+                   {{"CUpAniBtn", [this] { Step(1, true); }},
+                    {"CDownAniBtn", [this] { Step(1, false); }},
+                    {"CUpAniBtn2", [this] { Step(2, true); }},
+                    {"CDownAniBtn2", [this] { Step(2, false); }},
+                    {"OkAniBtn", [this] { hide(); }}});
     connect(controls_.Get<GameCheckBox>("MsgOption"), &GameCheckBox::Click, this,
             &MessagesFrm::MsgOption_Click);
 }

@@ -99,8 +99,8 @@ bool MovieFrm::PlayEventMovie() {
     const std::optional<EventClip> clip = TakeNextClip(state_.PendingMovie);
     if (!clip) return false;
     clip_.Play(QFile::decodeName(state_.AppPath.Path(clip->File).c_str()));
-    ShowText(state_, *controls_.Get<VarnLabel>("MovieLbl"), clip->Title.Kind, clip->Title.Entry);
-    ShowText(state_, *controls_.Get<VarnLabel>("MsgLbl"), clip->Message.Kind, clip->Message.Entry);
+    ShowEntry(state_, controls_, "MovieLbl", clip->Title.Kind, clip->Title.Entry);
+    ShowEntry(state_, controls_, "MsgLbl", clip->Message.Kind, clip->Message.Entry);
     update();
     return true;
 }

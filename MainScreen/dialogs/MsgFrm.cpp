@@ -4,6 +4,7 @@
 #include "Blitting.h"
 #include "SoundRoutines.h"
 #include "VarnControls.h"
+#include "core/DialogFrame.h"
 #include "core/DialogParts.h"
 #include "core/GameState.h"
 #include "dialogs/DialogHost.h"
@@ -15,33 +16,12 @@ namespace thornmere {
 
 namespace {
 
-// Twips of the 6000 x 6000 dialog.
+// Positions in design pixels of the 6000 x 6000 twips dialog.
 constexpr ControlRow Rows[] = {
-    {.name = "FrmTitleLbl",
-     .kind = ControlKind::VarnLabel,
-     .left = 960,
-     .top = 180,
-     .width = 3480,
-     .height = 360,
-     .text = {3, 56}},
-    {.name = "MsgLbl",
-     .kind = ControlKind::VarnLabel,
-     .left = 900,
-     .top = 3660,
-     .width = 4152,
-     .height = 1440},
-    {.name = "OkAniBtn",
-     .kind = ControlKind::AniPushButton,
-     .left = 4704,
-     .top = 5340,
-     .width = 276,
-     .height = 276},
-    {.name = "Noanibtn",
-     .kind = ControlKind::AniPushButton,
-     .left = 5028,
-     .top = 5340,
-     .width = 276,
-     .height = 276},
+    frame::Label("FrmTitleLbl", 80, 15, 290, 30, {3, 56}),
+    frame::Label("MsgLbl", 75, 305, 346, 120),
+    frame::OkRow(392, 445),
+    frame::Button("Noanibtn", 419, 445),
 };
 
 constexpr QSizeF kDesign{6000, 6000};
@@ -117,7 +97,7 @@ void MsgFrm::Form_Activate() {
 }
 
 void MsgFrm::SetMessage(TableText text) {
-    if (auto* label = controls_.Get<VarnLabel>("MsgLbl")) ShowText(state_, *label, text.Kind, text.Entry);
+    ShowEntry(state_, controls_, "MsgLbl", text.Kind, text.Entry);
 }
 
 void MsgFrm::HideButton(EventButton button) {

@@ -297,7 +297,7 @@ void TipsFrm::Form_Activate() {
     if (!defeatView_) {
         if (const ObjectiveRules* objectives = host_.Objectives()) {
             for (std::size_t line = 0; line < kLines.size(); ++line)
-                ShowText(state_, *controls_.Get<VarnLabel>(kLines[line]), 5, objectives->LineEntries[line]);
+                ShowEntry(state_, controls_, kLines[line], 5, objectives->LineEntries[line]);
         }
     }
     update();
@@ -316,8 +316,8 @@ void TipsFrm::Label1_GotFocus() {
     chapter->move(intro->x(), intro->y() - 50);
     const ObjectiveRules* objectives = host_.Objectives();
     if (objectives != nullptr && objectives->Intro) {
-        ShowText(state_, *controls_.Get<VarnLabel>("ChapterLbl"), 2, objectives->Intro->Chapter);
-        ShowText(state_, *controls_.Get<VarnLabel>("IntroTextLbl"), 2, objectives->Intro->Intro);
+        ShowEntry(state_, controls_, "ChapterLbl", 2, objectives->Intro->Chapter);
+        ShowEntry(state_, controls_, "IntroTextLbl", 2, objectives->Intro->Intro);
     }
     intro->show();
     chapter->show();

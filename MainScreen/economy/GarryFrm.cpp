@@ -18,188 +18,40 @@ namespace thornmere {
 namespace {
 
 using frame::K;
-using frame::T;
 
-// The 6000 x 3012 twips dialog; positions in design pixels (x T). The goods rows lie in the frames drawn from
-// the icon strip: the amount right of the good's icon, the up and down buttons right of the frame.
+// Positions in design pixels. The goods rows lie in the frames drawn from the icon strip: the amount right of
+// the good's icon, the up and down buttons right of the frame.
 constexpr ControlRow Rows[] = {
     frame::TitleRow({3, 30}),
-    {.name = "Label6",
-     .kind = K::VarnLabel,
-     .left = 60 * T,
-     .top = 60 * T,
-     .width = 380 * T,
-     .height = 36 * T,
-     .text = {3, 31}},
-    {.name = "VARN_Label1",
-     .kind = K::VarnLabel,
-     .left = 150 * T,
-     .top = 104 * T,
-     .width = 200 * T,
-     .height = 24 * T,
-     .text = {3, 32}},
-    {.name = "VARN_Label2",
-     .kind = K::VarnLabel,
-     .left = 150 * T,
-     .top = 134 * T,
-     .width = 200 * T,
-     .height = 24 * T,
-     .text = {3, 33}},
-    {.name = "VARN_Label3",
-     .kind = K::VarnLabel,
-     .left = 150 * T,
-     .top = 164 * T,
-     .width = 200 * T,
-     .height = 24 * T,
-     .text = {3, 34}},
+    frame::Label("Label6", 60, 60, 380, 36, {3, 31}),
+    frame::Label("VARN_Label1", 150, 104, 200, 24, {3, 32}),
+    frame::Label("VARN_Label2", 150, 134, 200, 24, {3, 33}),
+    frame::Label("VARN_Label3", 150, 164, 200, 24, {3, 34}),
     // The transparent images over the mode captions take their clicks.
-    {.name = "Label3", .kind = K::Image, .left = 150 * T, .top = 104 * T, .width = 200 * T, .height = 24 * T},
-    {.name = "Label4", .kind = K::Image, .left = 150 * T, .top = 134 * T, .width = 200 * T, .height = 24 * T},
-    {.name = "Label5", .kind = K::Image, .left = 150 * T, .top = 164 * T, .width = 200 * T, .height = 24 * T},
-    {.name = "CropsLbl",
-     .kind = K::VarnLabel,
-     .left = 120 * T,
-     .top = 113 * T,
-     .width = 72 * T,
-     .height = 18 * T,
-     .visible = false,
-     .caption = "0"},
-    {.name = "CropsUpAniBtn",
-     .kind = K::AniPushButton,
-     .left = 197 * T,
-     .top = 110 * T,
-     .width = 23 * T,
-     .height = 23 * T,
-     .visible = false},
-    {.name = "CropsDownAniBtn",
-     .kind = K::AniPushButton,
-     .left = 222 * T,
-     .top = 110 * T,
-     .width = 23 * T,
-     .height = 23 * T,
-     .visible = false},
-    {.name = "MeatLbl",
-     .kind = K::VarnLabel,
-     .left = 120 * T,
-     .top = 142 * T,
-     .width = 72 * T,
-     .height = 18 * T,
-     .visible = false,
-     .caption = "0"},
-    {.name = "MeatUpAniBtn",
-     .kind = K::AniPushButton,
-     .left = 197 * T,
-     .top = 139 * T,
-     .width = 23 * T,
-     .height = 23 * T,
-     .visible = false},
-    {.name = "MeatDownAniBtn",
-     .kind = K::AniPushButton,
-     .left = 222 * T,
-     .top = 139 * T,
-     .width = 23 * T,
-     .height = 23 * T,
-     .visible = false},
-    {.name = "WoodLbl",
-     .kind = K::VarnLabel,
-     .left = 291 * T,
-     .top = 85 * T,
-     .width = 72 * T,
-     .height = 18 * T,
-     .visible = false,
-     .caption = "0"},
-    {.name = "WoodUpAniBtn",
-     .kind = K::AniPushButton,
-     .left = 368 * T,
-     .top = 82 * T,
-     .width = 23 * T,
-     .height = 23 * T,
-     .visible = false},
-    {.name = "WoodDownAniBtn",
-     .kind = K::AniPushButton,
-     .left = 393 * T,
-     .top = 82 * T,
-     .width = 23 * T,
-     .height = 23 * T,
-     .visible = false},
-    {.name = "StoneLbl",
-     .kind = K::VarnLabel,
-     .left = 291 * T,
-     .top = 115 * T,
-     .width = 72 * T,
-     .height = 18 * T,
-     .visible = false,
-     .caption = "0"},
-    {.name = "StoneUpAniBtn",
-     .kind = K::AniPushButton,
-     .left = 368 * T,
-     .top = 112 * T,
-     .width = 23 * T,
-     .height = 23 * T,
-     .visible = false},
-    {.name = "StoneDownAniBtn",
-     .kind = K::AniPushButton,
-     .left = 393 * T,
-     .top = 112 * T,
-     .width = 23 * T,
-     .height = 23 * T,
-     .visible = false},
-    {.name = "OreLbl",
-     .kind = K::VarnLabel,
-     .left = 291 * T,
-     .top = 145 * T,
-     .width = 72 * T,
-     .height = 18 * T,
-     .visible = false,
-     .caption = "0"},
-    {.name = "OreUpAniBtn",
-     .kind = K::AniPushButton,
-     .left = 368 * T,
-     .top = 142 * T,
-     .width = 23 * T,
-     .height = 23 * T,
-     .visible = false},
-    {.name = "OreDownAniBtn",
-     .kind = K::AniPushButton,
-     .left = 393 * T,
-     .top = 142 * T,
-     .width = 23 * T,
-     .height = 23 * T,
-     .visible = false},
-    {.name = "GoldLbl",
-     .kind = K::VarnLabel,
-     .left = 120 * T,
-     .top = 200 * T,
-     .width = 72 * T,
-     .height = 18 * T,
-     .visible = false,
-     .caption = "0"},
-    {.name = "Label1",
-     .kind = K::VarnLabel,
-     .left = 251 * T,
-     .top = 200 * T,
-     .width = 110 * T,
-     .height = 18 * T,
-     .text = {3, 35},
-     .visible = false},
-    {.name = "TradeTaxLbl",
-     .kind = K::VarnLabel,
-     .left = 365 * T,
-     .top = 200 * T,
-     .width = 60 * T,
-     .height = 18 * T,
-     .visible = false,
-     .caption = "0000"},
+    PixelRow("Label3", K::Image, 150, 104, 200, 24),
+    PixelRow("Label4", K::Image, 150, 134, 200, 24),
+    PixelRow("Label5", K::Image, 150, 164, 200, 24),
+    frame::Hidden(frame::Captioned(frame::Label("CropsLbl", 120, 113, 72, 18), "0")),
+    frame::Hidden(frame::Button("CropsUpAniBtn", 197, 110)),
+    frame::Hidden(frame::Button("CropsDownAniBtn", 222, 110)),
+    frame::Hidden(frame::Captioned(frame::Label("MeatLbl", 120, 142, 72, 18), "0")),
+    frame::Hidden(frame::Button("MeatUpAniBtn", 197, 139)),
+    frame::Hidden(frame::Button("MeatDownAniBtn", 222, 139)),
+    frame::Hidden(frame::Captioned(frame::Label("WoodLbl", 291, 85, 72, 18), "0")),
+    frame::Hidden(frame::Button("WoodUpAniBtn", 368, 82)),
+    frame::Hidden(frame::Button("WoodDownAniBtn", 393, 82)),
+    frame::Hidden(frame::Captioned(frame::Label("StoneLbl", 291, 115, 72, 18), "0")),
+    frame::Hidden(frame::Button("StoneUpAniBtn", 368, 112)),
+    frame::Hidden(frame::Button("StoneDownAniBtn", 393, 112)),
+    frame::Hidden(frame::Captioned(frame::Label("OreLbl", 291, 145, 72, 18), "0")),
+    frame::Hidden(frame::Button("OreUpAniBtn", 368, 142)),
+    frame::Hidden(frame::Button("OreDownAniBtn", 393, 142)),
+    frame::Hidden(frame::Captioned(frame::Label("GoldLbl", 120, 200, 72, 18), "0")),
+    frame::Hidden(frame::Label("Label1", 251, 200, 110, 18, {3, 35})),
+    frame::Hidden(frame::Captioned(frame::Label("TradeTaxLbl", 365, 200, 60, 18), "0000")),
     frame::OkRow(410, 215),
-    {.name = "Noanibtn",
-     .kind = K::AniPushButton,
-     .left = 440 * T,
-     .top = 215 * T,
-     .width = 23 * T,
-     .height = 23 * T},
+    frame::Button("Noanibtn", 440, 215),
 };
-
-constexpr QSizeF kDesign{6000, 3012};
 
 // The goods rows: the amount label and the two buttons of each good, in `TradeGood` order.
 struct GoodsRow {
@@ -236,10 +88,6 @@ constexpr DrawnPiece kFrames[] = {
     {"Picture4", 0, 0, 115, 30, 80, 193},    {"Picture4", 0, 180, 115, 30, 251, 78},
     {"Picture4", 0, 210, 115, 30, 251, 108}, {"Picture4", 0, 240, 115, 30, 251, 138},
 };
-
-void SetVisible(const WindowControls& controls, std::string_view name, bool visible) {
-    if (QWidget* control = controls.Find(name)) control->setVisible(visible);
-}
 
 } // namespace
 
@@ -285,12 +133,8 @@ GarryFrm::GarryFrm(GameState& state, RealmDialogHost& host, GameTimer& tradeUpTi
         ShowDeal();
     });
 
-    auto* ok = controls_.Get<AniPushButton>("OkAniBtn");
-    auto* no = controls_.Get<AniPushButton>("Noanibtn");
-    for (AniPushButton* button : {ok, no})
-        connect(button, &AniPushButton::MouseDown, this, [this] { PlayButtonClick(host_, state_); });
-    connect(ok, &AniPushButton::Click, this, &GarryFrm::OkAniBtn_Click);
-    connect(no, &AniPushButton::Click, this, &GarryFrm::Noanibtn_Click);
+    ConnectButtons(*this, host_, state_, controls_,
+                   {{"OkAniBtn", [this] { OkAniBtn_Click(); }}, {"Noanibtn", [this] { Noanibtn_Click(); }}});
 }
 
 GarryFrm::~GarryFrm() {
@@ -304,7 +148,7 @@ void GarryFrm::changeEvent(QEvent* event) {
 }
 
 void GarryFrm::Form_Load() {
-    controls_ = LoadFrame(state_, host_, {Rows, kDesign, "BoxNormalRes", {}});
+    controls_ = LoadFrame(state_, host_, NormalBox(Rows));
     if (state_.TradeMode == static_cast<uint8_t>(TradeModeCode::SendToKing)) ShowTradeRows();
 }
 
@@ -320,19 +164,19 @@ void GarryFrm::ChooseMode(TradeModeCode mode) {
 }
 
 void GarryFrm::ShowTradeRows() {
-    SetVisible(controls_, "Label6", false);
+    SetShown(controls_, "Label6", false);
     for (const ModeRow& row : kModeRows) {
-        SetVisible(controls_, row.Image, false);
-        SetVisible(controls_, row.Caption, false);
+        SetShown(controls_, row.Image, false);
+        SetShown(controls_, row.Caption, false);
     }
-    SetVisible(controls_, "OkAniBtn", true);
+    SetShown(controls_, "OkAniBtn", true);
     const size_t goods = state_.BuiltFlags[kMarket].isTrue() ? kGoodsRows.size() : kGoodsWithoutMarket;
     for (size_t i = 0; i < goods; ++i) {
         for (std::string_view name : {kGoodsRows[i].Amount, kGoodsRows[i].Up, kGoodsRows[i].Down})
-            SetVisible(controls_, name, true);
+            SetShown(controls_, name, true);
     }
     if (state_.TradeMode != static_cast<uint8_t>(TradeModeCode::SendToKing)) {
-        for (std::string_view name : {"Label1", "TradeTaxLbl", "GoldLbl"}) SetVisible(controls_, name, true);
+        for (std::string_view name : {"Label1", "TradeTaxLbl", "GoldLbl"}) SetShown(controls_, name, true);
     }
     DrawPieces(*this, host_, kFrames);
 }

@@ -1,7 +1,5 @@
 #include "economy/ReligionFrm.h"
 
-#include "AniPushButton.h"
-#include "VarnControls.h"
 #include "core/DialogFrame.h"
 #include "core/DialogParts.h"
 #include "core/GameState.h"
@@ -18,80 +16,21 @@ namespace thornmere {
 
 namespace {
 
-using frame::K;
-using frame::T;
-
-// The 6000 x 6000 twips dialog; positions in design pixels (x T). The tax row above the dotted line, the
-// stake row below it, each amount in its frame right of the frame's icon.
+// Positions in design pixels. The tax row above the dotted line, the stake row below it, each amount in its
+// frame right of the frame's icon.
 constexpr ControlRow Rows[] = {
     frame::TitleRow({3, 71}),
-    {.name = "Label2",
-     .kind = K::VarnLabel,
-     .left = 56 * T,
-     .top = 301 * T,
-     .width = 124 * T,
-     .height = 20 * T,
-     .text = {3, 72}},
-    {.name = "GoldLbl",
-     .kind = K::VarnLabel,
-     .left = 224 * T,
-     .top = 301 * T,
-     .width = 72 * T,
-     .height = 18 * T,
-     .caption = "0"},
-    {.name = "TaxOkAniBtn",
-     .kind = K::AniPushButton,
-     .left = 305 * T,
-     .top = 297 * T,
-     .width = 23 * T,
-     .height = 23 * T,
-     .visible = false},
-    {.name = "TaxNoAniBtn",
-     .kind = K::AniPushButton,
-     .left = 332 * T,
-     .top = 297 * T,
-     .width = 23 * T,
-     .height = 23 * T,
-     .visible = false},
-    {.name = "Label1",
-     .kind = K::VarnLabel,
-     .left = 56 * T,
-     .top = 360 * T,
-     .width = 124 * T,
-     .height = 20 * T,
-     .text = {3, 73}},
-    {.name = "HappinessLbl",
-     .kind = K::VarnLabel,
-     .left = 224 * T,
-     .top = 360 * T,
-     .width = 72 * T,
-     .height = 18 * T,
-     .caption = "0"},
-    {.name = "StakeOkAniBtn",
-     .kind = K::AniPushButton,
-     .left = 305 * T,
-     .top = 356 * T,
-     .width = 23 * T,
-     .height = 23 * T,
-     .visible = false},
-    {.name = "StakeNoAniBtn",
-     .kind = K::AniPushButton,
-     .left = 332 * T,
-     .top = 356 * T,
-     .width = 23 * T,
-     .height = 23 * T,
-     .visible = false},
-    {.name = "Helper",
-     .kind = K::VarnLabel,
-     .left = 56 * T,
-     .top = 395 * T,
-     .width = 384 * T,
-     .height = 44 * T,
-     .caption = "..."},
+    frame::Label("Label2", 56, 301, 124, 20, {3, 72}),
+    frame::Captioned(frame::Label("GoldLbl", 224, 301, 72, 18), "0"),
+    frame::Hidden(frame::Button("TaxOkAniBtn", 305, 297)),
+    frame::Hidden(frame::Button("TaxNoAniBtn", 332, 297)),
+    frame::Label("Label1", 56, 360, 124, 20, {3, 73}),
+    frame::Captioned(frame::Label("HappinessLbl", 224, 360, 72, 18), "0"),
+    frame::Hidden(frame::Button("StakeOkAniBtn", 305, 356)),
+    frame::Hidden(frame::Button("StakeNoAniBtn", 332, 356)),
+    frame::Captioned(frame::Label("Helper", 56, 395, 384, 44), "..."),
     frame::OkRow(419, 445),
 };
-
-constexpr QSizeF kDesign{6000, 6000};
 
 // The frames of the tax and stake rows and the church picture.
 constexpr DrawnPiece kPieces[] = {
@@ -119,10 +58,6 @@ constexpr std::array<AnswerRow, 4> kAnswers = {{
     {"StakeNoAniBtn", ChurchAnswer::RefuseStake},
 }};
 
-void ShowHelper(const GameState& state, const WindowControls& controls, TableText text) {
-    if (auto* helper = controls.Get<VarnLabel>("Helper")) ShowText(state, *helper, text.Kind, text.Entry);
-}
-
 } // namespace
 
 ReligionFrm::ReligionFrm(GameState& state, RealmDialogHost& host, QWidget* parent)
@@ -130,14 +65,10 @@ ReligionFrm::ReligionFrm(GameState& state, RealmDialogHost& host, QWidget* paren
     Form_Load();
     connect(this, &GameWindow::Activated, this, &ReligionFrm::Form_Activate);
 
-    for (const AnswerRow& row : kAnswers) {
-        auto* button = controls_.Get<AniPushButton>(row.Button);
-        connect(button, &AniPushButton::MouseDown, this, [this] { PlayButtonClick(host_, state_); });
-        connect(button, &AniPushButton::Click, this, [this, answer = row.Answer] { Answer(answer); });
-    }
-    auto* ok = controls_.Get<AniPushButton>("OkAniBtn");
-    connect(ok, &AniPushButton::MouseDown, this, [this] { PlayButtonClick(host_, state_); });
-    connect(ok, &AniPushButton::Click, this, [this] { done(0); });
+    for (const AnswerRow& row : kAnswers)
+        ConnectButtons(*this, host_, state_, controls_,
+                       {{row.Button, [this, answer = row.Answer] { Answer(answer); }}});
+    ConnectButtons(*this, host_, state_, controls_, {{"OkAniBtn", [this] { done(0); }}});
 }
 
 void ReligionFrm::ShowDemand(GameState& state, RealmDialogHost& host, ChurchDemand demand) {
@@ -157,7 +88,8 @@ void ReligionFrm::PrepareDemand(ChurchDemand demand) {
     controls_.Find(tax ? "TaxNoAniBtn" : "StakeNoAniBtn")->show();
     controls_.Find(tax ? "Label2" : "Label1")->show();
     controls_.Find("OkAniBtn")->setEnabled(false);
-    ShowHelper(state_, controls_, tax ? kChurchTaxDemandText : kStakeDemandText);
+    const TableText demandText = tax ? kChurchTaxDemandText : kStakeDemandText;
+    ShowEntry(state_, controls_, "Helper", demandText.Kind, demandText.Entry);
     demandShown_ = true;
 }
 
@@ -171,7 +103,7 @@ void ReligionFrm::closeEvent(QCloseEvent* event) {
 }
 
 void ReligionFrm::Form_Load() {
-    controls_ = LoadFrame(state_, host_, {Rows, kDesign, "BoxLargeRes", kPieces});
+    controls_ = LoadFrame(state_, host_, LargeBox(Rows, kPieces));
     QPainter painter(&Surface().Image());
     for (int x = kDotsFrom; x <= kDotsTo; x += kDotsStep)
         painter.fillRect(x, kDotsY, kDotSize, kDotSize, kDotColour);
@@ -185,7 +117,7 @@ void ReligionFrm::Form_Activate() {
 void ReligionFrm::Answer(ChurchAnswer answer) {
     const ChurchOutcome outcome = AnswerChurch(state_, host_, answer);
     if (!outcome.Answered) {
-        ShowHelper(state_, controls_, outcome.Hint);
+        ShowEntry(state_, controls_, "Helper", outcome.Hint.Kind, outcome.Hint.Entry);
         return;
     }
     if (!outcome.FromRelLbl.empty()) host_.SetFromRelLbl(outcome.FromRelLbl);

@@ -1,7 +1,5 @@
 #include "economy/ScienceFrm.h"
 
-#include "AniPushButton.h"
-#include "VarnControls.h"
 #include "core/DialogFrame.h"
 #include "core/DialogParts.h"
 #include "core/GameState.h"
@@ -14,87 +12,23 @@ namespace thornmere {
 
 namespace {
 
-using frame::K;
-using frame::T;
-
-// The 6000 x 6000 twips dialog; positions in design pixels (x T). The level stands on its scroll, each price
-// and gain in its frame right of the frame's icon.
+// Positions in design pixels. The level stands on its scroll, each price and gain in its frame right of the
+// frame's icon.
 constexpr ControlRow Rows[] = {
     frame::TitleRow({3, 77}),
-    {.name = "VARN_Label1",
-     .kind = K::VarnLabel,
-     .left = 70 * T,
-     .top = 306 * T,
-     .width = 110 * T,
-     .height = 22 * T,
-     .text = {3, 78}},
-    {.name = "ScienceLevelLbl",
-     .kind = K::VarnLabel,
-     .left = 182 * T,
-     .top = 306 * T,
-     .width = 30 * T,
-     .height = 22 * T},
-    {.name = "GoldLbl",
-     .kind = K::VarnLabel,
-     .left = 112 * T,
-     .top = 354 * T,
-     .width = 72 * T,
-     .height = 18 * T},
-    {.name = "OreLbl",
-     .kind = K::VarnLabel,
-     .left = 112 * T,
-     .top = 385 * T,
-     .width = 72 * T,
-     .height = 18 * T},
-    {.name = "PeopleLbl",
-     .kind = K::VarnLabel,
-     .left = 322 * T,
-     .top = 313 * T,
-     .width = 72 * T,
-     .height = 18 * T},
-    {.name = "CropsLbl",
-     .kind = K::VarnLabel,
-     .left = 322 * T,
-     .top = 345 * T,
-     .width = 72 * T,
-     .height = 18 * T},
-    {.name = "MeatLbl",
-     .kind = K::VarnLabel,
-     .left = 322 * T,
-     .top = 378 * T,
-     .width = 72 * T,
-     .height = 18 * T},
-    {.name = "Helper",
-     .kind = K::VarnLabel,
-     .left = 60 * T,
-     .top = 412 * T,
-     .width = 380 * T,
-     .height = 30 * T},
-    {.name = "Label3",
-     .kind = K::VarnLabel,
-     .left = 190 * T,
-     .top = 448 * T,
-     .width = 165 * T,
-     .height = 20 * T,
-     .text = {3, 79},
-     .visible = false},
-    {.name = "CancelAniBtn",
-     .kind = K::AniPushButton,
-     .left = 360 * T,
-     .top = 445 * T,
-     .width = 23 * T,
-     .height = 23 * T,
-     .visible = false},
+    frame::Label("VARN_Label1", 70, 306, 110, 22, {3, 78}),
+    frame::Label("ScienceLevelLbl", 182, 306, 30, 22),
+    frame::Label("GoldLbl", 112, 354, 72, 18),
+    frame::Label("OreLbl", 112, 385, 72, 18),
+    frame::Label("PeopleLbl", 322, 313, 72, 18),
+    frame::Label("CropsLbl", 322, 345, 72, 18),
+    frame::Label("MeatLbl", 322, 378, 72, 18),
+    frame::Label("Helper", 60, 412, 380, 30),
+    frame::Hidden(frame::Label("Label3", 190, 448, 165, 20, {3, 79})),
+    frame::Hidden(frame::Button("CancelAniBtn", 360, 445)),
     frame::OkRow(392, 445),
-    {.name = "Noanibtn",
-     .kind = K::AniPushButton,
-     .left = 419 * T,
-     .top = 445 * T,
-     .width = 23 * T,
-     .height = 23 * T},
+    frame::Button("Noanibtn", 419, 445),
 };
-
-constexpr QSizeF kDesign{6000, 6000};
 
 // The scroll behind the level, the frames of the two prices and the three gains, and the science picture.
 constexpr DrawnPiece kPieces[] = {
@@ -109,10 +43,6 @@ constexpr int16_t kHintIdle = 16;
 constexpr int16_t kHintTooExpensive = 17;
 constexpr int16_t kHintRunning = 29;
 
-void ShowHint(const GameState& state, const WindowControls& controls, int16_t entry) {
-    if (auto* helper = controls.Get<VarnLabel>("Helper")) ShowText(state, *helper, 4, entry);
-}
-
 } // namespace
 
 ScienceFrm::ScienceFrm(GameState& state, RealmDialogHost& host, QWidget* parent)
@@ -120,19 +50,14 @@ ScienceFrm::ScienceFrm(GameState& state, RealmDialogHost& host, QWidget* parent)
     Form_Load();
     connect(this, &GameWindow::Activated, this, &ScienceFrm::Form_Activate);
 
-    auto* ok = controls_.Get<AniPushButton>("OkAniBtn");
-    auto* cancel = controls_.Get<AniPushButton>("CancelAniBtn");
-    auto* no = controls_.Get<AniPushButton>("Noanibtn");
+    ConnectButtons(*this, host_, state_, controls_,
+                   {{"OkAniBtn", [this] { OkAniBtn_Click(); }}, {"Noanibtn", [this] { done(0); }}});
     // The cancel button makes no click of its own.
-    for (AniPushButton* button : {ok, no})
-        connect(button, &AniPushButton::MouseDown, this, [this] { PlayButtonClick(host_, state_); });
-    connect(ok, &AniPushButton::Click, this, &ScienceFrm::OkAniBtn_Click);
-    connect(cancel, &AniPushButton::Click, this, &ScienceFrm::CancelAniBtn_Click);
-    connect(no, &AniPushButton::Click, this, [this] { done(0); });
+    OnEvent(*this, controls_, "CancelAniBtn", ControlEvent::Click, [this] { CancelAniBtn_Click(); });
 }
 
 void ScienceFrm::Form_Load() {
-    controls_ = LoadFrame(state_, host_, {Rows, kDesign, "BoxLargeRes", kPieces});
+    controls_ = LoadFrame(state_, host_, LargeBox(Rows, kPieces));
 }
 
 void ScienceFrm::Form_Activate() {
@@ -151,7 +76,7 @@ void ScienceFrm::Form_Activate() {
 }
 
 void ScienceFrm::ShowIdle(bool idle) {
-    ShowHint(state_, controls_, idle ? kHintIdle : kHintRunning);
+    ShowEntry(state_, controls_, "Helper", 4, idle ? kHintIdle : kHintRunning);
     controls_.Find("Label3")->setVisible(!idle);
     controls_.Find("CancelAniBtn")->setVisible(!idle);
     controls_.Find("OkAniBtn")->setVisible(idle);
@@ -159,7 +84,7 @@ void ScienceFrm::ShowIdle(bool idle) {
 
 void ScienceFrm::OkAniBtn_Click() {
     if (StartResearch(state_, shownGold_, shownOre_) == ResearchStart::TooExpensive) {
-        ShowHint(state_, controls_, kHintTooExpensive);
+        ShowEntry(state_, controls_, "Helper", 4, kHintTooExpensive);
         return;
     }
     done(0);

@@ -1,6 +1,5 @@
 #include "economy/TaxFrm.h"
 
-#include "AniPushButton.h"
 #include "core/DialogFrame.h"
 #include "core/DialogParts.h"
 #include "core/GameState.h"
@@ -12,47 +11,16 @@ namespace thornmere {
 
 namespace {
 
-using frame::K;
-using frame::T;
-
-// The 6000 x 3012 twips dialog; positions in design pixels (x T). Each value stands in its frame, right of
-// the frame's icon.
+// Positions in design pixels. Each value stands in its frame, right of the frame's icon.
 constexpr ControlRow Rows[] = {
     frame::TitleRow({3, 83}),
-    {.name = "TaxLbl",
-     .kind = K::VarnLabel,
-     .left = 120 * T,
-     .top = 101 * T,
-     .width = 72 * T,
-     .height = 18 * T},
-    {.name = "GoldLbl",
-     .kind = K::VarnLabel,
-     .left = 120 * T,
-     .top = 131 * T,
-     .width = 72 * T,
-     .height = 18 * T},
-    {.name = "HappinessLbl",
-     .kind = K::VarnLabel,
-     .left = 120 * T,
-     .top = 161 * T,
-     .width = 72 * T,
-     .height = 18 * T},
-    {.name = "TaxUp",
-     .kind = K::AniPushButton,
-     .left = 200 * T,
-     .top = 97 * T,
-     .width = 23 * T,
-     .height = 23 * T},
-    {.name = "TaxDown",
-     .kind = K::AniPushButton,
-     .left = 225 * T,
-     .top = 97 * T,
-     .width = 23 * T,
-     .height = 23 * T},
+    frame::Label("TaxLbl", 120, 101, 72, 18),
+    frame::Label("GoldLbl", 120, 131, 72, 18),
+    frame::Label("HappinessLbl", 120, 161, 72, 18),
+    frame::Button("TaxUp", 200, 97),
+    frame::Button("TaxDown", 225, 97),
     frame::OkRow(440, 215),
 };
-
-constexpr QSizeF kDesign{6000, 3012};
 
 // The drawing beside the rows and the frames of the rate, gold and happiness rows.
 constexpr DrawnPiece kPieces[] = {
@@ -73,22 +41,20 @@ TaxFrm::TaxFrm(GameState& state, RealmDialogHost& host, QWidget* parent)
     Form_Load();
     connect(this, &GameWindow::Activated, this, &TaxFrm::Form_Activate);
 
-    auto* up = controls_.Get<AniPushButton>("TaxUp");
-    auto* down = controls_.Get<AniPushButton>("TaxDown");
-    auto* ok = controls_.Get<AniPushButton>("OkAniBtn");
-    for (AniPushButton* button : {up, down, ok})
-        connect(button, &AniPushButton::MouseDown, this, [this] { PlayButtonClick(host_, state_); });
-    connect(up, &AniPushButton::Click, this, [this] {
-        if (RaiseTaxRate(state_)) FillValues();
-    });
-    connect(down, &AniPushButton::Click, this, [this] {
-        if (LowerTaxRate(state_)) FillValues();
-    });
-    connect(ok, &AniPushButton::Click, this, &TaxFrm::OkAniBtn_Click);
+    ConnectButtons(*this, host_, state_, controls_,
+                   {{"TaxUp",
+                     [this] {
+                         if (RaiseTaxRate(state_)) FillValues();
+                     }},
+                    {"TaxDown",
+                     [this] {
+                         if (LowerTaxRate(state_)) FillValues();
+                     }},
+                    {"OkAniBtn", [this] { OkAniBtn_Click(); }}});
 }
 
 void TaxFrm::Form_Load() {
-    controls_ = LoadFrame(state_, host_, {Rows, kDesign, "BoxNormalRes", kPieces});
+    controls_ = LoadFrame(state_, host_, NormalBox(Rows, kPieces));
 }
 
 void TaxFrm::Form_Activate() {

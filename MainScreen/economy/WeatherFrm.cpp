@@ -6,6 +6,7 @@
 #include "Pictures.h"
 #include "VarnControls.h"
 #include "core/ClipView.h"
+#include "core/DialogFrame.h"
 #include "core/DialogParts.h"
 #include "core/GameState.h"
 #include "economy/RealmDialogHost.h"
@@ -15,42 +16,16 @@ namespace thornmere {
 
 namespace {
 
-using K = ControlKind;
-
-// The 6000 x 6000 twips dialog as designed.
+// The 6000 x 6000 twips dialog as designed; positions in design pixels.
 constexpr ControlRow Rows[] = {
-    {.name = "OkAniBtn", .kind = K::AniPushButton, .left = 5100, .top = 5340, .width = 276, .height = 276},
-    {.name = "FrmTitleLbl",
-     .kind = K::VarnLabel,
-     .left = 960,
-     .top = 180,
-     .width = 3480,
-     .height = 360,
-     .text = {3, 92}},
-    {.name = "VARN_Label1",
-     .kind = K::VarnLabel,
-     .left = 1248,
-     .top = 3540,
-     .width = 1956,
-     .height = 360,
-     .text = {3, 93}},
-    {.name = "VARN_Label2",
-     .kind = K::VarnLabel,
-     .left = 3360,
-     .top = 3540,
-     .width = 1956,
-     .height = 360,
-     .text = {3, 94}},
-    {.name = "WeatherLbl2", .kind = K::VarnLabel, .left = 1440, .top = 3924, .width = 2100, .height = 420},
-    {.name = "WeatherLbl", .kind = K::VarnLabel, .left = 3540, .top = 3924, .width = 2100, .height = 360},
-    {.name = "HappinessLbl", .kind = K::VarnLabel, .left = 1500, .top = 4332, .width = 960, .height = 240},
-    {.name = "Helper",
-     .kind = K::VarnLabel,
-     .left = 780,
-     .top = 4740,
-     .width = 3672,
-     .height = 960,
-     .text = {1, 125}},
+    frame::OkRow(425, 445),
+    frame::Label("FrmTitleLbl", 80, 15, 290, 30, {3, 92}),
+    frame::Label("VARN_Label1", 104, 295, 163, 30, {3, 93}),
+    frame::Label("VARN_Label2", 280, 295, 163, 30, {3, 94}),
+    frame::Label("WeatherLbl2", 120, 327, 175, 35),
+    frame::Label("WeatherLbl", 295, 327, 175, 30),
+    frame::Label("HappinessLbl", 125, 361, 80, 20),
+    frame::Label("Helper", 65, 395, 306, 80, {1, 125}),
 };
 
 constexpr QSizeF kDesign{6000, 6000};
@@ -111,18 +86,15 @@ void WeatherFrm::Form_Activate() {
         weatherAnim_->show();
     }
     QImage& image = Surface().Image();
-    const QImage pictures = [&] {
-        QImage strip = host_.HostPicture("Picture5");
-        if (!strip.isNull()) return strip;
-        return PlaceholderPicture("Picture5", QSize(kSeasonPictureX + kSeasonPictureWidth,
-                                                    season->PictureRow + kSeasonPictureHeight));
-    }();
+    const QImage pictures = HostPictureOr(
+        host_, "Picture5",
+        QSize(kSeasonPictureX + kSeasonPictureWidth, season->PictureRow + kSeasonPictureHeight));
     TransparentCopy(image, kSeasonPicturePlace, pictures,
                     QRect(kSeasonPictureX, season->PictureRow, kSeasonPictureWidth, kSeasonPictureHeight));
     update();
     SetCaption(controls_, "HappinessLbl", season->HappinessLbl);
-    if (auto* right = controls_.Get<VarnLabel>("WeatherLbl")) ShowText(state_, *right, 4, season->WeatherLbl);
-    if (auto* left = controls_.Get<VarnLabel>("WeatherLbl2")) ShowText(state_, *left, 4, season->WeatherLbl2);
+    ShowEntry(state_, controls_, "WeatherLbl", 4, season->WeatherLbl);
+    ShowEntry(state_, controls_, "WeatherLbl2", 4, season->WeatherLbl2);
     for (const SeasonSound& sound : season->Sounds) host_.PlayChannelSound(sound.Channel, sound.File);
 }
 

@@ -192,8 +192,7 @@ void DiploFrm::Form_Load() {
     const uint8_t bits = state_.DisplaySettings.ColorBits;
     controls_.Get<PictureBox>("Picture2")->SetPicture(pack.Load(bits, "diplores", QSize(240, 520)));
     auto* scroll = controls_.Get<PictureBox>("ScrollPic");
-    QImage scrollPicture = host_.HostPicture("BoxScrollRes");
-    if (scrollPicture.isNull()) scrollPicture = PlaceholderPicture("BoxScrollRes", scroll->size());
+    const QImage scrollPicture = HostPictureOr(host_, "BoxScrollRes", scroll->size());
     scroll->SetPicture(scrollPicture);
     const QRegion region = MakeWindowRegion(scrollPicture);
     if (!region.isEmpty()) scroll->setMask(region);
@@ -216,11 +215,7 @@ void DiploFrm::Form_Load() {
 
 void DiploFrm::ShowButtonPicture(std::string_view button, std::string_view picture) {
     auto* image = controls_.Get<ImageControl>(button);
-    QImage shown = host_.HostPicture(picture);
-    if (shown.isNull())
-        shown = PlaceholderPicture(QString::fromUtf8(picture.data(), static_cast<qsizetype>(picture.size())),
-                                   image->size());
-    image->SetPicture(shown);
+    image->SetPicture(HostPictureOr(host_, picture, image->size()));
 }
 
 void DiploFrm::Form_Activate() {

@@ -299,10 +299,9 @@ void GuardFrm::Form_Load() {
     // The page buttons show their units' portraits.
     for (std::size_t i = 0; i < kPageButtons.size(); ++i) {
         auto* button = controls_.Get<ImageControl>(kPageButtons[i]);
-        QImage portrait = host_.PackPicture(kPagePortraits[i]);
-        if (portrait.isNull()) portrait = PlaceholderPicture(QString(), button->size());
         button->SetStretch(true);
-        button->SetPicture(portrait);
+        // An unlabelled stand-in: the button is too small for a name.
+        button->SetPicture(PictureOr(host_.PackPicture(kPagePortraits[i]), {}, button->size()));
     }
     auto& miniMap = *controls_.Get<PictureBox>("MiniMap");
     miniMap.Surface().SetBackColor(QColor(0x40, 0x40, 0x40));
@@ -313,7 +312,7 @@ void GuardFrm::Form_Activate() {
     const GameState& s = state_;
     for (const auto& [label, entry] : {std::pair{"FrmTitleLbl", 36}, std::pair{"Label1", 37},
                                        std::pair{"Label2", 38}, std::pair{"Label6", 79}})
-        ShowText(s, *controls_.Get<VarnLabel>(label), 3, static_cast<int16_t>(entry));
+        ShowEntry(s, controls_, label, 3, static_cast<int16_t>(entry));
     update();
 }
 
@@ -339,15 +338,10 @@ void GuardFrm::ShowPage(CovertPage page) {
         controls_.Find("AssassinLst2")->hide();
     }
     auto* portrait = controls_.Get<ImageControl>("PortraitImg");
-    QImage picture = host_.PackPicture(view.Portrait);
-    if (picture.isNull())
-        picture = PlaceholderPicture(
-            QString::fromUtf8(view.Portrait.data(), static_cast<qsizetype>(view.Portrait.size())),
-            portrait->size());
     portrait->SetStretch(true);
-    portrait->SetPicture(picture);
-    ShowText(state_, *controls_.Get<VarnLabel>("UnitNameLbl"), view.UnitName.Kind, view.UnitName.Entry);
-    ShowText(state_, *controls_.Get<VarnLabel>("Label3"), view.Description.Kind, view.Description.Entry);
+    portrait->SetPicture(PackPictureOr(host_, view.Portrait, portrait->size()));
+    ShowEntry(state_, controls_, "UnitNameLbl", view.UnitName.Kind, view.UnitName.Entry);
+    ShowEntry(state_, controls_, "Label3", view.Description.Kind, view.Description.Entry);
     SetCaption(controls_, "LevelLbl", view.Level);
     if (view.Price) SetCaption(controls_, "GoldLbl", *view.Price);
     SetHelper(view.Hint);
@@ -420,7 +414,7 @@ void GuardFrm::Marker_MouseDown(uint8_t target) {
 }
 
 void GuardFrm::Marker_MouseMove(uint8_t target) {
-    ShowText(state_, *controls_.Get<VarnLabel>("Helper2"), kTravelTimeText.Kind, kTravelTimeText.Entry);
+    ShowEntry(state_, controls_, "Helper2", kTravelTimeText.Kind, kTravelTimeText.Entry);
     SetHelperCaption("Helper", QString::number(ScoutTravelTurns(target)));
 }
 
@@ -429,8 +423,7 @@ void GuardFrm::PageButton_MouseMove(const char* button) {
     HighlightShown = Bool16::True();
     auto& picture1 = *controls_.Get<PictureBox>("Picture1");
     const QWidget* control = controls_.Find(button);
-    QImage glow = host_.HostPicture("AlphaSelectors");
-    if (glow.isNull()) glow = PlaceholderPicture(QString(), QSize(30, 137));
+    const QImage glow = PictureOr(host_.HostPicture("AlphaSelectors"), {}, QSize(30, 137));
     AlphaBlend(picture1.Surface().Image(), QRect(control->x() + 5, control->y() + 6, 31, 31), glow,
                kHoverCell, kHoverLevel);
     picture1.update();
@@ -477,7 +470,7 @@ void GuardFrm::Noanibtn_Click() {
 }
 
 void GuardFrm::SetHelper(TableText text) {
-    ShowText(state_, *controls_.Get<VarnLabel>("Helper"), text.Kind, text.Entry);
+    ShowEntry(state_, controls_, "Helper", text.Kind, text.Entry);
 }
 
 void GuardFrm::SetHelperCaption(const char* label, const QString& caption) {

@@ -1,6 +1,5 @@
 #include "rivals/LeaderFrm.h"
 
-#include "AniPushButton.h"
 #include "Blitting.h"
 #include "Pictures.h"
 #include "VarnControls.h"
@@ -14,77 +13,21 @@ namespace thornmere {
 
 namespace {
 
-using frame::K;
-using frame::T;
-
-// The 6000 x 3012 twips dialog; positions in design pixels (x T). The name stands in the frame drawn at
-// (150, 57), the morale in the one at (150, 105); the attributes form a column on the right with their
-// captions beside them.
+// Positions in design pixels. The name stands in the frame drawn at (150, 57), the morale in the one at
+// (150, 105); the attributes form a column on the right with their captions beside them.
 constexpr ControlRow Rows[] = {
     frame::TitleRow(),
-    {.name = "NameLbl",
-     .kind = K::VarnLabel,
-     .left = 165 * T,
-     .top = 72 * T,
-     .width = 140 * T,
-     .height = 20 * T},
-    {.name = "MoralLbl",
-     .kind = K::VarnLabel,
-     .left = 195 * T,
-     .top = 111 * T,
-     .width = 60 * T,
-     .height = 18 * T},
-    {.name = "Label3",
-     .kind = K::VarnLabel,
-     .left = 50 * T,
-     .top = 160 * T,
-     .width = 260 * T,
-     .height = 70 * T},
-    {.name = "VARN_Label1",
-     .kind = K::VarnLabel,
-     .left = 330 * T,
-     .top = 60 * T,
-     .width = 100 * T,
-     .height = 125 * T},
-    {.name = "LeadershipLbl",
-     .kind = K::VarnLabel,
-     .left = 435 * T,
-     .top = 60 * T,
-     .width = 50 * T,
-     .height = 20 * T},
-    {.name = "NobilityLbl",
-     .kind = K::VarnLabel,
-     .left = 435 * T,
-     .top = 85 * T,
-     .width = 50 * T,
-     .height = 20 * T},
-    {.name = "DiploLbl",
-     .kind = K::VarnLabel,
-     .left = 435 * T,
-     .top = 110 * T,
-     .width = 50 * T,
-     .height = 20 * T},
-    {.name = "ReligionLbl",
-     .kind = K::VarnLabel,
-     .left = 435 * T,
-     .top = 135 * T,
-     .width = 50 * T,
-     .height = 20 * T},
-    {.name = "StatusLbl",
-     .kind = K::VarnLabel,
-     .left = 435 * T,
-     .top = 165 * T,
-     .width = 50 * T,
-     .height = 20 * T},
-    {.name = "Okanibtn",
-     .kind = K::AniPushButton,
-     .left = 440 * T,
-     .top = 215 * T,
-     .width = 23 * T,
-     .height = 23 * T},
+    frame::Label("NameLbl", 165, 72, 140, 20),
+    frame::Label("MoralLbl", 195, 111, 60, 18),
+    frame::Label("Label3", 50, 160, 260, 70),
+    frame::Label("VARN_Label1", 330, 60, 100, 125),
+    frame::Label("LeadershipLbl", 435, 60, 50, 20),
+    frame::Label("NobilityLbl", 435, 85, 50, 20),
+    frame::Label("DiploLbl", 435, 110, 50, 20),
+    frame::Label("ReligionLbl", 435, 135, 50, 20),
+    frame::Label("StatusLbl", 435, 165, 50, 20),
+    frame::Button("Okanibtn", 440, 215),
 };
-
-constexpr QSizeF kDesign{6000, 3012};
 
 constexpr DrawnPiece kPieces[] = {
     {"Picture3", 0, 29, 163, 48, 150, 57},
@@ -101,20 +44,16 @@ LeaderFrm::LeaderFrm(const GameState& state, RealmDialogHost& host, const Overvi
     : FramedDialog("LeaderFrm", parent), state_(state), host_(host), stage_(stage) {
     Form_Load();
     connect(this, &GameWindow::Activated, this, &LeaderFrm::Form_Activate);
-    auto* ok = controls_.Get<AniPushButton>("Okanibtn");
-    connect(ok, &AniPushButton::MouseDown, this, [this] { PlayButtonClick(host_, state_); });
-    connect(ok, &AniPushButton::Click, this, [this] { done(0); });
+    ConnectButtons(*this, host_, state_, controls_, {{"Okanibtn", [this] { done(0); }}});
 }
 
 void LeaderFrm::Form_Load() {
-    controls_ = LoadFrame(state_, host_, {Rows, kDesign, "BoxNormalRes", kPieces});
+    controls_ = LoadFrame(state_, host_, NormalBox(Rows, kPieces));
     const LeaderProfile profile = LeaderProfileFor(state_, state_.LeaderSelector);
     if (!profile.Known) return;
-    if (!profile.Name.Empty())
-        ShowText(state_, *controls_.Get<VarnLabel>("NameLbl"), profile.Name.Kind, profile.Name.Entry);
+    if (!profile.Name.Empty()) ShowEntry(state_, controls_, "NameLbl", profile.Name.Kind, profile.Name.Entry);
     if (!profile.Description.Empty())
-        ShowText(state_, *controls_.Get<VarnLabel>("Label3"), profile.Description.Kind,
-                 profile.Description.Entry);
+        ShowEntry(state_, controls_, "Label3", profile.Description.Kind, profile.Description.Entry);
     for (std::size_t i = 0; i < kLeaderValueLabels.size(); ++i)
         SetCaption(controls_, kLeaderValueLabels[i], profile.Values[i]);
     // The portrait is the row of the leader in the host's portrait strip.
@@ -124,10 +63,10 @@ void LeaderFrm::Form_Load() {
 }
 
 void LeaderFrm::Form_Activate() {
-    ShowText(state_, *controls_.Get<VarnLabel>("FrmTitleLbl"), 3, 39);
-    ShowText(state_, *controls_.Get<VarnLabel>("VARN_Label1"), 3, 40);
+    ShowEntry(state_, controls_, "FrmTitleLbl", 3, 39);
+    ShowEntry(state_, controls_, "VARN_Label1", 3, 40);
     const TableText name = RivalLeaderName(stage_, state_.LeaderSelector);
-    if (!name.Empty()) ShowText(state_, *controls_.Get<VarnLabel>("NameLbl"), name.Kind, name.Entry);
+    if (!name.Empty()) ShowEntry(state_, controls_, "NameLbl", name.Kind, name.Entry);
     update();
 }
 

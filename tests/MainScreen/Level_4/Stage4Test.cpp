@@ -3,6 +3,7 @@
 
 #include "support/ArmyWalkFakes.h"
 #include "support/FakeScenarioView.h"
+#include "support/MarkerClicks.h"
 #include "support/RecordingMap.h"
 #include "support/RecordingSitesView.h"
 #include "support/ScoutRolls.h"
@@ -190,29 +191,9 @@ TEST(Stage4Graph, DirectionsByTheWaypointTheArmyComesFrom) {
 
 // ---- The castle's entry
 
-class Stage4Walks : public ::testing::Test {
+class Stage4Walks : public test::MarkerClicks<Stage4Scenario> {
   protected:
-    Stage4Walks() : view_(state_, Stage4Data()), walk_(state_, scenario_, tutorial_, view_) {
-        state_.ArmyExists1 = T;
-        state_.MovesLeft1 = 3;
-        state_.Rival1SiegeCountdown = 200;
-        state_.Rival2SiegeCountdown = 200;
-        state_.ScoutState = 200;
-        state_.GameOptions.ShowSelectors = T;
-    }
-    void Click(uint8_t from, uint8_t to) {
-        Camp(state_, 1).Marker = MapMarker::Waypoint(from);
-        Camp(state_, 1).Waypoint = from;
-        StandOnMarker(view_.map, 1, Camp(state_, 1).Marker);
-        walk_.ArmyCampImg_MouseDown(1, 2);
-        walk_.WalkTo_Click(to);
-    }
-
-    GameState state_;
-    StageTutorialHooks tutorial_;
-    Stage4Scenario scenario_;
-    RecordingWalkView view_;
-    ArmyWalk walk_;
+    Stage4Walks() : MarkerClicks(Stage4Data(), 1234.5) {}
 };
 
 TEST_F(Stage4Walks, TheCastleAdmitsByItsLevelsAndTheArmysSize) {

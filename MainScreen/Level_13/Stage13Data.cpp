@@ -15,7 +15,7 @@ constexpr Bool16 kTrue = Bool16::True();
 constexpr Bool16 kFalse = Bool16::False();
 
 NeutralUnits Stage13NeutralForces() {
-    NeutralUnits forces;
+    NeutralUnits forces = CampaignNeutralForces();
     forces.Force[kOutlawBand1] = {.Archer = 200,
                                   .ClubMan = 100,
                                   .SwordMan = 253,
@@ -39,8 +39,6 @@ NeutralUnits Stage13NeutralForces() {
                                   .Cavalry = 1,
                                   .HCavalry = 10,
                                   .Enginer = 1};
-    forces.Force[kCaveGuardians] = {.Monk = 1};
-    forces.Force[kRuinsGuardians] = {.Monk = 3};
     return forces;
 }
 

@@ -16,13 +16,11 @@ constexpr Bool16 kTrue = Bool16::True();
 constexpr Bool16 kFalse = Bool16::False();
 
 NeutralUnits Stage2NeutralForces() {
-    NeutralUnits forces;
+    NeutralUnits forces = CampaignNeutralForces();
     forces.Force[kOutlawBand1] = {.Archer = 65, .ClubMan = 59, .Helebarder = 123, .Enginer = 1};
     forces.Force[kOutlawBand2] = {.Archer = 254, .ClubMan = 45, .Helebarder = 300, .Enginer = 2};
-    forces.Force[kOutlawBand3] = {
-        .Archer = 87, .ClubMan = 275, .SwordMan = 100, .Helebarder = 30, .Enginer = 2};
-    forces.Force[kCaveGuardians] = {.Monk = 1};
-    forces.Force[kRuinsGuardians] = {.Monk = 3};
+    forces.Force[kOutlawBand3] = kCampaignOutlawBand3;
+    forces.Force[kOutlawBand3].SwordMan = 100;
     return forces;
 }
 

@@ -19,13 +19,11 @@ constexpr Bool16 kFalse = Bool16::False();
 constexpr uint8_t kStage = 3;
 
 NeutralUnits Stage3NeutralForces() {
-    NeutralUnits forces;
+    NeutralUnits forces = CampaignNeutralForces();
     forces.Force[kOutlawBand1] = {
         .Archer = 200, .ClubMan = 320, .SwordMan = 30, .Helebarder = 85, .TwoHand = 65, .Enginer = 3};
     forces.Force[kOutlawBand2] = {.Archer = 254, .ClubMan = 45, .Helebarder = 300, .Enginer = 2};
-    forces.Force[kOutlawBand3] = {.Archer = 87, .ClubMan = 275, .Helebarder = 30, .Enginer = 2};
-    forces.Force[kCaveGuardians] = {.Monk = 1};
-    forces.Force[kRuinsGuardians] = {.Monk = 3};
+    forces.Force[kOutlawBand3] = kCampaignOutlawBand3;
     return forces;
 }
 

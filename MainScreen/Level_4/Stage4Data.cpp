@@ -54,12 +54,10 @@ const ObjectiveRules kObjectives{
     StageIntroTexts{17, 23}};
 
 NeutralUnits Stage4NeutralForces() {
-    NeutralUnits forces;
+    NeutralUnits forces = CampaignNeutralForces();
     forces.Force[kOutlawBand1] = {.Archer = 432, .ClubMan = 356, .Helebarder = 212, .HCavalry = 12};
     forces.Force[kOutlawBand2] = {.Archer = 123, .ClubMan = 120, .Helebarder = 65};
     forces.Force[kOutlawBand3] = {.Archer = 30, .ClubMan = 688, .SwordMan = 65, .Helebarder = 42};
-    forces.Force[kCaveGuardians] = {.Monk = 1};
-    forces.Force[kRuinsGuardians] = {.Monk = 3};
     return forces;
 }
 

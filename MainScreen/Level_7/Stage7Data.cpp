@@ -15,7 +15,7 @@ constexpr Bool16 kTrue = Bool16::True();
 constexpr Bool16 kFalse = Bool16::False();
 
 NeutralUnits Stage7NeutralForces() {
-    NeutralUnits forces;
+    NeutralUnits forces = CampaignNeutralForces();
     forces.Force[kOutlawBand1] = {.Monk = 3,
                                   .Archer = 320,
                                   .ClubMan = 452,
@@ -34,9 +34,7 @@ NeutralUnits Stage7NeutralForces() {
                                   .Cavalry = 86,
                                   .HCavalry = 68,
                                   .Enginer = 2};
-    forces.Force[kOutlawBand3] = {.Archer = 87, .ClubMan = 275, .Helebarder = 30, .Enginer = 2};
-    forces.Force[kCaveGuardians] = {.Monk = 1};
-    forces.Force[kRuinsGuardians] = {.Monk = 3};
+    forces.Force[kOutlawBand3] = kCampaignOutlawBand3;
     return forces;
 }
 

@@ -21,7 +21,7 @@ constexpr std::size_t kKeep = 5;
 constexpr std::size_t kFort = 7;
 
 NeutralUnits Stage8NeutralForces() {
-    NeutralUnits forces;
+    NeutralUnits forces = CampaignNeutralForces();
     forces.Force[kOutlawBand1] = {.Archer = 121,
                                   .ClubMan = 21,
                                   .SwordMan = 456,
@@ -38,9 +38,7 @@ NeutralUnits Stage8NeutralForces() {
                                   .Cavalry = 65,
                                   .HCavalry = 240,
                                   .Enginer = 2};
-    forces.Force[kOutlawBand3] = {.Archer = 87, .ClubMan = 275, .Helebarder = 30, .Enginer = 2};
-    forces.Force[kCaveGuardians] = {.Monk = 1};
-    forces.Force[kRuinsGuardians] = {.Monk = 3};
+    forces.Force[kOutlawBand3] = kCampaignOutlawBand3;
     return forces;
 }
 

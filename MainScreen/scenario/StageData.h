@@ -118,9 +118,19 @@ struct StageStartValues {
 // an armoury of its own where it has one).
 StageStartValues CampaignStartValues();
 
+// The forces every stage of the campaign fields before its own outlaw bands: the cave's guardians led by a
+// monk, the ruins' by three (their soldiers are drawn at the start). A stage's forces start from these.
+NeutralUnits CampaignNeutralForces();
+
+// The third outlaw band as most of the campaign's maps field it.
+inline constexpr RivalArmyUnits kCampaignOutlawBand3{
+    .Archer = 87, .ClubMan = 275, .Helebarder = 30, .Enginer = 2};
+
 // How the campaign's rival lords play alike: rival lord 1's economy and covert actions, his castle, garrison
-// and camps and his war's first turn, rival lord 2's shared rules, the player's castle under siege. A stage
-// whose rival lord 1 plays sets his upgrades, captures, armies and war over them.
+// and camps, his war's first turn, the rebels of his village 2, his siege told in the event dialog, his
+// attack on village 1 and what a poor rival lord pays to raise his field army again; rival lord 2's shared
+// rules, the player's castle under siege. A stage whose rival lord 1 plays sets his upgrades, captures,
+// armies, the poor raise's roster and the rest of his war over them.
 RivalRules CampaignRivalRules();
 
 // ---- The map

@@ -105,10 +105,7 @@ const StageData& Stage2Data() {
         d.Start = Stage2StartValues();
         d.Map = StageMapData{
             .SaveExtension = FindStageListing(2)->SaveExtension,
-            .CastleWaypoint = 1,
-            .CastleGateWaypoint = 2,
             .CastleView = {0, -1000},
-            .ScrollSpeed = 1.0F,
             .VillageWaypoints = {42, 79, 70},
             .RecruitWaypoints = {kStage2OutpostWaypoint, 0},
             // The 81 markers need 2127 x 1455 pixels; the castle view (0, -1000) must leave no gap above the
@@ -125,7 +122,7 @@ const StageData& Stage2Data() {
         d.Skulls = kSkulls;
         d.SkullHealth = 30;
         d.Scout = kScout;
-        d.Battles = StandardBattleRules(OutlawBattles{{"field2", "field3", "field4"}, 1, 0});
+        d.Battles = StandardBattleRules(OutlawBattles{.outlawRosterMode = 1});
         d.Animations = kEarlyStagesAnimations;
         d.Withheld = kWithheld;
         d.Objectives = &kObjectives;

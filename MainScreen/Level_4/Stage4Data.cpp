@@ -135,10 +135,7 @@ const StageData& Stage4Data() {
         d.Start = Stage4StartValues();
         d.Map = StageMapData{
             .SaveExtension = FindStageListing(kStage)->SaveExtension,
-            .CastleWaypoint = 1,
-            .CastleGateWaypoint = 2,
             .CastleView = {-250, -450},
-            .ScrollSpeed = 1.0F,
             .VillageWaypoints = {28, 37, 53},
             .RecruitWaypoints = {62, 0},
             .Surface = {0, 0, 1530, 1460},
@@ -158,7 +155,7 @@ const StageData& Stage4Data() {
                                  {3, {4, monument::Chapel, StageObject("ChapelImg1")}, false},
                              }},
                              false};
-        d.Battles = StandardBattleRules(OutlawBattles{{"field2", "field3", "field4"}, 0, 0});
+        d.Battles = StandardBattleRules(OutlawBattles{});
         d.Animations = kEarlyStagesAnimations;
         d.Withheld = kWithheld;
         d.Objectives = &kObjectives;

@@ -152,16 +152,7 @@ const StageData& Stage8Data() {
         d.Start = Stage8StartValues();
         d.Map = StageMapData{
             .SaveExtension = FindStageListing(8)->SaveExtension,
-            .CastleWaypoint = 1,
-            .CastleGateWaypoint = 2,
-            .CastleView = {0, 0},
-            .ScrollSpeed = 1.0F,
-            .SiegeWaypoint1 = 0,
-            .FallbackWaypoint1 = 0,
-            .SiegeWaypoint2 = 0,
-            .FallbackWaypoint2 = 0,
             .VillageWaypoints = {20, 0, 0},
-            .RecruitWaypoints = {0, 0},
             // The markers reach 1327 x 990 pixels.
             .Surface = {0, 0, 1330, 990},
         };
@@ -173,7 +164,7 @@ const StageData& Stage8Data() {
         d.SkullHealth = 30;
         // Seven in ten succeed, without a clip; targets 1 the tavern, 2 the great chapel.
         d.Scout = ScoutRules{130, {{{1, kMonumentFlags[0]}, {2, kMonumentFlags[1]}, {}}}, false};
-        d.Battles = StandardBattleRules(OutlawBattles{{"field2", "field3", "field4"}, 0, 0});
+        d.Battles = StandardBattleRules(OutlawBattles{});
         d.Animations = kAnimations;
         d.Rivals = &NoRivalPlays();
         d.Withheld = kWithheld;

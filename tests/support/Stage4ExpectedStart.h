@@ -18,12 +18,7 @@ inline SavedState ExpectStage4Start(int difficulty, uint32_t seed) {
     constexpr Bool16 F = Bool16::False();
     VbRandom random;
     random.Seed(seed);
-    SavedState s;
-    s.StageNumber = 4;
-    s.PlayerAlive = T;
-    s.TurnNumber = 1;
-    s.Season = 1;
-    ExpectRealmStart(s, difficulty, random);
+    SavedState s = ExpectStageStart(4, difficulty, random);
     // The easier difficulties' armoury is the stage's own.
     if (difficulty == 1) {
         s.ArmouryStock = {.BowStock = 50,
@@ -43,12 +38,8 @@ inline SavedState ExpectStage4Start(int difficulty, uint32_t seed) {
     s.MonumentOwner[monument::Dolmen] = 1;
     s.BuiltFlags = {F, T, T, F, F, F, F, F, T, F}; // barracks, stables, stronghold
 
-    s.ArmyExists1 = T;
-    s.ArmyWaypoint1 = 2;
-    s.MovesLeft1 = 2;
     s.ArmySize1 = 108;
     s.ArmyUnits1 = {.Archer = 30, .ClubMan = 53, .SwordMan = 12, .Helebarder = 8, .Enginer = 5};
-    s.SelectedArmy = 1;
 
     ExpectIdleRivalLords(s);
 

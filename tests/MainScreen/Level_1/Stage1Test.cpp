@@ -61,7 +61,7 @@ SavedState ExpectedStart(int difficulty, uint32_t seed) {
 
 struct StageStart : test::StageStart<Stage1Scenario> {
     StageStart(int difficulty, uint32_t seed, std::string_view loadFlag = "0\r\n")
-        : test::StageStart<Stage1Scenario>(Stage1Data(), difficulty, seed, loadFlag) {}
+        : test::StageStart<Stage1Scenario>(Stage1Data(), difficulty, seed, {.loadFlag = loadFlag}) {}
 };
 
 class Stage1FirstSave : public ::testing::TestWithParam<int> {};

@@ -16,7 +16,6 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <vector>
 
 #include <cstdint>
@@ -38,7 +37,7 @@ template <class StageScenario> struct StageStart {
     bool firstSaveBeforeTheLoad = false; // the first save was in the folder when the load dialog opened
 
     StageStart(const StageData& data, int difficulty, uint32_t seed, StartOptions options = {})
-        : view(data), scenario(MakeScenario(data)) {
+        : view(data), scenario(ScenarioWithoutRivals<StageScenario>(data, rivals)) {
         folder.Put("LGame.vx", ToBytes(options.loadFlag));
         state.AppPath = folder.Folder();
         state.Difficulty = static_cast<uint8_t>(difficulty);
@@ -50,14 +49,6 @@ template <class StageScenario> struct StageStart {
             firstSaveBeforeTheLoad = folder.Exists("Save Game/FirstSave" + state.SaveExtension);
         };
         scenario.SetUpNewStage(state, view);
-    }
-
-  private:
-    StageScenario MakeScenario(const StageData& data) {
-        if constexpr (std::is_constructible_v<StageScenario, const StageData&, NoRivalLords&>)
-            return StageScenario(data, rivals);
-        else
-            return StageScenario(data);
     }
 };
 

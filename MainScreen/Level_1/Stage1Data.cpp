@@ -105,7 +105,7 @@ const StageData& Stage1Data() {
         // The castle stage 1 shows is its own image; the fortification's image stays in the holder.
         d.Map.CastleImage = StageObject("WarBuilding1_2");
         d.Layout = Stage1Layout();
-        d.Battles = StandardBattleRules(OutlawBattles{{"field2", "field3", "field4"}, 1, 0});
+        d.Battles = StandardBattleRules(OutlawBattles{.outlawRosterMode = 1});
         d.Withheld = kWithheld;
         d.Objectives = &kObjectives;
         d.CountyName = 138;

@@ -11,9 +11,9 @@ namespace thornmere {
 
 namespace {
 
-// The holder: left of the map picture, out of sight.
-using map_rows::Site;
+using namespace map_rows;
 
+// The holder: left of the map picture, out of sight.
 constexpr int16_t kHolder = -400;
 
 constexpr auto kLayout = std::to_array<MapPlacement>({

@@ -15,7 +15,7 @@ constexpr Bool16 kTrue = Bool16::True();
 constexpr Bool16 kFalse = Bool16::False();
 
 NeutralUnits Stage13NeutralForces() {
-    NeutralUnits forces;
+    NeutralUnits forces = CampaignNeutralForces();
     forces.Force[kOutlawBand1] = {.Archer = 200,
                                   .ClubMan = 100,
                                   .SwordMan = 253,
@@ -39,8 +39,6 @@ NeutralUnits Stage13NeutralForces() {
                                   .Cavalry = 1,
                                   .HCavalry = 10,
                                   .Enginer = 1};
-    forces.Force[kCaveGuardians] = {.Monk = 1};
-    forces.Force[kRuinsGuardians] = {.Monk = 3};
     return forces;
 }
 
@@ -150,14 +148,9 @@ const StageData& Stage13Data() {
         d.Start = Stage13StartValues();
         d.Map = StageMapData{
             .SaveExtension = FindStageListing(13)->SaveExtension,
-            .CastleWaypoint = 1,
-            .CastleGateWaypoint = 2,
             .CastleView = {0, -700},
-            .ScrollSpeed = 1.0F,
             .SiegeWaypoint1 = 65,
             .FallbackWaypoint1 = 64,
-            .SiegeWaypoint2 = 0,
-            .FallbackWaypoint2 = 0,
             .VillageWaypoints = {17, 60, 0},
             .RecruitWaypoints = {26, 56},
             // The 84 markers need 1670 x 1310 pixels; the castle view (0, -700) must leave no gap above the
@@ -177,7 +170,7 @@ const StageData& Stage13Data() {
                                  {2, kMonumentFlags[1]}, // the cross
                                  {3, kMonumentFlags[2]}, // the statue
                              }}};
-        d.Battles = StandardBattleRules(OutlawBattles{{"field2", "field3", "field4"}, 1, 1});
+        d.Battles = StandardBattleRules(OutlawBattles{.outlawRosterMode = 1, .siegeRosterMode = 1});
         d.Animations = kAnimations;
         d.Rivals = &Stage13RivalRules();
         d.Withheld = kWithheld;

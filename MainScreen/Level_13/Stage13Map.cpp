@@ -10,13 +10,7 @@ namespace thornmere {
 
 namespace {
 
-using map_rows::Junction;
-using map_rows::kUnchanged;
-using map_rows::OnTheWay;
-using map_rows::Row;
-using map_rows::Site;
-using map_rows::To;
-using map_rows::Walk;
+using namespace map_rows;
 
 // One loop (10 .. 25, 35 .. 61, 66 .. 76, back to 10) with five spurs: 10 .. 1 to the castle; 25, 26 .. 34;
 // 61, 62 .. 65 to rival lord 1's castle; 58, 77 .. 82; 53, 83, 84.

@@ -35,7 +35,7 @@ constexpr std::array<ScriptedArmy, 2> kRival1Armies = {{
 }};
 
 // The field army raised again: army 2 when the rival is poor, else army 3 by his gold.
-constexpr RaiseBand kRival1PoorRaise = {0, 3160, 316, {K, 160, 120, 35, K, K, K, K, K, K, K, K, K, 1}};
+constexpr UnitRow kRival1PoorRoster = {K, 160, 120, 35, K, K, K, K, K, K, K, K, K, 1};
 constexpr std::array<RaiseBand, 3> kRival1RaiseBands = {{
     {4000, 4530, 453, {0, 200, 200, 200, 250, 100, 1, 5, 0, 0, 0, 0, 0, 3}},
     {8000, 7850, 785, {0, 450, 360, 300, 250, 300, 1, 10, 0, 0, 0, 0, 0, 5}},
@@ -47,20 +47,15 @@ RivalRules MakeStage13Rules() {
     RivalEconomyRules& r1 = rules.rival1;
     r1.upgrades = kRival1Upgrades;
     r1.captures = kRival1Captures;
-    r1.rebelsVillage = 2;
     r1.rebelsGuardWaypoint = 60;
 
     RivalWarRules& w1 = rules.war1;
     w1.armies = kRival1Armies;
     w1.garrisonCampWaypoint = 65;
     w1.declarationEvent = true;
-    w1.siegeEvent = true;
-    w1.villageSite = "village1";
-    w1.villageEnemyKind = 8;
     w1.villageRosterMode = 5;
     w1.siegeStrength = SiegeStrength::HeavyCavalry;
-    w1.raiseAgainAt = 2;
-    w1.poorRaise = kRival1PoorRaise;
+    w1.poorRaise.units = kRival1PoorRoster;
     w1.raiseBands = kRival1RaiseBands;
 
     // Rival lord 2's assassin ends the realm here, as rival lord 1's does.

@@ -16,13 +16,11 @@ constexpr Bool16 kTrue = Bool16::True();
 constexpr Bool16 kFalse = Bool16::False();
 
 NeutralUnits Stage2NeutralForces() {
-    NeutralUnits forces;
+    NeutralUnits forces = CampaignNeutralForces();
     forces.Force[kOutlawBand1] = {.Archer = 65, .ClubMan = 59, .Helebarder = 123, .Enginer = 1};
     forces.Force[kOutlawBand2] = {.Archer = 254, .ClubMan = 45, .Helebarder = 300, .Enginer = 2};
-    forces.Force[kOutlawBand3] = {
-        .Archer = 87, .ClubMan = 275, .SwordMan = 100, .Helebarder = 30, .Enginer = 2};
-    forces.Force[kCaveGuardians] = {.Monk = 1};
-    forces.Force[kRuinsGuardians] = {.Monk = 3};
+    forces.Force[kOutlawBand3] = kCampaignOutlawBand3;
+    forces.Force[kOutlawBand3].SwordMan = 100;
     return forces;
 }
 
@@ -107,10 +105,7 @@ const StageData& Stage2Data() {
         d.Start = Stage2StartValues();
         d.Map = StageMapData{
             .SaveExtension = FindStageListing(2)->SaveExtension,
-            .CastleWaypoint = 1,
-            .CastleGateWaypoint = 2,
             .CastleView = {0, -1000},
-            .ScrollSpeed = 1.0F,
             .VillageWaypoints = {42, 79, 70},
             .RecruitWaypoints = {kStage2OutpostWaypoint, 0},
             // The 81 markers need 2127 x 1455 pixels; the castle view (0, -1000) must leave no gap above the
@@ -127,7 +122,7 @@ const StageData& Stage2Data() {
         d.Skulls = kSkulls;
         d.SkullHealth = 30;
         d.Scout = kScout;
-        d.Battles = StandardBattleRules(OutlawBattles{{"field2", "field3", "field4"}, 1, 0});
+        d.Battles = StandardBattleRules(OutlawBattles{.outlawRosterMode = 1});
         d.Animations = kEarlyStagesAnimations;
         d.Withheld = kWithheld;
         d.Objectives = &kObjectives;

@@ -10,15 +10,7 @@ namespace thornmere {
 
 namespace {
 
-using map_rows::Junction;
-using map_rows::kUnchanged;
-using map_rows::Site;
-using map_rows::To;
-using map_rows::Walk;
-
-// The map's design places its markers in twips.
-using map_rows::twips::OnTheWay;
-using map_rows::twips::Row;
+using namespace map_rows::twips; // the map's design places its markers in twips
 
 // A tree of chains from the castle gate: 2 .. 15; 15 .. 22; 15, 23 .. 28; 28 .. 36; 28, 37, 38; 38 .. 44;
 // 44 .. 49; 44, 50 .. 56; 38, 57 .. 61; 61 .. 70; 61, 71 .. 81. The castle offers its gate, the gate never

@@ -19,13 +19,11 @@ constexpr Bool16 kFalse = Bool16::False();
 constexpr uint8_t kStage = 3;
 
 NeutralUnits Stage3NeutralForces() {
-    NeutralUnits forces;
+    NeutralUnits forces = CampaignNeutralForces();
     forces.Force[kOutlawBand1] = {
         .Archer = 200, .ClubMan = 320, .SwordMan = 30, .Helebarder = 85, .TwoHand = 65, .Enginer = 3};
     forces.Force[kOutlawBand2] = {.Archer = 254, .ClubMan = 45, .Helebarder = 300, .Enginer = 2};
-    forces.Force[kOutlawBand3] = {.Archer = 87, .ClubMan = 275, .Helebarder = 30, .Enginer = 2};
-    forces.Force[kCaveGuardians] = {.Monk = 1};
-    forces.Force[kRuinsGuardians] = {.Monk = 3};
+    forces.Force[kOutlawBand3] = kCampaignOutlawBand3;
     return forces;
 }
 
@@ -103,12 +101,8 @@ const StageData& Stage3Data() {
         d.Start = Stage3StartValues();
         d.Map = StageMapData{
             .SaveExtension = FindStageListing(kStage)->SaveExtension,
-            .CastleWaypoint = 1,
-            .CastleGateWaypoint = 2,
             .CastleView = {0, -300},
-            .ScrollSpeed = 1.0F,
             .VillageWaypoints = {18, 29, 0},
-            .RecruitWaypoints = {0, 0},
             // The markers reach 1207 x 980 pixels; the castle view (0, -300) must leave no gap above the
             // bottom bar on the tallest screen (1024 pixels less the bar's 15), so the picture is 1310 high.
             .Surface = {0, 0, 1210, 1310},
@@ -121,7 +115,6 @@ const StageData& Stage3Data() {
         d.OutpostFlags = {};
         d.Skulls = kSkulls;
         d.Scout = kScout;
-        d.Battles = StandardBattleRules(OutlawBattles{{"field2", "field3", "field4"}, 1, 0});
         d.Animations = kAnimations;
         d.Withheld = kWithheld;
         d.Objectives = &kObjectives;

@@ -10,15 +10,7 @@ namespace thornmere {
 
 namespace {
 
-using map_rows::Junction;
-using map_rows::kUnchanged;
-using map_rows::Site;
-using map_rows::To;
-using map_rows::Walk;
-
-// The map's design places its markers in twips.
-using map_rows::twips::OnTheWay;
-using map_rows::twips::Row;
+using namespace map_rows::twips; // the map's design places its markers in twips
 
 // A tree: the castle offers its gate (the gate never the castle), 2 .. 14; from the junction 14 west by
 // 15 .. 17 to village 1 (18), and east 19 .. 29 by windmill 2 (23) to village 2 (29).

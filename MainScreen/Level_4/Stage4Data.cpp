@@ -54,12 +54,10 @@ const ObjectiveRules kObjectives{
     StageIntroTexts{17, 23}};
 
 NeutralUnits Stage4NeutralForces() {
-    NeutralUnits forces;
+    NeutralUnits forces = CampaignNeutralForces();
     forces.Force[kOutlawBand1] = {.Archer = 432, .ClubMan = 356, .Helebarder = 212, .HCavalry = 12};
     forces.Force[kOutlawBand2] = {.Archer = 123, .ClubMan = 120, .Helebarder = 65};
     forces.Force[kOutlawBand3] = {.Archer = 30, .ClubMan = 688, .SwordMan = 65, .Helebarder = 42};
-    forces.Force[kCaveGuardians] = {.Monk = 1};
-    forces.Force[kRuinsGuardians] = {.Monk = 3};
     return forces;
 }
 
@@ -137,10 +135,7 @@ const StageData& Stage4Data() {
         d.Start = Stage4StartValues();
         d.Map = StageMapData{
             .SaveExtension = FindStageListing(kStage)->SaveExtension,
-            .CastleWaypoint = 1,
-            .CastleGateWaypoint = 2,
             .CastleView = {-250, -450},
-            .ScrollSpeed = 1.0F,
             .VillageWaypoints = {28, 37, 53},
             .RecruitWaypoints = {62, 0},
             .Surface = {0, 0, 1530, 1460},
@@ -160,7 +155,7 @@ const StageData& Stage4Data() {
                                  {3, {4, monument::Chapel, StageObject("ChapelImg1")}, false},
                              }},
                              false};
-        d.Battles = StandardBattleRules(OutlawBattles{{"field2", "field3", "field4"}, 0, 0});
+        d.Battles = StandardBattleRules(OutlawBattles{});
         d.Animations = kEarlyStagesAnimations;
         d.Withheld = kWithheld;
         d.Objectives = &kObjectives;

@@ -2,13 +2,15 @@
 
 #include "Level_4/Stage4Data.h"
 
+#include "scenario/MapTableRows.h"
+
 #include <array>
 
 namespace thornmere {
 
 namespace {
 
-constexpr uint8_t kUnchanged = 0;
+using map_rows::kUnchanged;
 
 // Each marker's left and top, its links (the castle's exit is one-way: no link leads back into it) and the
 // walking direction its click sets by the waypoint the camp comes from, then the one for any other.

@@ -15,7 +15,7 @@ constexpr Bool16 kTrue = Bool16::True();
 constexpr Bool16 kFalse = Bool16::False();
 
 NeutralUnits Stage7NeutralForces() {
-    NeutralUnits forces;
+    NeutralUnits forces = CampaignNeutralForces();
     forces.Force[kOutlawBand1] = {.Monk = 3,
                                   .Archer = 320,
                                   .ClubMan = 452,
@@ -34,9 +34,7 @@ NeutralUnits Stage7NeutralForces() {
                                   .Cavalry = 86,
                                   .HCavalry = 68,
                                   .Enginer = 2};
-    forces.Force[kOutlawBand3] = {.Archer = 87, .ClubMan = 275, .Helebarder = 30, .Enginer = 2};
-    forces.Force[kCaveGuardians] = {.Monk = 1};
-    forces.Force[kRuinsGuardians] = {.Monk = 3};
+    forces.Force[kOutlawBand3] = kCampaignOutlawBand3;
     return forces;
 }
 
@@ -140,14 +138,8 @@ const StageData& Stage7Data() {
         d.Start = Stage7StartValues();
         d.Map = StageMapData{
             .SaveExtension = FindStageListing(7)->SaveExtension,
-            .CastleWaypoint = 1,
-            .CastleGateWaypoint = 2,
-            .CastleView = {0, 0},
-            .ScrollSpeed = 1.0F,
             .SiegeWaypoint1 = 63,
             .FallbackWaypoint1 = 62,
-            .SiegeWaypoint2 = 0,
-            .FallbackWaypoint2 = 0,
             .VillageWaypoints = {4, 56, 0},
             .RecruitWaypoints = {19, 0},
             // The markers reach 1712 x 1365 pixels, the great chapel 1718 across.
@@ -169,7 +161,7 @@ const StageData& Stage7Data() {
                                  {3, kMonumentFlags[2]},
                              }},
                              false};
-        d.Battles = StandardBattleRules(OutlawBattles{{"field2", "field3", "field4"}, 0, 0});
+        d.Battles = StandardBattleRules(OutlawBattles{});
         d.Animations = kAnimations;
         d.Rivals = &Stage7RivalRules();
         d.Withheld = kWithheld;

@@ -10,13 +10,7 @@ namespace thornmere {
 
 namespace {
 
-using map_rows::Junction;
-using map_rows::kUnchanged;
-using map_rows::OnTheWay;
-using map_rows::Row;
-using map_rows::Site;
-using map_rows::To;
-using map_rows::Walk;
+using namespace map_rows;
 
 // From the castle (1) by its gate (2) east to 7; there north-east to the old battlefield (12) or south to the
 // crossroads 20, from which roads lead east to the great chapel (28), south-west to the cross (41) and south

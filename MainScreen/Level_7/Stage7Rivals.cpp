@@ -38,7 +38,7 @@ constexpr std::array<ScriptedArmy, 6> kRival1Armies = {{
 }};
 
 // The field army gathered when none is in sight: army 2 when the rival is poor, else army 3 by his gold.
-constexpr RaiseBand kRival1PoorRaise = {0, 3160, 316, {1, 160, 120, 35, 50, 0, 100, 100, 23, 12, 0, 0, 0, 5}};
+constexpr UnitRow kRival1PoorRoster = {1, 160, 120, 35, 50, 0, 100, 100, 23, 12, 0, 0, 0, 5};
 constexpr std::array<RaiseBand, 3> kRival1RaiseBands = {{
     {4000, 4530, 453, {2, 160, 238, 53, 156, 120, 230, 120, 100, 0, 0, 0, 0, 5}},
     {8000, 7850, 785, {4, 400, 320, 360, 130, 120, 312, 200, 200, 130, 0, 0, 0, 10}},
@@ -50,7 +50,6 @@ RivalRules MakeStage7Rules() {
     RivalEconomyRules& r1 = rules.rival1;
     r1.upgrades = kRival1Upgrades;
     r1.captures = kRival1Captures;
-    r1.rebelsVillage = 2;
     r1.rebelsGuardWaypoint = 56;
 
     RivalWarRules& w1 = rules.war1;
@@ -58,13 +57,9 @@ RivalRules MakeStage7Rules() {
     w1.garrisonCampWaypoint = 63;
     // The declaration is only told in the message log; the siege opens the event dialog too.
     w1.declarationEvent = false;
-    w1.siegeEvent = true;
-    w1.villageSite = "village1";
-    w1.villageEnemyKind = 8;
     w1.villageRosterMode = 4;
     w1.siegeStrength = SiegeStrength::GivenEngineers;
-    w1.raiseAgainAt = 2;
-    w1.poorRaise = kRival1PoorRaise;
+    w1.poorRaise.units = kRival1PoorRoster;
     w1.raiseBands = kRival1RaiseBands;
 
     rules.siege.rosterMode = 0;

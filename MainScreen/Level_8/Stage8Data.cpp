@@ -21,7 +21,7 @@ constexpr std::size_t kKeep = 5;
 constexpr std::size_t kFort = 7;
 
 NeutralUnits Stage8NeutralForces() {
-    NeutralUnits forces;
+    NeutralUnits forces = CampaignNeutralForces();
     forces.Force[kOutlawBand1] = {.Archer = 121,
                                   .ClubMan = 21,
                                   .SwordMan = 456,
@@ -38,9 +38,7 @@ NeutralUnits Stage8NeutralForces() {
                                   .Cavalry = 65,
                                   .HCavalry = 240,
                                   .Enginer = 2};
-    forces.Force[kOutlawBand3] = {.Archer = 87, .ClubMan = 275, .Helebarder = 30, .Enginer = 2};
-    forces.Force[kCaveGuardians] = {.Monk = 1};
-    forces.Force[kRuinsGuardians] = {.Monk = 3};
+    forces.Force[kOutlawBand3] = kCampaignOutlawBand3;
     return forces;
 }
 
@@ -154,16 +152,7 @@ const StageData& Stage8Data() {
         d.Start = Stage8StartValues();
         d.Map = StageMapData{
             .SaveExtension = FindStageListing(8)->SaveExtension,
-            .CastleWaypoint = 1,
-            .CastleGateWaypoint = 2,
-            .CastleView = {0, 0},
-            .ScrollSpeed = 1.0F,
-            .SiegeWaypoint1 = 0,
-            .FallbackWaypoint1 = 0,
-            .SiegeWaypoint2 = 0,
-            .FallbackWaypoint2 = 0,
             .VillageWaypoints = {20, 0, 0},
-            .RecruitWaypoints = {0, 0},
             // The markers reach 1327 x 990 pixels.
             .Surface = {0, 0, 1330, 990},
         };
@@ -175,7 +164,7 @@ const StageData& Stage8Data() {
         d.SkullHealth = 30;
         // Seven in ten succeed, without a clip; targets 1 the tavern, 2 the great chapel.
         d.Scout = ScoutRules{130, {{{1, kMonumentFlags[0]}, {2, kMonumentFlags[1]}, {}}}, false};
-        d.Battles = StandardBattleRules(OutlawBattles{{"field2", "field3", "field4"}, 0, 0});
+        d.Battles = StandardBattleRules(OutlawBattles{});
         d.Animations = kAnimations;
         d.Rivals = &NoRivalPlays();
         d.Withheld = kWithheld;

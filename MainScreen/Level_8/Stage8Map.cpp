@@ -11,11 +11,7 @@ namespace thornmere {
 
 namespace {
 
-using map_rows::Junction;
-using map_rows::kUnchanged;
-using map_rows::Site;
-using map_rows::To;
-using map_rows::Walk;
+using namespace map_rows;
 
 // A marker as the map's design stores it, in twips (12 to the pixel), with the waypoints it shows.
 struct MarkerRow {

@@ -116,6 +116,7 @@ RivalRules CampaignRivalRules() {
     r1.assassinationEvery = 24;
     r1.paysBeforeAssassination = false;
     r1.playsCovertClips = true;
+    r1.rebelsVillage = 2;
 
     RivalWarRules& w1 = rules.war1;
     w1.castle = Map(MapControl::WarBuilding2);
@@ -123,6 +124,12 @@ RivalRules CampaignRivalRules() {
     w1.garrisonCamp = 1;
     w1.fieldCamp = 2;
     w1.declarationTurn = 33;
+    w1.siegeEvent = true;
+    w1.villageSite = "village1";
+    w1.villageEnemyKind = 8;
+    // A lost field army is raised again two turns on; a poor rival lord pays this much for his roster.
+    w1.raiseAgainAt = 2;
+    w1.poorRaise = {.minimumGold = 0, .gold = 3160, .people = 316};
 
     rules.rival2 = SharedRival2Economy();
     rules.war2 = SharedRival2War();

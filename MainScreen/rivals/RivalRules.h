@@ -146,8 +146,10 @@ RivalEconomyRules SharedRival2Economy();
 RivalWarRules SharedRival2War();
 
 // How the campaign's rival lords play alike: rival lord 1's economy and covert actions, his castle, garrison
-// and camps and his war's first turn, rival lord 2's shared rules, the player's castle under siege. A stage
-// whose rival lord 1 plays sets his upgrades, captures, armies and war over them.
+// and camps, his war's first turn, the rebels of his village 2, his siege told in the event dialog, his
+// attack on village 1 and what a poor rival lord pays to raise his field army again; rival lord 2's shared
+// rules, the player's castle under siege. A stage whose rival lord 1 plays sets his upgrades, captures,
+// armies, the poor raise's roster and the rest of his war over them.
 RivalRules CampaignRivalRules();
 
 } // namespace thornmere

@@ -1,6 +1,8 @@
 #pragma once
 // The row builders of a stage's map tables, so that each stage's waypoints and sites read as one line each:
-// a link, a marker's walking-direction rule, a waypoint's row, a site's place.
+// a link, a marker's walking-direction rule, a waypoint's row, a site's place. A map file takes them all with
+// `using namespace map_rows;`, or `using namespace map_rows::twips;` where its design places the markers in
+// twips.
 
 #include "scenario/StageData.h"
 #include "scenario/WaypointGraph.h"
@@ -37,8 +39,25 @@ constexpr WaypointRow OnTheWay(uint8_t waypoint, int16_t x, int16_t y, WalkDirec
                {To(static_cast<uint8_t>(waypoint - 1)), To(static_cast<uint8_t>(waypoint + 1))}, walk);
 }
 
-// The same rows with the markers' places as the map's design stores them, in twips (twelve to the pixel).
+constexpr MapPlacement Site(MapObject object, MapRect rect, uint8_t waypoint) {
+    return MapPlacement{object, rect, waypoint};
+}
+constexpr MapPlacement Site(MapControl control, uint8_t index, MapRect rect, uint8_t waypoint) {
+    return Site(Map(control, index), rect, waypoint);
+}
+constexpr MapPlacement Site(MapControl control, MapRect rect, uint8_t waypoint) {
+    return Site(Map(control), rect, waypoint);
+}
+
+// The same rows with the markers' places as the map's design stores them, in twips (twelve to the pixel);
+// the other builders as above.
 namespace twips {
+using map_rows::Junction;
+using map_rows::kUnchanged;
+using map_rows::Site;
+using map_rows::To;
+using map_rows::Walk;
+
 constexpr int16_t Pixels(int twips) {
     return static_cast<int16_t>(twips / 12);
 }
@@ -50,15 +69,4 @@ constexpr WaypointRow OnTheWay(uint8_t waypoint, int left, int top, WalkDirectio
     return map_rows::OnTheWay(waypoint, Pixels(left), Pixels(top), walk);
 }
 } // namespace twips
-
-constexpr MapPlacement Site(MapObject object, MapRect rect, uint8_t waypoint) {
-    return MapPlacement{object, rect, waypoint};
-}
-constexpr MapPlacement Site(MapControl control, uint8_t index, MapRect rect, uint8_t waypoint) {
-    return Site(Map(control, index), rect, waypoint);
-}
-constexpr MapPlacement Site(MapControl control, MapRect rect, uint8_t waypoint) {
-    return Site(Map(control), rect, waypoint);
-}
-
 } // namespace thornmere::map_rows

@@ -120,8 +120,16 @@ StageStartValues CampaignStartValues() {
                 .RivalMorale = 60,
                 .RivalHappiness = 74,
                 .RivalPeople = 4100};
+    s.Neutral = CampaignNeutralForces();
     s.NeutralDraws = kGuardianDraws;
     return s;
+}
+
+NeutralUnits CampaignNeutralForces() {
+    NeutralUnits forces;
+    forces.Force[kCaveGuardians] = {.Monk = 1};
+    forces.Force[kRuinsGuardians] = {.Monk = 3};
+    return forces;
 }
 
 BattleRules StandardBattleRules(const OutlawBattles& outlaws) {

@@ -118,23 +118,33 @@ struct StageStartValues {
 // an armoury of its own where it has one).
 StageStartValues CampaignStartValues();
 
+// The forces every stage of the campaign fields before its own outlaw bands: the cave's guardians led by a
+// monk, the ruins' by three (their soldiers are drawn at the start). A stage's forces start from these.
+NeutralUnits CampaignNeutralForces();
+
+// The third outlaw band as most of the campaign's maps field it.
+inline constexpr RivalArmyUnits kCampaignOutlawBand3{
+    .Archer = 87, .ClubMan = 275, .Helebarder = 30, .Enginer = 2};
+
 // ---- The map
 // -----------------------------------------------------------------------------------------------
 
 // The places of the stage map that the rules need. Waypoint 0 means the map has no such place.
+// A stage writes only its own values; the rest are the campaign's (the castle on waypoint 1 with its gate on
+// 2, the normal scrolling speed) or none (0: no siege of a rival lord's castle, no village, no outpost).
 struct StageMapData {
     std::string_view SaveExtension; // ".s13"
-    uint8_t CastleWaypoint = 0;     // the player's castle
-    uint8_t CastleGateWaypoint = 0; // its gate, where the army button's new armies stand
-    MapPoint CastleView;            // the map's scroll position that shows the castle
-    float ScrollSpeed = 0;
+    uint8_t CastleWaypoint = 1;     // the player's castle
+    uint8_t CastleGateWaypoint = 2; // its gate, where the army button's new armies stand
+    MapPoint CastleView{};          // the map's scroll position that shows the castle
+    float ScrollSpeed = 1.0F;
     uint8_t SiegeWaypoint1 = 0;    // from which the player besieges rival lord 1's castle
     uint8_t FallbackWaypoint1 = 0; // in front of it: where a besieging army is put back, rival lord 1's camp
     uint8_t SiegeWaypoint2 = 0;
     uint8_t FallbackWaypoint2 = 0;
     std::array<uint8_t, 3> VillageWaypoints{}; // where an army stands to attack villages 1..3
     std::array<uint8_t, 2> RecruitWaypoints{}; // where armies raised at outposts 1 and 2 are placed
-    MapRect Surface;                           // the map picture's size
+    MapRect Surface{};                         // the map picture's size
 
     // The castle image that flashes once when the stage begins
     MapObject CastleImage = Map(MapControl::WarBuilding);
@@ -252,10 +262,10 @@ struct BattleRules {
     uint8_t siegeRosterMode = 0;
 };
 
-// Where a stage fights its three outlaw bands, and the roster modes of those battles and of the siege of
-// rival lord 1's castle.
+// Where a stage fights its three outlaw bands (most stages on fields 2, 3 and 4), and the roster modes of
+// those battles and of the siege of rival lord 1's castle.
 struct OutlawBattles {
-    std::array<std::string_view, 3> battlefields{};
+    std::array<std::string_view, 3> battlefields{"field2", "field3", "field4"};
     uint8_t outlawRosterMode = 0;
     uint8_t siegeRosterMode = 0;
 };

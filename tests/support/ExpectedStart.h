@@ -88,6 +88,23 @@ inline void ExpectRealmStart(SavedState& s, int difficulty, VbRandom& random) {
     s.Reserved360 = 200;
 }
 
+// A stage's first turn as its set-up leaves it: the stage's number, the player alive in turn 1 and season 1,
+// army camp 1 selected at the castle gate (2) with two moves, and the realm by difficulty drawn from
+// `random` (see ExpectRealmStart). The stage's test adds the army's soldiers.
+inline SavedState ExpectStageStart(uint8_t stage, int difficulty, VbRandom& random) {
+    SavedState s;
+    s.StageNumber = stage;
+    s.PlayerAlive = Bool16::True();
+    s.TurnNumber = 1;
+    s.Season = 1;
+    s.ArmyExists1 = Bool16::True();
+    s.ArmyWaypoint1 = 2;
+    s.MovesLeft1 = 2;
+    s.SelectedArmy = 1;
+    ExpectRealmStart(s, difficulty, random);
+    return s;
+}
+
 // The cave's guardians (force 4) and the ruins' (force 5): a monk or three, and three counts each drawn in
 // the order archers, clubmen, swordsmen.
 inline void ExpectGuardians(SavedState& s, VbRandom& random) {

@@ -12,14 +12,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <type_traits>
 
 namespace thornmere::test {
 
 template <class StageScenario> class MarkerClicks : public ::testing::Test {
   protected:
     MarkerClicks(const StageData& data, double clock)
-        : scenario_(MakeScenario(data)), view_(state_, data), walk_(state_, scenario_, tutorial_, view_) {
+        : scenario_(ScenarioWithoutRivals<StageScenario>(data, rivals_)), view_(state_, data),
+          walk_(state_, scenario_, tutorial_, view_) {
         GameState& s = state_;
         s.ArmyExists1 = Bool16::True();
         s.MovesLeft1 = 3;
@@ -75,15 +75,6 @@ template <class StageScenario> class MarkerClicks : public ::testing::Test {
     StageScenario scenario_;
     RecordingWalkView view_;
     ArmyWalk walk_;
-
-  private:
-    // On the stage's tables, with rival lords who never play where the scenario takes its rival lords' play.
-    StageScenario MakeScenario(const StageData& data) {
-        if constexpr (std::is_constructible_v<StageScenario, const StageData&, NoRivalLords&>)
-            return StageScenario(data, rivals_);
-        else
-            return StageScenario(data);
-    }
 };
 
 } // namespace thornmere::test

@@ -3,11 +3,27 @@
 
 #include "turn/TurnHost.h"
 
+#include <type_traits>
+
+namespace thornmere {
+struct StageData;
+}
+
 namespace thornmere::test {
 
 class NoRivalLords : public RivalLordsTurn {
   public:
     void RunRivalLordsTurn(GameState& /*state*/, TurnHost& /*host*/) override {}
 };
+
+// A stage's scenario on the stage's tables, with rival lords who never play where the scenario takes its
+// rival lords' play (a scenario built from its tables alone plays none).
+template <class StageScenario>
+StageScenario ScenarioWithoutRivals(const StageData& data, NoRivalLords& rivals) {
+    if constexpr (std::is_constructible_v<StageScenario, const StageData&, NoRivalLords&>)
+        return StageScenario(data, rivals);
+    else
+        return StageScenario(data);
+}
 
 } // namespace thornmere::test

@@ -1,7 +1,8 @@
 #pragma once
-// A stage's new start in a scratch game folder: the load flag 0, the difficulty and a seeded generator, the
-// selector rings and status icons on; the set-up runs on the scenario's fake map with rival lords who never
-// play.
+// A stage's new start in a scratch game folder: the load flag (0 unless the test gives one), the difficulty
+// and a seeded generator, the selector rings and status icons on, the map's animations off unless asked; the
+// set-up runs on the scenario's fake map, with rival lords who never play where the scenario takes its rival
+// lords' play. When the load dialog opens it notes whether the first save was already written.
 
 #include "support/FakeScenarioView.h"
 #include "support/NoRivalLords.h"
@@ -14,11 +15,18 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <cstdint>
 
 namespace thornmere::test {
+
+// What the player's game folder and options hold before the set-up, where a test wants other than the usual.
+struct StartOptions {
+    std::string_view loadFlag = "0\r\n"; // "1\r\n": the launcher asked for the load dialog
+    bool mapAnimations = false;
+};
 
 template <class StageScenario> struct StageStart {
     ScratchFolder folder;
@@ -26,14 +34,20 @@ template <class StageScenario> struct StageStart {
     FakeScenarioView view;
     NoRivalLords rivals;
     StageScenario scenario;
+    bool firstSaveBeforeTheLoad = false; // the first save was in the folder when the load dialog opened
 
-    StageStart(const StageData& data, int difficulty, uint32_t seed) : view(data), scenario(data, rivals) {
-        folder.Put("LGame.vx", ToBytes("0\r\n"));
+    StageStart(const StageData& data, int difficulty, uint32_t seed, StartOptions options = {})
+        : view(data), scenario(ScenarioWithoutRivals<StageScenario>(data, rivals)) {
+        folder.Put("LGame.vx", ToBytes(options.loadFlag));
         state.AppPath = folder.Folder();
         state.Difficulty = static_cast<uint8_t>(difficulty);
         state.Random.Seed(seed);
         state.GameOptions.ShowSelectors = Bool16::True();
         state.GameOptions.ShowStatusIcons = Bool16::True();
+        state.GameOptions.MapAnimations = Bool16::From(options.mapAnimations);
+        view.onLoadGameDialog = [this] {
+            firstSaveBeforeTheLoad = folder.Exists("Save Game/FirstSave" + state.SaveExtension);
+        };
         scenario.SetUpNewStage(state, view);
     }
 };

@@ -1,10 +1,11 @@
 // Stage 1: its first save against its start values at each difficulty, its map (stage 4's graph and events
 // with its own sites), its goal with the debug button, and the scout on its targets.
 
-#include "support/ExpectedStart.h"
 #include "support/FakeScenarioView.h"
 #include "support/MarkerClicks.h"
 #include "support/ScoutRolls.h"
+#include "support/Stage4ExpectedStart.h"
+#include "support/StageStart.h"
 
 #include "Level_1/Stage1Data.h"
 #include "Level_1/Stage1Scenario.h"
@@ -20,13 +21,13 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace thornmere {
 namespace {
 
 using test::FakeScenarioView;
-using test::ScratchFolder;
 using test::ToBytes;
 
 constexpr Bool16 T = Bool16::True();
@@ -34,12 +35,10 @@ constexpr Bool16 F = Bool16::False();
 
 // ---- The first save
 
-// The start state stage 1's tables give for a difficulty (none outside 1..3 sets the realm's values).
+// Stage 4's start with stage 1's own armoury by difficulty (none outside 1..3), army, buildings and bands:
+// the dolmen nobody's, the three outlaw bands on the map, band 1 without its cavalry, the chest closed.
 SavedState ExpectedStart(int difficulty, uint32_t seed) {
-    VbRandom random;
-    random.Seed(seed);
-    SavedState s;
-    test::ExpectRealmStart(s, difficulty, random);
+    SavedState s = test::ExpectStage4Start(difficulty, seed);
     if (difficulty >= 1 && difficulty <= 3) {
         const int16_t stock = std::array<int16_t, 3>{50, 30, 10}[difficulty - 1];
         s.ArmouryStock = {.BowStock = stock,
@@ -50,50 +49,19 @@ SavedState ExpectedStart(int difficulty, uint32_t seed) {
                           .ShieldStock = std::array<int16_t, 3>{60, 30, 10}[difficulty - 1]};
     }
     s.StageNumber = 1;
-    s.PlayerAlive = T;
-    s.TurnNumber = 1;
-    s.Season = 1;
     s.ChestState = {1, 0, 0};
+    s.MonumentOwner[monument::Dolmen] = 0;
     s.BuiltFlags = {T, T, F, T, F, F, F, F, F, T}; // blacksmith, barracks, market, castle
     s.OutlawArmyOn = {T, T, T};
-
-    s.ArmyExists1 = T;
-    s.ArmyWaypoint1 = 2;
-    s.MovesLeft1 = 2;
     s.ArmySize1 = 484;
     s.ArmyUnits1 = {.Monk = 1, .Archer = 133, .ClubMan = 243, .SwordMan = 102, .Enginer = 5};
-    s.SelectedArmy = 1;
-
-    s.Rival1.RivalGold = 5000, s.Rival1.RivalMorale = 50, s.Rival1.RivalHappiness = 60;
-    s.Rival1.RivalPeople = 2000;
-    s.Rival2.RivalGold = 2000, s.Rival2.RivalTax = 50, s.Rival2.RivalMorale = 60;
-    s.Rival2.RivalHappiness = 74, s.Rival2.RivalPeople = 4100;
-
-    auto& forces = s.NeutralUnits.Force;
-    forces[1] = {.Archer = 432, .ClubMan = 356, .Helebarder = 212};
-    forces[2] = {.Archer = 123, .ClubMan = 120, .Helebarder = 65};
-    forces[3] = {.Archer = 30, .ClubMan = 688, .SwordMan = 65, .Helebarder = 42};
-    test::ExpectGuardians(s, random);
+    s.NeutralUnits.Force[1].HCavalry = 0;
     return s;
 }
 
-struct StageStart {
-    ScratchFolder folder;
-    GameState state;
-    FakeScenarioView view{Stage1Data()};
-    Stage1Scenario scenario;
-
-    StageStart(int difficulty, uint32_t seed, const char* loadFlag = "0\r\n") {
-        folder.Put("LGame.vx", ToBytes(loadFlag));
-        state.AppPath = folder.Folder();
-        state.Difficulty = static_cast<uint8_t>(difficulty);
-        state.Random.Seed(seed);
-        state.GameOptions.ShowSelectors = T;
-        state.GameOptions.ShowStatusIcons = T;
-        view.onLoadGameDialog = [this] { firstSaveBeforeTheLoad = folder.Exists("Save Game/FirstSave.s1_"); };
-        scenario.SetUpNewStage(state, view);
-    }
-    bool firstSaveBeforeTheLoad = false;
+struct StageStart : test::StageStart<Stage1Scenario> {
+    StageStart(int difficulty, uint32_t seed, std::string_view loadFlag = "0\r\n")
+        : test::StageStart<Stage1Scenario>(Stage1Data(), difficulty, seed, {.loadFlag = loadFlag}) {}
 };
 
 class Stage1FirstSave : public ::testing::TestWithParam<int> {};

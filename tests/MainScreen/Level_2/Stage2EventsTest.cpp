@@ -2,7 +2,7 @@
 // guards (in split mode too), the allies who join before the split dialog, the claims, the villages' gift,
 // the windmills and the chest's draws.
 
-#include "support/ArmyWalkFakes.h"
+#include "support/MarkerClicks.h"
 
 #include "Level_2/Stage2Scenario.h"
 #include "scenario/ScenarioShared.h"
@@ -14,44 +14,15 @@
 namespace thornmere {
 namespace {
 
-using test::RecordingWalkView;
-
 constexpr Bool16 T = Bool16::True();
 constexpr Bool16 F = Bool16::False();
 
-class Stage2EventsTest : public ::testing::Test {
+class Stage2EventsTest : public test::MarkerClicks<Stage2Scenario> {
   protected:
-    Stage2EventsTest() : view_(state_, Stage2Data()), walk_(state_, scenario_, tutorial_, view_) {
-        GameState& s = state_;
-        s.ArmyExists1 = T;
-        s.ArmySize1 = 303;
-        s.MovesLeft1 = 3;
-        s.Rival1SiegeCountdown = 200;
-        s.Rival2SiegeCountdown = 200;
-        s.ScoutState = 200;
-        s.VillageState = {200, 100, 100};
-        s.WindmillState = {200, 100, 100};
-        s.OutpostState = {100, 100};
-        s.ChestState = {1, 0, 0};
-        s.GameOptions.ShowSelectors = T;
-        s.Random.SetClock([] { return 1234.5; });
-        s.Random.Seed(77);
+    Stage2EventsTest() : MarkerClicks(Stage2Data(), 1234.5) {
+        state_.ArmySize1 = 303;
+        state_.ChestState = {1, 0, 0};
     }
-
-    void Click(uint8_t from, uint8_t to) {
-        Camp(state_, 1).Marker = MapMarker::Waypoint(from);
-        Camp(state_, 1).Waypoint = from;
-        StandOnMarker(view_.map, 1, Camp(state_, 1).Marker);
-        walk_.ArmyCampImg_MouseDown(1, 2);
-        walk_.WalkTo_Click(to);
-    }
-    bool Flashed(MapObject object) { return view_.map.Called("Flash " + MapObjectName(object)); }
-
-    GameState state_;
-    StageTutorialHooks tutorial_;
-    Stage2Scenario scenario_;
-    RecordingWalkView view_;
-    ArmyWalk walk_;
 };
 
 // A guard asks for the attack and the camp stays, also while a split-off army's waypoint is picked; once

@@ -3,6 +3,7 @@
 
 #include "support/ExpectedStart.h"
 #include "support/FakeScenarioView.h"
+#include "support/StageStart.h"
 
 #include "Level_2/Stage2Scenario.h"
 #include "common/CodecTestSupport.h"
@@ -14,9 +15,7 @@ namespace thornmere {
 namespace {
 
 using test::ExpectGuardians;
-using test::ExpectRealmStart;
-using test::FakeScenarioView;
-using test::ScratchFolder;
+using test::ExpectStageStart;
 using test::ToBytes;
 
 constexpr Bool16 T = Bool16::True();
@@ -27,31 +26,15 @@ constexpr Bool16 F = Bool16::False();
 SavedState ExpectedStart(int difficulty, uint32_t seed) {
     VbRandom random;
     random.Seed(seed);
-    SavedState s;
-    s.StageNumber = 2;
-    s.PlayerAlive = T;
-    s.TurnNumber = 1;
-    s.Season = 1;
-    ExpectRealmStart(s, difficulty, random);
+    SavedState s = ExpectStageStart(2, difficulty, random);
     s.ChestState = {1, 0, 0};
     s.BuiltFlags = {T, T, F, T, F, F, F, F, F, F}; // blacksmith, barracks, market
     s.OutlawArmyOn = {T, T, T};
     s.AlliesWaiting1 = T;
     s.AlliesWaiting2 = T;
-    s.ArmyExists1 = T;
-    s.ArmyWaypoint1 = 2;
-    s.MovesLeft1 = 2;
     s.ArmySize1 = 303;
     s.ArmyUnits1 = {.Monk = 2, .Archer = 88, .ClubMan = 110, .SwordMan = 98, .Enginer = 5};
-    s.SelectedArmy = 1;
-    s.Rival1 = {
-        .RivalAlive = F, .RivalGold = 5000, .RivalMorale = 50, .RivalHappiness = 60, .RivalPeople = 2000};
-    s.Rival2 = {.RivalAlive = F,
-                .RivalGold = 2000,
-                .RivalTax = 50,
-                .RivalMorale = 60,
-                .RivalHappiness = 74,
-                .RivalPeople = 4100};
+    test::ExpectIdleRivalLords(s);
     auto& forces = s.NeutralUnits.Force;
     forces[1] = {.Archer = 65, .ClubMan = 59, .Helebarder = 123, .Enginer = 1};
     forces[2] = {.Archer = 254, .ClubMan = 45, .Helebarder = 300, .Enginer = 2};
@@ -60,23 +43,11 @@ SavedState ExpectedStart(int difficulty, uint32_t seed) {
     return s;
 }
 
-// The stage program about to set up stage 2 in a game folder whose load flag is clear.
-struct StageStart {
-    ScratchFolder folder;
-    GameState state;
-    FakeScenarioView view{Stage2Data()};
-    Stage2Scenario scenario;
-
-    StageStart(int difficulty, uint32_t seed) {
-        folder.Put("LGame.vx", ToBytes("0\r\n"));
-        state.AppPath = folder.Folder();
-        state.Difficulty = static_cast<uint8_t>(difficulty);
-        state.Random.Seed(seed);
-        state.GameOptions.ShowSelectors = T;
-        state.GameOptions.MapAnimations = T;
-        state.GameOptions.ShowStatusIcons = T;
-        scenario.SetUpNewStage(state, view);
-    }
+// The stage program about to set up stage 2 in a game folder whose load flag is clear, the map's animations
+// on.
+struct StageStart : test::StageStart<Stage2Scenario> {
+    StageStart(int difficulty, uint32_t seed)
+        : test::StageStart<Stage2Scenario>(Stage2Data(), difficulty, seed, {.mapAnimations = true}) {}
 };
 
 TEST(Stage2SetUp, TheFirstSaveHoldsTheStartValuesAtEachDifficulty) {

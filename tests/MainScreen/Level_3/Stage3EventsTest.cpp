@@ -2,8 +2,8 @@
 // too), village 2's gift, windmill 2's claim by the split dialog's answer, the flashes, and the map's
 // animations.
 
-#include "support/ArmyWalkFakes.h"
 #include "support/FakeScenarioView.h"
+#include "support/MarkerClicks.h"
 
 #include "Level_3/Stage3Scenario.h"
 #include "scenario/ScenarioShared.h"
@@ -16,40 +16,18 @@
 namespace thornmere {
 namespace {
 
-using test::RecordingWalkView;
-
 constexpr Bool16 T = Bool16::True();
 constexpr Bool16 F = Bool16::False();
 
-class Stage3EventsTest : public ::testing::Test {
+class Stage3EventsTest : public test::MarkerClicks<Stage3Scenario> {
   protected:
-    Stage3EventsTest() : view_(state_, Stage3Data()), walk_(state_, scenario_, tutorial_, view_) {
-        GameState& s = state_;
-        s.ArmyExists1 = T;
-        s.ArmySize1 = 308;
-        s.MovesLeft1 = 3;
-        s.Rival1SiegeCountdown = 200;
-        s.Rival2SiegeCountdown = 200;
-        s.VillageState = {200, 100, 100};
-        s.WindmillState = {200, 100, 100};
-        s.GameOptions.ShowSelectors = T;
-    }
+    Stage3EventsTest() : MarkerClicks(Stage3Data(), 1234.5) { state_.ArmySize1 = 308; }
 
+    // Each click finds the walk's timer stopped, as after the last walk ended.
     void Click(uint8_t from, uint8_t to) {
-        Camp(state_, 1).Marker = MapMarker::Waypoint(from);
-        Camp(state_, 1).Waypoint = from;
-        StandOnMarker(view_.map, 1, Camp(state_, 1).Marker);
         view_.armyTimer = false;
-        walk_.ArmyCampImg_MouseDown(1, 2);
-        walk_.WalkTo_Click(to);
+        MarkerClicks::Click(from, to);
     }
-    bool Flashed(MapObject object) { return view_.map.Called("Flash " + MapObjectName(object)); }
-
-    GameState state_;
-    StageTutorialHooks tutorial_;
-    Stage3Scenario scenario_;
-    RecordingWalkView view_;
-    ArmyWalk walk_;
 };
 
 // The rebels of either village and outlaw band 1 at 27 ask for the attack and the camp stays, also while a

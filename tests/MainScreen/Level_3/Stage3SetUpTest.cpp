@@ -25,7 +25,7 @@ namespace thornmere {
 namespace {
 
 using test::ExpectGuardians;
-using test::ExpectRealmStart;
+using test::ExpectStageStart;
 using test::FakeScenarioView;
 using test::NoRivalLords;
 
@@ -36,20 +36,10 @@ constexpr Bool16 F = Bool16::False();
 SavedState ExpectedStart(int difficulty, uint32_t seed) {
     VbRandom random;
     random.Seed(seed);
-
-    SavedState s;
-    s.StageNumber = 3;
-    s.PlayerAlive = T;
-    s.TurnNumber = 1;
-    s.Season = 1;
-    ExpectRealmStart(s, difficulty, random);
+    SavedState s = ExpectStageStart(3, difficulty, random);
     s.ChestState = {1, 0, 0};
-    s.ArmyExists1 = T;
     s.ArmyUnits1 = {.Monk = 1, .Archer = 130, .ClubMan = 56, .SwordMan = 35, .Helebarder = 81, .Enginer = 5};
     s.ArmySize1 = 308;
-    s.ArmyWaypoint1 = 2;
-    s.SelectedArmy = 1;
-    s.MovesLeft1 = 2;
     // Blacksmith, barracks, market.
     s.BuiltFlags[0] = T, s.BuiltFlags[1] = T, s.BuiltFlags[3] = T;
 

@@ -2,11 +2,13 @@
 // the castle's entry, the map after a load, the goal with the debug button, and the scout on its targets.
 
 #include "support/ArmyWalkFakes.h"
-#include "support/ExpectedStart.h"
 #include "support/FakeScenarioView.h"
+#include "support/MarkerClicks.h"
 #include "support/RecordingMap.h"
 #include "support/RecordingSitesView.h"
 #include "support/ScoutRolls.h"
+#include "support/Stage4ExpectedStart.h"
+#include "support/StageStart.h"
 
 #include "Level_4/Stage4Data.h"
 #include "Level_4/Stage4Scenario.h"
@@ -28,83 +30,17 @@
 namespace thornmere {
 namespace {
 
-using test::ExpectGuardians;
-using test::ExpectRealmStart;
 using test::FakeScenarioView;
 using test::RecordingWalkView;
-using test::ScratchFolder;
-using test::ToBytes;
 
 constexpr Bool16 T = Bool16::True();
 constexpr Bool16 F = Bool16::False();
 
 // ---- The first save
 
-// The start state the stage's tables give for a difficulty: the realm's nine values drawn in their order
-// (none outside difficulties 1..3), then the cave's and the ruins' guardians.
-SavedState ExpectedStart(int difficulty, uint32_t seed) {
-    VbRandom random;
-    random.Seed(seed);
-    SavedState s;
-    s.StageNumber = 4;
-    s.PlayerAlive = T;
-    s.TurnNumber = 1;
-    s.Season = 1;
-    ExpectRealmStart(s, difficulty, random);
-    // The easier difficulties' armoury is the stage's own.
-    if (difficulty == 1) {
-        s.ArmouryStock = {.BowStock = 50,
-                          .ClubStock = 50,
-                          .SwordStock = 50,
-                          .CrossStock = 5,
-                          .PlateStock = 50,
-                          .ShieldStock = 60};
-    } else if (difficulty == 2) {
-        s.ArmouryStock = {.BowStock = 30,
-                          .ClubStock = 30,
-                          .SwordStock = 30,
-                          .CrossStock = 2,
-                          .PlateStock = 30,
-                          .ShieldStock = 30};
-    }
-    s.MonumentOwner[monument::Dolmen] = 1;
-    s.BuiltFlags = {F, T, T, F, F, F, F, F, T, F}; // barracks, stables, stronghold
-
-    s.ArmyExists1 = T;
-    s.ArmyWaypoint1 = 2;
-    s.MovesLeft1 = 2;
-    s.ArmySize1 = 108;
-    s.ArmyUnits1 = {.Archer = 30, .ClubMan = 53, .SwordMan = 12, .Helebarder = 8, .Enginer = 5};
-    s.SelectedArmy = 1;
-
-    s.Rival1.RivalGold = 5000, s.Rival1.RivalMorale = 50, s.Rival1.RivalHappiness = 60;
-    s.Rival1.RivalPeople = 2000;
-    s.Rival2.RivalGold = 2000, s.Rival2.RivalTax = 50, s.Rival2.RivalMorale = 60;
-    s.Rival2.RivalHappiness = 74, s.Rival2.RivalPeople = 4100;
-
-    auto& forces = s.NeutralUnits.Force;
-    forces[1] = {.Archer = 432, .ClubMan = 356, .Helebarder = 212, .HCavalry = 12};
-    forces[2] = {.Archer = 123, .ClubMan = 120, .Helebarder = 65};
-    forces[3] = {.Archer = 30, .ClubMan = 688, .SwordMan = 65, .Helebarder = 42};
-    ExpectGuardians(s, random);
-    return s;
-}
-
-struct StageStart {
-    ScratchFolder folder;
-    GameState state;
-    FakeScenarioView view{Stage4Data()};
-    Stage4Scenario scenario;
-
-    StageStart(int difficulty, uint32_t seed) {
-        folder.Put("LGame.vx", ToBytes("0\r\n"));
-        state.AppPath = folder.Folder();
-        state.Difficulty = static_cast<uint8_t>(difficulty);
-        state.Random.Seed(seed);
-        state.GameOptions.ShowSelectors = T;
-        state.GameOptions.ShowStatusIcons = T;
-        scenario.SetUpNewStage(state, view);
-    }
+struct StageStart : test::StageStart<Stage4Scenario> {
+    StageStart(int difficulty, uint32_t seed)
+        : test::StageStart<Stage4Scenario>(Stage4Data(), difficulty, seed) {}
 };
 
 class Stage4FirstSave : public ::testing::TestWithParam<int> {};
@@ -116,7 +52,7 @@ TEST_P(Stage4FirstSave, HoldsTheStartValuesByteForByte) {
     ASSERT_EQ(bytes.size(), kSaveRecordSize);
     const auto saved = DecodeSaveRecord(bytes);
     ASSERT_TRUE(saved.has_value());
-    const SavedState expected = ExpectedStart(difficulty, 4711U);
+    const SavedState expected = test::ExpectStage4Start(difficulty, 4711U);
 
     // The values a player sees first, by name, then every byte.
     EXPECT_EQ(saved->ArmySize1, 108);
@@ -255,29 +191,9 @@ TEST(Stage4Graph, DirectionsByTheWaypointTheArmyComesFrom) {
 
 // ---- The castle's entry
 
-class Stage4Walks : public ::testing::Test {
+class Stage4Walks : public test::MarkerClicks<Stage4Scenario> {
   protected:
-    Stage4Walks() : view_(state_, Stage4Data()), walk_(state_, scenario_, tutorial_, view_) {
-        state_.ArmyExists1 = T;
-        state_.MovesLeft1 = 3;
-        state_.Rival1SiegeCountdown = 200;
-        state_.Rival2SiegeCountdown = 200;
-        state_.ScoutState = 200;
-        state_.GameOptions.ShowSelectors = T;
-    }
-    void Click(uint8_t from, uint8_t to) {
-        Camp(state_, 1).Marker = MapMarker::Waypoint(from);
-        Camp(state_, 1).Waypoint = from;
-        StandOnMarker(view_.map, 1, Camp(state_, 1).Marker);
-        walk_.ArmyCampImg_MouseDown(1, 2);
-        walk_.WalkTo_Click(to);
-    }
-
-    GameState state_;
-    StageTutorialHooks tutorial_;
-    Stage4Scenario scenario_;
-    RecordingWalkView view_;
-    ArmyWalk walk_;
+    Stage4Walks() : MarkerClicks(Stage4Data(), 1234.5) {}
 };
 
 TEST_F(Stage4Walks, TheCastleAdmitsByItsLevelsAndTheArmysSize) {

@@ -2,6 +2,7 @@
 // what the map shows at the start, the goal's three conditions and the debug "Victory" button.
 
 #include "support/FakeScenarioView.h"
+#include "support/StageStart.h"
 
 #include "Level_7/Stage7Data.h"
 #include "Level_7/Stage7Scenario.h"
@@ -20,11 +21,9 @@ namespace thornmere {
 namespace {
 
 using test::ExpectGuardians;
-using test::ExpectRealmStart;
+using test::ExpectStageStart;
 using test::FakeScenarioView;
 using test::NoRivalLords;
-using test::ScratchFolder;
-using test::ToBytes;
 
 constexpr Bool16 T = Bool16::True();
 constexpr Bool16 F = Bool16::False();
@@ -35,34 +34,22 @@ constexpr Bool16 F = Bool16::False();
 SavedState ExpectedStart(int difficulty, uint32_t seed) {
     VbRandom random;
     random.Seed(seed);
-
-    SavedState s;
-    s.StageNumber = 7;
-    s.PlayerAlive = T;
-    s.TurnNumber = 1;
-    s.Season = 1;
-    ExpectRealmStart(s, difficulty, random);
+    SavedState s = ExpectStageStart(7, difficulty, random);
     s.ChestState = {1, 1, 0};
     s.MonumentOwner[2] = 1; // the cross
     s.MonumentOwner[9] = 1; // the old battlefield
-    s.ArmyExists1 = T;
     s.ArmyUnits1 = {.Archer = 20, .ClubMan = 20, .Helebarder = 53, .Paladin = 40, .Enginer = 8};
     s.ArmySize1 = 141;
-    s.ArmyWaypoint1 = 2;
-    s.SelectedArmy = 1;
-    s.MovesLeft1 = 2;
     // Blacksmith, barracks, stables, market and the fort.
     s.BuiltFlags = {T, T, T, T, F, F, F, T, F, F};
 
+    // The campaign's rival lords' realms; rival lord 1 plays, with his leader and his fort.
+    test::ExpectIdleRivalLords(s);
     s.Rival1.RivalAlive = T;
-    s.Rival1.RivalGold = 5000, s.Rival1.RivalMorale = 50, s.Rival1.RivalHappiness = 60;
-    s.Rival1.RivalPeople = 2000, s.Rival1.RivalLeadership = 80, s.Rival1.RivalDiplomacy = 53;
+    s.Rival1.RivalLeadership = 80, s.Rival1.RivalDiplomacy = 53;
     s.Rival1.RivalReligion = 5, s.Rival1.RivalAssassins = 1, s.Rival1.RivalGuards = 1;
     s.Rival1.RivalGuardTraining = 200;
     s.Rival1.RivalCastleLevel = {F, F, T, F, F};
-    s.Rival2.RivalAlive = F;
-    s.Rival2.RivalGold = 2000, s.Rival2.RivalTax = 50, s.Rival2.RivalMorale = 60;
-    s.Rival2.RivalHappiness = 74, s.Rival2.RivalPeople = 4100;
 
     auto& forces = s.NeutralUnits.Force;
     forces[1] = {.Monk = 3,
@@ -91,22 +78,9 @@ SavedState ExpectedStart(int difficulty, uint32_t seed) {
     return s;
 }
 
-struct StageStart {
-    ScratchFolder folder;
-    GameState state;
-    FakeScenarioView view{Stage7Data()};
-    NoRivalLords rivals;
-    Stage7Scenario scenario{Stage7Data(), rivals};
-
-    StageStart(int difficulty, uint32_t seed) {
-        folder.Put("LGame.vx", ToBytes("0\r\n"));
-        state.AppPath = folder.Folder();
-        state.Difficulty = static_cast<uint8_t>(difficulty);
-        state.Random.Seed(seed);
-        state.GameOptions.ShowSelectors = T;
-        state.GameOptions.ShowStatusIcons = T;
-        scenario.SetUpNewStage(state, view);
-    }
+struct StageStart : test::StageStart<Stage7Scenario> {
+    StageStart(int difficulty, uint32_t seed)
+        : test::StageStart<Stage7Scenario>(Stage7Data(), difficulty, seed) {}
 };
 
 TEST(Stage7SetUp, TheFirstSaveHoldsTheStartValuesAtEachDifficulty) {

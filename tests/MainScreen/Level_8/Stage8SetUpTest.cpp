@@ -23,7 +23,7 @@ namespace thornmere {
 namespace {
 
 using test::ExpectGuardians;
-using test::ExpectRealmStart;
+using test::ExpectStageStart;
 using test::FakeScenarioView;
 using test::NoRivalLords;
 
@@ -37,16 +37,9 @@ constexpr std::size_t kFort = 7;
 SavedState ExpectedStart(int difficulty, uint32_t seed) {
     VbRandom random;
     random.Seed(seed);
-
-    SavedState s;
-    s.StageNumber = 8;
-    s.PlayerAlive = T;
-    s.TurnNumber = 1;
-    s.Season = 1;
-    ExpectRealmStart(s, difficulty, random);
+    SavedState s = ExpectStageStart(8, difficulty, random);
     s.Reserved360 = 0; // the stage sets no value after the counties' stocks
     s.ChestState = {1, 0, 0};
-    s.ArmyExists1 = T;
     s.ArmyUnits1 = {.Archer = 142,
                     .ClubMan = 50,
                     .SwordMan = 4,
@@ -56,9 +49,6 @@ SavedState ExpectedStart(int difficulty, uint32_t seed) {
                     .HCavalry = 10,
                     .Enginer = 5};
     s.ArmySize1 = 278;
-    s.ArmyWaypoint1 = 2;
-    s.SelectedArmy = 1;
-    s.MovesLeft1 = 2;
     s.BuiltFlags[kKeep] = T;
 
     test::ExpectIdleRivalLords(s);

@@ -74,13 +74,8 @@ const StageData& ScratchStageData() {
         const StageListing listing = ScratchStageEntry().Listing;
         StageData d;
         d.Start = ScratchStart(listing.Number);
-        d.Map = StageMapData{.SaveExtension = listing.SaveExtension,
-                             .CastleWaypoint = 1,
-                             .CastleGateWaypoint = 2,
-                             .CastleView = {0, 0},
-                             .ScrollSpeed = 1.0F,
-                             .RecruitWaypoints = {3, 0},
-                             .Surface = {0, 0, 400, 300}};
+        d.Map = StageMapData{
+            .SaveExtension = listing.SaveExtension, .RecruitWaypoints = {3, 0}, .Surface = {0, 0, 400, 300}};
         d.Waypoints = kWaypoints;
         d.Layout = kLayout;
         d.Withheld = kWithheld;

@@ -1,6 +1,7 @@
 #include "DemoTables.h"
 
 #include "TextTable.h"
+#include "dialogs/Objectives.h"
 #include "scenario/Scenario.h"
 #include "scenario/StageData.h"
 
@@ -767,8 +768,11 @@ std::vector<StageTextRow> DemoStageTexts() {
         const StageData& data = scenario->Data();
         const std::string name = "stage " + std::to_string(stage.Listing.Number);
         if (data.Objectives != nullptr) {
-            for (std::size_t line = 0; line < data.Objectives->LineEntries.size(); ++line) {
-                rows.push_back({5, data.Objectives->LineEntries[line],
+            // Only the lines the stage tests are its objectives; the screen's other lines keep their
+            // placeholders, so that none of them reads as a goal the stage does not have.
+            const int tested = TestedObjectiveLines(data.Objectives);
+            for (int line = 0; line < tested; ++line) {
+                rows.push_back({5, data.Objectives->LineEntries[static_cast<std::size_t>(line)],
                                 "Objective " + std::to_string(line + 1) + " of " + name + "."});
             }
             if (data.Objectives->Intro) {

@@ -218,6 +218,29 @@ TEST_F(DemoFolderTest, SheetDrawingsAreFramedWhereTheWindowsCutThem) {
     EXPECT_GT(drawings, 0);
 }
 
+// A background that windows of several sizes show meets each of them with a frame at its edges: the middle of
+// each edge of every part is frame, not the plain field.
+TEST_F(DemoFolderTest, WindowsMeetAFrameAtEachEdgeOfTheirPart) {
+    const std::vector<PictureRow> all = DemoPictures();
+    int windows = 0;
+    for (const PicturePart& part : DemoPictureParts()) {
+        const auto row =
+            std::find_if(all.begin(), all.end(), [&](const PictureRow& r) { return r.file == part.picture; });
+        ASSERT_NE(row, all.end());
+        if (row->look != PictureLook::Window) continue;
+        SCOPED_TRACE(std::string(part.picture) + ", " + std::string(part.window));
+        ++windows;
+        const QImage picture = ReadImage(Folder().Path("\\graphics\\high\\" + std::string(part.picture)));
+        ASSERT_FALSE(picture.isNull());
+        const QRect rect(part.x, part.y, part.width, part.height);
+        for (const QPoint edge :
+             {QPoint(rect.center().x(), rect.top() + 2), QPoint(rect.center().x(), rect.bottom() - 2),
+              QPoint(rect.left() + 2, rect.center().y()), QPoint(rect.right() - 2, rect.center().y())})
+            EXPECT_NE(picture.pixel(edge), DemoWindowField) << edge.x() << "," << edge.y();
+    }
+    EXPECT_GT(windows, 0);
+}
+
 // The buttons are drawn where the windows' hot spots lie: the drawn picture differs there from the plain
 // field.
 TEST_F(DemoFolderTest, HotSpotsAreDrawnWhereTheyLie) {

@@ -30,7 +30,7 @@ constexpr PictureRow StagePictures[] = {
     {"graphic_smallbox.vx", 250, 119, L::Window, 1, "message boxes and the army choice panel"},
     {"graphic_normalbox.vx", 500, 251, L::Window, 1, "the question and report boxes"},
     {"graphic_largebox.vx", 500, 500, L::Window, 1, "the large report boxes"},
-    {"graphic_scrollbox.vx", 689, 535, L::Window, 1, "the boxes' scroll and the dialogs' scrolls"},
+    {"graphic_scrollbox.vx", 551, 500, L::Window, 1, "the boxes' scroll and the dialogs' scrolls"},
     {"graphic_build.vx", 810, 610, L::Window, 1, "the buildings dialog"},
     {"graphic_blacksmith.vx", 810, 610, L::Window, 1, "the blacksmith"},
     {"graphic_army.vx", 810, 610, L::Window, 1, "the recruiting dialog"},
@@ -144,9 +144,9 @@ constexpr PictureRow TunerpanelPictures[] = {
 // The parts of pictures that windows take, in the pictures' pixels. A window scaled for 96 pixels per inch is
 // a quarter larger, its picture boxes and the pictures are not.
 constexpr PicturePart PictureParts[] = {
-    // The scroll: the boxes' background and two scrolls inside dialogs.
+    // The scroll: the boxes' background and two scrolls inside dialogs, of the same size at 96 and at 120
+    // pixels per inch (the boxes grow by a quarter from their smaller twips at 96).
     {"graphic_scrollbox.vx", 0, 0, 551, 428, "the save, load, map information and about boxes"},
-    {"graphic_scrollbox.vx", 0, 0, 689, 535, "the same boxes scaled for 96 pixels per inch"},
     {"graphic_scrollbox.vx", 0, 0, 400, 500, "the diplomacy dialog's trade scroll"},
     {"graphic_scrollbox.vx", 0, 0, 350, 400, "the blacksmith's item scroll"},
     // The drawings the windows copy out of the strip.

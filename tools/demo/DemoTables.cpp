@@ -49,8 +49,8 @@ constexpr PictureRow StagePictures[] = {
     {"fireres.vx", 576, 64, L::Frames, 9, "the blacksmith's forge"},
     {"candleres.vx", 192, 64, L::Frames, 6, "the candles of the recruiting, diplomacy and realm dialogs"},
     // The second pack.
-    {"framesres.vx", 512, 320, L::Sheet, 1, "frames the dialogs cut out"},
-    {"drawingsres.vx", 324, 544, L::Sheet, 1, "drawings; the tax dialog's ends at 461 + 74"},
+    {"framesres.vx", 512, 498, L::Sheet, 1, "frames the dialogs cut out; the lowest ends at 367 + 131"},
+    {"drawingsres.vx", 324, 550, L::Sheet, 1, "drawings; the lowest ends at 403 + 147"},
     {"scrollsres.vx", 256, 128, L::Sheet, 1, "scrolls; the in-game menu's volume scrolls"},
     {"iconsres.vx", 128, 640, L::Sheet, 1, "the dialogs' icons"},
     {"picturesres.vx", 1805, 1135, L::Sheet, 1,
@@ -154,9 +154,29 @@ constexpr PicturePart PictureParts[] = {
     {"drawingsres.vx", 153, 0, 171, 268, "the map information box"},
     {"drawingsres.vx", 112, 403, 120, 65, "the buildings dialog"},
     {"drawingsres.vx", 112, 461, 121, 74, "the tax dialog"},
+    {"drawingsres.vx", 0, 263, 154, 140, "the tournament dialog"},
+    {"drawingsres.vx", 0, 403, 112, 147, "the siege dialog"},
+    // The frames the dialogs copy round their lists, values and pictures.
+    {"framesres.vx", 0, 0, 448, 55, "the battle results"},
+    {"framesres.vx", 0, 55, 421, 104, "the army camp and split dialogs, the battle results"},
+    {"framesres.vx", 0, 159, 272, 104, "the army camp dialog"},
+    {"framesres.vx", 272, 159, 71, 43, "the crops dialog"},
+    {"framesres.vx", 343, 159, 71, 43, "the crops dialog"},
+    {"framesres.vx", 272, 202, 71, 43, "the crops dialog"},
+    {"framesres.vx", 0, 263, 380, 104, "the people dialog"},
+    {"framesres.vx", 0, 367, 341, 131, "the armoury"},
+    {"scrollsres.vx", 0, 0, 71, 29, "the small value boxes of the people dialog and the battle results"},
+    {"picturesres.vx", 429, 0, 344, 227, "the church dialog's panel"},
+    {"picturesres.vx", 429, 227, 344, 227, "the science dialog's panel"},
+    {"picturesres.vx", 0, 681, 182, 66, "the army camp dialog"},
+    {"picturesres.vx", 0, 747, 182, 50, "the army split dialog"},
+    {"picturesres.vx", 0, 0, 85, 85, "the battle results' portraits"},
+    {"picturesres.vx", 0, 85, 85, 85, "the battle results' portraits"},
     // The frames the windows copy round their text boxes and lists.
     {"scrollsres.vx", 0, 77, 228, 48,
      "the text boxes of the save and load boxes, the blacksmith, the map box"},
+    {"scrollsres.vx", 0, 29, 163, 48,
+     "the value boxes of the people and covert dialogs and the menu's options"},
     {"picturesres.vx", 182, 681, 355, 95, "the file list of the save and load boxes"},
 };
 
@@ -677,6 +697,12 @@ std::span<const PicturePart> DemoPictureParts() {
                 all.push_back(screen);
             }
         }
+        // The icons sheet's name plates, one every 30 pixels down its left edge, which the dialogs copy
+        // under their values and names.
+        constexpr int PlateWidth = 115;
+        constexpr int PlateHeight = 30;
+        for (int top = 0; top + PlateHeight <= 630; top += PlateHeight)
+            all.push_back({"iconsres.vx", 0, top, PlateWidth, PlateHeight, "the dialogs' name plates"});
         return all;
     }();
     return parts;

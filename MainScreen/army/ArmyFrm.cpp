@@ -3,7 +3,6 @@
 #include "AniPushButton.h"
 #include "Blitting.h"
 #include "ControlEvents.h"
-#include "FormScaling.h"
 #include "GameTimer.h"
 #include "HoverFlag.h"
 #include "PictureControls.h"
@@ -334,9 +333,9 @@ void ArmyFrm::mouseMoveEvent(QMouseEvent* event) {
 
 void ArmyFrm::Form_Load() {
     controls_ = BuildDialog(*this, Rows, state_, kDesign);
-    // The unit buttons grew with the window; their panel grows with them, so that the third column shows
-    // whole.
-    if (state_.ScaleForms.isTrue()) GrowWithForm(*controls_.Find("Picture1"));
+    // The unit buttons and the description grew with the window; their boxes grow with them, so that the
+    // third column of buttons shows whole.
+    GrowContainersWithForm(controls_, Rows, state_);
     Surface().SetPicture(GraphicsPicture(state_, "graphic_army.vx", size()));
     auto* panel = controls_.Get<PictureBox>("Picture1");
     QImage units = host_.PackPicture("soldierlstres");

@@ -2,6 +2,7 @@
 
 #include "TextTable.h"
 #include "dialogs/Objectives.h"
+#include "economy/SeasonReport.h"
 #include "scenario/Scenario.h"
 #include "scenario/StageData.h"
 
@@ -696,6 +697,11 @@ std::span<const PicturePart> DemoPictureParts() {
                 screen.picture = picture;
                 all.push_back(screen);
             }
+        }
+        // The season report's pictures, one a season down the pictures sheet.
+        for (uint8_t season = 1; const SeasonReportRow* row = SeasonReportFor(season); ++season) {
+            all.push_back({"picturesres.vx", kSeasonPictureX, row->PictureRow, kSeasonPictureWidth,
+                           kSeasonPictureHeight, "the season report"});
         }
         // The icons sheet's name plates, one every 30 pixels down its left edge, which the dialogs copy
         // under their values and names.

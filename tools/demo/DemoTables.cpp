@@ -399,6 +399,10 @@ constexpr KnownTextRow KnownTexts[] = {
     // The assassin's missions against each rival lord; the row with index 3 is the killing.
     {Campaign1, 159, "Poison the wells\r\nBurn the stores\r\nSpread fear\r\nKill the lord"},
     {Campaign1, 160, "Poison the wells\r\nBurn the stores\r\nSpread fear\r\nKill the lord"},
+    // The covert units dialog: its title, its introduction and the level's caption.
+    {Captions, 36, "Special units"},
+    {Captions, 37, "Choose the assassin, the scout or the guard."},
+    {Captions, 38, "Level"},
     // The trading post, tax, science, church and season dialogs.
     {Captions, 30, "Trading post"},
     {Captions, 31, "What will you do?"},

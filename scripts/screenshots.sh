@@ -11,5 +11,8 @@ xvfb-run -a -s "-screen 0 1024x768x24" env QT_QPA_PLATFORM=xcb QT_ENABLE_HIGHDPI
     "$build/tests/walk/readme_screenshots" docs/screenshots
 # Fewer colours make the files small; ImageMagick does it well where it is installed.
 if command -v convert >/dev/null; then
-    for picture in docs/screenshots/*.png; do convert "$picture" -colors 256 "$picture"; done
+    # Only the pictures made here: the stage maps come from the program run tests and stay as they were taken.
+    for name in launcher map buildings recruiting diplomacy realm menu; do
+        convert "docs/screenshots/$name.png" -colors 256 "docs/screenshots/$name.png"
+    done
 fi

@@ -220,6 +220,9 @@ void ArmyFrm::mouseMoveEvent(QMouseEvent* event) {
 
 void ArmyFrm::Form_Load() {
     controls_ = BuildDialog(*this, Rows, state_, kDesign);
+    // The unit buttons and the description grew with the window; their boxes grow with them, so that the
+    // third column of buttons shows whole.
+    GrowContainersWithForm(controls_, Rows, state_);
     Surface().SetPicture(GraphicsPicture(state_, "graphic_army.vx", size()));
     auto* panel = controls_.Get<PictureBox>("Picture1");
     panel->Surface().SetPicture(PackPictureOr(host_, "soldierlstres", panel->size()));

@@ -228,7 +228,7 @@ void GrowContainersWithForm(const WindowControls& controls, std::span<const Cont
         if (row.container.empty() || !grown.insert(row.container).second) continue;
         if (QWidget* box = controls.Find(row.container);
             box != nullptr && KindOf(*box) == ControlKind::PictureBox)
-            PlaceControl(*box, QRectF(ExactGeometry(*box).topLeft(), ExactGeometry(*box).size() * FormScale));
+            GrowWithForm(*box);
     }
 }
 

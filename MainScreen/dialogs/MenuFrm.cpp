@@ -249,6 +249,8 @@ MenuFrm::MenuFrm(GameState& state, MenuFrmHost& host, QWidget* parent)
 
 void MenuFrm::Form_Load() {
     controls_ = BuildDialog(*this, Rows, state_, kDesign);
+    // The pages grow with the entries that grew in them, so that their frames show whole.
+    GrowContainersWithForm(controls_, Rows, state_);
     DialogHost& dialogs = host_.Dialogs();
     const bool scaled = state_.ScaleForms.isTrue();
     auto* select = controls_.Get<ShapeControl>("OptionSelect");

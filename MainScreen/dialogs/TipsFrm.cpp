@@ -5,14 +5,12 @@
 #include "PictureControls.h"
 #include "Pictures.h"
 #include "VarnControls.h"
+#include "WindowPlacement.h"
 #include "core/DialogParts.h"
 #include "core/GameState.h"
 #include "dialogs/DialogHost.h"
 #include "dialogs/Objectives.h"
 #include "dialogs/StageEnd.h"
-
-#include <QGuiApplication>
-#include <QScreen>
 
 #include <array>
 #include <memory>
@@ -236,8 +234,11 @@ TipsFrm::TipsFrm(GameState& state, DialogHost& host, Opening opening, QWidget* p
 
 void TipsFrm::Form_Load(Opening opening) {
     controls_ = BuildDialog(*this, Rows, state_, QSizeF());
-    // The screen fills the display; its controls keep their design places.
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) resize(screen->size());
+    // The screen covers the game's screen, which a real display switches to the game's mode: on a larger
+    // display left in its own mode it covers the map in the middle, not the whole display, so that its
+    // picture meets the window's edges. Its controls keep their design places.
+    SetPlacement(WindowPlacement::CoverGameScreen);
+    resize(GameScreenArea().size());
 
     const QFont font(ResolveFontFamily(QStringLiteral("Z003")));
     for (const ControlRow& row : Rows) {

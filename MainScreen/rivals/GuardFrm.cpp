@@ -3,6 +3,7 @@
 #include "AniPushButton.h"
 #include "Blitting.h"
 #include "ControlEvents.h"
+#include "FormScaling.h"
 #include "HoverFlag.h"
 #include "PictureClip.h"
 #include "PictureControls.h"
@@ -292,6 +293,8 @@ GuardFrm::~GuardFrm() = default;
 
 void GuardFrm::Form_Load() {
     controls_ = BuildDialog(*this, Rows, state_, kDesign);
+    // The page buttons grew with the window; their strip grows with them, so that the third shows whole.
+    if (state_.ScaleForms.isTrue()) GrowWithForm(*controls_.Find("Picture1"));
     SetCaption(controls_, "LevelLbl", QString());
     SetCaption(controls_, "GoldLbl", QStringLiteral("0"));
     SetDialogBackground(*this, host_, "BoxLargeRes");

@@ -99,4 +99,9 @@ void ScaleForm(QWidget& window) {
     ScaleFormControls(window);
 }
 
+void GrowWithForm(QWidget& box) {
+    const QRectF exact = ExactGeometry(box);
+    PlaceControl(box, QRectF(exact.topLeft(), exact.size() * FormScale));
+}
+
 } // namespace thornmere

@@ -46,5 +46,8 @@ void ScaleFormControls(QWidget& window);
 void ScaleFormSize(QWidget& window);
 // What each taking part window does as it loads when ScaleForms is set: its size, then its controls.
 void ScaleForm(QWidget& window);
+// A picture box whose controls grew with its window grows by the same scale, so that they stay whole inside
+// it.
+void GrowWithForm(QWidget& box);
 
 } // namespace thornmere

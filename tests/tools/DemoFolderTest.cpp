@@ -6,6 +6,7 @@
 #include "GameFolder.h"
 #include "Pictures.h"
 #include "TextTable.h"
+#include "dialogs/Objectives.h"
 #include "platform/system/QtTestApp.h"
 #include "scenario/Scenario.h"
 #include "scenario/StageData.h"
@@ -21,6 +22,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <string>
 #include <string_view>
 
 namespace thornmere::demo {
@@ -216,6 +218,29 @@ TEST_F(DemoFolderTest, SheetDrawingsAreFramedWhereTheWindowsCutThem) {
     EXPECT_GT(drawings, 0);
 }
 
+// A background that windows of several sizes show meets each of them with a frame at its edges: the middle of
+// each edge of every part is frame, not the plain field.
+TEST_F(DemoFolderTest, WindowsMeetAFrameAtEachEdgeOfTheirPart) {
+    const std::vector<PictureRow> all = DemoPictures();
+    int windows = 0;
+    for (const PicturePart& part : DemoPictureParts()) {
+        const auto row =
+            std::find_if(all.begin(), all.end(), [&](const PictureRow& r) { return r.file == part.picture; });
+        ASSERT_NE(row, all.end());
+        if (row->look != PictureLook::Window) continue;
+        SCOPED_TRACE(std::string(part.picture) + ", " + std::string(part.window));
+        ++windows;
+        const QImage picture = ReadImage(Folder().Path("\\graphics\\high\\" + std::string(part.picture)));
+        ASSERT_FALSE(picture.isNull());
+        const QRect rect(part.x, part.y, part.width, part.height);
+        for (const QPoint edge :
+             {QPoint(rect.center().x(), rect.top() + 2), QPoint(rect.center().x(), rect.bottom() - 2),
+              QPoint(rect.left() + 2, rect.center().y()), QPoint(rect.right() - 2, rect.center().y())})
+            EXPECT_NE(picture.pixel(edge), DemoWindowField) << edge.x() << "," << edge.y();
+    }
+    EXPECT_GT(windows, 0);
+}
+
 // The buttons are drawn where the windows' hot spots lie: the drawn picture differs there from the plain
 // field.
 TEST_F(DemoFolderTest, HotSpotsAreDrawnWhereTheyLie) {
@@ -253,6 +278,33 @@ TEST_F(DemoFolderTest, TextsTakeTheirRolesFromTheStagesTables) {
     EXPECT_EQ(lines(3, 29), 3);
     // A text written out here says more than the stage's generic line and wins.
     EXPECT_EQ(EntryText(tables.Table(5), 108).substr(0, 6), u"Defeat");
+}
+
+// The objectives screen shows six lines a stage; only those the stage tests read as its goals, the others
+// keep the placeholder every entry without a known text gets.
+TEST_F(DemoFolderTest, ObjectiveLinesAreOnlyTheLinesEachStageTests) {
+    TextTables tables;
+    tables.LoadStageTables(Folder());
+    for (const RegisteredStage& stage : RegisteredStages()) {
+        const std::unique_ptr<Scenario> scenario = stage.MakeScenario();
+        const ObjectiveRules* rules = scenario->Data().Objectives;
+        if (rules == nullptr) continue;
+        const int tested = TestedObjectiveLines(rules);
+        ASSERT_GT(tested, 0) << "stage " << stage.Listing.Number;
+        for (int line = 0; line < kObjectiveLineCount; ++line) {
+            const int16_t entry = rules->LineEntries[static_cast<std::size_t>(line)];
+            SCOPED_TRACE("stage " + std::to_string(stage.Listing.Number) + ", line " +
+                         std::to_string(line + 1));
+            const std::u16string text = EntryText(tables.Table(5), entry);
+            const std::u16string placeholder = u"table 5, entry " + QString::number(entry).toStdU16String();
+            if (line < tested) {
+                EXPECT_NE(text, placeholder);
+                EXPECT_FALSE(text.empty());
+            } else {
+                EXPECT_EQ(text, placeholder);
+            }
+        }
+    }
 }
 
 TEST_F(DemoFolderTest, StageThirteensMapHoldsAllItsMarkers) {

@@ -3,6 +3,8 @@
 // for, with the map's design placed and the stage set up as the program does: what the window walk and the
 // README's screenshots open.
 
+#include "DisplayMode.h"
+#include "FormScaling.h"
 #include "Pictures.h"
 #include "core/ResourceFrm.h"
 #include "map/MapDialogsBattle.h"
@@ -27,6 +29,8 @@ class DemoStage : public StageOnMap {
         state.StageNumber = 13;
         state.SaveExtension = ".s13";
         state.ScrollSpeed = 1.0F;
+        // As the program decides it: on a screen of 96 pixels per inch the windows grow by a quarter.
+        state.ScaleForms = Bool16::From(ScaleFormsAt(PixelsPerInch()));
         state.DisplaySettings = ReadDisplaySettings(state.AppPath);
         state.DisplaySettings.Resolution = resolution;
         state.People = state.IdlePeople = 2000;

@@ -179,6 +179,11 @@ void Probe(QWidget& window, Findings& findings) {
             control->isEnabled() && !control->testAttribute(Qt::WA_TransparentForMouseEvents) &&
             (*kind == ControlKind::Image || *kind == ControlKind::AniPushButton) && TakesClicks(*control);
         if (clickable && !LooksVisible(region)) findings.push_back(name + ": no visible picture");
+        // A control its container cuts shows only in part (the container keeps its size while the control
+        // grows with the window).
+        if (clickable && control->parentWidget() != &window &&
+            !control->parentWidget()->rect().contains(control->geometry()))
+            findings.push_back(name + ": cut at its container's edge");
     }
 }
 

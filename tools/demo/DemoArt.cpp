@@ -540,6 +540,18 @@ void DrawFrames(QPainter& painter, const PictureRow& row) {
     }
 }
 
+// The parts the windows take of a picture, the larger first: drawn in this order, the smaller lies over the
+// larger where two overlap, so that the smaller keeps its whole frame and the larger meets a frame at its
+// edge.
+std::vector<QRect> PartsLargestFirst(const PictureRow& row, std::span<const PicturePart> parts) {
+    std::vector<QRect> rects;
+    for (const PicturePart& part : parts) {
+        if (part.picture == row.file) rects.emplace_back(part.x, part.y, part.width, part.height);
+    }
+    std::ranges::sort(rects, std::greater<>(), [](const QRect& r) { return r.width() * r.height(); });
+    return rects;
+}
+
 // A sheet the windows cut parts from: framed panels over a woven ground, so that any part shows something;
 // over them, each part a window takes drawn whole where the window cuts it: a framed drawing of the drawings
 // strip, a frame for a text box or a list elsewhere.
@@ -551,14 +563,7 @@ void DrawSheet(QPainter& painter, const PictureRow& row, std::span<const Picture
     for (int y = 0; y + 16 <= row.height; y += Cell)
         for (int x = 0; x + 16 <= row.width; x += Cell)
             DrawFrame(painter, QRect(x, y, std::min(Cell, row.width - x), std::min(Cell, row.height - y)), 4);
-    // The smaller over the larger where two overlap, so that the smaller keeps its whole frame and the larger
-    // meets a frame at its edge.
-    std::vector<QRect> drawings;
-    for (const PicturePart& part : parts) {
-        if (part.picture == row.file) drawings.emplace_back(part.x, part.y, part.width, part.height);
-    }
-    std::ranges::sort(drawings, std::greater<>(), [](const QRect& r) { return r.width() * r.height(); });
-    for (const QRect& rect : drawings) {
+    for (const QRect& rect : PartsLargestFirst(row, parts)) {
         if (row.file != "drawingsres.vx") {
             // A frame round a text box or a list: the window's control fills the middle.
             painter.fillRect(rect, Field);
@@ -615,11 +620,16 @@ void DrawTopBar(QPainter& painter, const PictureRow& row, std::span<const HotSpo
     DrawHotSpots(painter, row.file, spots);
 }
 
-void DrawWindow(QPainter& painter, const PictureRow& row, std::span<const HotSpot> spots) {
+// A window's background in its frame. Where windows of other sizes show the same picture, each of them meets
+// a frame at its own edges too: a thin one, which reads as a panel's border inside the larger windows.
+void DrawWindow(QPainter& painter, const PictureRow& row, std::span<const HotSpot> spots,
+                std::span<const PicturePart> parts) {
     const QRect all(0, 0, row.width, row.height);
     painter.fillRect(all, Field);
-    const int frame = std::clamp(std::min(row.width, row.height) / 40, 6, 14);
-    DrawFrame(painter, all, frame);
+    DrawFrame(painter, all, std::clamp(std::min(row.width, row.height) / 40, 6, 14));
+    for (const QRect& rect : PartsLargestFirst(row, parts)) {
+        if (rect != all) DrawFrame(painter, rect, 4);
+    }
     DrawHotSpots(painter, row.file, spots);
 }
 
@@ -670,7 +680,7 @@ QImage DrawDemoPicture(const PictureRow& row, std::span<const HotSpot> spots,
     const QRect all = image.rect();
     switch (row.look) {
     case PictureLook::Window:
-        DrawWindow(painter, row, spots);
+        DrawWindow(painter, row, spots, parts);
         break;
     case PictureLook::Panel:
         DrawPanel(painter, row, spots);
@@ -700,7 +710,7 @@ QImage DrawDemoPicture(const PictureRow& row, std::span<const HotSpot> spots,
     }
     case PictureLook::Fortress:
         if (row.width >= 200) {
-            DrawWindow(painter, row, spots);
+            DrawWindow(painter, row, spots, parts);
             DrawCastle(painter, QRectF(row.width * 0.3, row.height * 0.12, row.width * 0.4, row.height * 0.4),
                        row.frames);
         } else {

@@ -1,6 +1,8 @@
 #include "DemoTables.h"
 
 #include "TextTable.h"
+#include "dialogs/Objectives.h"
+#include "economy/SeasonReport.h"
 #include "scenario/Scenario.h"
 #include "scenario/StageData.h"
 
@@ -29,7 +31,7 @@ constexpr PictureRow StagePictures[] = {
     {"graphic_smallbox.vx", 250, 119, L::Window, 1, "message boxes and the army choice panel"},
     {"graphic_normalbox.vx", 500, 251, L::Window, 1, "the question and report boxes"},
     {"graphic_largebox.vx", 500, 500, L::Window, 1, "the large report boxes"},
-    {"graphic_scrollbox.vx", 689, 535, L::Window, 1, "the boxes' scroll and the dialogs' scrolls"},
+    {"graphic_scrollbox.vx", 551, 500, L::Window, 1, "the boxes' scroll and the dialogs' scrolls"},
     {"graphic_build.vx", 810, 610, L::Window, 1, "the buildings dialog"},
     {"graphic_blacksmith.vx", 810, 610, L::Window, 1, "the blacksmith"},
     {"graphic_army.vx", 810, 610, L::Window, 1, "the recruiting dialog"},
@@ -48,8 +50,8 @@ constexpr PictureRow StagePictures[] = {
     {"fireres.vx", 576, 64, L::Frames, 9, "the blacksmith's forge"},
     {"candleres.vx", 192, 64, L::Frames, 6, "the candles of the recruiting, diplomacy and realm dialogs"},
     // The second pack.
-    {"framesres.vx", 512, 320, L::Sheet, 1, "frames the dialogs cut out"},
-    {"drawingsres.vx", 324, 544, L::Sheet, 1, "drawings; the tax dialog's ends at 461 + 74"},
+    {"framesres.vx", 512, 498, L::Sheet, 1, "frames the dialogs cut out; the lowest ends at 367 + 131"},
+    {"drawingsres.vx", 324, 550, L::Sheet, 1, "drawings; the lowest ends at 403 + 147"},
     {"scrollsres.vx", 256, 128, L::Sheet, 1, "scrolls; the in-game menu's volume scrolls"},
     {"iconsres.vx", 128, 640, L::Sheet, 1, "the dialogs' icons"},
     {"picturesres.vx", 1805, 1135, L::Sheet, 1,
@@ -143,9 +145,9 @@ constexpr PictureRow TunerpanelPictures[] = {
 // The parts of pictures that windows take, in the pictures' pixels. A window scaled for 96 pixels per inch is
 // a quarter larger, its picture boxes and the pictures are not.
 constexpr PicturePart PictureParts[] = {
-    // The scroll: the boxes' background and two scrolls inside dialogs.
+    // The scroll: the boxes' background and two scrolls inside dialogs, of the same size at 96 and at 120
+    // pixels per inch (the boxes grow by a quarter from their smaller twips at 96).
     {"graphic_scrollbox.vx", 0, 0, 551, 428, "the save, load, map information and about boxes"},
-    {"graphic_scrollbox.vx", 0, 0, 689, 535, "the same boxes scaled for 96 pixels per inch"},
     {"graphic_scrollbox.vx", 0, 0, 400, 500, "the diplomacy dialog's trade scroll"},
     {"graphic_scrollbox.vx", 0, 0, 350, 400, "the blacksmith's item scroll"},
     // The drawings the windows copy out of the strip.
@@ -153,9 +155,29 @@ constexpr PicturePart PictureParts[] = {
     {"drawingsres.vx", 153, 0, 171, 268, "the map information box"},
     {"drawingsres.vx", 112, 403, 120, 65, "the buildings dialog"},
     {"drawingsres.vx", 112, 461, 121, 74, "the tax dialog"},
+    {"drawingsres.vx", 0, 263, 154, 140, "the tournament dialog"},
+    {"drawingsres.vx", 0, 403, 112, 147, "the siege dialog"},
+    // The frames the dialogs copy round their lists, values and pictures.
+    {"framesres.vx", 0, 0, 448, 55, "the battle results"},
+    {"framesres.vx", 0, 55, 421, 104, "the army camp and split dialogs, the battle results"},
+    {"framesres.vx", 0, 159, 272, 104, "the army camp dialog"},
+    {"framesres.vx", 272, 159, 71, 43, "the crops dialog"},
+    {"framesres.vx", 343, 159, 71, 43, "the crops dialog"},
+    {"framesres.vx", 272, 202, 71, 43, "the crops dialog"},
+    {"framesres.vx", 0, 263, 380, 104, "the people dialog"},
+    {"framesres.vx", 0, 367, 341, 131, "the armoury"},
+    {"scrollsres.vx", 0, 0, 71, 29, "the small value boxes of the people dialog and the battle results"},
+    {"picturesres.vx", 429, 0, 344, 227, "the church dialog's panel"},
+    {"picturesres.vx", 429, 227, 344, 227, "the science dialog's panel"},
+    {"picturesres.vx", 0, 681, 182, 66, "the army camp dialog"},
+    {"picturesres.vx", 0, 747, 182, 50, "the army split dialog"},
+    {"picturesres.vx", 0, 0, 85, 85, "the battle results' portraits"},
+    {"picturesres.vx", 0, 85, 85, 85, "the battle results' portraits"},
     // The frames the windows copy round their text boxes and lists.
     {"scrollsres.vx", 0, 77, 228, 48,
      "the text boxes of the save and load boxes, the blacksmith, the map box"},
+    {"scrollsres.vx", 0, 29, 163, 48,
+     "the value boxes of the people and covert dialogs and the menu's options"},
     {"picturesres.vx", 182, 681, 355, 95, "the file list of the save and load boxes"},
 };
 
@@ -377,6 +399,10 @@ constexpr KnownTextRow KnownTexts[] = {
     // The assassin's missions against each rival lord; the row with index 3 is the killing.
     {Campaign1, 159, "Poison the wells\r\nBurn the stores\r\nSpread fear\r\nKill the lord"},
     {Campaign1, 160, "Poison the wells\r\nBurn the stores\r\nSpread fear\r\nKill the lord"},
+    // The covert units dialog: its title, its introduction and the level's caption.
+    {Captions, 36, "Special units"},
+    {Captions, 37, "Choose the assassin, the scout or the guard."},
+    {Captions, 38, "Level"},
     // The trading post, tax, science, church and season dialogs.
     {Captions, 30, "Trading post"},
     {Captions, 31, "What will you do?"},
@@ -676,6 +702,17 @@ std::span<const PicturePart> DemoPictureParts() {
                 all.push_back(screen);
             }
         }
+        // The season report's pictures, one a season down the pictures sheet.
+        for (uint8_t season = 1; const SeasonReportRow* row = SeasonReportFor(season); ++season) {
+            all.push_back({"picturesres.vx", kSeasonPictureX, row->PictureRow, kSeasonPictureWidth,
+                           kSeasonPictureHeight, "the season report"});
+        }
+        // The icons sheet's name plates, one every 30 pixels down its left edge, which the dialogs copy
+        // under their values and names.
+        constexpr int PlateWidth = 115;
+        constexpr int PlateHeight = 30;
+        for (int top = 0; top + PlateHeight <= 630; top += PlateHeight)
+            all.push_back({"iconsres.vx", 0, top, PlateWidth, PlateHeight, "the dialogs' name plates"});
         return all;
     }();
     return parts;
@@ -767,8 +804,11 @@ std::vector<StageTextRow> DemoStageTexts() {
         const StageData& data = scenario->Data();
         const std::string name = "stage " + std::to_string(stage.Listing.Number);
         if (data.Objectives != nullptr) {
-            for (std::size_t line = 0; line < data.Objectives->LineEntries.size(); ++line) {
-                rows.push_back({5, data.Objectives->LineEntries[line],
+            // Only the lines the stage tests are its objectives; the screen's other lines keep their
+            // placeholders, so that none of them reads as a goal the stage does not have.
+            const int tested = TestedObjectiveLines(data.Objectives);
+            for (int line = 0; line < tested; ++line) {
+                rows.push_back({5, data.Objectives->LineEntries[static_cast<std::size_t>(line)],
                                 "Objective " + std::to_string(line + 1) + " of " + name + "."});
             }
             if (data.Objectives->Intro) {

@@ -239,6 +239,12 @@ TEST_F(StageProgramRunTest, WinningTheStageRecordsTheProgressAndGoesOnToTheOutro
     EXPECT_EQ(started, "lobbypack.vx");
 }
 
+// The map as the test leaves it, kept for the README when THORNMERE_SCREENSHOTS names a folder.
+void KeepScreenshot(Camp1Frm& map, const char* file) {
+    if (const char* folder = std::getenv("THORNMERE_SCREENSHOTS"))
+        map.grab().save(QString(folder) + "/" + file);
+}
+
 // What the map shows of one image: whether it shows, where, and its picture.
 struct MapImageSeen {
     bool shown = false;
@@ -430,6 +436,7 @@ TEST_F(Stage7ProgramRunTest, TheStageBeginsWithItsFortsFlagsAlliesAndArmy) {
     EXPECT_TRUE(centredOn("WarBuilding2", QPoint(1545, 1190))) << at("WarBuilding2").place.x();
     EXPECT_EQ(program_->State().StageNumber, 7);
     EXPECT_TRUE(fs::exists(root_ / "Save Game" / "FirstSave.s7_"));
+    KeepScreenshot(*map, "stage7-map.png");
 }
 
 class Stage2ProgramRunTest : public StageProgramRunTest {
@@ -462,8 +469,7 @@ TEST_F(Stage2ProgramRunTest, StageTwoOpensOnItsCastleWithItsForcesPlaced) {
         EXPECT_EQ(seen.at(name).place.topLeft(), QPoint(place.rect.left, place.rect.top)) << name;
     }
     EXPECT_TRUE(fs::exists(root_ / "Save Game" / "FirstSave.s2_"));
-    if (const char* folder = std::getenv("THORNMERE_SCREENSHOTS"))
-        map->grab().save(QString(folder) + "/stage2-map.png");
+    KeepScreenshot(*map, "stage2-map.png");
 }
 
 class Stage4ProgramRunTest : public StageProgramRunTest {
@@ -535,8 +541,7 @@ TEST_F(Stage1ProgramRunTest, Stage1OpensOnItsCastleWithTheThreeBandsAndNothingOf
     }
     EXPECT_EQ(program_->State().StageNumber, 1);
     EXPECT_TRUE(fs::exists(root_ / "Save Game" / "FirstSave.s1_"));
-    if (const char* folder = std::getenv("THORNMERE_SCREENSHOTS"))
-        map->grab().save(QString(folder) + "/stage1-map.png");
+    KeepScreenshot(*map, "stage1-map.png");
 }
 
 class Stage8ProgramRunTest : public StageProgramRunTest {
@@ -579,8 +584,7 @@ TEST_F(Stage8ProgramRunTest, TheStageBeginsWithItsKeepArmyAndTwoBands) {
     }
     EXPECT_EQ(program_->State().StageNumber, 8);
     EXPECT_TRUE(fs::exists(root_ / "Save Game" / "FirstSave.s8_"));
-    if (const char* folder = std::getenv("THORNMERE_SCREENSHOTS"))
-        map->grab().save(QString(folder) + "/stage8-map.png");
+    KeepScreenshot(*map, "stage8-map.png");
 }
 
 class Stage3ProgramRunTest : public StageProgramRunTest {
@@ -614,8 +618,7 @@ TEST_F(Stage3ProgramRunTest, TheStageBeginsWithCamp1AtTheGateAndBand1BeforeVilla
     EXPECT_LT(band, scenario_->Graph().MarkerRect(28).left + scenario_->Graph().MarkerRect(28).width);
     EXPECT_EQ(program_->State().StageNumber, 3);
     EXPECT_TRUE(fs::exists(root_ / "Save Game" / "FirstSave.s3_"));
-    if (const char* folder = std::getenv("THORNMERE_SCREENSHOTS"))
-        map->grab().save(QString(folder) + "/stage3-map.png");
+    KeepScreenshot(*map, "stage3-map.png");
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "ControlEvents.h"
 #include "PictureControls.h"
 #include "VarnControls.h"
+#include "WindowPlacement.h"
 #include "core/GameState.h"
 #include "core/SaveGameModule.h"
 #include "core/TutorialHooks.h"
@@ -244,6 +245,20 @@ TEST_F(DialogsTest, ObjectivesViewsByState) {
         for (const std::string& name : row.shown) EXPECT_TRUE(Visible(screen, name.c_str())) << name;
         for (const std::string& name : row.hidden) EXPECT_FALSE(Visible(screen, name.c_str())) << name;
     }
+}
+
+// On a display larger than the game's mode, left in its own mode, the objectives cover the game's screen (the
+// map in the middle), not the whole display: their picture meets the window's edges there.
+TEST_F(DialogsTest, ObjectivesCoverTheGameScreen) {
+    QWidget map;
+    map.setGeometry(60, 40, 512, 384);
+    map.show();
+    SetGameScreenWindow(&map);
+    TipsFrm screen(state_, host_, TipsFrm::Opening::Caller);
+    screen.show();
+    QCoreApplication::processEvents();
+    SetGameScreenWindow(nullptr);
+    EXPECT_EQ(screen.geometry(), map.geometry());
 }
 
 TEST_F(DialogsTest, ObjectiveLinesTheirMarksAndTheDefeatLine) {

@@ -221,7 +221,7 @@ void MapDialogWindows::SetMapObjectVisible(MapObject object, bool visible) {
 }
 
 void MapDialogWindows::SetMapObjectPicture(MapObject object, std::string_view picture) {
-    if (map_ != nullptr) map_->Views().SetPicture(MapObjectName(object), picture);
+    if (map_ != nullptr) map_->Views().ShowPicture(object, picture);
 }
 
 void MapDialogWindows::HideMarkers() {
@@ -373,7 +373,7 @@ void MapDialogWindows::FlashCastleSite() {
 }
 
 void MapDialogWindows::HideGarrisonMark() {
-    if (map_ != nullptr) map_->Views().SetVisible("GarisonImg", false);
+    if (map_ != nullptr) map_->Views().SetObjectVisible(thornmere::Map(MapControl::GarisonImg), false);
 }
 
 // A garrison released from the castle walks out to the gate as any camp walks on the map.

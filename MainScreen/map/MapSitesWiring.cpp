@@ -381,7 +381,7 @@ void MapSiteHandlers::SetSmallButtonVisible(SmallButton button, bool visible) {
 }
 
 void MapSiteHandlers::SetObjectPicture(MapObject object, MapPicture picture) {
-    map_.Views().SetPicture(MapObjectName(object), MapPictureName(picture));
+    map_.Views().SetObjectPicture(object, picture);
 }
 
 void MapSiteHandlers::SetLabelNumber(MapLabel label, int32_t value) {

@@ -194,9 +194,9 @@ void RedrawWarWarning(const GameState& state, RestoreView& view) {
 // The controls of one rival lord on the map; camps 1..3 of `EnemyCampShown` are rival lord 1's, 4 and 5 rival
 // lord 2's.
 struct RivalControls {
-    MapObject Castle;      // WarBuilding2, WarBuilding3
-    MapObject Garrison;    // EnemyGarisonImg, EnemyGarisonImg2
-    std::size_t FirstCamp; // the index in `EnemyCampShown` of the first army's camp
+    MapObject Castle;          // WarBuilding2, WarBuilding3
+    MapObject Garrison;        // EnemyGarisonImg, EnemyGarisonImg2
+    std::size_t FirstCamp = 0; // the index in `EnemyCampShown` of the first army's camp
 
     // The army's camp image: EnemyCamp1Img.. for rival lord 1, EnemyCamp4Img.. for rival lord 2.
     [[nodiscard]] MapObject Camp(std::size_t army) const {

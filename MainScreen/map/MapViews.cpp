@@ -287,19 +287,6 @@ void MapViews::PlaceCastlePicture(MapPicture level, int16_t centreX, int16_t cen
     castle->setVisible(true);
 }
 
-void MapViews::PlaceCastleSite(MapPicture picture, int16_t x, int16_t y, bool centred, bool show) {
-    ImageControl* castle = Object("WarBuilding");
-    const QImage p = NamedPicture(MapPictureName(picture), QSize(40, 40));
-    castle->SetStretch(false);
-    castle->SetPicture(p);
-    castle->resize(p.size());
-    if (centred)
-        castle->move(x - p.width() / 2, y - p.height() / 2);
-    else
-        castle->move(x, y);
-    if (show) castle->setVisible(true);
-}
-
 void MapViews::PlaceSkull(uint8_t village) {
     const std::string name = "ScullImg(" + std::to_string(village) + ")";
     ImageControl* skull = Object(name);

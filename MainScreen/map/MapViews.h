@@ -98,10 +98,6 @@ class MapViews final : public ScenarioView, public TurnHost, public RestoreView 
     // walking camps' direction pictures, the event dialogs' pictures).
     void ShowPicture(MapObject object, std::string_view picture);
 
-    // The castle site `WarBuilding` with a picture of the picture host, centred on (x, y) or with its
-    // top-left corner there; shown when `show`, else its visibility stays.
-    void PlaceCastleSite(MapPicture picture, int16_t x, int16_t y, bool centred, bool show);
-
     // The map object the timer window's flash goes round.
     [[nodiscard]] const std::string& FlashTargetName() const { return flashTarget_; }
 

@@ -17,6 +17,7 @@
 #include "economy/EconomyHost.h"
 #include "platform/system/QtTestApp.h"
 #include "support/FakeDialogServices.h"
+#include "support/RecordingMapPort.h"
 
 #include <QTest>
 #include <QTimer>
@@ -48,7 +49,9 @@ class StepTutorial final : public TutorialHooks {
     std::vector<std::string> calls;
 };
 
-class FakeEconomyHost final : public EconomyHost, public test::FakeDialogServices {
+class FakeEconomyHost final : public EconomyHost,
+                              public test::FakeDialogServices,
+                              public test::RecordingMapPort {
   public:
     FakeEconomyHost() {
         HostPictures = [this](std::string_view name) {
@@ -56,18 +59,11 @@ class FakeEconomyHost final : public EconomyHost, public test::FakeDialogService
         };
         Tutor = &tutorial;
     }
-    void PlaceCastleSite(MapPicture picture, int16_t, int16_t, bool, bool) override {
-        calls.push_back("site " + std::string(MapPictureName(picture)));
-    }
-    void ScrollMapTo(MapPoint) override { calls.emplace_back("scroll"); }
-    void FlashCastleSite() override { calls.emplace_back("flash"); }
-    void HideGarrisonMark() override { calls.emplace_back("hide garrison mark"); }
     void WalkArmyCamp(uint8_t camp, uint8_t waypoint) override {
-        calls.push_back("walk " + std::to_string(camp) + " to " + std::to_string(waypoint));
+        Log("walk " + std::to_string(camp) + " to " + std::to_string(waypoint));
     }
-    void ShowCastleInfo() override { calls.emplace_back("castle screen"); }
+    void ShowCastleInfo() override { Log("castle screen"); }
 
-    std::vector<std::string> calls;
     StepTutorial tutorial;
     const ResourceFrm* pictures = nullptr;
 };
@@ -152,7 +148,9 @@ TEST_F(Economy1DialogsTest, TheCatalogueRefusesWhatCannotBePaidAndCancelsInFull)
         Click(catalogue, "KeepBtn");
         Click(catalogue, "OkAniBtn");
         EXPECT_EQ(state.ConstructionTurns, 3);
-        EXPECT_EQ(host.calls, (std::vector<std::string>{"site BuildRes", "scroll"}));
+        EXPECT_EQ(host.calls,
+                  (std::vector<std::string>{"SetPicture WarBuilding BuildRes", "Move WarBuilding 0 0",
+                                            "SetVisible WarBuilding true", "ScrollMapTo 0 0"}));
     }
     host.calls.clear();
     BuildFrm report(state, host);
@@ -169,7 +167,8 @@ TEST_F(Economy1DialogsTest, TheCatalogueRefusesWhatCannotBePaidAndCancelsInFull)
     EXPECT_TRUE(report.isVisible());
     EXPECT_TRUE(Shown(report, "OkAniBtn"));
     EXPECT_FALSE(Shown(report, "CancelAniBtn"));
-    EXPECT_EQ(host.calls, (std::vector<std::string>{"site HutRes"}));
+    EXPECT_EQ(host.calls,
+              (std::vector<std::string>{"SetPicture WarBuilding HutRes", "Move WarBuilding 0 0"}));
 }
 
 TEST_F(Economy1DialogsTest, WithheldButtonsStayWithheldAfterReactivation) {
@@ -297,7 +296,7 @@ TEST_F(Economy1DialogsTest, TheCastleScreenReleasesAGarrisonThatCanMoveOnly) {
     Click(castle, "UngarisonBtn");
     EXPECT_FALSE(castle.isVisible());
     EXPECT_EQ(state.GarrisonArmy, 0);
-    EXPECT_EQ(host.calls, (std::vector<std::string>{"hide garrison mark", "walk 2 to 2"}));
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"SetVisible GarisonImg false", "walk 2 to 2"}));
 
     state.BuiltFlags[6] = Bool16::False();
     EXPECT_FALSE(CastleFrm::ShowCastleInfo(state, host, 2)) << "no level: nothing opens";

@@ -134,18 +134,19 @@ std::string MapObjectName(MapObject object) {
 }
 
 std::string_view MapPictureName(MapPicture picture) {
-    static constexpr std::array<std::string_view, 15> kNames{
-        "SoldierRes2", "SoldierRes3", "CampStatusRes1", "CampStatusRes2", "HutRes",
-        "BuildRes",    "KeepRes",     "BailyRes",       "FortRes",        "BunkerRes",
-        "CastleRes",   "VillageRes1", "VillageRes2",    "WindMillRes1",   "WindMillRes2"};
+    static constexpr std::array<std::string_view, 23> kNames{
+        "SoldierRes2", "SoldierRes3",  "CampStatusRes1", "CampStatusRes2", "HutRes",    "BuildRes",
+        "KeepRes",     "BailyRes",     "FortRes",        "BunkerRes",      "CastleRes", "VillageRes1",
+        "VillageRes2", "WindMillRes1", "WindMillRes2",   "EmptyRes",       "CropsRes1", "CropsRes2",
+        "CropsRes3",   "CropsRes4",    "CattleRes",      "FloodRes",       "HireRes"};
     return kNames.at(static_cast<std::size_t>(picture));
 }
 
 std::string_view MapLabelName(MapLabel label) {
-    static constexpr std::array<std::string_view, 18> kNames{
-        "GoldLbl",    "WoodLbl",      "StoneLbl",      "OreLbl",           "CropsLbl", "CattleLbl",
-        "PeopleLbl",  "HappinessLbl", "HealthLbl",     "TaxLbl",           "CHireLbl", "CEmptyLbl",
-        "CCattleLbl", "CCropsLbl",    "BlacksmithLbl", "ProduceWeaponLbl", "BuildLbl", "SeassonLbl"};
+    static constexpr std::array<std::string_view, 19> kNames{
+        "GoldLbl",       "WoodLbl",          "StoneLbl", "OreLbl",     "CropsLbl",  "CattleLbl",  "PeopleLbl",
+        "HappinessLbl",  "HealthLbl",        "TaxLbl",   "CHireLbl",   "CEmptyLbl", "CCattleLbl", "CCropsLbl",
+        "BlacksmithLbl", "ProduceWeaponLbl", "BuildLbl", "SeassonLbl", "WarLbl"};
     return kNames.at(static_cast<std::size_t>(label));
 }
 

@@ -129,6 +129,15 @@ enum class MapPicture : uint8_t {
     VillageRes2, // a plundered one
     WindMillRes1,
     WindMillRes2,
+    // The plots' uses: empty, crops in seasons 1..4, cattle, flooded, hired out
+    EmptyRes,
+    CropsRes1,
+    CropsRes2,
+    CropsRes3,
+    CropsRes4,
+    CattleRes,
+    FloodRes,
+    HireRes,
 };
 
 // The picture's control name on the window that holds it.
@@ -159,6 +168,7 @@ enum class MapLabel : uint8_t {
     ProduceWeaponLbl,
     BuildLbl,   // the building under construction
     SeassonLbl, // its turns left
+    WarLbl,     // the war warning's countdown beside `WarwarningImg`
 };
 inline constexpr int kStatusBarLabelCount = 14;
 

@@ -65,4 +65,56 @@ class NullMapPort : public virtual MapPort {
     void SetLabelColour(MapLabel, uint32_t) override {}
 };
 
+// A port that passes every call on to the map window's port, or does nothing while there is none yet: for the
+// hosts that reach the map through another window (the dialogs, attached to the map after they are made; the
+// sites' handlers). An object of no map has no place and is not visible.
+class MapPortOn : public virtual MapPort {
+  public:
+    [[nodiscard]] MapRect ObjectRect(MapObject object) override {
+        MapPort* map = PortTarget();
+        return map != nullptr ? map->ObjectRect(object) : MapRect{};
+    }
+    void MoveObject(MapObject object, int16_t left, int16_t top) override {
+        if (MapPort* map = PortTarget()) map->MoveObject(object, left, top);
+    }
+    void SetObjectVisible(MapObject object, bool visible) override {
+        if (MapPort* map = PortTarget()) map->SetObjectVisible(object, visible);
+    }
+    [[nodiscard]] bool IsObjectVisible(MapObject object) override {
+        MapPort* map = PortTarget();
+        return map != nullptr && map->IsObjectVisible(object);
+    }
+    void SetObjectPicture(MapObject object, MapPicture picture) override {
+        if (MapPort* map = PortTarget()) map->SetObjectPicture(object, picture);
+    }
+    void BringToFront(MapObject object) override {
+        if (MapPort* map = PortTarget()) map->BringToFront(object);
+    }
+    void CreateElement(MapObject element) override {
+        if (MapPort* map = PortTarget()) map->CreateElement(element);
+    }
+    void RemoveElement(MapObject element) override {
+        if (MapPort* map = PortTarget()) map->RemoveElement(element);
+    }
+    void ScrollMapTo(MapPoint leftTop) override {
+        if (MapPort* map = PortTarget()) map->ScrollMapTo(leftTop);
+    }
+    void FlashObject(MapObject object) override {
+        if (MapPort* map = PortTarget()) map->FlashObject(object);
+    }
+    void SetLabelNumber(MapLabel label, int32_t value) override {
+        if (MapPort* map = PortTarget()) map->SetLabelNumber(label, value);
+    }
+    void ClearLabel(MapLabel label) override {
+        if (MapPort* map = PortTarget()) map->ClearLabel(label);
+    }
+    void SetLabelColour(MapLabel label, uint32_t colour) override {
+        if (MapPort* map = PortTarget()) map->SetLabelColour(label, colour);
+    }
+
+  protected:
+    // The map window's port, or none.
+    [[nodiscard]] virtual MapPort* PortTarget() = 0;
+};
+
 } // namespace thornmere

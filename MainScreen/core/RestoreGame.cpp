@@ -10,61 +10,54 @@ namespace thornmere {
 
 namespace {
 
-std::string Numbered(std::string_view prefix, int number, std::string_view suffix = {}) {
-    return std::string(prefix) + std::to_string(number) + std::string(suffix);
+MapObject Numbered(MapControl control, int number) {
+    return Map(control, static_cast<uint8_t>(number));
 }
 
-std::string Element(std::string_view array, int index) {
-    return std::string(array) + "(" + std::to_string(index) + ")";
+// A place computed in halves of a picture's size lands on the whole pixel towards zero, as the map's controls
+// have always taken it.
+int16_t WholePixel(double place) {
+    return static_cast<int16_t>(place);
 }
 
-// The pictures of the five fortification levels: keep, bailey, fort, stronghold, castle.
-constexpr std::array<std::string_view, 5> kFortificationPictures = {"KeepRes", "BailyRes", "FortRes",
-                                                                    "BunkerRes", "CastleRes"};
 constexpr std::size_t kKeepFlag = 5; // the keep's place in BuiltFlags; the four higher levels follow it
 
 // Gives a picture to an image and centres the image on a point of the map.
-void CentrePicture(RestoreView& view, std::string_view control, std::string_view picture,
+void CentrePicture(RestoreView& view, MapObject image, MapPicture picture,
                    const std::array<int16_t, 2>& centre) {
-    view.SetPicture(control, picture);
-    const ControlPlace place = view.Place(control);
-    view.Move(control, centre[0] - place.Width / 2, centre[1] - place.Height / 2);
+    view.SetObjectPicture(image, picture);
+    const MapRect place = view.ObjectRect(image);
+    view.MoveObject(image, WholePixel(centre[0] - place.width / 2.0),
+                    WholePixel(centre[1] - place.height / 2.0));
 }
 
 // Step 3: each plot shows its use.
 void RedrawPlots(const GameState& state, RestoreView& view) {
     for (int plot = 1; plot <= 10; ++plot) {
-        const std::string image = Numbered("FieldImg", plot);
+        const MapObject image = Numbered(MapControl::FieldImg, plot);
         switch (state.FieldState[static_cast<std::size_t>(plot - 1)]) {
         case 0:
-            view.SetPicture(image, "EmptyRes");
+            view.SetObjectPicture(image, MapPicture::EmptyRes);
             break;
         case 1:
             // Crops look like their season; a season out of range leaves the picture.
             if (state.Season >= 1 && state.Season <= 4)
-                view.SetPicture(image, Numbered("CropsRes", state.Season));
+                view.SetObjectPicture(image, static_cast<MapPicture>(static_cast<int>(MapPicture::CropsRes1) +
+                                                                     state.Season - 1));
             break;
         case 2:
-            view.SetPicture(image, "CattleRes");
+            view.SetObjectPicture(image, MapPicture::CattleRes);
             break;
         case 3:
-            view.SetPicture(image, "FloodRes");
+            view.SetObjectPicture(image, MapPicture::FloodRes);
             break;
         case 4:
-            view.SetPicture(image, "HireRes");
+            view.SetObjectPicture(image, MapPicture::HireRes);
             break;
         default:
             break;
         }
     }
-}
-
-// Step 4: the blacksmith dialog shows no order.
-void ResetBlacksmithDialog(RestoreView& view) {
-    view.ResetScrollBox();
-    view.SetVisible("BlacksmithFrm.OkAniBtn", true);
-    view.ShowTableText("BlacksmithFrm.Label4", TableText{4, 136});
-    view.SetCaption("BlacksmithFrm.Label6", "");
 }
 
 struct Camp {
@@ -81,26 +74,28 @@ std::array<Camp, 3> Camps(const GameState& state) {
 
 // Step 6: the camps' status icons and selector rings.
 void RedrawCampMarks(const GameState& state, RestoreView& view) {
-    for (int ring = 0; ring <= 2; ++ring) view.SetVisible(Element("SelectorImg", ring), false);
-    for (int camp = 1; camp <= 3; ++camp) view.SetVisible(Numbered("Camp", camp, "StatusImg"), false);
+    for (int ring = 0; ring <= 2; ++ring)
+        view.SetObjectVisible(Numbered(MapControl::SelectorImg, ring), false);
     for (int camp = 1; camp <= 3; ++camp)
-        view.SetPicture(Numbered("Camp", camp, "StatusImg"), "CampStatusRes1");
+        view.SetObjectVisible(Numbered(MapControl::CampStatusImg, camp), false);
+    for (int camp = 1; camp <= 3; ++camp)
+        view.SetObjectPicture(Numbered(MapControl::CampStatusImg, camp), MapPicture::CampStatusRes1);
     const auto camps = Camps(state);
     if (state.GameOptions.ShowStatusIcons.isTrue()) {
         for (int camp = 1; camp <= 3; ++camp) {
             const Camp& c = camps[static_cast<std::size_t>(camp - 1)];
-            const std::string icon = Numbered("Camp", camp, "StatusImg");
-            if (c.Exists.isTrue()) view.SetVisible(icon, true);
-            if (c.MovesLeft == 0) view.SetPicture(icon, "CampStatusRes2");
+            const MapObject icon = Numbered(MapControl::CampStatusImg, camp);
+            if (c.Exists.isTrue()) view.SetObjectVisible(icon, true);
+            if (c.MovesLeft == 0) view.SetObjectPicture(icon, MapPicture::CampStatusRes2);
         }
     }
     if (state.GameOptions.ShowSelectors.isTrue()) {
         for (int camp = 1; camp <= 3; ++camp) {
             if (!camps[static_cast<std::size_t>(camp - 1)].Exists.isTrue()) continue;
-            const ControlPlace image = view.Place(Numbered("ArmyCamp", camp, "Img"));
-            const std::string ring = Element("SelectorImg", camp - 1);
-            view.Move(ring, image.Left, image.Top + 30);
-            view.SetVisible(ring, true);
+            const MapRect image = view.ObjectRect(Numbered(MapControl::ArmyCampImg, camp));
+            const MapObject ring = Numbered(MapControl::SelectorImg, camp - 1);
+            view.MoveObject(ring, image.left, static_cast<int16_t>(image.top + 30));
+            view.SetObjectVisible(ring, true);
         }
     }
 }
@@ -115,35 +110,36 @@ void RedrawSieges(const GameState& state, RestoreView& view) {
     for (const uint8_t siegeWaypoint : {state.Rival1SiegeWaypoint, state.Rival2SiegeWaypoint}) {
         for (int camp = 1; camp <= 3; ++camp) {
             if (camps[static_cast<std::size_t>(camp - 1)].Waypoint == siegeWaypoint)
-                view.SetVisible(Numbered("ArmyCamp", camp, "Img"), false);
+                view.SetObjectVisible(Numbered(MapControl::ArmyCampImg, camp), false);
         }
     }
-    view.SetVisible("SiegeImg", false);
-    view.SetVisible("SiegeImg2", false);
-    view.SetVisible("SiegeImg3", false);
-    if (SiegeUnderWay(state.PlayerSiegeTurns1)) view.SetVisible("SiegeImg2", true);
-    if (SiegeUnderWay(state.PlayerSiegeTurns2)) view.SetVisible("SiegeImg3", true);
+    view.SetObjectVisible(Map(MapControl::SiegeImg), false);
+    view.SetObjectVisible(Map(MapControl::SiegeImg2), false);
+    view.SetObjectVisible(Map(MapControl::SiegeImg3), false);
+    if (SiegeUnderWay(state.PlayerSiegeTurns1)) view.SetObjectVisible(Map(MapControl::SiegeImg2), true);
+    if (SiegeUnderWay(state.PlayerSiegeTurns2)) view.SetObjectVisible(Map(MapControl::SiegeImg3), true);
 }
 
 // Step 8: the covert units' icons. An icon of a unit that is home again (200) is hidden, so a load never
 // shows the icon of the game that was running before.
 void RedrawCovertUnits(const GameState& state, RestoreView& view) {
-    view.SetVisible("AssassinStatusImg", state.AssassinState != 200);
-    view.SetVisible("ScoutStatusImg", state.ScoutState != 200);
+    view.SetObjectVisible(Map(MapControl::AssassinStatusImg), state.AssassinState != 200);
+    view.SetObjectVisible(Map(MapControl::ScoutStatusImg), state.ScoutState != 200);
 }
 
 // Step 9: the player's castle site: the highest fortification level built, or the building site.
 void RedrawPlayerCastle(const GameState& state, RestoreView& view) {
-    view.SetPicture("WarBuilding", "HutRes");
-    view.Move("WarBuilding", state.CastlePosition[0], state.CastlePosition[1]);
-    for (std::size_t level = 0; level < kFortificationPictures.size(); ++level) {
+    const MapObject castle = Map(MapControl::WarBuilding);
+    view.SetObjectPicture(castle, MapPicture::HutRes);
+    view.MoveObject(castle, state.CastlePosition[0], state.CastlePosition[1]);
+    for (std::size_t level = 0; level < std::size(kFortificationPictures); ++level) {
         if (!state.BuiltFlags[kKeepFlag + level].isTrue()) continue;
-        CentrePicture(view, "WarBuilding", kFortificationPictures[level], state.CastlePosition);
-        view.SetVisible("WarBuilding", true);
+        CentrePicture(view, castle, kFortificationPictures[level], state.CastlePosition);
+        view.SetObjectVisible(castle, true);
     }
     if (state.ConstructionIndex >= kFirstFortificationLevel) {
-        CentrePicture(view, "WarBuilding", "BuildRes", state.CastlePosition);
-        view.SetVisible("WarBuilding", true);
+        CentrePicture(view, castle, MapPicture::BuildRes, state.CastlePosition);
+        view.SetObjectVisible(castle, true);
     }
 }
 
@@ -153,56 +149,63 @@ void RedrawPlayerCastle(const GameState& state, RestoreView& view) {
 void RedrawVillagesAndWindmills(const GameState& state, RestoreView& view) {
     for (int village = 1; village <= 3; ++village) {
         const bool intact = state.VillageState[static_cast<std::size_t>(village - 1)] >= 100;
-        view.SetPicture(Numbered("VillageImg", village), intact ? "VillageRes1" : "VillageRes2");
+        view.SetObjectPicture(Numbered(MapControl::VillageImg, village),
+                              intact ? MapPicture::VillageRes1 : MapPicture::VillageRes2);
     }
     for (int windmill = 1; windmill <= 3; ++windmill) {
         const bool intact = state.WindmillState[static_cast<std::size_t>(windmill - 1)] >= 100;
-        view.SetPicture(Numbered("WindmillImg", windmill), intact ? "WindMillRes1" : "WindMillRes2");
+        view.SetObjectPicture(Numbered(MapControl::WindmillImg, windmill),
+                              intact ? MapPicture::WindMillRes1 : MapPicture::WindMillRes2);
     }
 }
 
 // Step 12: the chests still on the map.
 void RedrawChests(const GameState& state, RestoreView& view) {
-    for (int chest = 1; chest <= 3; ++chest) view.SetVisible(Numbered("ChestImg", chest), true);
+    for (int chest = 1; chest <= 3; ++chest)
+        view.SetObjectVisible(Numbered(MapControl::ChestImg, chest), true);
     for (int chest = 1; chest <= 3; ++chest) {
         if (state.ChestState[static_cast<std::size_t>(chest - 1)] != 1)
-            view.SetVisible(Numbered("ChestImg", chest), false);
+            view.SetObjectVisible(Numbered(MapControl::ChestImg, chest), false);
     }
 }
 
 // Step 13: the war warning. The countdown is compared as text with "10", as the game always has: "1" and "10"
 // keep the label, "2" to "9", "11" and above hide it and leave the warning picture.
 void RedrawWarWarning(const GameState& state, RestoreView& view) {
-    view.SetVisible("WarLbl", false);
-    view.SetCaption("WarLbl", "");
-    view.SetVisible("WarwarningImg", false);
+    const MapObject label = Map(MapControl::WarLbl);
+    const MapObject warning = Map(MapControl::WarwarningImg);
+    view.SetObjectVisible(label, false);
+    view.ClearLabel(MapLabel::WarLbl);
+    view.SetObjectVisible(warning, false);
     std::string caption;
     for (const uint8_t countdown : {state.Rival1WarCountdown, state.Rival2WarCountdown}) {
         if (countdown == 0) continue;
         caption = std::to_string(countdown);
-        view.SetCaption("WarLbl", caption);
-        view.SetVisible("WarLbl", true);
-        view.SetVisible("WarwarningImg", true);
+        view.SetLabelNumber(MapLabel::WarLbl, countdown);
+        view.SetObjectVisible(label, true);
+        view.SetObjectVisible(warning, true);
     }
     if (caption > "10") {
-        view.SetVisible("WarLbl", false);
-        view.SetCaption("WarLbl", "");
+        view.SetObjectVisible(label, false);
+        view.ClearLabel(MapLabel::WarLbl);
     }
 }
 
 // The controls of one rival lord on the map; camps 1..3 of `EnemyCampShown` are rival lord 1's, 4 and 5 rival
 // lord 2's.
 struct RivalControls {
-    std::string_view Castle;   // WarBuilding2, WarBuilding3
-    std::string_view Garrison; // EnemyGarisonImg, EnemyGarisonImg2
-    std::array<std::string_view, 3> Camps;
-    std::size_t FirstCamp; // the index in `EnemyCampShown` of the first army's camp
+    MapObject Castle;          // WarBuilding2, WarBuilding3
+    MapObject Garrison;        // EnemyGarisonImg, EnemyGarisonImg2
+    std::size_t FirstCamp = 0; // the index in `EnemyCampShown` of the first army's camp
+
+    // The army's camp image: EnemyCamp1Img.. for rival lord 1, EnemyCamp4Img.. for rival lord 2.
+    [[nodiscard]] MapObject Camp(std::size_t army) const {
+        return Map(MapControl::EnemyCampImg, static_cast<uint8_t>(FirstCamp + army + 1));
+    }
 };
 
-constexpr RivalControls kRival1Controls{
-    "WarBuilding2", "EnemyGarisonImg", {"EnemyCamp1Img", "EnemyCamp2Img", "EnemyCamp3Img"}, 0};
-constexpr RivalControls kRival2Controls{
-    "WarBuilding3", "EnemyGarisonImg2", {"EnemyCamp4Img", "EnemyCamp5Img", ""}, 3};
+constexpr RivalControls kRival1Controls{Map(MapControl::WarBuilding2), Map(MapControl::EnemyGarisonImg), 0};
+constexpr RivalControls kRival2Controls{Map(MapControl::WarBuilding3), Map(MapControl::EnemyGarisonImg2), 3};
 
 // A dead rival lord keeps nothing: every value of his record is zeroed.
 template <std::size_t Armies> void ForgetDeadRival(RivalState<Armies>& rival) {
@@ -233,42 +236,44 @@ void RedrawRival(GameState& state, const RivalState<Armies>& rival, const RivalC
     DecideCampsShown(rival, controls, state);
     const auto showCamps = [&] {
         for (std::size_t army = 0; army < Armies; ++army)
-            view.SetVisible(controls.Camps[army], state.EnemyCampShown[controls.FirstCamp + army].isTrue());
+            view.SetObjectVisible(controls.Camp(army),
+                                  state.EnemyCampShown[controls.FirstCamp + army].isTrue());
     };
     if (!rival.RivalAlive.isSet()) {
-        view.SetVisible(controls.Castle, false);
-        view.SetVisible(controls.Garrison, false);
+        view.SetObjectVisible(controls.Castle, false);
+        view.SetObjectVisible(controls.Garrison, false);
         showCamps();
         return;
     }
-    view.SetPicture(controls.Castle, "HutRes");
-    view.Move(controls.Castle, castlePos[0], castlePos[1]);
-    view.SetVisible(controls.Castle, true);
-    for (std::size_t level = 0; level < kFortificationPictures.size(); ++level) {
+    view.SetObjectPicture(controls.Castle, MapPicture::HutRes);
+    view.MoveObject(controls.Castle, castlePos[0], castlePos[1]);
+    view.SetObjectVisible(controls.Castle, true);
+    for (std::size_t level = 0; level < std::size(kFortificationPictures); ++level) {
         if (rival.RivalCastleLevel[level].isTrue())
             CentrePicture(view, controls.Castle, kFortificationPictures[level], castlePos);
     }
-    view.SetVisible(controls.Garrison, false);
+    view.SetObjectVisible(controls.Garrison, false);
 
     // The first army, garrisoned at its castle, camps beside the castle's marker.
     if (rival.RivalArmyState[0] == kRivalArmyAtCamp) {
-        const ControlPlace castle = view.Place(controls.Castle);
-        const ControlPlace garrison = view.Place(controls.Garrison);
-        view.Move(controls.Garrison, castle.Left + castle.Width / 2 - 15, castle.Top - garrison.Height);
-        view.SetVisible(controls.Garrison, true);
-        const ControlPlace marker = view.Place(Numbered("WalkTo", campMarker));
-        view.Move(controls.Camps[0], marker.Left, marker.Top - 25);
+        const MapRect castle = view.ObjectRect(controls.Castle);
+        const MapRect garrison = view.ObjectRect(controls.Garrison);
+        view.MoveObject(controls.Garrison, WholePixel(castle.left + castle.width / 2.0 - 15),
+                        static_cast<int16_t>(castle.top - garrison.height));
+        view.SetObjectVisible(controls.Garrison, true);
+        const MapRect marker = view.ObjectRect(Map(MapControl::WalkTo, campMarker));
+        view.MoveObject(controls.Camp(0), marker.left, static_cast<int16_t>(marker.top - 25));
     }
     // The others stand on the battlefield or besiege the player's castle.
     for (std::size_t army = 1; army < Armies; ++army) {
         switch (rival.RivalArmyState[army]) {
         case kRivalArmyOnField: {
-            const ControlPlace field = view.Place("BattleFieldImg");
-            view.Move(controls.Camps[army], field.Left, field.Top - 25);
+            const MapRect field = view.ObjectRect(Map(MapControl::BattleFieldImg));
+            view.MoveObject(controls.Camp(army), field.left, static_cast<int16_t>(field.top - 25));
             break;
         }
         case kRivalArmyBesieging:
-            view.SetVisible("SiegeImg", true);
+            view.SetObjectVisible(Map(MapControl::SiegeImg), true);
             break;
         default:
             break;
@@ -279,27 +284,25 @@ void RedrawRival(GameState& state, const RivalState<Armies>& rival, const RivalC
 
 // Step 16: the forces that show while their flag is set.
 void RedrawOtherForces(const GameState& state, RestoreView& view) {
-    for (int army = 1; army <= 3; ++army) view.SetVisible(Numbered("RebelionArmyImg", army), false);
-    for (int army = 1; army <= 3; ++army) {
-        if (state.RebelArmyOn[static_cast<std::size_t>(army - 1)].isTrue())
-            view.SetVisible(Numbered("RebelionArmyImg", army), true);
-    }
-    for (int band = 1; band <= 3; ++band) view.SetVisible(Numbered("OutLawArmyImg", band), false);
-    for (int band = 1; band <= 3; ++band) {
-        if (state.OutlawArmyOn[static_cast<std::size_t>(band - 1)].isTrue())
-            view.SetVisible(Numbered("OutLawArmyImg", band), true);
-    }
-    view.SetVisible("AlliesArmyImg1", false);
-    view.SetVisible("AlliesArmyImg2", false);
-    if (state.AlliesWaiting1.isTrue()) view.SetVisible("AlliesArmyImg1", true);
-    if (state.AlliesWaiting2.isTrue()) view.SetVisible("AlliesArmyImg2", true);
+    // Each force hidden first, then shown while its flag is set.
+    const auto redraw = [&view](MapControl image, const auto& on) {
+        for (int army = 1; army <= static_cast<int>(std::size(on)); ++army)
+            view.SetObjectVisible(Numbered(image, army), false);
+        for (int army = 1; army <= static_cast<int>(std::size(on)); ++army) {
+            if (on[static_cast<std::size_t>(army - 1)].isTrue())
+                view.SetObjectVisible(Numbered(image, army), true);
+        }
+    };
+    redraw(MapControl::RebelionArmyImg, state.RebelArmyOn);
+    redraw(MapControl::OutLawArmyImg, state.OutlawArmyOn);
+    redraw(MapControl::AlliesArmyImg, std::array<Bool16, 2>{state.AlliesWaiting1, state.AlliesWaiting2});
 }
 
 } // namespace
 
 void ShowStateOnMap(GameState& state, RestoreView& view) {
     RedrawPlots(state, view);
-    ResetBlacksmithDialog(view);
+    view.ResetBlacksmithOrder(); // the blacksmith dialog shows no order
     view.RestoreArmyPositions(1);
     RedrawCampMarks(state, view);
     RedrawSieges(state, view);

@@ -4,47 +4,27 @@
 // warning, the rival lords, rebels, outlaws and allies), and what the record does not hold is rebuilt (the
 // rules tables of the difficulty and the researched batch sizes).
 //
-// The redraw goes through RestoreView, which the map window implements; a test records the calls.
+// The redraw goes through RestoreView, the map port with the restore's own steps, which the map window
+// implements; a test records the calls.
 
 #include "core/GameState.h"
-#include "core/MessageLog.h"
+#include "core/MapPort.h"
 
 #include <cstdint>
 #include <span>
-#include <string_view>
 
 namespace thornmere {
 
-// A control's place in pixels of its container (the map surface for the map's images).
-struct ControlPlace {
-    double Left = 0;
-    double Top = 0;
-    double Width = 0;
-    double Height = 0;
-};
-
-// What a restore changes on the windows. Controls are named as in the windows' control tables ("FieldImg3",
-// the array element "SelectorImg(0)", the marker "WalkTo65"); a control of another window than the map
-// carries its window's name first ("BlacksmithFrm.Label4"). Pictures are those of the picture host
-// ("CropsRes2").
-class RestoreView {
+// What a restore changes on the windows: the map's objects, pictures and labels through the map port, and two
+// steps of the restore's own.
+class RestoreView : public virtual MapPort {
   public:
-    virtual ~RestoreView() = default;
-
-    virtual void SetPicture(std::string_view control, std::string_view picture) = 0;
-    virtual void SetVisible(std::string_view control, bool visible) = 0;
-    // Left and top in pixels of the control's container.
-    virtual void Move(std::string_view control, double left, double top) = 0;
-    // Where the control is and how large it is now (an image takes the size of its picture).
-    [[nodiscard]] virtual ControlPlace Place(std::string_view control) const = 0;
-    virtual void SetCaption(std::string_view control, std::string_view caption) = 0;
-    virtual void ShowTableText(std::string_view control, TableText text) = 0;
-
     // The stage's own: puts the player's army camps on their waypoints (mode 1) or draws the owners' flags
     // over the monuments and outposts (mode 2).
     virtual void RestoreArmyPositions(uint8_t mode) = 0;
-    // The blacksmith dialog's order display, emptied.
-    virtual void ResetScrollBox() = 0;
+    // The blacksmith dialog shows no order: its order display emptied, its OK button shown, the order line
+    // back to its "no order" text and the batch line empty (the end of turn's host asks the same).
+    virtual void ResetBlacksmithOrder() = 0;
 
   protected:
     RestoreView() = default;

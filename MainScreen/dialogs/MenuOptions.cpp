@@ -32,12 +32,8 @@ constexpr int kLevelTop = 10;
 constexpr int kVolumeStep = 350;
 constexpr int16_t kSilent = -10000;
 
-std::string CampName(int camp, std::string_view what) {
-    return "Camp" + std::to_string(camp) + std::string(what);
-}
-
-std::string RingName(int ring) {
-    return "SelectorImg(" + std::to_string(ring) + ")";
+MapObject StatusIcon(int camp) {
+    return Map(MapControl::CampStatusImg, static_cast<uint8_t>(camp));
 }
 
 std::array<Bool16, 3> Exists(const GameState& state) {
@@ -48,34 +44,34 @@ void ShowSelectorRings(GameState& state, RestoreView& view, bool on) {
     state.GameOptions.ShowSelectors = Bool16::From(on);
     const auto exists = Exists(state);
     for (int camp = 1; camp <= 3; ++camp) {
-        const std::string ring = RingName(camp - 1);
+        const MapObject ring = Map(MapControl::SelectorImg, static_cast<uint8_t>(camp - 1));
         if (!on) {
-            view.SetVisible(ring, false);
+            view.SetObjectVisible(ring, false);
             continue;
         }
         if (!exists[static_cast<std::size_t>(camp - 1)].isSet()) continue;
-        const ControlPlace image = view.Place("ArmyCamp" + std::to_string(camp) + "Img");
-        view.Move(ring, image.Left, image.Top + 30);
-        view.SetVisible(ring, true);
+        const MapRect image = view.ObjectRect(Map(MapControl::ArmyCampImg, static_cast<uint8_t>(camp)));
+        view.MoveObject(ring, image.left, static_cast<int16_t>(image.top + 30));
+        view.SetObjectVisible(ring, true);
     }
 }
 
 void ShowStatusIcons(GameState& state, RestoreView& view, bool on) {
     state.GameOptions.ShowStatusIcons = Bool16::From(on);
     if (!on) {
-        for (int camp = 1; camp <= 3; ++camp) view.SetVisible(CampName(camp, "StatusImg"), false);
+        for (int camp = 1; camp <= 3; ++camp) view.SetObjectVisible(StatusIcon(camp), false);
         return;
     }
     // Only the selected army's icon is shown; an army outside 1..3 (none, or the village militia) has none.
     if (state.SelectedArmy >= 1 && state.SelectedArmy <= 3) {
-        const std::string icon = CampName(state.SelectedArmy, "StatusImg");
-        view.SetPicture(icon, "CampStatusRes1");
-        view.SetVisible(icon, true);
+        const MapObject icon = StatusIcon(state.SelectedArmy);
+        view.SetObjectPicture(icon, MapPicture::CampStatusRes1);
+        view.SetObjectVisible(icon, true);
     }
     const std::array<uint8_t, 3> moves{state.MovesLeft1, state.MovesLeft2, state.MovesLeft3};
     for (int camp = 1; camp <= 3; ++camp)
         if (moves[static_cast<std::size_t>(camp - 1)] == 0)
-            view.SetPicture(CampName(camp, "StatusImg"), "CampStatusRes2");
+            view.SetObjectPicture(StatusIcon(camp), MapPicture::CampStatusRes2);
 }
 
 void SwitchMusicOption(GameState& state, MenuOptionsHost& host, bool on) {

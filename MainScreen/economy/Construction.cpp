@@ -5,6 +5,26 @@
 
 namespace thornmere {
 
+namespace {
+
+// The castle site `WarBuilding` shows the picture: centred on (x, y) by the picture's size when `centred`,
+// else with its top-left corner at (x, y); made visible when `show`, otherwise its visibility is left as it
+// is.
+void PlaceCastleSite(MapPort& map, MapPicture picture, std::array<int16_t, 2> at, bool centred, bool show) {
+    const MapObject castle = Map(MapControl::WarBuilding);
+    map.SetObjectPicture(castle, picture);
+    if (centred) {
+        const MapRect size = map.ObjectRect(castle);
+        map.MoveObject(castle, static_cast<int16_t>(at[0] - size.width / 2),
+                       static_cast<int16_t>(at[1] - size.height / 2));
+    } else {
+        map.MoveObject(castle, at[0], at[1]);
+    }
+    if (show) map.SetObjectVisible(castle, true);
+}
+
+} // namespace
+
 const std::array<CatalogueEntry, kCatalogueSize> kBuildingCatalogue = {{
     {"BlacksmithBtn", 10, 11},
     {"BaracksBtn", 11, 74},
@@ -85,9 +105,9 @@ OrderResult OrderConstruction(GameState& state, EconomyMapView& map, TutorialHoo
     state.Stone -= record.StoneCost;
     if (selected < kFirstFortification) return OrderResult::PlacedService;
 
-    map.PlaceCastleSite(MapPicture::BuildRes, state.CastlePosition[0], state.CastlePosition[1], true, true);
+    PlaceCastleSite(map, MapPicture::BuildRes, state.CastlePosition, true, true);
     map.ScrollMapTo(MapPoint{state.CastleView[0], state.CastleView[1]});
-    if (state.GameOptions.ShowSelectors.isSet()) map.FlashCastleSite();
+    if (state.GameOptions.ShowSelectors.isSet()) map.FlashObject(Map(MapControl::WarBuilding));
     tutorial.AdvanceAt(16);
     return OrderResult::PlacedFortification;
 }
@@ -100,11 +120,11 @@ void CancelConstruction(GameState& state, EconomyMapView& map) {
         state.Wood += record.WoodCost;
         state.Stone += record.StoneCost;
     }
-    map.PlaceCastleSite(MapPicture::HutRes, state.CastlePosition[0], state.CastlePosition[1], false, false);
+    PlaceCastleSite(map, MapPicture::HutRes, state.CastlePosition, false, false);
     const int level = HighestFortification(state);
     if (level != 0) {
-        map.PlaceCastleSite(kFortificationPictures[static_cast<std::size_t>(level - kFirstFortification)],
-                            state.CastlePosition[0], state.CastlePosition[1], true, true);
+        PlaceCastleSite(map, kFortificationPictures[static_cast<std::size_t>(level - kFirstFortification)],
+                        state.CastlePosition, true, true);
     }
     state.ConstructionTurns = kNoConstructionTurns;
     state.ConstructionIndex = 0;

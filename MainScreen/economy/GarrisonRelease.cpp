@@ -12,7 +12,7 @@ ReleaseResult ReleaseGarrison(GameState& state, EconomyMapView& map, uint8_t gat
     // The camp becomes the walking army, as the right press on it selects a camp that can move.
     state.SelectedArmy = camp;
     state.GarrisonArmy = 0;
-    map.HideGarrisonMark();
+    map.SetObjectVisible(Map(MapControl::GarisonImg), false); // the castle's garrison mark
     map.WalkArmyCamp(camp, gateWaypoint);
     return ReleaseResult::Released;
 }

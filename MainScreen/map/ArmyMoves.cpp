@@ -2,6 +2,7 @@
 
 #include "ControlEvents.h"
 #include "PictureControls.h"
+#include "VarnControls.h"
 #include "core/GameState.h"
 #include "map/AnimFrm.h"
 #include "map/Camp1Frm.h"
@@ -30,10 +31,6 @@ int NumberIn(std::string_view name, std::string_view prefix, std::string_view su
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
     if (error != std::errc() || end != digits.data() + digits.size() || number < 1 || number > 255) return 0;
     return number;
-}
-
-std::string CampImage(uint8_t camp) {
-    return "ArmyCamp" + std::to_string(camp) + "Img";
 }
 
 } // namespace
@@ -116,10 +113,10 @@ void ArmyMoves::ShowEvent(uint8_t code, TableText text, EventButton hidden) {
 
 void ArmyMoves::ShowStocks() {
     MapViews& views = map_.Views();
-    views.SetCaption("GoldLbl", std::to_string(state_.Gold));
-    views.SetCaption("WoodLbl", std::to_string(state_.Wood));
-    views.SetCaption("StoneLbl", std::to_string(state_.Stone));
-    views.SetCaption("OreLbl", std::to_string(state_.Ore));
+    views.SetLabelNumber(MapLabel::GoldLbl, state_.Gold);
+    views.SetLabelNumber(MapLabel::WoodLbl, state_.Wood);
+    views.SetLabelNumber(MapLabel::StoneLbl, state_.Stone);
+    views.SetLabelNumber(MapLabel::OreLbl, state_.Ore);
 }
 
 void ArmyMoves::SetMapEnabled(bool enabled) {
@@ -151,12 +148,13 @@ void ArmyMoves::StopWalkAnimations() {
 }
 
 void ArmyMoves::ShowSoldier(uint8_t camp, uint8_t walkDirection) {
-    map_.Views().SetPicture(CampImage(camp), "SoldierRes" + std::to_string(walkDirection));
+    map_.Views().ShowPicture(Map(MapControl::ArmyCampImg, camp),
+                             "SoldierRes" + std::to_string(walkDirection));
 }
 
 void ArmyMoves::ShowCampStatus(uint8_t camp, bool movesLeft) {
-    map_.Views().SetPicture("Camp" + std::to_string(camp) + "StatusImg",
-                            movesLeft ? "CampStatusRes1" : "CampStatusRes2");
+    map_.Views().SetObjectPicture(Map(MapControl::CampStatusImg, camp),
+                                  movesLeft ? MapPicture::CampStatusRes1 : MapPicture::CampStatusRes2);
 }
 
 void ArmyMoves::ClearHint() {
@@ -164,10 +162,13 @@ void ArmyMoves::ClearHint() {
 }
 
 void ArmyMoves::ShowArmyPanel(int16_t soldiers, std::string_view moves, int32_t morale) {
-    MapViews& views = map_.Views();
-    views.SetCaption("ArmyNumLbl", std::to_string(soldiers));
-    views.SetCaption("WalkLbl", moves);
-    views.SetCaption("MoralLbl", std::to_string(morale));
+    // The army panel's labels are the bottom bar's own, not the logic's.
+    const auto show = [this](std::string_view label, const QString& caption) {
+        if (auto* l = map_.Controls().Get<VarnLabel>(label)) l->SetCaption(caption);
+    };
+    show("ArmyNumLbl", QString::number(soldiers));
+    show("WalkLbl", QString::fromUtf8(moves.data(), static_cast<qsizetype>(moves.size())));
+    show("MoralLbl", QString::number(morale));
 }
 
 void ArmyMoves::ShowArmyCampDialog() {

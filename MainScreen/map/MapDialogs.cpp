@@ -221,7 +221,7 @@ void MapDialogWindows::SetMapObjectVisible(MapObject object, bool visible) {
 }
 
 void MapDialogWindows::SetMapObjectPicture(MapObject object, std::string_view picture) {
-    if (map_ != nullptr) map_->Views().SetPicture(MapObjectName(object), picture);
+    if (map_ != nullptr) map_->Views().ShowPicture(object, picture);
 }
 
 void MapDialogWindows::HideMarkers() {
@@ -365,21 +365,8 @@ void MapDialogWindows::ShowChurchDemand(ChurchDemand demand) {
     ReligionFrm::ShowDemand(*state_, *this, demand);
 }
 
-void MapDialogWindows::PlaceCastleSite(MapPicture picture, int16_t x, int16_t y, bool centred, bool show) {
-    if (map_ == nullptr) return;
-    map_->Views().PlaceCastleSite(picture, x, y, centred, show);
-}
-
-void MapDialogWindows::ScrollMapTo(MapPoint leftTop) {
-    if (map_ != nullptr) map_->Views().ScrollMapTo(leftTop);
-}
-
-void MapDialogWindows::FlashCastleSite() {
-    if (map_ != nullptr) map_->Views().FlashObject(thornmere::Map(MapControl::WarBuilding));
-}
-
-void MapDialogWindows::HideGarrisonMark() {
-    if (map_ != nullptr) map_->Views().SetVisible("GarisonImg", false);
+MapPort* MapDialogWindows::PortTarget() {
+    return map_ != nullptr ? &map_->Views() : nullptr;
 }
 
 // A garrison released from the castle walks out to the gate as any camp walks on the map.

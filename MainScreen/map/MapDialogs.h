@@ -75,6 +75,7 @@ class MapDialogWindows final : public MapDialogs,
                                public DialogHost,
                                public RealmDialogHost,
                                public EconomyHost,
+                               public MapPortOn,
                                public SaveLoadHost {
   public:
     MapDialogWindows();
@@ -163,13 +164,12 @@ class MapDialogWindows final : public MapDialogs,
     // default).
     void SetEndProgram(std::function<void()> endProgram) { endProgram_ = std::move(endProgram); }
 
-    // EconomyHost
-    void PlaceCastleSite(MapPicture picture, int16_t x, int16_t y, bool centred, bool show) override;
-    void ScrollMapTo(MapPoint leftTop) override;
-    void FlashCastleSite() override;
-    void HideGarrisonMark() override;
+    // EconomyHost: the map port passes on to the map's, once attached
     void WalkArmyCamp(uint8_t camp, uint8_t waypoint) override;
     void ShowCastleInfo() override;
+
+  protected:
+    [[nodiscard]] MapPort* PortTarget() override;
 
   private:
     PeopleFrm& People();

@@ -44,8 +44,8 @@ class ArmyMapHost final : public ArmyDialogHost, public RealmDialogHostOn {
     }
     void ShowSmithOrderOnMap(int16_t nameEntry, std::string_view batch) override {
         MapViews& views = windows_.Map()->Views();
-        views.ShowTableText("BlacksmithLbl", TableText{4, nameEntry});
-        views.SetCaption("ProduceWeaponLbl", batch);
+        views.ShowLabelText(MapLabel::BlacksmithLbl, TableText{4, nameEntry});
+        views.SetLabelCaption(MapLabel::ProduceWeaponLbl, batch);
     }
 
   private:

@@ -98,7 +98,7 @@ void MapBattleHost::RestartMapAnimations() {
 
 void MapBattleHost::ShowNoMovesIcon(uint8_t camp) {
     if (camp < 1 || camp > 3) return;
-    map_.Views().SetPicture("Camp" + std::to_string(camp) + "StatusImg", "CampStatusRes2");
+    map_.Views().SetObjectPicture(Map(MapControl::CampStatusImg, camp), MapPicture::CampStatusRes2);
 }
 
 void MapBattleHost::HideWarWarning() {

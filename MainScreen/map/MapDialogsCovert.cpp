@@ -42,8 +42,9 @@ class CovertMapHost final : public CovertHost, public RealmDialogHostOn {
         return surface != nullptr ? surface->Picture() : QImage();
     }
     void SetCovertStatusIcon(CovertPage unit, bool visible) override {
-        if (unit == CovertPage::Assassin) windows_.Map()->Views().SetVisible("AssassinStatusImg", visible);
-        if (unit == CovertPage::Scout) windows_.Map()->Views().SetVisible("ScoutStatusImg", visible);
+        MapViews& views = windows_.Map()->Views();
+        if (unit == CovertPage::Assassin) views.SetObjectVisible(Map(MapControl::AssassinStatusImg), visible);
+        if (unit == CovertPage::Scout) views.SetObjectVisible(Map(MapControl::ScoutStatusImg), visible);
     }
 
   private:
@@ -70,20 +71,21 @@ void CovertDialogs::PlaceMarkers(GuardFrm& dialog) {
     if (scenario != nullptr && scenario->Data().SpecialButton != SpecialUnitsButton::Shared) return;
     struct Marker {
         uint8_t target;
-        const char* monument;
+        MapControl monument;
     };
-    for (const Marker marker : {Marker{1, "DolmenImg1"}, Marker{2, "CrossImg1"}, Marker{3, "StatueImg1"}}) {
-        const ControlPlace place = windows_.Map()->Views().Place(marker.monument);
+    for (const Marker marker : {Marker{1, MapControl::DolmenImg1}, Marker{2, MapControl::CrossImg1},
+                                Marker{3, MapControl::StatueImg1}}) {
+        const MapRect place = windows_.Map()->Views().ObjectRect(Map(marker.monument));
         const uint8_t owner = windows_.State()->MonumentOwner.at(*ScoutTargetMonument(marker.target));
-        dialog.PlaceMarker(marker.target, static_cast<int>(std::floor(place.Top / 11)),
-                           static_cast<int>(std::floor(place.Left / 11)), owner != 1);
+        dialog.PlaceMarker(marker.target, static_cast<int>(std::floor(place.top / 11.0)),
+                           static_cast<int>(std::floor(place.left / 11.0)), owner != 1);
     }
 }
 
 void CovertDialogs::PlaceStageMarkers(GuardFrm& dialog, std::span<const ScoutIcon> icons) {
     const auto placements = PlaceScoutIcons(icons, *windows_.State(), [this](MapObject site) {
-        const ControlPlace place = windows_.Map()->Views().Place(MapObjectName(site));
-        return SitePlace{place.Left, place.Top};
+        const MapRect place = windows_.Map()->Views().ObjectRect(site);
+        return SitePlace{static_cast<double>(place.left), static_cast<double>(place.top)};
     });
     for (std::size_t i = 0; i < placements.size(); ++i) {
         const auto target = static_cast<uint8_t>(i + 1);

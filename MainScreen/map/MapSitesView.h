@@ -1,10 +1,10 @@
 #pragma once
-// What the map's sites, plots, info panel and army-choice panel ask of the map window: the hint line and the
-// info panel's lines, the sounds, the places of map images, the small menu buttons beside a plot or a
-// village, site pictures, status-bar numbers, and the dialogs and battles a site click starts. The map
-// implements it; a test records it.
+// What the map's sites, plots, info panel and army-choice panel ask of the map window: the map port (the
+// places of map images, site pictures, status-bar numbers) and besides it the hint line and the info panel's
+// lines, the sounds, the small menu buttons beside a plot or a village, and the dialogs and battles a site
+// click starts. The map implements it; a test records it.
 
-#include "core/MapObject.h"
+#include "core/MapPort.h"
 #include "core/MessageLog.h"
 #include "dialogs/DialogType.h"
 #include "scenario/ScenarioView.h"
@@ -34,9 +34,9 @@ inline constexpr int kSmallButtonCount = 7;
 inline constexpr int kEnvChanel01 = 1;
 inline constexpr int kEnvChanel04 = 4;
 
-class MapSitesView {
+class MapSitesView : public virtual MapPort {
   public:
-    virtual ~MapSitesView() = default;
+    ~MapSitesView() override = default;
 
     // `PlayChannelSound` on EnvChanel01..04, skipped while sound is not available.
     virtual void PlayChannelSound(int channel, std::string_view file) = 0;
@@ -49,15 +49,8 @@ class MapSitesView {
     // The plot legend (`SmallMenu` and `CHireLbl`, `CEmptyLbl`, `CCattleLbl`, `CCropsLbl`) shown or hidden.
     virtual void SetFieldLegendVisible(bool visible) = 0;
 
-    // A map image's place in map pixels.
-    [[nodiscard]] virtual MapRect ObjectRect(MapObject object) = 0;
     virtual void MoveSmallButton(SmallButton button, int16_t left, int16_t top) = 0;
     virtual void SetSmallButtonVisible(SmallButton button, bool visible) = 0;
-    // A map image gets a picture of the picture host.
-    virtual void SetObjectPicture(MapObject object, MapPicture picture) = 0;
-    // A number of the status bar.
-    virtual void SetLabelNumber(MapLabel label, int32_t value) = 0;
-
     // A modal dialog (a site's, a plot report, recruiting, the siege dialog); returns once
     // closed.
     virtual void ShowDialog(DialogType dialog) = 0;

@@ -358,8 +358,8 @@ void MapSiteHandlers::SetFieldLegendVisible(bool visible) {
         if (QWidget* control = map_.Controls().Find(name)) control->setVisible(visible);
 }
 
-MapRect MapSiteHandlers::ObjectRect(MapObject object) {
-    return map_.Views().ObjectRect(object);
+MapPort* MapSiteHandlers::PortTarget() {
+    return &map_.Views();
 }
 
 void MapSiteHandlers::MoveSmallButton(SmallButton button, int16_t left, int16_t top) {
@@ -378,14 +378,6 @@ void MapSiteHandlers::SetSmallButtonVisible(SmallButton button, bool visible) {
     ImageControl& image = SmallButtonImage(button);
     image.setVisible(visible);
     if (visible) image.raise();
-}
-
-void MapSiteHandlers::SetObjectPicture(MapObject object, MapPicture picture) {
-    map_.Views().SetPicture(MapObjectName(object), MapPictureName(picture));
-}
-
-void MapSiteHandlers::SetLabelNumber(MapLabel label, int32_t value) {
-    map_.Views().SetLabelNumber(label, value);
 }
 
 void MapSiteHandlers::ShowDialog(DialogType dialog) {

@@ -29,7 +29,7 @@ class ImageControl;
 class TimerFrm;
 struct CastleSite;
 
-class MapSiteHandlers final : public QObject, public MapSitesView {
+class MapSiteHandlers final : public QObject, public MapSitesView, public MapPortOn {
     Q_OBJECT
   public:
     MapSiteHandlers(Camp1Frm& map, GameState& state, Scenario& scenario, TutorialHooks& tutorial,
@@ -50,11 +50,8 @@ class MapSiteHandlers final : public QObject, public MapSitesView {
     void ClearHelperText() override;
     void SetInfoLine(InfoLine line, TableText text) override;
     void SetFieldLegendVisible(bool visible) override;
-    [[nodiscard]] MapRect ObjectRect(MapObject object) override;
     void MoveSmallButton(SmallButton button, int16_t left, int16_t top) override;
     void SetSmallButtonVisible(SmallButton button, bool visible) override;
-    void SetObjectPicture(MapObject object, MapPicture picture) override;
-    void SetLabelNumber(MapLabel label, int32_t value) override;
     void ShowDialog(DialogType dialog) override;
     void ShowCastleBuildInfo() override;
     void HideMarkers() override;
@@ -62,6 +59,7 @@ class MapSiteHandlers final : public QObject, public MapSitesView {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    [[nodiscard]] MapPort* PortTarget() override;
 
   private:
     void Watch(QWidget& image);

@@ -105,7 +105,10 @@ MapRect MapViews::ObjectRect(MapObject object) {
         return {static_cast<int16_t>(r.left()), static_cast<int16_t>(r.top()),
                 static_cast<int16_t>(r.width()), static_cast<int16_t>(r.height())};
     }
-    const QRect r = Object(MapObjectName(object))->geometry();
+    // An object the map does not have has no place; asking for it does not make it.
+    const QWidget* control = Control(MapObjectName(object));
+    if (control == nullptr) return {};
+    const QRect r = control->geometry();
     return {static_cast<int16_t>(r.left()), static_cast<int16_t>(r.top()), static_cast<int16_t>(r.width()),
             static_cast<int16_t>(r.height())};
 }
@@ -125,7 +128,10 @@ void MapViews::SetObjectVisible(MapObject object, bool visible) {
         map_.Box(name).setVisible(visible);
         return;
     }
-    Object(MapObjectName(object))->setVisible(visible);
+    // A control of the bars (the war warning's label) is the map form's own, not an image on the map.
+    const std::string name = MapObjectName(object);
+    if (QWidget* control = map_.controls_.Find(name)) return control->setVisible(visible);
+    Object(name)->setVisible(visible);
 }
 
 void MapViews::SetObjectPicture(MapObject object, MapPicture picture) {
@@ -133,8 +139,18 @@ void MapViews::SetObjectPicture(MapObject object, MapPicture picture) {
     ImageControl* image = Object(name);
     const QImage p = NamedPicture(MapPictureName(picture), image->size());
     image->SetPicture(p);
-    // A map image takes its picture's size; the bars' icons keep theirs.
-    if (map_.controls_.Find(name) == nullptr) image->resize(p.size());
+    // A map image takes its picture's size; the bars' icons keep theirs, and the sites the design places
+    // (plots, villages, windmills) show their pictures over their own places, whichever path changes the
+    // picture.
+    const bool keepsPlace = object.control == MapControl::FieldImg ||
+                            object.control == MapControl::VillageImg ||
+                            object.control == MapControl::WindmillImg;
+    if (map_.controls_.Find(name) == nullptr && !keepsPlace) image->resize(p.size());
+}
+
+void MapViews::ShowPicture(MapObject object, std::string_view picture) {
+    ImageControl* image = Object(MapObjectName(object));
+    image->SetPicture(NamedPicture(picture, image->size()));
 }
 
 bool MapViews::IsObjectVisible(MapObject object) {
@@ -167,11 +183,21 @@ void MapViews::FlashObject(MapObject object) {
 }
 
 void MapViews::SetLabelNumber(MapLabel label, int32_t value) {
-    SetCaption(MapLabelName(label), std::to_string(value));
+    SetLabelCaption(label, std::to_string(value));
 }
 
 void MapViews::ClearLabel(MapLabel label) {
-    SetCaption(MapLabelName(label), "");
+    SetLabelCaption(label, "");
+}
+
+void MapViews::SetLabelCaption(MapLabel label, std::string_view caption) {
+    if (auto* l = map_.controls_.Get<VarnLabel>(MapLabelName(label)))
+        l->SetCaption(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+}
+
+void MapViews::ShowLabelText(MapLabel label, TableText text) {
+    if (auto* l = map_.controls_.Get<VarnLabel>(MapLabelName(label)))
+        map_.SetTableText(*l, text.Kind, text.Entry);
 }
 
 void MapViews::SetLabelColour(MapLabel label, uint32_t colour) {
@@ -261,19 +287,6 @@ void MapViews::PlaceCastlePicture(MapPicture level, int16_t centreX, int16_t cen
     castle->setVisible(true);
 }
 
-void MapViews::PlaceCastleSite(MapPicture picture, int16_t x, int16_t y, bool centred, bool show) {
-    ImageControl* castle = Object("WarBuilding");
-    const QImage p = NamedPicture(MapPictureName(picture), QSize(40, 40));
-    castle->SetStretch(false);
-    castle->SetPicture(p);
-    castle->resize(p.size());
-    if (centred)
-        castle->move(x - p.width() / 2, y - p.height() / 2);
-    else
-        castle->move(x, y);
-    if (show) castle->setVisible(true);
-}
-
 void MapViews::PlaceSkull(uint8_t village) {
     const std::string name = "ScullImg(" + std::to_string(village) + ")";
     ImageControl* skull = Object(name);
@@ -309,12 +322,12 @@ ScenarioView* MapViews::RivalLordsMap() {
 }
 
 void MapViews::ShowWarCountdown(uint8_t turns) {
-    SetCaption("WarLbl", std::to_string(turns));
+    SetLabelNumber(MapLabel::WarLbl, turns);
 }
 
 void MapViews::ShowVillagePlundered(uint8_t village) {
     if (village < 1 || village > 3) return;
-    SetPicture("VillageImg" + std::to_string(village), "VillageRes2");
+    SetObjectPicture(Map(MapControl::VillageImg, village), MapPicture::VillageRes2);
 }
 
 void MapViews::ShowChurchDemand(ChurchDemand demand) {
@@ -349,51 +362,8 @@ void MapViews::ShowMousePointer() {
 
 // ---- RestoreView
 
-void MapViews::SetPicture(std::string_view control, std::string_view picture) {
-    if (control.find('.') != std::string_view::npos) return; // another window's control
-    ImageControl* image = Object(std::string(control));
-    image->SetPicture(NamedPicture(picture, image->size()));
-}
-
-void MapViews::SetVisible(std::string_view control, bool visible) {
-    if (control.find('.') != std::string_view::npos) return;
-    if (QWidget* c = map_.controls_.Find(control)) return c->setVisible(visible);
-    Object(std::string(control))->setVisible(visible);
-}
-
-void MapViews::Move(std::string_view control, double left, double top) {
-    if (control.find('.') != std::string_view::npos) return;
-    QWidget* c = map_.controls_.Find(control);
-    if (!c) c = Object(std::string(control));
-    c->move(static_cast<int>(left), static_cast<int>(top));
-}
-
-ControlPlace MapViews::Place(std::string_view control) const {
-    const QWidget* c = Control(control);
-    if (!c) return {};
-    const QRect r = c->geometry();
-    return {static_cast<double>(r.left()), static_cast<double>(r.top()), static_cast<double>(r.width()),
-            static_cast<double>(r.height())};
-}
-
-void MapViews::SetCaption(std::string_view control, std::string_view caption) {
-    if (auto* label = map_.controls_.Get<VarnLabel>(control))
-        label->SetCaption(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
-}
-
-void MapViews::ShowTableText(std::string_view control, TableText text) {
-    if (auto* label = map_.controls_.Get<VarnLabel>(control))
-        map_.SetTableText(*label, text.Kind, text.Entry);
-}
-
 void MapViews::RestoreArmyPositions(uint8_t mode) {
     map_.scenario_.RestoreArmyPositions(map_.state_, *this, mode);
-}
-
-// The blacksmith dialog's own reset covers the whole of the restore's blacksmith step (its order display,
-// `OkAniBtn`, `Label4` and `Label6`), so the calls naming its controls have nothing left to do here.
-void MapViews::ResetScrollBox() {
-    ResetBlacksmithOrder();
 }
 
 } // namespace thornmere

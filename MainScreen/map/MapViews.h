@@ -1,8 +1,8 @@
 #pragma once
 // The county map as the logic sees it: the map port, which the stage scenario's view and the end of turn's
-// host extend, and a restore's view, over the map window's controls. Map objects are images on `MapSurface`
-// named as the map's controls are ("WalkTo65", "ArmyCamp2Img", "FlagImg(2)"); an object is made the first
-// time the logic names it.
+// host extend, and the restore's view, which extends it too, over the map window's controls. Map objects are
+// images on `MapSurface` named as the map's controls are ("WalkTo65", "ArmyCamp2Img", "FlagImg(2)"); an
+// object is made the first time the logic names it.
 
 #include "core/RestoreGame.h"
 #include "scenario/ScenarioView.h"
@@ -92,21 +92,18 @@ class MapViews final : public ScenarioView, public TurnHost, public RestoreView 
     void ShowVillagePlundered(uint8_t village) override;
 
     // RestoreView
-    void SetPicture(std::string_view control, std::string_view picture) override;
-    void SetVisible(std::string_view control, bool visible) override;
-    void Move(std::string_view control, double left, double top) override;
-    [[nodiscard]] ControlPlace Place(std::string_view control) const override;
-    void SetCaption(std::string_view control, std::string_view caption) override;
-    void ShowTableText(std::string_view control, TableText text) override;
     void RestoreArmyPositions(uint8_t mode) override;
-    void ResetScrollBox() override;
 
-    // The castle site `WarBuilding` with a picture of the picture host, centred on (x, y) or with its
-    // top-left corner there; shown when `show`, else its visibility stays.
-    void PlaceCastleSite(MapPicture picture, int16_t x, int16_t y, bool centred, bool show);
+    // A picture of the picture host or the animation window by its name, drawn over the object's place (the
+    // walking camps' direction pictures, the event dialogs' pictures).
+    void ShowPicture(MapObject object, std::string_view picture);
 
     // The map object the timer window's flash goes round.
     [[nodiscard]] const std::string& FlashTargetName() const { return flashTarget_; }
+
+    // A label of the bars with a text of its own or a text of the tables (the blacksmith's order).
+    void SetLabelCaption(MapLabel label, std::string_view caption);
+    void ShowLabelText(MapLabel label, TableText text);
 
   private:
     [[nodiscard]] QImage NamedPicture(std::string_view name, QSize size) const;

@@ -36,15 +36,9 @@ class NullMap final : public NullScenarioView, public test::SilentTurnDialogs, p
     // TurnHost: the silent one's, but for the rival lords' map
     ScenarioView* RivalLordsMap() override { return this; }
 
-    // RestoreView
-    void SetPicture(std::string_view, std::string_view) override {}
-    void SetVisible(std::string_view, bool) override {}
-    void Move(std::string_view, double, double) override {}
-    [[nodiscard]] ControlPlace Place(std::string_view) const override { return {}; }
-    void SetCaption(std::string_view, std::string_view) override {}
-    void ShowTableText(std::string_view, TableText) override {}
+    // RestoreView: the map port is the null one's
     void RestoreArmyPositions(uint8_t mode) override { scenario_.RestoreArmyPositions(state_, *this, mode); }
-    void ResetScrollBox() override {}
+    void ResetBlacksmithOrder() override {}
 
   private:
     GameState& state_;

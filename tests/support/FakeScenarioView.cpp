@@ -205,6 +205,15 @@ MapRect FakeScenarioView::PictureSize(MapPicture picture) {
     case MapPicture::WindMillRes1:
     case MapPicture::WindMillRes2:
         return {0, 0, 60, 50};
+    case MapPicture::EmptyRes:
+    case MapPicture::CropsRes1:
+    case MapPicture::CropsRes2:
+    case MapPicture::CropsRes3:
+    case MapPicture::CropsRes4:
+    case MapPicture::CattleRes:
+    case MapPicture::FloodRes:
+    case MapPicture::HireRes:
+        return {0, 0, 70, 50};
     }
     return {};
 }

@@ -12,16 +12,10 @@
 
 namespace thornmere::test {
 
-class NullRestoreView final : public RestoreView {
+class NullRestoreView final : public RestoreView, public NullMapPort {
   public:
-    void SetPicture(std::string_view, std::string_view) override {}
-    void SetVisible(std::string_view, bool) override {}
-    void Move(std::string_view, double, double) override {}
-    [[nodiscard]] ControlPlace Place(std::string_view) const override { return {}; }
-    void SetCaption(std::string_view, std::string_view) override {}
-    void ShowTableText(std::string_view, TableText) override {}
     void RestoreArmyPositions(uint8_t) override {}
-    void ResetScrollBox() override {}
+    void ResetBlacksmithOrder() override {}
 };
 
 class RecordingMap final : public MapCommands {

@@ -316,7 +316,7 @@ TEST(Stage4Sites, Villages2And3OfferTheirMenusToAnArmyOn37And53) {
         s.ArmyWaypoint3 = r.campWaypoints[2];
         test::RecordingSitesView view;
         test::RecordingTutorial tutorial;
-        view.Rects[MapObjectName(Map(MapControl::VillageImg, r.village))] = MapRect{400, 300, 50, 40};
+        view.places[MapObjectName(Map(MapControl::VillageImg, r.village))] = MapRect{400, 300, 50, 40};
         VillageImg_MouseDown(s, view, tutorial, r.village, 2);
         EXPECT_EQ(s.SelectedArmy, r.attacker);
         const auto& attack = view.Button(SmallButton::Village1Pic);

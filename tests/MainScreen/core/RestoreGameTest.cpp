@@ -91,8 +91,7 @@ TEST(RestoreGameTest, TheMapIsRedrawnStepByStepInTheGamesOrder) {
         "SetPicture FieldImg4 FloodRes", "SetPicture FieldImg5 HireRes", "SetPicture FieldImg7 EmptyRes",
         "SetPicture FieldImg8 EmptyRes", "SetPicture FieldImg9 EmptyRes", "SetPicture FieldImg10 EmptyRes",
         // the blacksmith dialog
-        "ResetScrollBox", "SetVisible BlacksmithFrm.OkAniBtn true",
-        "ShowTableText BlacksmithFrm.Label4 4:136", "SetCaption BlacksmithFrm.Label6 \"\"",
+        "ResetBlacksmithOrder",
         // the player's camps
         "RestoreArmyPositions 1",
         // status icons and rings
@@ -124,9 +123,9 @@ TEST(RestoreGameTest, TheMapIsRedrawnStepByStepInTheGamesOrder) {
         "SetVisible ChestImg1 true", "SetVisible ChestImg2 true", "SetVisible ChestImg3 true",
         "SetVisible ChestImg2 false",
         // the war warning: "5" sorts after "10"
-        "SetVisible WarLbl false", "SetCaption WarLbl \"\"", "SetVisible WarwarningImg false",
-        "SetCaption WarLbl \"5\"", "SetVisible WarLbl true", "SetVisible WarwarningImg true",
-        "SetVisible WarLbl false", "SetCaption WarLbl \"\"",
+        "SetVisible WarLbl false", "ClearLabel WarLbl", "SetVisible WarwarningImg false",
+        "SetLabelNumber WarLbl 5", "SetVisible WarLbl true", "SetVisible WarwarningImg true",
+        "SetVisible WarLbl false", "ClearLabel WarLbl",
         // rival lord 1
         "SetPicture WarBuilding2 HutRes", "Move WarBuilding2 900 200", "SetVisible WarBuilding2 true",
         "SetPicture WarBuilding2 BailyRes", "Move WarBuilding2 865 170", "SetVisible EnemyGarisonImg false",
@@ -237,8 +236,8 @@ TEST(RestoreGameTest, TheCastleSitesAndTheRivalArmiesAreDrawnFromTheState) {
     EXPECT_FALSE(view.visible["EnemyCamp1Img"]);
     EXPECT_FALSE(view.visible["EnemyCamp2Img"]);
     EXPECT_TRUE(view.visible["EnemyCamp3Img"]);
-    EXPECT_EQ(view.places["EnemyCamp3Img"].Left, 500);
-    EXPECT_EQ(view.places["EnemyCamp3Img"].Top, 475);
+    EXPECT_EQ(view.places["EnemyCamp3Img"].left, 500);
+    EXPECT_EQ(view.places["EnemyCamp3Img"].top, 475);
 
     // Both other camps at rival lord 1's siege waypoint are drawn by the siege sign.
     GameState siege = MidGame();

@@ -25,7 +25,12 @@ class ConstructionTest : public ::testing::Test {
         state.Stone = stone;
     }
     GameState state;
-    RecordingEconomyMap map;
+    RecordingEconomyMap map = [] {
+        RecordingEconomyMap m;
+        m.pictureSizes = {
+            {"HutRes", {0, 0, 40, 30}}, {"BuildRes", {0, 0, 20, 10}}, {"FortRes", {0, 0, 80, 70}}};
+        return m;
+    }();
     StageTutorialHooks stage;
 };
 
@@ -38,7 +43,8 @@ TEST_F(ConstructionTest, AnOrderWithExactlyEnoughPaysEverythingAndStartsTheWorks
     EXPECT_EQ(state.ConstructionTurns, 3);
     EXPECT_EQ(state.ConstructionIndex, 6);
     EXPECT_EQ(map.calls,
-              (std::vector<std::string>{"site BuildRes 600,400 centred shown", "scroll -300,-200"}));
+              (std::vector<std::string>{"SetPicture WarBuilding BuildRes", "Move WarBuilding 590 395",
+                                        "SetVisible WarBuilding true", "ScrollMapTo -300 -200"}));
 
     // A second OK while the works run only closes the dialog.
     Stock(99999, 99999, 99999);
@@ -60,7 +66,7 @@ TEST_F(ConstructionTest, AServiceBuildingChangesNothingOnTheMapAndTheSelectorsFl
     state.GameOptions.ShowSelectors = Bool16::True();
     state.BuiltFlags[6] = Bool16::True(); // the bailey stands
     EXPECT_EQ(OrderConstruction(state, map, stage, 10), OrderResult::PlacedFortification);
-    EXPECT_EQ(map.calls.back(), "flash");
+    EXPECT_EQ(map.calls.back(), "Flash WarBuilding");
 }
 
 TEST_F(ConstructionTest, ShortOfAnyOneStockRefusesAndPaysNothing) {
@@ -94,7 +100,9 @@ TEST_F(ConstructionTest, CancelRefundsTheWholeCostAndPutsBackTheCastleThatStands
     EXPECT_EQ(state.Stone, 500);
     EXPECT_EQ(state.ConstructionTurns, kNoConstructionTurns);
     EXPECT_EQ(state.ConstructionIndex, 0);
-    EXPECT_EQ(map.calls, (std::vector<std::string>{"site HutRes 600,400 corner"})) << "no level: the hut";
+    EXPECT_EQ(map.calls,
+              (std::vector<std::string>{"SetPicture WarBuilding HutRes", "Move WarBuilding 600 400"}))
+        << "no level: the hut";
 
     // With the bailey and the fort flagged the fort's picture, centred and shown, comes last.
     state.BuiltFlags[6] = Bool16::True();
@@ -105,7 +113,9 @@ TEST_F(ConstructionTest, CancelRefundsTheWholeCostAndPutsBackTheCastleThatStands
     CancelConstruction(state, map);
     EXPECT_EQ(state.Gold, 5000 + 12000);
     EXPECT_EQ(map.calls,
-              (std::vector<std::string>{"site HutRes 600,400 corner", "site FortRes 600,400 centred shown"}));
+              (std::vector<std::string>{"SetPicture WarBuilding HutRes", "Move WarBuilding 600 400",
+                                        "SetPicture WarBuilding FortRes", "Move WarBuilding 560 365",
+                                        "SetVisible WarBuilding true"}));
 }
 
 TEST_F(ConstructionTest, ButtonsFollowTheBuiltFlags) {

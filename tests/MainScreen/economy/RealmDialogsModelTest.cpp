@@ -102,7 +102,7 @@ TEST_F(GarrisonReleaseTest, TheGarrisonWalksToTheGateWhenItCanMove) {
     EXPECT_EQ(ReleaseGarrison(state, map, 2), ReleaseResult::Released);
     EXPECT_EQ(state.GarrisonArmy, 0);
     EXPECT_EQ(state.SelectedArmy, 2);
-    EXPECT_EQ(map.calls, (std::vector<std::string>{"hide garrison mark", "walk 2 to 2"}));
+    EXPECT_EQ(map.calls, (std::vector<std::string>{"SetVisible GarisonImg false", "walk 2 to 2"}));
 }
 
 TEST_F(GarrisonReleaseTest, ACampWithoutMovesOrAStageWithoutGateIsRefusedAndNoOtherCampWalks) {

@@ -299,6 +299,28 @@ TEST(Camp1Frm, APlagueSkullStandsWhereALoadPutsItBack) {
     EXPECT_EQ(skull->pos(), placedByTheTurn);
 }
 
+// A load draws on the form's own controls: the war warning's countdown is the top bar's label beside its
+// picture (no stand-in image of that name on the map), a plundered village keeps its design place, and asking
+// for the place of an object the map does not have makes none.
+TEST(Camp1Frm, ALoadDrawsTheWarCountdownOnTheTopBarAndKeepsTheSitesPlaces) {
+    MapHarness h(2);
+    MapViews& views = h.map->Views();
+    views.PlaceDesign(Stage13Data());
+    const QRect village = views.Object("VillageImg2")->geometry();
+    h.state.Rival1WarCountdown = 7;
+    h.state.Rival2WarCountdown = 1;
+    h.state.VillageState = {100, 50, 100};
+    views.ShowStateOnMap(h.state);
+
+    EXPECT_EQ(h.Caption("WarLbl"), "1");
+    EXPECT_FALSE(h.Widget("WarLbl").isHidden());
+    EXPECT_FALSE(h.Widget("WarwarningImg").isHidden());
+    EXPECT_EQ(views.Object("WarLbl", false), nullptr);
+    EXPECT_EQ(views.Object("VillageImg2")->geometry(), village);
+    EXPECT_EQ(views.ObjectRect(StageObject("NoSuchImg")), MapRect{});
+    EXPECT_EQ(views.Object("NoSuchImg", false), nullptr);
+}
+
 TEST(Camp1Frm, KeysTellTheKeypadFromTheMainKeyboard) {
     const auto code = [](int key, Qt::KeyboardModifiers m) {
         return Camp1Frm::GameKeyCode(QKeyEvent(QEvent::KeyRelease, key, m));

@@ -36,7 +36,7 @@ struct Fixture {
         state.Season = 1;
         state.IdlePeople = 1000;
         for (uint8_t plot = 1; plot <= 10; ++plot)
-            view.Rects[MapObjectName(Map(MapControl::FieldImg, plot))] =
+            view.places[MapObjectName(Map(MapControl::FieldImg, plot))] =
                 MapRect{static_cast<int16_t>(100 * plot), 300, 60, 40};
     }
     GameState state;

@@ -28,9 +28,9 @@ struct Fixture {
         state.Rival1.RivalPeople = 2001;
         state.Rival2.RivalPeople = 403;
         for (uint8_t n = 1; n <= 3; ++n) {
-            view.Rects[MapObjectName(Map(MapControl::VillageImg, n))] =
+            view.places[MapObjectName(Map(MapControl::VillageImg, n))] =
                 MapRect{static_cast<int16_t>(200 * n), 500, 50, 40};
-            view.Rects[MapObjectName(Map(MapControl::WindmillImg, n))] =
+            view.places[MapObjectName(Map(MapControl::WindmillImg, n))] =
                 MapRect{static_cast<int16_t>(200 * n), 800, 40, 60};
         }
     }
@@ -70,14 +70,14 @@ TEST(MapSites, PlunderByTarget) {
         EXPECT_EQ(f.state.Religion, r.religion) << what;
         EXPECT_EQ(f.state.VillageState, r.villages) << what;
         EXPECT_EQ(f.state.Rival1.RivalPeople, 2001) << what;
-        EXPECT_EQ(f.view.Labels.empty(), !r.labels) << what;
+        EXPECT_EQ(f.view.captions.empty(), !r.labels) << what;
         if (r.labels) {
-            EXPECT_EQ(f.view.Labels[static_cast<int>(MapLabel::GoldLbl)], r.gold);
+            EXPECT_EQ(f.view.captions["GoldLbl"], std::to_string(r.gold));
         }
         const bool plundered = r.target >= 1 && r.target <= 3;
-        EXPECT_EQ(f.view.Pictures.size(), plundered ? 1U : 0U) << what;
+        EXPECT_EQ(f.view.pictures.size(), plundered ? 1U : 0U) << what;
         if (plundered) {
-            EXPECT_EQ(f.view.Pictures[MapObjectName(Map(MapControl::VillageImg, r.target))], "VillageRes2");
+            EXPECT_EQ(f.view.pictures[MapObjectName(Map(MapControl::VillageImg, r.target))], "VillageRes2");
         }
         EXPECT_EQ(f.view.Sounds, std::vector<std::string>{"1:event01.wav"}) << what;
         EXPECT_FALSE(f.view.Button(SmallButton::Village2Pic).visible) << what;
@@ -177,7 +177,7 @@ TEST(MapSites, DestroyingWindmills) {
         EXPECT_EQ(f.state.Diplomacy, 7);
         EXPECT_EQ(f.state.Religion, 2);
         EXPECT_EQ(f.state.WindmillState[windmill - 1U], 3);
-        EXPECT_EQ(f.view.Pictures[MapObjectName(Map(MapControl::WindmillImg, windmill))], "WindMillRes2");
+        EXPECT_EQ(f.view.pictures[MapObjectName(Map(MapControl::WindmillImg, windmill))], "WindMillRes2");
         EXPECT_TRUE(f.view.Battles.empty());
         EXPECT_FALSE(f.view.Button(SmallButton::Village1Pic).visible);
         // Destroyed: no menu any more.

@@ -17,6 +17,7 @@
 #include "economy/EconomyHost.h"
 #include "platform/system/QtTestApp.h"
 #include "support/FakeDialogServices.h"
+#include "support/RecordingMapPort.h"
 #include "support/RecordingTutorial.h"
 
 #include <QTest>
@@ -31,28 +32,23 @@
 namespace thornmere {
 namespace {
 
-class FakeEconomyHost final : public EconomyHost, public test::FakeDialogServices {
+class FakeEconomyHost final : public EconomyHost,
+                              public test::FakeDialogServices,
+                              public test::RecordingMapPort {
   public:
     FakeEconomyHost() {
         HostPictures = [this](std::string_view name) {
-            return pictures ? pictures->Picture(name) : QImage();
+            return resources ? resources->Picture(name) : QImage();
         };
         Tutor = &tutorial;
     }
-    void PlaceCastleSite(MapPicture picture, int16_t, int16_t, bool, bool) override {
-        calls.push_back("site " + std::string(MapPictureName(picture)));
-    }
-    void ScrollMapTo(MapPoint) override { calls.emplace_back("scroll"); }
-    void FlashCastleSite() override { calls.emplace_back("flash"); }
-    void HideGarrisonMark() override { calls.emplace_back("hide garrison mark"); }
     void WalkArmyCamp(uint8_t camp, uint8_t waypoint) override {
-        calls.push_back("walk " + std::to_string(camp) + " to " + std::to_string(waypoint));
+        Log("walk " + std::to_string(camp) + " to " + std::to_string(waypoint));
     }
-    void ShowCastleInfo() override { calls.emplace_back("castle screen"); }
+    void ShowCastleInfo() override { Log("castle screen"); }
 
-    std::vector<std::string> calls;
     test::RecordingTutorial tutorial;
-    const ResourceFrm* pictures = nullptr;
+    const ResourceFrm* resources = nullptr;
 };
 
 class Economy1DialogsTest : public ::testing::Test {
@@ -135,7 +131,9 @@ TEST_F(Economy1DialogsTest, TheCatalogueRefusesWhatCannotBePaidAndCancelsInFull)
         Click(catalogue, "KeepBtn");
         Click(catalogue, "OkAniBtn");
         EXPECT_EQ(state.ConstructionTurns, 3);
-        EXPECT_EQ(host.calls, (std::vector<std::string>{"site BuildRes", "scroll"}));
+        EXPECT_EQ(host.calls,
+                  (std::vector<std::string>{"SetPicture WarBuilding BuildRes", "Move WarBuilding 0 0",
+                                            "SetVisible WarBuilding true", "ScrollMapTo 0 0"}));
     }
     host.calls.clear();
     BuildFrm report(state, host);
@@ -152,7 +150,8 @@ TEST_F(Economy1DialogsTest, TheCatalogueRefusesWhatCannotBePaidAndCancelsInFull)
     EXPECT_TRUE(report.isVisible());
     EXPECT_TRUE(Shown(report, "OkAniBtn"));
     EXPECT_FALSE(Shown(report, "CancelAniBtn"));
-    EXPECT_EQ(host.calls, (std::vector<std::string>{"site HutRes"}));
+    EXPECT_EQ(host.calls,
+              (std::vector<std::string>{"SetPicture WarBuilding HutRes", "Move WarBuilding 0 0"}));
 }
 
 TEST_F(Economy1DialogsTest, WithheldButtonsStayWithheldAfterReactivation) {
@@ -280,7 +279,7 @@ TEST_F(Economy1DialogsTest, TheCastleScreenReleasesAGarrisonThatCanMoveOnly) {
     Click(castle, "UngarisonBtn");
     EXPECT_FALSE(castle.isVisible());
     EXPECT_EQ(state.GarrisonArmy, 0);
-    EXPECT_EQ(host.calls, (std::vector<std::string>{"hide garrison mark", "walk 2 to 2"}));
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"SetVisible GarisonImg false", "walk 2 to 2"}));
 
     state.BuiltFlags[6] = Bool16::False();
     EXPECT_FALSE(CastleFrm::ShowCastleInfo(state, host, 2)) << "no level: nothing opens";
@@ -322,7 +321,7 @@ TEST_F(Economy1DialogsTest, DISABLED_Snapshots) {
     state.GraphicsFolder = "\\graphics\\high\\";
     state.TextTables.LoadStageTables(state.AppPath);
     ResourceFrm pictures(state.AppPath, state.GraphicsFolder, 16, {});
-    host.pictures = &pictures;
+    host.resources = &pictures;
     state.BuiltFlags[0] = state.BuiltFlags[1] = state.BuiltFlags[2] = state.BuiltFlags[3] = Bool16::True();
     state.BuiltFlags[6] = Bool16::True();
     state.ConstructionTurns = 4;

@@ -97,8 +97,8 @@ class MapDialogsCovertTest : public CovertDialogsTest {
 TEST_F(MapDialogsCovertTest, ScoutSentFromTheDialogReportsOnTheMap) {
     state_.Gold = 5000;
     state_.MonumentOwner[0] = 1; // the dolmen is the player's already: its marker is hidden
-    const ControlPlace statue = map_->Views().Place("StatueImg1");
-    ASSERT_GT(statue.Left, 0);
+    const MapRect statue = map_->Views().ObjectRect(Map(MapControl::StatueImg1));
+    ASSERT_GT(statue.left, 0);
     bool opened = false;
     InModal([&] {
         GuardFrm* dialog = OpenGuardFrm();
@@ -109,8 +109,7 @@ TEST_F(MapDialogsCovertTest, ScoutSentFromTheDialogReportsOnTheMap) {
         EXPECT_FALSE(Visible(*dialog, "Image2"));
         EXPECT_TRUE(Visible(*dialog, "Image3"));
         QWidget& marker = *Control(*dialog, "Image4");
-        EXPECT_EQ(marker.pos(),
-                  QPoint(static_cast<int>(statue.Left) / 11, static_cast<int>(statue.Top) / 11));
+        EXPECT_EQ(marker.pos(), QPoint(statue.left / 11, statue.top / 11));
         QTest::mousePress(&marker, Qt::LeftButton);
         QTest::mouseRelease(&marker, Qt::LeftButton);
         if (const char* folder = std::getenv("THORNMERE_SCREENSHOTS"))
@@ -153,8 +152,8 @@ TEST_F(MapDialogsCovertTest, ScoutSentFromTheDialogReportsOnTheMap) {
     // A success gives the statue to the player, with his flag over it on the map.
     EXPECT_EQ(state_.MonumentOwner[7] == 1, report->Entry == 85);
     if (const char* folder = std::getenv("THORNMERE_SCREENSHOTS")) {
-        map_->Views().ScrollMapTo(MapPoint{static_cast<int16_t>(-std::max(0.0, statue.Left - 400)),
-                                           static_cast<int16_t>(-std::max(0.0, statue.Top - 300))});
+        map_->Views().ScrollMapTo(MapPoint{static_cast<int16_t>(-std::max(0, statue.left - 400)),
+                                           static_cast<int16_t>(-std::max(0, statue.top - 300))});
         map_->grab().save(QString(folder) + "/Map-after-scout.png");
         InModal([folder] {
             if (QWidget* viewer = QApplication::activeModalWidget()) {

@@ -24,6 +24,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace thornmere::demo {
 namespace {
@@ -75,16 +76,21 @@ TEST_F(DemoFolderTest, IsWrittenWithoutProblems) {
     EXPECT_TRUE(fs::is_directory(Folder().Path("\\Save Game")));
 }
 
-// Every table holds the entries its programs read, each with a text: the known ones say what they mean.
+// Every table holds the entries its programs read, each with a text (the known ones say what they mean), but
+// for those the maker leaves empty on purpose: the objective lines no stage tests.
 TEST_F(DemoFolderTest, TextTablesReadBackWithTheirEntryCounts) {
     for (const TextTableRow& row : DemoTextTables()) {
         SCOPED_TRACE(std::string(row.file));
         const auto bytes = ReadWholeFile(Folder().Path(row.file));
         ASSERT_TRUE(bytes && bytes->size() >= 2);
         EXPECT_EQ((*bytes)[0] | ((*bytes)[1] << 8), row.entries);
+        std::vector<bool> blank(static_cast<std::size_t>(row.entries), false);
+        for (const KnownTextRow& known : DemoKnownTexts())
+            if (known.file == row.file) blank.at(static_cast<std::size_t>(known.entry)) = known.text.empty();
         // One entry more than the file holds shows that nothing is read beyond the count.
         const TextTable table = TextTable::Load(Folder().Path(row.file), row.entries + 1);
-        for (int n = 0; n < row.entries; ++n) EXPECT_GT(table.Length(n), 0) << "entry " << n;
+        for (int n = 0; n < row.entries; ++n)
+            EXPECT_EQ(table.Length(n) == 0, blank[static_cast<std::size_t>(n)]) << "entry " << n;
         EXPECT_EQ(table.Length(row.entries), 0);
     }
 
@@ -281,7 +287,7 @@ TEST_F(DemoFolderTest, TextsTakeTheirRolesFromTheStagesTables) {
 }
 
 // The objectives screen shows six lines a stage; only those the stage tests read as its goals, the others
-// keep the placeholder every entry without a known text gets.
+// are empty.
 TEST_F(DemoFolderTest, ObjectiveLinesAreOnlyTheLinesEachStageTests) {
     TextTables tables;
     tables.LoadStageTables(Folder());
@@ -297,12 +303,8 @@ TEST_F(DemoFolderTest, ObjectiveLinesAreOnlyTheLinesEachStageTests) {
                          std::to_string(line + 1));
             const std::u16string text = EntryText(tables.Table(5), entry);
             const std::u16string placeholder = u"table 5, entry " + QString::number(entry).toStdU16String();
-            if (line < tested) {
-                EXPECT_NE(text, placeholder);
-                EXPECT_FALSE(text.empty());
-            } else {
-                EXPECT_EQ(text, placeholder);
-            }
+            EXPECT_NE(text, placeholder);
+            EXPECT_EQ(text.empty(), line >= tested);
         }
     }
 }

@@ -799,13 +799,28 @@ std::span<const KnownTextRow> DemoKnownTexts() {
 
 std::vector<StageTextRow> DemoStageTexts() {
     std::vector<StageTextRow> rows;
+    // Only the lines a stage tests are its objectives; the screen's other lines stay empty, so that none of
+    // them reads as a goal the stage does not have (unless another stage tests the same entry).
+    std::set<int16_t> testedEntries;
+    std::set<int16_t> untestedEntries;
+    for (const RegisteredStage& stage : RegisteredStages()) {
+        const std::unique_ptr<Scenario> scenario = stage.MakeScenario();
+        const ObjectiveRules* objectives = scenario->Data().Objectives;
+        if (objectives == nullptr) continue;
+        const int tested = TestedObjectiveLines(objectives);
+        for (int line = 0; line < kObjectiveLineCount; ++line) {
+            const int16_t entry = objectives->LineEntries[static_cast<std::size_t>(line)];
+            (line < tested ? testedEntries : untestedEntries).insert(entry);
+        }
+    }
+    for (const int16_t entry : untestedEntries)
+        if (!testedEntries.contains(entry)) rows.push_back({5, entry, ""});
+
     for (const RegisteredStage& stage : RegisteredStages()) {
         const std::unique_ptr<Scenario> scenario = stage.MakeScenario();
         const StageData& data = scenario->Data();
         const std::string name = "stage " + std::to_string(stage.Listing.Number);
         if (data.Objectives != nullptr) {
-            // Only the lines the stage tests are its objectives; the screen's other lines keep their
-            // placeholders, so that none of them reads as a goal the stage does not have.
             const int tested = TestedObjectiveLines(data.Objectives);
             for (int line = 0; line < tested; ++line) {
                 rows.push_back({5, data.Objectives->LineEntries[static_cast<std::size_t>(line)],

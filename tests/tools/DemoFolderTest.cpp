@@ -102,7 +102,8 @@ TEST_F(DemoFolderTest, TextTablesReadBackWithTheirEntryCounts) {
     EXPECT_EQ(EntryText(tables.Table(1), 126), u"The game was saved.");
     EXPECT_EQ(EntryText(tables.Table(1), 132), u"This name is reserved.");
     EXPECT_EQ(EntryText(tables.Table(5), 150), u"County of stage 13");
-    EXPECT_EQ(EntryText(tables.Table(2), 7), u"table 2, entry 7");
+    EXPECT_EQ(EntryText(tables.Table(2), 7), u"Stage 8: a county to rule and to hold.");
+    EXPECT_EQ(EntryText(tables.Table(2), 45), u"table 2, entry 45");
     const TextTable menu = TextTable::Load(Folder().Path("\\localizations\\menu.loc"), 56);
     EXPECT_EQ(EntryText(menu, 9), u"New game");
     EXPECT_EQ(EntryText(menu, 55), u"table menu, entry 55");

@@ -510,7 +510,25 @@ constexpr KnownTextRow KnownTexts[] = {
     {Levels, 152, "County of stage 15"},
     {Levels, 153, "County of stage 16"},
     {Levels, 154, "County of stage 17"},
-    // The missions table: stage 13's chapter and intro.
+    // The missions table: lobbypack's description of each stage (entry stage - 1), which its chapter list and
+    // its list of stages to load show on hover; stage 13's chapter and intro.
+    {Missions, 0, "Stage 1: a county to rule and to hold."},
+    {Missions, 1, "Stage 2: a county to rule and to hold."},
+    {Missions, 2, "Stage 3: a county to rule and to hold."},
+    {Missions, 3, "Stage 4: a county to rule and to hold."},
+    {Missions, 4, "Stage 5: a county to rule and to hold."},
+    {Missions, 5, "Stage 6: a county to rule and to hold."},
+    {Missions, 6, "Stage 7: a county to rule and to hold."},
+    {Missions, 7, "Stage 8: a county to rule and to hold."},
+    {Missions, 8, "Stage 9: a county to rule and to hold."},
+    {Missions, 9, "Stage 10: a county to rule and to hold."},
+    {Missions, 10, "Stage 11: a county to rule and to hold."},
+    {Missions, 11, "Stage 12: a county to rule and to hold."},
+    {Missions, 12, "Stage 13: a county to rule and to hold."},
+    {Missions, 13, "Stage 14: a county to rule and to hold."},
+    {Missions, 14, "Stage 15: a county to rule and to hold."},
+    {Missions, 15, "Stage 16: a county to rule and to hold."},
+    {Missions, 16, "Stage 17: a county to rule and to hold."},
     {Missions, 18, "Chapter two"},
     {Missions, 32, "The rival lord gathers his men beyond the river."},
     // The tutorial table: entry n is the text of step n.

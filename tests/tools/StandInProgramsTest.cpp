@@ -79,7 +79,8 @@ struct NextProgramCase {
     const char* builtProgram;
     const char* installedAs;
     std::optional<uint8_t> levelinfo;
-    const char* starts; // nullptr: it starts nothing and fails
+    const char* starts; // nullptr: it starts nothing
+    bool ok;            // ends with exit code 0
 };
 
 void PrintTo(const NextProgramCase& c, std::ostream* os) {
@@ -100,28 +101,30 @@ TEST_P(NextProgram, StartsTheProgramThatFollows) {
 
     const int exitCode = ScratchGame::Run(program);
 
+    EXPECT_EQ(exitCode == 0, c.ok);
     if (c.starts != nullptr) {
-        EXPECT_EQ(exitCode, 0);
         EXPECT_EQ(game.Started(10000), std::optional<std::string>(c.starts));
     } else {
-        EXPECT_NE(exitCode, 0);
         EXPECT_EQ(game.Started(300), std::nullopt);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Programs, NextProgram,
-    ::testing::Values(
-        NextProgramCase{"IntroGoesToTheStageOfLevelinfo", THORNMERE_OPENINGPACK, "openingpack.vx", 5,
-                        "stage5pack.vx"},
-        NextProgramCase{"IntroGoesToTheLastStage", THORNMERE_OPENINGPACK, "openingpack.vx", 17,
-                        "stage17pack.vx"},
-        NextProgramCase{"IntroWithoutLevelinfo", THORNMERE_OPENINGPACK, "openingpack.vx", std::nullopt,
-                        nullptr},
-        NextProgramCase{"IntroWithNoStageInLevelinfo", THORNMERE_OPENINGPACK, "openingpack.vx", 0, nullptr},
-        NextProgramCase{"IntroWithAStageBeyondTheLast", THORNMERE_OPENINGPACK, "openingpack.vx", 18, nullptr},
-        NextProgramCase{"OutroGoesToTheLauncher", THORNMERE_CLOSINGPACK, "closingpack.vx", 13,
-                        "lobbypack.vx"}),
+    ::testing::Values(NextProgramCase{"IntroGoesToTheStageOfLevelinfo", THORNMERE_OPENINGPACK,
+                                      "openingpack.vx", 5, "stage5pack.vx", true},
+                      NextProgramCase{"IntroGoesToTheLastStage", THORNMERE_OPENINGPACK, "openingpack.vx", 17,
+                                      "stage17pack.vx", true},
+                      NextProgramCase{"IntroForAStageTheFolderLacksGoesBackToTheLauncher",
+                                      THORNMERE_OPENINGPACK, "openingpack.vx", 11, "lobbypack.vx", false},
+                      NextProgramCase{"IntroWithoutLevelinfo", THORNMERE_OPENINGPACK, "openingpack.vx",
+                                      std::nullopt, nullptr, false},
+                      NextProgramCase{"IntroWithNoStageInLevelinfo", THORNMERE_OPENINGPACK, "openingpack.vx",
+                                      0, nullptr, false},
+                      NextProgramCase{"IntroWithAStageBeyondTheLast", THORNMERE_OPENINGPACK, "openingpack.vx",
+                                      18, nullptr, false},
+                      NextProgramCase{"OutroGoesToTheLauncher", THORNMERE_CLOSINGPACK, "closingpack.vx", 13,
+                                      "lobbypack.vx", true}),
     [](const auto& row) { return std::string(row.param.name); });
 
 enum class SetUp { Short, ShortComputed, Full, FullComputed, Truncated, None };

@@ -1,5 +1,5 @@
 // The intro stand-in ("openingpack.vx"): plays nothing and goes on to the stage that the chapter start wrote
-// into "\levelinfo.vx".
+// into "\levelinfo.vx", or back to the launcher when the folder has no program for that stage.
 
 #include "CampaignFiles.h"
 #include "NextProgram.h"
@@ -19,7 +19,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (!StartGameProgram(folder, *program)) {
+        // A stage whose program the folder lacks would leave the player before an empty screen: back to the
+        // launcher, where another chapter can be chosen.
         std::cerr << "openingpack: cannot start " << *program << '\n';
+        StartGameProgram(folder, "lobbypack.vx");
         return 1;
     }
     return 0;

@@ -156,6 +156,9 @@ constexpr HostArtRow kDesignRows[] = {
      &EnvoyButton<artpieces::Envoy::Envoy>},
     {{"SpieBtn", 32, 32, Backdrop::Clear, "diplomacy: send a spy"}, &EnvoyButton<artpieces::Envoy::Spy>},
     {{"GiftBtn", 32, 32, Backdrop::Clear, "diplomacy: send a gift"}, &EnvoyButton<artpieces::Envoy::Gift>},
+    // The save and load boxes share their rows: their decoration, the sprite in Picture1.
+    {{"SaveLoadSprite", 64, 64, Backdrop::Clear, "save and load boxes: decoration"},
+     &artpieces::ScrollAndQuill},
 };
 
 } // namespace

@@ -18,8 +18,8 @@ std::span<const art::StoredPicture> HostArtTable();
 // The picture of a row of HostArtTable, drawn on first use; a null image for another name.
 QImage HostArt(std::string_view name);
 
-// Pictures of the dialogs' own designs that no other window shares (the diplomacy dialog's action buttons),
-// by control name.
+// Pictures of the dialogs' own designs that the picture host does not hold (the diplomacy dialog's action
+// buttons, the save and load boxes' decoration), by control name or, where the name recurs, by what it shows.
 std::span<const art::StoredPicture> DesignArtTable();
 QImage DesignArt(std::string_view name);
 

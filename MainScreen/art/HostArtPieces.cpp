@@ -275,6 +275,33 @@ void EnvoyIcon(QPainter& p, const QRectF& area, Envoy envoy) {
     p.restore();
 }
 
+void ScrollAndQuill(QPainter& p, QSizeF size) {
+    p.save();
+    p.scale(size.width() / 64.0, size.height() / 64.0);
+    p.setPen(Outline(Gilt, 2));
+    p.setBrush(WoodDark);
+    p.drawEllipse(QRectF(2, 2, 60, 60));
+    // The scroll, rolled at both ends.
+    p.setPen(Outline(Ink, 1));
+    p.setBrush(Parchment);
+    p.drawRect(QRectF(14, 20, 30, 26));
+    p.setBrush(Parchment.darker(115));
+    p.drawRoundedRect(QRectF(11, 16, 36, 7), 3, 3);
+    p.drawRoundedRect(QRectF(11, 43, 36, 7), 3, 3);
+    p.setPen(Outline(Earth, 1));
+    for (double y : {28.0, 32.0, 36.0}) p.drawLine(QPointF(18, y), QPointF(38, y));
+    // Its seal.
+    p.setPen(Outline(Ink, 1));
+    p.setBrush(Blood);
+    p.drawEllipse(QPointF(36, 41), 4.5, 4.5);
+    // The quill across it, its nib below on the right.
+    p.setBrush(Wall);
+    p.drawPolygon(QPolygonF({QPointF(46, 10), QPointF(54, 14), QPointF(40, 36), QPointF(37, 34)}));
+    p.setPen(Outline(Ink, 1.5));
+    p.drawLine(QPointF(39, 35), QPointF(34, 46));
+    p.restore();
+}
+
 void GateWithArrow(QPainter& p, const QRectF& area) {
     p.save();
     const QRectF gate(area.left(), area.top(), area.width() * 0.5, area.height());

@@ -21,6 +21,8 @@ void ArmyActionGlyph(QPainter& painter, const QRectF& area, ArmyAction action);
 // The diplomacy dialog's action icons.
 void EnvoyIcon(QPainter& painter, const QRectF& area, Envoy envoy);
 void GateWithArrow(QPainter& painter, const QRectF& area);
+// The save and load boxes' decoration: a sealed scroll with a quill, on a gilt-edged disc.
+void ScrollAndQuill(QPainter& painter, QSizeF size);
 void WorkSlot(QPainter& painter, QSizeF size, bool worked);
 void Village(QPainter& painter, QSizeF size, bool intact);
 // A windmill; its sails turned by the angle in degrees.

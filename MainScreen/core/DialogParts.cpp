@@ -203,7 +203,7 @@ int FormPixelsPerInch(const GameState& state) {
     return state.ScaleForms.isTrue() ? 96 : DesignPixelsPerInch;
 }
 
-void FitNumberLabel(VarnLabel& label, const QString& widest, int pixelsPerInch) {
+void FitNumberLabel(QLabel& label, const QString& widest, int pixelsPerInch) {
     // The text is measured as a screen of that density draws it, whatever screen the window is on now.
     QImage screen(1, 1, QImage::Format_RGB32);
     const auto dotsPerMetre = static_cast<int>(std::lround(pixelsPerInch / 0.0254));

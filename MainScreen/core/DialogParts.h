@@ -18,6 +18,7 @@
 #include <span>
 #include <string_view>
 
+class QLabel;
 class QObject;
 
 namespace thornmere {
@@ -132,7 +133,7 @@ int FormPixelsPerInch(const GameState& state);
 
 // A label that shows a number: its font made smaller, by half points, until `widest` (the widest caption its
 // field gives) fits the label whole on a screen of `pixelsPerInch`; a font that fits already is kept.
-void FitNumberLabel(VarnLabel& label, const QString& widest, int pixelsPerInch);
+void FitNumberLabel(QLabel& label, const QString& widest, int pixelsPerInch);
 
 // With ScaleForms set, the picture boxes that hold other controls of the rows grow by 1.25 with the form:
 // the controls they hold are placed and sized for the larger form and would otherwise run past them.

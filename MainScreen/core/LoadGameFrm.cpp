@@ -1,6 +1,7 @@
 #include "core/LoadGameFrm.h"
 
 #include "VarnControls.h"
+#include "core/DialogParts.h"
 #include "core/GameState.h"
 #include "core/SaveGameModule.h"
 #include "core/SaveLoadHost.h"
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
+#include <QPalette>
 
 namespace thornmere {
 
@@ -41,6 +43,12 @@ constexpr ControlRow Rows[] = {
 LoadGameFrm::LoadGameFrm(GameState& state, SaveLoadHost& host, QWidget* parent)
     : SaveDialogWindow("LoadGameFrm", state, host, Rows, 1, parent) {
     NameBox().setReadOnly(true);
+    // The date reads in the colour of the label beside it, on the dark scroll.
+    auto* date = controls_.Get<QLabel>("FileDateLbl");
+    QPalette palette = date->palette();
+    palette.setColor(QPalette::WindowText,
+                     controls_.Find("VARN_Label3")->palette().color(QPalette::WindowText));
+    date->setPalette(palette);
     connect(&List(), &QListWidget::itemClicked, this, [this](QListWidgetItem* row) { FileLst_Click(*row); });
     OnButton("OkAniBtn", [this] { OkAniBtn_Click(); });
     OnButton("DelAnibtn", [this] { DelAnibtn_Click(); });
@@ -50,7 +58,11 @@ LoadGameFrm::LoadGameFrm(GameState& state, SaveLoadHost& host, QWidget* parent)
 void LoadGameFrm::FileLst_Click(const QListWidgetItem& row) {
     NameBox().SetText(SaveNameOf(row));
     const QDateTime written = QFileInfo(QString::fromStdString(SaveFileOf(row).string())).lastModified();
-    controls_.Get<QLabel>("FileDateLbl")->setText(QLocale::system().toString(written, QLocale::ShortFormat));
+    auto* date = controls_.Get<QLabel>("FileDateLbl");
+    date->setText(QLocale::system().toString(written, QLocale::ShortFormat));
+    // The system's format may be longer than the design's caption: the font shrinks until the date shows
+    // whole.
+    FitNumberLabel(*date, date->text(), FormPixelsPerInch(state_));
 }
 
 void LoadGameFrm::OkAniBtn_Click() {

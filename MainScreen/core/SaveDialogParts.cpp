@@ -6,8 +6,10 @@
 #include "FormScaling.h"
 #include "GameFonts.h"
 #include "GameWindow.h"
+#include "PictureClip.h"
 #include "Pictures.h"
 #include "VarnControls.h"
+#include "art/HostArt.h"
 #include "core/GameState.h"
 #include "core/SaveGameModule.h"
 #include "core/SaveLoadHost.h"
@@ -75,6 +77,9 @@ SaveDialogWindow::SaveDialogWindow(const char* name, GameState& state, SaveLoadH
         BuildDialog(*this, rows, state_, {kSaveDialogWidth, kSaveDialogHeight}, SaveDialogBuild(state_));
     DrawSaveDialog(*this, host_, nameBoxes);
     controls_.Find("Picture1")->setEnabled(false);
+    auto* sprite = controls_.Get<SpriteControl>("SpriteControl1");
+    sprite->SetPicture(
+        DesignArt("SaveLoadSprite").scaled(sprite->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 
     connect(this, &GameWindow::Activated, this, &SaveDialogWindow::Form_Activate);
     for (const ControlRow& row : rows) {

@@ -152,7 +152,7 @@ void Glow(QPainter& painter, const QRectF& area, const QColor& colour) {
 
 namespace {
 
-enum class Sign { None, Tick, Cross, Up, Down, Next, Back };
+enum class Sign { None, Tick, Cross, Up, Down, Next, Back, Burn };
 
 bool HasWord(std::string_view name, std::string_view word) {
     const auto lower = [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); };
@@ -169,6 +169,8 @@ Sign SignOf(std::string_view name) {
     if (HasWord(name, "back")) return Sign::Back;
     if (HasWord(name, "ok") || HasWord(name, "envoy")) return Sign::Tick;
     if (name.size() >= 2 && (name.substr(0, 2) == "No" || name.substr(0, 2) == "no")) return Sign::Cross;
+    // A delete button burns what it deletes.
+    if (name.starts_with("Del") && HasWord(name, "btn")) return Sign::Burn;
     return Sign::None;
 }
 
@@ -206,6 +208,24 @@ void DrawSign(QPainter& painter, const QRectF& area, Sign sign) {
     case Sign::Back:
         Arrow(painter, box, Pointing::Left, GiltLight);
         break;
+    case Sign::Burn: {
+        // A flame, its bright core inside.
+        const auto flame = [](const QRectF& r) {
+            QPainterPath path;
+            path.moveTo(r.center().x(), r.top());
+            path.cubicTo(r.right(), r.top() + r.height() * 0.45, r.right(), r.bottom(), r.center().x(),
+                         r.bottom());
+            path.cubicTo(r.left(), r.bottom(), r.left(), r.top() + r.height() * 0.45, r.center().x(),
+                         r.top());
+            return path;
+        };
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Flame);
+        painter.drawPath(flame(box));
+        painter.setBrush(FlameCore);
+        painter.drawPath(flame(box.adjusted(box.width() * 0.3, box.height() * 0.45, -box.width() * 0.3, 0)));
+        break;
+    }
     }
     painter.restore();
 }

@@ -2,6 +2,7 @@
 #include "core/SaveGameFrm.h"
 
 #include "AniPushButton.h"
+#include "PictureClip.h"
 #include "VarnControls.h"
 #include "core/GameState.h"
 #include "core/SaveRecord.h"
@@ -122,6 +123,23 @@ TEST_F(SaveLoadDialogsTest, SavingWritesTheRecordUnderTheNameAndClosesTheMenu) {
 // A press plays its click through the dialogs' services, while the program has sound: a button the button
 // click, the list and the name boxes the check click, a key in a name box the player types in the check
 // click; the load dialog's name box takes no typing and plays nothing for a key.
+// The decoration is the program's own picture: it shows whatever the game folder holds (here, no picture).
+TEST_F(SaveLoadDialogsTest, BothBoxesShowTheirDecoration) {
+    SaveGameFrm save(state_, host_);
+    LoadGameFrm load(state_, host_);
+    for (GameWindow* dialog : {static_cast<GameWindow*>(&save), static_cast<GameWindow*>(&load)}) {
+        SCOPED_TRACE(dialog->objectName().toStdString());
+        Show(*dialog);
+        auto* sprite = dialog->findChild<SpriteControl*>("SpriteControl1");
+        ASSERT_NE(sprite, nullptr);
+        const QImage shown = sprite->grab().toImage();
+        ASSERT_FALSE(shown.isNull());
+        const QColor middle = shown.pixelColor(shown.width() / 2, shown.height() / 2);
+        EXPECT_GT(middle.red() + middle.green() + middle.blue(), 150)
+            << "the middle of the decoration is dark";
+    }
+}
+
 TEST_F(SaveLoadDialogsTest, PressesPlayTheirClicksOnlyWithSound) {
     SaveGameFrm save(state_, host_);
     LoadGameFrm load(state_, host_);

@@ -552,6 +552,121 @@ std::vector<QRect> PartsLargestFirst(const PictureRow& row, std::span<const Pict
     return rects;
 }
 
+// The message box's scenes in the pictures sheet: the scene under every message, and the scene each event
+// lays over it (several events share one).
+enum class Scene {
+    Castle,
+    Goods,
+    Leader,
+    Rebellion,
+    Gold,
+    Arms,
+    Gift,
+    War,
+    Attack,
+    SiegeBattle,
+    Chest,
+    Defeat
+};
+struct EventScene {
+    int x;
+    int y;
+    Scene scene;
+};
+constexpr EventScene EventScenes[] = {
+    {773, 0, Scene::Castle},         {773, 227, Scene::Goods},  {1117, 0, Scene::Leader},
+    {773, 681, Scene::Rebellion},    {1461, 454, Scene::Gold},  {1117, 227, Scene::Arms},
+    {1117, 454, Scene::Gift},        {773, 454, Scene::War},    {1461, 681, Scene::Attack},
+    {1117, 681, Scene::SiegeBattle}, {1461, 227, Scene::Chest}, {773, 908, Scene::Defeat},
+};
+
+// A scene of the message box: a landscape in a frame with what the event is about in front of it.
+void DrawEventScene(QPainter& painter, const QRect& rect, Scene scene) {
+    const Smoothed smoothed(painter);
+    const bool dark = scene == Scene::Defeat || scene == Scene::Rebellion || scene == Scene::SiegeBattle;
+    QLinearGradient sky(rect.topLeft(), rect.bottomLeft());
+    sky.setColorAt(0, dark ? QColor(70, 40, 40) : QColor(120, 160, 200));
+    sky.setColorAt(0.6, dark ? QColor(150, 80, 50) : QColor(210, 200, 170));
+    painter.fillRect(rect, sky);
+    const double w = rect.width();
+    const double h = rect.height();
+    const QPointF o = rect.topLeft();
+    QPainterPath hills;
+    hills.moveTo(o + QPointF(0, h * 0.7));
+    hills.cubicTo(o + QPointF(w * 0.3, h * 0.5), o + QPointF(w * 0.6, h * 0.8), o + QPointF(w, h * 0.62));
+    hills.lineTo(o + QPointF(w, h));
+    hills.lineTo(o + QPointF(0, h));
+    hills.closeSubpath();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(dark ? art::Earth.darker(130) : art::Leaf);
+    painter.drawPath(hills);
+    const QRect front(rect.center().x() - 60, rect.top() + 50, 120, 140);
+    switch (scene) {
+    case Scene::Castle:
+        DrawCastle(painter, QRectF(front), 3);
+        break;
+    case Scene::Goods:
+    case Scene::Gift:
+        for (int goods = 0; goods < 3; ++goods)
+            DrawGoods(painter, QRect(rect.left() + 60 + goods * 80, rect.top() + 100, 70, 70), goods);
+        if (scene == Scene::Gift) {
+            // A gift comes tied with a ribbon.
+            painter.setPen(QPen(art::Blood, 6, Qt::SolidLine, Qt::RoundCap));
+            painter.drawLine(rect.left() + 50, rect.top() + 140, rect.right() - 50, rect.top() + 140);
+            painter.setBrush(Qt::NoBrush);
+            painter.drawEllipse(QPointF(rect.center().x() - 12, rect.top() + 128), 12, 9);
+            painter.drawEllipse(QPointF(rect.center().x() + 12, rect.top() + 128), 12, 9);
+        }
+        break;
+    case Scene::Leader:
+        art::Banner(painter, QRectF(front.adjusted(20, 0, -20, -20)), art::Blood);
+        break;
+    case Scene::Rebellion:
+        DrawVillage(painter, QRectF(front.adjusted(-40, 30, 40, 0)));
+        for (int i = 0; i < 3; ++i)
+            DrawFlame(painter, QPointF(front.left() + 10 + i * 50, front.top() + 90), 50, 6);
+        break;
+    case Scene::Gold:
+        // Stacks of coins asked for.
+        painter.setPen(QPen(art::Ink, 1));
+        painter.setBrush(art::GiltLight);
+        for (int stack = 0; stack < 4; ++stack) {
+            for (int coin = 0; coin <= stack; ++coin)
+                painter.drawEllipse(QPointF(front.left() + 5 + stack * 36, front.top() + 120 - coin * 9), 15,
+                                    6);
+        }
+        break;
+    case Scene::Chest:
+        painter.setPen(QPen(art::Ink, 1));
+        painter.setBrush(art::WoodLight);
+        painter.drawRect(QRect(front.left() + 10, front.top() + 70, 100, 55));
+        painter.setBrush(art::GiltLight);
+        for (int i = 0; i < 6; ++i)
+            painter.drawEllipse(QPointF(front.left() + 25 + (i % 3) * 35, front.top() + 65 - (i / 3) * 10),
+                                14, 7);
+        break;
+    case Scene::Arms:
+        for (int item = 2; item <= 4; ++item)
+            DrawItem(painter, QRect(rect.left() + 50 + (item - 2) * 85, rect.top() + 70, 80, 110), item);
+        break;
+    case Scene::War:
+    case Scene::Attack:
+        for (int unit = 0; unit < 3; ++unit)
+            DrawUnit(painter, QRect(rect.left() + 45 + unit * 90, rect.top() + 60, 80, 140),
+                     unit + (scene == Scene::War ? 2 : 5));
+        break;
+    case Scene::SiegeBattle:
+        DrawCastle(painter, QRectF(front), 4);
+        DrawFlame(painter, QPointF(front.left() + 30, front.top() + 60), 45, -5);
+        DrawFlame(painter, QPointF(front.right() - 20, front.top() + 80), 35, 5);
+        break;
+    case Scene::Defeat:
+        art::Banner(painter, QRectF(front.adjusted(30, 60, -30, 0)), art::Soot);
+        break;
+    }
+    DrawFrame(painter, rect, 5);
+}
+
 // A sheet the windows cut parts from: framed panels over a woven ground, so that any part shows something;
 // over them, each part a window takes drawn whole where the window cuts it: a framed drawing of the drawings
 // strip, a frame for a text box or a list elsewhere.
@@ -564,6 +679,14 @@ void DrawSheet(QPainter& painter, const PictureRow& row, std::span<const Picture
         for (int x = 0; x + 16 <= row.width; x += Cell)
             DrawFrame(painter, QRect(x, y, std::min(Cell, row.width - x), std::min(Cell, row.height - y)), 4);
     for (const QRect& rect : PartsLargestFirst(row, parts)) {
+        if (row.file == "picturesres.vx") {
+            const auto* event = std::ranges::find_if(
+                EventScenes, [&rect](const EventScene& e) { return rect.topLeft() == QPoint(e.x, e.y); });
+            if (event != std::end(EventScenes)) {
+                DrawEventScene(painter, rect, event->scene);
+                continue;
+            }
+        }
         if (row.file != "drawingsres.vx") {
             // A frame round a text box or a list: the window's control fills the middle.
             painter.fillRect(rect, Field);

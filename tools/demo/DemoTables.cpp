@@ -1,6 +1,7 @@
 #include "DemoTables.h"
 
 #include "TextTable.h"
+#include "dialogs/EventEffects.h"
 #include "dialogs/Objectives.h"
 #include "economy/SeasonReport.h"
 #include "scenario/Scenario.h"
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -602,6 +604,10 @@ constexpr KnownTextRow KnownTexts[] = {
     {Captions, 46, "More"},
     {Captions, 47, "Save game"},
     {Captions, 48, "Load game"},
+    // The save and load boxes: the heading over the list, the label of the date, the label of the rename box.
+    {Captions, 96, "Saved games"},
+    {Captions, 97, "Saved on"},
+    {Captions, 98, "Rename to"},
     {Captions, 49, "Exit"},
     {Captions, 50, "Exit to title"},
     {Captions, 51, "Save and exit"},
@@ -724,6 +730,15 @@ std::span<const PicturePart> DemoPictureParts() {
         for (uint8_t season = 1; const SeasonReportRow* row = SeasonReportFor(season); ++season) {
             all.push_back({"picturesres.vx", kSeasonPictureX, row->PictureRow, kSeasonPictureWidth,
                            kSeasonPictureHeight, "the season report"});
+        }
+        // The message box's scenes: the one under every message and the one of each event.
+        all.push_back({"picturesres.vx", kBaseEventTile.x, kBaseEventTile.y, kEventTileWidth,
+                       kEventTileHeight, "the message box"});
+        std::set<std::pair<int, int>> tiles = {{kBaseEventTile.x, kBaseEventTile.y}};
+        for (uint8_t code = 1; const std::optional<EventTile> tile = EventTileOf(code); ++code) {
+            if (tiles.insert({tile->x, tile->y}).second)
+                all.push_back(
+                    {"picturesres.vx", tile->x, tile->y, kEventTileWidth, kEventTileHeight, "the event box"});
         }
         // The icons sheet's name plates, one every 30 pixels down its left edge, which the dialogs copy
         // under their values and names.

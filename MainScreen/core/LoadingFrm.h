@@ -24,7 +24,7 @@ struct GameState;
 // the sound services').
 class LoadingHost : public virtual ChannelsService {
   public:
-    virtual ~LoadingHost() = default;
+    ~LoadingHost() override = default;
 
     // The machine.
     virtual bool AcquireSingleInstance() = 0;

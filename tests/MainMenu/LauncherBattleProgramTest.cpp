@@ -11,12 +11,14 @@
 #include "TutorialPanel.h"
 #include "VarnControls.h"
 #include "platform/system/QtTestApp.h"
+#include "support/RecordingLauncherSystem.h"
 
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -28,29 +30,11 @@ namespace {
 using thornmere::test::WaitUntil;
 namespace fs = std::filesystem;
 
-// The machine's program starts; the end of lobbypack, the messages and the display modes only recorded.
-class StartingSystem : public LauncherSystem {
-  public:
-    explicit StartingSystem(GameFolder folder) : folder_(std::move(folder)) {}
-    void HandDisplayBack() override { calls.emplace_back("display back"); }
-    bool StartProgram(std::string_view file) override {
-        calls.push_back("start " + std::string(file));
-        return StartGameProgram(folder_, file).has_value();
-    }
-    void EndLauncher() override { ended = true; }
-    void ShowMessage(std::string_view text) override { messages.emplace_back(text); }
-    void RequestDisplayMode(int width, int height, int bitsPerPixel) override {
-        calls.push_back("mode " + std::to_string(width) + "x" + std::to_string(height) + "x" +
-                        std::to_string(bitsPerPixel));
-    }
-
-    bool ended = false;
-    std::vector<std::string> messages;
-    std::vector<std::string> calls;
-
-  private:
-    GameFolder folder_;
-};
+// The machine's programs start in the game folder; the end of lobbypack is only recorded, so the test goes
+// on.
+test::RecordingSystem::Starter StarterIn(const GameFolder& folder) {
+    return [folder](std::string_view file) { return StartGameProgram(folder, file).has_value(); };
+}
 
 class LauncherBattleProgramTest : public ::testing::Test {
   protected:
@@ -62,7 +46,7 @@ class LauncherBattleProgramTest : public ::testing::Test {
         fs::copy_file(THORNMERE_SPLASH, root_ / "splash.vx", fs::copy_options::overwrite_existing);
         ::setenv("THORNMERE_BATTLE_OUTCOME", "win", 1);
         state_.AppPath = GameFolder(root_);
-        system_ = std::make_unique<StartingSystem>(state_.AppPath);
+        system_ = std::make_unique<test::RecordingSystem>(StarterIn(state_.AppPath));
         DisplaySettings settings = ReadDisplaySettings(state_.AppPath);
         settings.FadesOff = Bool16::True();
         ASSERT_TRUE(WriteDisplaySettings(state_.AppPath, settings));
@@ -162,7 +146,12 @@ class LauncherBattleProgramTest : public ::testing::Test {
         EXPECT_FALSE(timers_.RunBattleTimer.Enabled());
         EXPECT_FALSE(timers_.BattleTimer.Enabled());
         ASSERT_GE(system_->calls.size(), 2U);
-        EXPECT_EQ(system_->calls.back(), "mode 800x600x32");
+        // The launcher's own mode is the last thing asked of the machine (its message may follow).
+        const auto asked =
+            std::find_if(system_->calls.rbegin(), system_->calls.rend(),
+                         [](const std::string& call) { return !call.starts_with("message "); });
+        ASSERT_NE(asked, system_->calls.rend());
+        EXPECT_EQ(*asked, "mode 800x600x32");
         EXPECT_TRUE(menu_->isVisible());
         EXPECT_FALSE(system_->ended);
     }
@@ -170,7 +159,7 @@ class LauncherBattleProgramTest : public ::testing::Test {
     fs::path root_;
     LauncherState state_;
     TimerFrm timers_;
-    std::unique_ptr<StartingSystem> system_;
+    std::unique_ptr<test::RecordingSystem> system_;
     std::unique_ptr<MainMenu> menu_;
     std::unique_ptr<BattleHandOver> handOver_;
     BattlePanel* battlePanel_ = nullptr; // owned by the menu
@@ -243,8 +232,8 @@ TEST_F(LauncherBattleProgramTest, TutorialStageStartsTrainingpack) {
     Click("TutLbl");
     Click("BasicTutLbl");
     EXPECT_TRUE(system_->ended);
-    EXPECT_EQ(system_->calls,
-              (std::vector<std::string>{"display back", "start \\splash.vx", "start \\trainingpack.vx"}));
+    EXPECT_EQ(system_->calls, (std::vector<std::string>{"display back", "start \\splash.vx",
+                                                        "start \\trainingpack.vx", "end"}));
     const auto started = [this] {
         std::ifstream in(root_ / "started.txt");
         std::stringstream text;

@@ -2,8 +2,8 @@
 // hand-over's polls and clean-up, and the tutorial launches.
 
 #include "LauncherBattle.h"
-#include "RecordingSystem.h"
 #include "TutorialLaunch.h"
+#include "support/RecordingLauncherSystem.h"
 
 #include <gtest/gtest.h>
 

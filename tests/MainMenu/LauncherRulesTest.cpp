@@ -1,5 +1,5 @@
 #include "LauncherRules.h"
-#include "RecordingSystem.h"
+#include "support/RecordingLauncherSystem.h"
 
 #include <gtest/gtest.h>
 

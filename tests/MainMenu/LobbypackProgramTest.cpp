@@ -6,6 +6,7 @@
 #include "Programs.h"
 #include "TimerFrm.h"
 #include "platform/system/QtTestApp.h"
+#include "support/RecordingLauncherSystem.h"
 
 #include <QProcess>
 #include <QTest>
@@ -23,22 +24,11 @@ namespace {
 using thornmere::test::WaitUntil;
 namespace fs = std::filesystem;
 
-// The machine's program starts, but the end of lobbypack only recorded, so the test goes on.
-class StartingSystem : public LauncherSystem {
-  public:
-    explicit StartingSystem(GameFolder folder) : folder_(std::move(folder)) {}
-    void HandDisplayBack() override {}
-    bool StartProgram(std::string_view file) override { return StartGameProgram(folder_, file).has_value(); }
-    void EndLauncher() override { ended = true; }
-    void ShowMessage(std::string_view text) override { messages.emplace_back(text); }
-    void RequestDisplayMode(int, int, int) override {}
-
-    bool ended = false;
-    std::vector<std::string> messages;
-
-  private:
-    GameFolder folder_;
-};
+// The machine's programs start in the game folder; the end of lobbypack is only recorded, so the test goes
+// on.
+test::RecordingSystem::Starter StarterIn(const GameFolder& folder) {
+    return [folder](std::string_view file) { return StartGameProgram(folder, file).has_value(); };
+}
 
 class LobbypackProgramTest : public ::testing::Test {
   protected:
@@ -82,7 +72,7 @@ TEST_F(LobbypackProgramTest, ChapterStartReachesTheStageThroughSplashAndIntro) {
     LauncherState state;
     state.AppPath = GameFolder(root_);
     TimerFrm timers;
-    StartingSystem system(state.AppPath);
+    test::RecordingSystem system(StarterIn(state.AppPath));
     MainMenu menu(state, timers, system);
     LauncherProbes probes{[] { return false; }, [] { return 120; }, [] { return 0; }, [] { return true; },
                           [] { return true; }};
@@ -107,7 +97,7 @@ TEST_F(LobbypackProgramTest, SavedStageLaunchStartsTheStageWithTheLoadFlag) {
     RecordingStage(13);
     LauncherState state;
     state.AppPath = GameFolder(root_);
-    StartingSystem system(state.AppPath);
+    test::RecordingSystem system(StarterIn(state.AppPath));
     ASSERT_TRUE(LaunchStage(state.AppPath, system, 13));
     ASSERT_TRUE(WaitUntil([&] { return !Started().empty(); }, 10000));
     EXPECT_EQ(Started(), "stage13 LGame=1 Options=2\n");

@@ -11,9 +11,9 @@
 #include "DemoFolder.h"
 #include "DisplayMode.h"
 #include "MainMenu.h"
-#include "RecordingSystem.h"
 #include "TimerFrm.h"
 #include "VarnControls.h"
+#include "support/RecordingLauncherSystem.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

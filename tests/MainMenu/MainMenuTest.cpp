@@ -6,11 +6,11 @@
 #include "MainMenuExit.h"
 #include "OptionsFrm.h"
 #include "PictureControls.h"
-#include "RecordingSystem.h"
 #include "TimerFrm.h"
 #include "VarnControls.h"
 #include "VbColor.h"
 #include "platform/system/QtTestApp.h"
+#include "support/RecordingLauncherSystem.h"
 
 #include <QApplication>
 #include <QLineEdit>

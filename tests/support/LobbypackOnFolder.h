@@ -7,10 +7,10 @@
 #include "CustomBattleFrm.h"
 #include "GameWindow.h"
 #include "MainMenu.h"
-#include "MainMenu/RecordingSystem.h"
 #include "MainMenuExit.h"
 #include "OptionsFrm.h"
 #include "TimerFrm.h"
+#include "support/RecordingLauncherSystem.h"
 
 #include <memory>
 #include <vector>

@@ -19,6 +19,7 @@
 #include "platform/system/QtTestApp.h"
 #include "scenario/Scenario.h"
 #include "stages/StageRegistry.h"
+#include "support/RecordingLauncherSystem.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -43,23 +44,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::WaitUntil;
-
-// The launcher's program starts, recorded: the test plays the stage program itself.
-class RecordingLauncherSystem final : public lobby::LauncherSystem {
-  public:
-    void HandDisplayBack() override {}
-    bool StartProgram(std::string_view file) override {
-        started.emplace_back(file);
-        return true;
-    }
-    void EndLauncher() override { ended = true; }
-    void ShowMessage(std::string_view text) override { messages.emplace_back(text); }
-    void RequestDisplayMode(int, int, int) override {}
-
-    std::vector<std::string> started;
-    std::vector<std::string> messages;
-    bool ended = false;
-};
 
 class StageProgramRunTest : public ::testing::Test {
   protected:
@@ -191,9 +175,10 @@ TEST_F(StageProgramRunTest, ContinuingASavedStageFromTheLauncherRestoresTheChose
         .write(reinterpret_cast<const char*>(record.data()), static_cast<std::streamsize>(record.size()));
 
     // The launcher's "continue" writes the load flag and starts the stage's program.
-    RecordingLauncherSystem launcher;
+    lobby::test::RecordingSystem launcher;
     ASSERT_TRUE(lobby::LaunchStage(Folder(), launcher, 13));
-    EXPECT_EQ(launcher.started, (std::vector<std::string>{"\\splash.vx", "\\stage13pack.vx"}));
+    EXPECT_EQ(launcher.calls, (std::vector<std::string>{"display back", "start \\splash.vx",
+                                                        "start \\stage13pack.vx", "end"}));
     EXPECT_EQ(HandOver(HandOverFile::LGame), 1);
 
     // The set-up offers the load dialog; the player picks the save; the loaded message is acknowledged.

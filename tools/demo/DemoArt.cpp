@@ -641,9 +641,11 @@ void DrawEventScene(QPainter& painter, const QRect& rect, Scene scene) {
         painter.setBrush(art::WoodLight);
         painter.drawRect(QRect(front.left() + 10, front.top() + 70, 100, 55));
         painter.setBrush(art::GiltLight);
-        for (int i = 0; i < 6; ++i)
-            painter.drawEllipse(QPointF(front.left() + 25 + (i % 3) * 35, front.top() + 65 - (i / 3) * 10),
-                                14, 7);
+        for (int row = 0; row < 2; ++row) {
+            for (int column = 0; column < 3; ++column)
+                painter.drawEllipse(QPointF(front.left() + 25 + column * 35, front.top() + 65 - row * 10), 14,
+                                    7);
+        }
         break;
     case Scene::Arms:
         for (int item = 2; item <= 4; ++item)

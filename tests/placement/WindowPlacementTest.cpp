@@ -9,7 +9,6 @@
 #include "WindowPlacement.h"
 #include "DemoFolder.h"
 #include "MainMenu.h"
-#include "MainScreen/ui/MenuFrmTestHosts.h"
 #include "OptiFrm.h"
 #include "TimerFrm.h"
 #include "core/GameState.h"
@@ -23,6 +22,7 @@
 #include "dialogs/MenuFrm.h"
 #include "platform/system/QtTestApp.h"
 #include "support/LobbypackOnFolder.h"
+#include "support/RecordingMenuHost.h"
 
 #include <gtest/gtest.h>
 

@@ -2,13 +2,13 @@
 
 #include "dialogs/AboutMapFrm.h"
 
-#include "MenuFrmTestHosts.h"
 #include "NumberedTables.h"
 #include "VarnControls.h"
 #include "core/GameState.h"
 #include "dialogs/AboutFrm.h"
 #include "dialogs/MapPreviewFrm.h"
 #include "platform/system/QtTestApp.h"
+#include "support/RecordingMenuHost.h"
 
 #include <QTest>
 #include <gtest/gtest.h>

@@ -22,6 +22,7 @@
 #include "platform/system/QtTestApp.h"
 #include "scenario/ScenarioShared.h"
 #include "stages/StageWithheld.h"
+#include "support/FakeArmyDialogHost.h"
 #include "support/FakeDialogServices.h"
 #include "support/FakeScenarioView.h"
 #include "support/NoRivalLords.h"
@@ -53,48 +54,7 @@ using Strings = std::vector<std::string>;
 
 using test::NoRivalLords;
 
-class FakeArmyHost final : public ArmyDialogHost, public test::FakeDialogServices {
-  public:
-    explicit FakeArmyHost(GameState& state) : FakeDialogServices(Trace), state_(state) { Tutor = &Hooks; }
-    Strings Trace;
-    test::FakeScenarioView View{Stage13Data()};
-    NoRivalLords Rivals;
-    Stage13Scenario StageScenario{Stage13Data(), Rivals};
-    StageTutorialHooks Hooks;
-
-    void ShowHelperText(TableText t) override { Trace.push_back("map hint " + std::to_string(t.Entry)); }
-    void PlayChannelSound(int channel, std::string_view file) override {
-        Trace.push_back("sound " + std::to_string(channel) + " " + std::string(file));
-    }
-    void StopChannelSound(int channel) override { Trace.push_back("stop " + std::to_string(channel)); }
-    void SetFromRelLbl(std::string_view) override {}
-    ScenarioView& ArmyMap() override { return View; }
-    Scenario& ArmyScenario() override { return StageScenario; }
-    void SetMapPicture(MapObject object, std::string_view picture) override {
-        Trace.push_back(MapObjectName(object) + " " + std::string(picture));
-    }
-    void ShowArmyDialog(DialogType dialog) override {
-        Trace.emplace_back(DialogName(dialog));
-        if (dialog == DialogType::ArmouryFrm) {
-            // The real list, closed at once after the test read it.
-            ArmouryFrm list(state_, *this);
-            QTimer::singleShot(0, [&] {
-                Armoury = list.findChild<VarnLabel*>("BowLbl")->Caption();
-                list.done(0);
-            });
-            list.ShowModal();
-        }
-    }
-    void PressCampForSplit(uint8_t camp) override { Trace.push_back("split press " + std::to_string(camp)); }
-    void BringCampToFront(uint8_t camp) override { Trace.push_back("front " + std::to_string(camp)); }
-    void ShowSmithOrderOnMap(int16_t nameEntry, std::string_view batch) override {
-        Trace.push_back("smith " + std::to_string(nameEntry) + " " + std::string(batch));
-    }
-    QString Armoury;
-
-  private:
-    GameState& state_;
-};
+using test::FakeArmyHost;
 
 class ArmyDialogsTest : public ::testing::Test {
   protected:

@@ -1,6 +1,6 @@
 #pragma once
-// A game folder with numbered text tables, a game state at the covert units' start values, and a host that
-// records what the covert units dialog and the other rival dialogs ask of the program's windows.
+// A game folder with numbered text tables, a game state at the covert units' start values, and the covert
+// units' recording host.
 
 #include "NumberedTables.h"
 
@@ -10,6 +10,7 @@
 #include "platform/system/QtTestApp.h"
 #include "rivals/CovertHost.h"
 #include "support/FakeDialogServices.h"
+#include "support/RecordingCovertHost.h"
 
 #include <QTest>
 #include <QTimer>
@@ -22,25 +23,6 @@
 #include <vector>
 
 namespace thornmere::test {
-
-class RecordingCovertHost final : public CovertHost, public FakeDialogServices {
-  public:
-    RecordingCovertHost() : FakeDialogServices(Trace) {}
-    std::vector<std::string> Trace;
-    QImage Map;
-
-    void ShowHelperText(TableText t) override { Trace.push_back("hint " + std::to_string(t.Entry)); }
-    void PlayChannelSound(int channel, std::string_view file) override {
-        Trace.push_back("sound " + std::to_string(channel) + " " + std::string(file));
-    }
-    void StopChannelSound(int) override {}
-    void SetFromRelLbl(std::string_view) override {}
-    [[nodiscard]] QImage MapSurfacePicture() const override { return Map; }
-    void SetCovertStatusIcon(CovertPage unit, bool visible) override {
-        Trace.push_back(std::string(unit == CovertPage::Assassin ? "assassin" : "scout") +
-                        (visible ? " icon shown" : " icon hidden"));
-    }
-};
 
 class CovertDialogsTest : public ::testing::Test {
   protected:

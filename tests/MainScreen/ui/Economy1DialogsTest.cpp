@@ -17,6 +17,7 @@
 #include "economy/EconomyHost.h"
 #include "platform/system/QtTestApp.h"
 #include "support/FakeDialogServices.h"
+#include "support/FakeEconomyHost.h"
 #include "support/RecordingMapPort.h"
 #include "support/RecordingTutorial.h"
 
@@ -32,24 +33,7 @@
 namespace thornmere {
 namespace {
 
-class FakeEconomyHost final : public EconomyHost,
-                              public test::FakeDialogServices,
-                              public test::RecordingMapPort {
-  public:
-    FakeEconomyHost() {
-        HostPictures = [this](std::string_view name) {
-            return resources ? resources->Picture(name) : QImage();
-        };
-        Tutor = &tutorial;
-    }
-    void WalkArmyCamp(uint8_t camp, uint8_t waypoint) override {
-        Log("walk " + std::to_string(camp) + " to " + std::to_string(waypoint));
-    }
-    void ShowCastleInfo() override { Log("castle screen"); }
-
-    test::RecordingTutorial tutorial;
-    const ResourceFrm* resources = nullptr;
-};
+using test::FakeEconomyHost;
 
 class Economy1DialogsTest : public ::testing::Test {
   protected:

@@ -7,7 +7,6 @@
 #include "AniPushButton.h"
 #include "CheckControls.h"
 #include "GameTimer.h"
-#include "MenuFrmTestHosts.h"
 #include "NumberedTables.h"
 #include "PictureControls.h"
 #include "VarnControls.h"
@@ -16,6 +15,7 @@
 #include "core/SaveRecord.h"
 #include "dialogs/MainScreenExit.h"
 #include "platform/system/QtTestApp.h"
+#include "support/RecordingMenuHost.h"
 
 #include <QApplication>
 #include <QTest>

@@ -11,6 +11,7 @@
 #include "core/TutorialHooks.h"
 #include "economy/RealmDialogHost.h"
 #include "platform/system/QtTestApp.h"
+#include "support/FakeBattleDialogHost.h"
 #include "support/FakeDialogServices.h"
 #include "support/FakeScenarioView.h"
 #include "support/RecordingRealmHost.h"
@@ -25,29 +26,7 @@
 namespace thornmere {
 namespace {
 
-class FakeBattleHost final : public BattleDialogHost, public test::FakeDialogServices {
-  public:
-    explicit FakeBattleHost(GameState& state) : state_(state), host_(state) {}
-    test::FakeScenarioView map{Stage13Data()};
-    std::vector<uint8_t> overviews;
-    std::vector<uint8_t> overviewSieges;
-
-    BattleWorld World() override { return BattleWorld{map, host_, scenario_, tutorial_}; }
-    [[nodiscard]] SiegePositions Sieges() const override { return SiegePositionsOf(Stage13Data().Map); }
-    void RestartMapAnimations() override {}
-    void ShowNoMovesIcon(uint8_t) override {}
-    void HideWarWarning() override {}
-    void ShowArmyCampOverview(uint8_t siegeMode) override {
-        overviews.push_back(state_.SelectedArmy);
-        overviewSieges.push_back(siegeMode);
-    }
-
-  private:
-    GameState& state_;
-    testing::RecordingTurnHost host_;
-    Stage13Scenario scenario_{Stage13Data()};
-    StageTutorialHooks tutorial_;
-};
+using test::FakeBattleHost;
 
 QString Caption(const QWidget& window, const char* name) {
     auto* label = window.findChild<VarnLabel*>(name);

@@ -159,6 +159,10 @@ constexpr HostArtRow kDesignRows[] = {
     // The save and load boxes share their rows: their decoration, the sprite in Picture1.
     {{"SaveLoadSprite", 64, 64, Backdrop::Clear, "save and load boxes: decoration"},
      &artpieces::ScrollAndQuill},
+    // The building catalogue's two decorations.
+    {{"BuildImage", 190, 271, Backdrop::Clear, "building catalogue: decoration"},
+     &artpieces::KeepUnderConstruction},
+    {{"BuildSprite", 28, 29, Backdrop::Clear, "building catalogue: decoration"}, &artpieces::LitCandle},
 };
 
 } // namespace

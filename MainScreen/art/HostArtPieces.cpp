@@ -302,6 +302,53 @@ void ScrollAndQuill(QPainter& p, QSizeF size) {
     p.restore();
 }
 
+void KeepUnderConstruction(QPainter& p, QSizeF size) {
+    p.save();
+    p.scale(size.width() / 190.0, size.height() / 271.0);
+    // The ground, the keep's finished lower courses and the bare timber above them.
+    p.setPen(Outline(Ink, 1));
+    p.setBrush(Earth);
+    p.drawRect(QRectF(4, 236, 182, 30));
+    p.setBrush(Stone);
+    p.drawRect(QRectF(40, 140, 90, 96));
+    p.setPen(Outline(Stone.darker(140), 1));
+    for (double y = 152; y < 236; y += 12) p.drawLine(QPointF(40, y), QPointF(130, y));
+    p.setPen(Outline(WoodLight, 3));
+    for (const double x : {36.0, 85.0, 134.0}) p.drawLine(QPointF(x, 236), QPointF(x, 70));
+    for (const double y : {100.0, 140.0, 180.0}) p.drawLine(QPointF(32, y), QPointF(138, y));
+    p.drawLine(QPointF(36, 180), QPointF(85, 100));
+    p.drawLine(QPointF(85, 180), QPointF(134, 100));
+    // The crane: its mast, its jib and a stone on its rope.
+    p.setPen(Outline(WoodDark, 4));
+    p.drawLine(QPointF(162, 236), QPointF(162, 40));
+    p.drawLine(QPointF(162, 44), QPointF(104, 64));
+    p.setPen(Outline(Ink, 1));
+    p.drawLine(QPointF(112, 61), QPointF(112, 118));
+    p.setBrush(Stone.lighter(120));
+    p.drawRect(QRectF(103, 118, 18, 12));
+    p.restore();
+}
+
+void LitCandle(QPainter& p, QSizeF size) {
+    p.save();
+    p.scale(size.width() / 28.0, size.height() / 29.0);
+    p.setPen(Outline(Ink, 1));
+    p.setBrush(Gilt);
+    p.drawEllipse(QRectF(6, 24, 16, 4));
+    p.setBrush(Parchment);
+    p.drawRect(QRectF(11, 12, 6, 13));
+    p.setPen(Qt::NoPen);
+    p.setBrush(Flame);
+    QPainterPath flame;
+    flame.moveTo(14, 1);
+    flame.cubicTo(19, 6, 17, 11, 14, 11);
+    flame.cubicTo(11, 11, 9, 6, 14, 1);
+    p.drawPath(flame);
+    p.setBrush(FlameCore);
+    p.drawEllipse(QPointF(14, 8.5), 1.5, 2.5);
+    p.restore();
+}
+
 void GateWithArrow(QPainter& p, const QRectF& area) {
     p.save();
     const QRectF gate(area.left(), area.top(), area.width() * 0.5, area.height());

@@ -23,6 +23,9 @@ void EnvoyIcon(QPainter& painter, const QRectF& area, Envoy envoy);
 void GateWithArrow(QPainter& painter, const QRectF& area);
 // The save and load boxes' decoration: a sealed scroll with a quill, on a gilt-edged disc.
 void ScrollAndQuill(QPainter& painter, QSizeF size);
+// The building catalogue's decorations: a keep rising in its scaffolding beside a crane, and a lit candle.
+void KeepUnderConstruction(QPainter& painter, QSizeF size);
+void LitCandle(QPainter& painter, QSizeF size);
 void WorkSlot(QPainter& painter, QSizeF size, bool worked);
 void Village(QPainter& painter, QSizeF size, bool intact);
 // A windmill; its sails turned by the angle in degrees.

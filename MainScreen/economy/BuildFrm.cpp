@@ -3,8 +3,10 @@
 #include "AniPushButton.h"
 #include "Blitting.h"
 #include "HoverFlag.h"
+#include "PictureClip.h"
 #include "PictureControls.h"
 #include "VarnControls.h"
+#include "art/HostArt.h"
 #include "core/DialogParts.h"
 #include "core/GameState.h"
 #include "core/TutorialHooks.h"
@@ -57,6 +59,9 @@ constexpr ControlRow Rows[] = {
      .height = 276},
     {.name = "OkAniBtn", .kind = K::AniPushButton, .left = 8916, .top = 6876, .width = 276, .height = 276},
     {.name = "NoAniBtn", .kind = K::AniPushButton, .left = 9240, .top = 6876, .width = 276, .height = 276},
+    // Two decorations: a drawing and a sprite, shown and never acted on.
+    {.name = "Image1", .kind = K::Image, .left = 5844, .top = 1368, .width = 2280, .height = 3252},
+    {.name = "SpriteControl1", .kind = K::Sprite, .left = 9264, .top = 120, .width = 336, .height = 348},
     {.name = "ArrowImg",
      .kind = K::Image,
      .left = 468,
@@ -160,6 +165,12 @@ void BuildFrm::Form_Load() {
     if (!region.isEmpty()) setMask(region);
     if (auto* arrow = controls_.Get<ImageControl>("ArrowImg"))
         arrow->SetPicture(ArrowPicture(arrow->size(), 0));
+    auto* drawing = controls_.Get<ImageControl>("Image1");
+    drawing->SetPicture(
+        DesignArt("BuildImage").scaled(drawing->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    auto* sprite = controls_.Get<SpriteControl>("SpriteControl1");
+    sprite->SetPicture(
+        DesignArt("BuildSprite").scaled(sprite->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
 QWidget* BuildFrm::BuildingButton(int number) const {

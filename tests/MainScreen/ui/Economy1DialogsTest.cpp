@@ -8,6 +8,7 @@
 #include "economy/WorkSiteFrm.h"
 
 #include "CheckControls.h"
+#include "PictureClip.h"
 #include "PictureControls.h"
 #include "VarnControls.h"
 #include "core/GameState.h"
@@ -90,6 +91,20 @@ TEST_F(Economy1DialogsTest, TheCatalogueSelectsOrdersAndPaysAFortification) {
     EXPECT_EQ(state.Gold, 0);
     EXPECT_FALSE(catalogue.isVisible());
     EXPECT_TRUE(host.calls.empty()) << "a service building changes nothing on the map";
+}
+
+// Its two decorations are the program's own pictures: they show whatever the game folder holds (here, none).
+TEST_F(Economy1DialogsTest, TheCatalogueShowsItsDecorationsWithoutTheGameFolder) {
+    BuildFrm catalogue(state, host);
+    Open(catalogue);
+    const QImage drawing = catalogue.findChild<ImageControl*>("Image1")->Picture();
+    ASSERT_EQ(drawing.size(), catalogue.findChild<QWidget*>("Image1")->size());
+    // The keep's stones, low in the middle of the drawing.
+    EXPECT_GT(drawing.pixelColor(drawing.width() * 70 / 190, drawing.height() * 200 / 271).alpha(), 0);
+    const QImage candle = catalogue.findChild<SpriteControl*>("SpriteControl1")->Picture();
+    ASSERT_FALSE(candle.isNull());
+    EXPECT_GT(candle.pixelColor(candle.width() / 2, candle.height() * 2 / 3).alpha(), 0)
+        << "the candle's body";
 }
 
 TEST_F(Economy1DialogsTest, TheCatalogueRefusesWhatCannotBePaidAndCancelsInFull) {

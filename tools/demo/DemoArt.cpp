@@ -140,6 +140,10 @@ void DrawHotSpots(QPainter& painter, std::string_view file, std::span<const HotS
         const QRect rect(spot.x, spot.y, spot.width, spot.height);
         if (spot.look == SpotLook::Slot) {
             DrawSlot(painter, rect);
+        } else if (spot.look == SpotLook::Alcove) {
+            constexpr int Rim = 5;
+            DrawFrame(painter, rect.adjusted(-Rim, -Rim, Rim, Rim), Rim);
+            painter.fillRect(rect, Qt::black);
         } else {
             DrawButton(painter, rect, QStringOf(spot.caption), false);
         }

@@ -185,6 +185,10 @@ constexpr PicturePart PictureParts[] = {
 
 // The buttons, tabs and rows the windows lay over their pictures, in the pictures' pixels.
 constexpr HotSpot HotSpots[] = {
+    // The title screen's knight and torches stand in picture boxes that their animations clear to black.
+    {"graphic_mainmenu.vx", "Picture2", 40, 470, 117, 117, S::Alcove, ""},
+    {"graphic_mainmenu.vx", "Picture3", 150, 4, 78, 117, S::Alcove, ""},
+    {"graphic_mainmenu.vx", "Picture4", 572, 4, 78, 117, S::Alcove, ""},
     // The top bar: eight square buttons, five wide ones, the end of the turn.
     {"menutopres.vx", "PeopleBtn", 258, 60, 16, 16, S::Button, "P"},
     {"menutopres.vx", "TaxBtn", 284, 60, 16, 16, S::Button, "T"},

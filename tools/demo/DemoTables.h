@@ -56,7 +56,8 @@ struct PictureRow {
 
 // How a hot spot is drawn: a raised button (with its caption when it has one) or a sunken slot for a row, a
 // place on a painted map or a picture the window puts there.
-enum class SpotLook : uint8_t { Button, Slot };
+// A button, a value slot, or an alcove round a picture box that the window clears to black.
+enum class SpotLook : uint8_t { Button, Slot, Alcove };
 
 // A button, tab or row that a window lays over a picture: the maker draws it there, so that the player sees
 // what the window's invisible hot spot does.

@@ -9,7 +9,7 @@
 #include "support/FakeDialogServices.h"
 #include "support/FakeSaveLoadHost.h"
 #include "support/RecordingDialogHost.h"
-#include "support/RecordingRestoreView.h"
+#include "support/RecordingOptionsHost.h"
 
 #include <optional>
 #include <string>
@@ -17,20 +17,12 @@
 
 namespace thornmere::test {
 
-class RecordingMenuHost : public MenuFrmHost {
+class RecordingMenuHost : public OptionsRecorder<MenuFrmHost> {
   public:
-    std::vector<std::string> Trace;
     RecordingDialogHost DialogsHost;
     FakeSaveLoadHost SaveLoadHost_;
-    RecordingRestoreView Map;
     GameTimer* FadeTimer = nullptr;
 
-    RestoreView& MapView() override { return Map; }
-    void SetMapAnimations(bool on) override { Trace.emplace_back(on ? "animations on" : "animations off"); }
-    void SwitchMusic(bool on) override { Trace.emplace_back(on ? "music on" : "music off"); }
-    void SetMusicVolume(int16_t v) override { Trace.push_back("music volume " + std::to_string(v)); }
-    void SetSoundVolume(int16_t v) override { Trace.push_back("sound volume " + std::to_string(v)); }
-    void SetTooltips(bool on) override { Trace.emplace_back(on ? "tooltips on" : "tooltips off"); }
     DialogHost& Dialogs() override { return DialogsHost; }
     SaveLoadHost& SaveLoad() override { return SaveLoadHost_; }
     GameTimer* MenuFadeTimer() override { return FadeTimer; }

@@ -8,6 +8,7 @@
 #include "core/SaveMessages.h"
 #include "core/SaveRecord.h"
 #include "support/RecordingDialogHosts.h"
+#include "support/RecordingOptionsHost.h"
 #include "support/RecordingRestoreView.h"
 
 #include <gtest/gtest.h>
@@ -24,18 +25,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class RecordingOptionsHost : public MenuOptionsHost {
-  public:
-    std::vector<std::string> Trace;
-    test::RecordingRestoreView Map;
-
-    RestoreView& MapView() override { return Map; }
-    void SetMapAnimations(bool on) override { Trace.emplace_back(on ? "animations on" : "animations off"); }
-    void SwitchMusic(bool on) override { Trace.emplace_back(on ? "music on" : "music off"); }
-    void SetMusicVolume(int16_t v) override { Trace.push_back("music volume " + std::to_string(v)); }
-    void SetSoundVolume(int16_t v) override { Trace.push_back("sound volume " + std::to_string(v)); }
-    void SetTooltips(bool on) override { Trace.emplace_back(on ? "tooltips on" : "tooltips off"); }
-};
+using test::RecordingOptionsHost;
 
 class RecordingMessages : public SaveMessages {
   public:

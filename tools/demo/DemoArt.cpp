@@ -750,13 +750,33 @@ void DrawTopBar(QPainter& painter, const PictureRow& row, std::span<const HotSpo
 }
 
 // A window's background in its frame. Where windows of other sizes show the same picture, each of them meets
-// a frame at its own edges too: a thin one, which reads as a panel's border inside the larger windows.
+// a frame at its own edges too, a thin one, which reads as a panel's border inside the larger windows; a part
+// shown inside another window's frame meets only a faint groove, a seam of the panel.
 void DrawWindow(QPainter& painter, const PictureRow& row, std::span<const HotSpot> spots,
                 std::span<const PicturePart> parts) {
     const QRect all(0, 0, row.width, row.height);
     painter.fillRect(all, Field);
-    DrawFrame(painter, all, std::clamp(std::min(row.width, row.height) / 40, 6, 14));
-    for (const QRect& rect : PartsLargestFirst(row, parts)) {
+    const int outer = std::clamp(std::min(row.width, row.height) / 40, 6, 14);
+    DrawFrame(painter, all, outer);
+    std::vector<PicturePart> framed;
+    painter.save();
+    painter.setClipRect(all.adjusted(outer, outer, -outer, -outer));
+    painter.setBrush(Qt::NoBrush);
+    for (const PicturePart& part : parts) {
+        if (part.picture != row.file) continue;
+        if (!part.inside) {
+            framed.push_back(part);
+            continue;
+        }
+        const QRect rect(part.x, part.y, part.width, part.height);
+        painter.setPen(QPen(Field.darker(150), 1));
+        painter.drawRect(rect.adjusted(0, 0, -1, -1));
+        painter.drawRect(rect.adjusted(1, 1, -2, -2));
+        painter.setPen(QPen(Field.lighter(135), 1));
+        painter.drawRect(rect.adjusted(2, 2, -3, -3));
+    }
+    painter.restore();
+    for (const QRect& rect : PartsLargestFirst(row, framed)) {
         if (rect != all) DrawFrame(painter, rect, 4);
     }
     DrawHotSpots(painter, row.file, spots);

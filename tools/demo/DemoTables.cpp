@@ -150,8 +150,8 @@ constexpr PicturePart PictureParts[] = {
     // The scroll: the boxes' background and two scrolls inside dialogs, of the same size at 96 and at 120
     // pixels per inch (the boxes grow by a quarter from their smaller twips at 96).
     {"graphic_scrollbox.vx", 0, 0, 551, 428, "the save, load, map information and about boxes"},
-    {"graphic_scrollbox.vx", 0, 0, 400, 500, "the diplomacy dialog's trade scroll"},
-    {"graphic_scrollbox.vx", 0, 0, 350, 400, "the blacksmith's item scroll"},
+    {"graphic_scrollbox.vx", 0, 0, 400, 500, "the diplomacy dialog's trade scroll", true},
+    {"graphic_scrollbox.vx", 0, 0, 350, 400, "the blacksmith's item scroll", true},
     // The drawings the windows copy out of the strip.
     {"drawingsres.vx", 0, 0, 153, 263, "the about box"},
     {"drawingsres.vx", 153, 0, 171, 268, "the map information box"},

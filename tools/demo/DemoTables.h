@@ -84,6 +84,9 @@ struct PicturePart {
     int width;
     int height;
     std::string_view window; // the window that takes it
+    // A part that a window shows inside its own frame (a scroll inside a dialog) meets seams at its edges,
+    // not a frame, so that the larger windows showing the same picture whole are not crossed by frames.
+    bool inside = false;
 };
 
 // A place drawn and named on a stage's demo map, in map pixels.

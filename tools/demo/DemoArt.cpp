@@ -751,7 +751,7 @@ void DrawTopBar(QPainter& painter, const PictureRow& row, std::span<const HotSpo
 
 // A window's background in its frame. Where windows of other sizes show the same picture, each of them meets
 // a frame at its own edges too, a thin one, which reads as a panel's border inside the larger windows; a part
-// shown inside another window's frame meets only a faint groove, a seam of the panel.
+// whose window has an edge of its own meets only a faint groove, a seam of the panel.
 void DrawWindow(QPainter& painter, const PictureRow& row, std::span<const HotSpot> spots,
                 std::span<const PicturePart> parts) {
     const QRect all(0, 0, row.width, row.height);
@@ -764,7 +764,7 @@ void DrawWindow(QPainter& painter, const PictureRow& row, std::span<const HotSpo
     painter.setBrush(Qt::NoBrush);
     for (const PicturePart& part : parts) {
         if (part.picture != row.file) continue;
-        if (!part.inside) {
+        if (!part.seam) {
             framed.push_back(part);
             continue;
         }

@@ -717,7 +717,8 @@ std::span<const PicturePart> DemoPictureParts() {
     static const std::vector<PicturePart> parts = [] {
         std::vector<PicturePart> all(std::begin(PictureParts), std::end(PictureParts));
         // The objectives screen fills the screen with its background and, under the intro, its frame; at
-        // 800 x 600 and 1024 x 768 both lie at (-50, -100).
+        // 800 x 600 and 1024 x 768 both lie at (-50, -100). The display's edge bounds the background, so it
+        // meets seams; the frame is framed at each screen's edges.
         constexpr PicturePart Screens[] = {
             {{}, 50, 100, 800, 600, "the objectives screen at 800 x 600"},
             {{}, 50, 100, 1024, 768, "the objectives screen at 1024 x 768"},
@@ -727,6 +728,7 @@ std::span<const PicturePart> DemoPictureParts() {
         for (const std::string_view picture : {"graphic_objectives.vx", "graphic_objectivesframe.vx"}) {
             for (PicturePart screen : Screens) {
                 screen.picture = picture;
+                screen.seam = picture == "graphic_objectives.vx";
                 all.push_back(screen);
             }
         }

@@ -84,9 +84,10 @@ struct PicturePart {
     int width;
     int height;
     std::string_view window; // the window that takes it
-    // A part that a window shows inside its own frame (a scroll inside a dialog) meets seams at its edges,
-    // not a frame, so that the larger windows showing the same picture whole are not crossed by frames.
-    bool inside = false;
+    // A part whose window has an edge of its own (a scroll inside a dialog's frame, a screen bounded by the
+    // display) meets a faint seam at its edges, not a frame, so that the larger windows showing the same
+    // picture are not crossed by frames.
+    bool seam = false;
 };
 
 // A place drawn and named on a stage's demo map, in map pixels.

@@ -556,9 +556,11 @@ std::vector<QRect> PartsLargestFirst(const PictureRow& row, std::span<const Pict
     return rects;
 }
 
-// The message box's scenes in the pictures sheet: the scene under every message, and the scene each event
-// lays over it (several events share one).
+// The scenes of the pictures sheet: the church's and the science dialog's panels, the scene under every
+// message, and the scene each event lays over it (several events share one).
 enum class Scene {
+    Church,
+    Science,
     Castle,
     Goods,
     Leader,
@@ -578,10 +580,11 @@ struct EventScene {
     Scene scene;
 };
 constexpr EventScene EventScenes[] = {
-    {773, 0, Scene::Castle},         {773, 227, Scene::Goods},  {1117, 0, Scene::Leader},
-    {773, 681, Scene::Rebellion},    {1461, 454, Scene::Gold},  {1117, 227, Scene::Arms},
-    {1117, 454, Scene::Gift},        {773, 454, Scene::War},    {1461, 681, Scene::Attack},
-    {1117, 681, Scene::SiegeBattle}, {1461, 227, Scene::Chest}, {773, 908, Scene::Defeat},
+    {429, 0, Scene::Church},   {429, 227, Scene::Science}, {773, 0, Scene::Castle},
+    {773, 227, Scene::Goods},  {1117, 0, Scene::Leader},   {773, 681, Scene::Rebellion},
+    {1461, 454, Scene::Gold},  {1117, 227, Scene::Arms},   {1117, 454, Scene::Gift},
+    {773, 454, Scene::War},    {1461, 681, Scene::Attack}, {1117, 681, Scene::SiegeBattle},
+    {1461, 227, Scene::Chest}, {773, 908, Scene::Defeat},
 };
 
 // A scene of the message box: a landscape in a frame with what the event is about in front of it.
@@ -606,6 +609,48 @@ void DrawEventScene(QPainter& painter, const QRect& rect, Scene scene) {
     painter.drawPath(hills);
     const QRect front(rect.center().x() - 60, rect.top() + 50, 120, 140);
     switch (scene) {
+    case Scene::Church: {
+        // A chapel: its nave, its tower with the cross, its door.
+        painter.setPen(QPen(art::Ink, 1));
+        painter.setBrush(art::Wall);
+        painter.drawRect(QRect(front.left() - 30, front.top() + 70, 110, 70));
+        painter.drawRect(QRect(front.left() + 80, front.top() + 20, 36, 120));
+        painter.setBrush(art::Roof);
+        painter.drawPolygon(QPolygonF({QPointF(front.left() - 38, front.top() + 70),
+                                       QPointF(front.left() + 25, front.top() + 30),
+                                       QPointF(front.left() + 88, front.top() + 70)}));
+        painter.drawPolygon(QPolygonF({QPointF(front.left() + 76, front.top() + 20),
+                                       QPointF(front.left() + 98, front.top() - 12),
+                                       QPointF(front.left() + 120, front.top() + 20)}));
+        painter.setPen(QPen(art::Gilt, 3));
+        painter.drawLine(front.left() + 98, front.top() - 12, front.left() + 98, front.top() - 34);
+        painter.drawLine(front.left() + 90, front.top() - 26, front.left() + 106, front.top() - 26);
+        painter.setPen(QPen(art::Ink, 1));
+        painter.setBrush(art::WoodDark);
+        painter.drawRect(QRect(front.left() + 88, front.top() + 104, 20, 36));
+        break;
+    }
+    case Scene::Science: {
+        // A scholar's desk under the sky: an open book, a globe on its stand, a candle.
+        painter.setPen(QPen(art::Ink, 1));
+        painter.setBrush(art::WoodLight);
+        painter.drawRect(QRect(rect.left() + 30, rect.top() + 150, rect.width() - 60, 20));
+        painter.setBrush(art::Parchment);
+        painter.drawPolygon(QPolygonF(
+            {QPointF(rect.left() + 70, rect.top() + 150), QPointF(rect.left() + 80, rect.top() + 115),
+             QPointF(rect.left() + 150, rect.top() + 110), QPointF(rect.left() + 150, rect.top() + 150)}));
+        painter.drawPolygon(QPolygonF(
+            {QPointF(rect.left() + 150, rect.top() + 150), QPointF(rect.left() + 150, rect.top() + 110),
+             QPointF(rect.left() + 220, rect.top() + 115), QPointF(rect.left() + 230, rect.top() + 150)}));
+        painter.setBrush(art::Water);
+        painter.drawEllipse(QPointF(rect.left() + 275, rect.top() + 105), 28, 28);
+        painter.setBrush(art::Gilt);
+        painter.drawRect(QRect(rect.left() + 271, rect.top() + 133, 8, 17));
+        painter.setBrush(art::Wall);
+        painter.drawRect(QRect(rect.left() + 45, rect.top() + 120, 10, 30));
+        DrawFlame(painter, QPointF(rect.left() + 50, rect.top() + 120), 16, 1);
+        break;
+    }
     case Scene::Castle:
         DrawCastle(painter, QRectF(front), 3);
         break;

@@ -1,6 +1,7 @@
 #include "DemoArt.h"
 
 #include "ArtStyle.h"
+#include "economy/SeasonReport.h"
 
 #include <QColor>
 #include <QFont>
@@ -718,6 +719,40 @@ void DrawEventScene(QPainter& painter, const QRect& rect, Scene scene) {
     DrawFrame(painter, rect, 5);
 }
 
+// The season report's picture of `Season` 1..4 (autumn, winter, spring, summer): the county's fields and
+// trees in the season's colours under its sky.
+void DrawSeasonScene(QPainter& painter, const QRect& rect, uint8_t season) {
+    const Smoothed smoothed(painter);
+    struct Look {
+        QColor sky;
+        QColor ground;
+        QColor leaves;
+    };
+    static const std::array<Look, 4> Looks = {{
+        {QColor(150, 160, 170), QColor(150, 120, 60), QColor(200, 110, 40)},   // autumn
+        {QColor(190, 200, 215), QColor(235, 238, 242), QColor(200, 205, 210)}, // winter
+        {QColor(140, 190, 230), QColor(120, 180, 80), QColor(230, 190, 210)},  // spring
+        {QColor(100, 160, 225), QColor(80, 140, 50), QColor(50, 110, 40)},     // summer
+    }};
+    const Look& look = Looks.at(static_cast<std::size_t>(season - 1));
+    painter.fillRect(rect, look.sky);
+    const QRect ground(rect.left(), rect.top() + rect.height() * 3 / 5, rect.width(), rect.height() * 2 / 5);
+    painter.fillRect(ground, look.ground);
+    painter.setPen(QPen(art::Ink, 1));
+    for (int tree = 0; tree < 5; ++tree) {
+        const QPointF foot(rect.left() + 40 + tree * 65, ground.top() + 10 + (tree % 2) * 14);
+        painter.setBrush(art::WoodDark);
+        painter.drawRect(QRectF(foot.x() - 3, foot.y() - 26, 6, 26));
+        painter.setBrush(look.leaves);
+        painter.drawEllipse(foot + QPointF(0, -40), 22, 20);
+    }
+    if (season == 4) {
+        painter.setBrush(art::FlameCore);
+        painter.drawEllipse(QPointF(rect.right() - 50, rect.top() + 40), 20, 20);
+    }
+    DrawFrame(painter, rect, 5);
+}
+
 // A sheet the windows cut parts from: framed panels over a woven ground, so that any part shows something;
 // over them, each part a window takes drawn whole where the window cuts it: a framed drawing of the drawings
 // strip, a frame for a text box or a list elsewhere.
@@ -735,6 +770,16 @@ void DrawSheet(QPainter& painter, const PictureRow& row, std::span<const Picture
                 EventScenes, [&rect](const EventScene& e) { return rect.topLeft() == QPoint(e.x, e.y); });
             if (event != std::end(EventScenes)) {
                 DrawEventScene(painter, rect, event->scene);
+                continue;
+            }
+            const auto seasonAt = [&rect]() -> uint8_t {
+                if (rect.x() != kSeasonPictureX) return 0;
+                for (uint8_t season = 1; const SeasonReportRow* report = SeasonReportFor(season); ++season)
+                    if (report->PictureRow == rect.y()) return season;
+                return 0;
+            };
+            if (const uint8_t season = seasonAt(); season != 0) {
+                DrawSeasonScene(painter, rect, season);
                 continue;
             }
         }

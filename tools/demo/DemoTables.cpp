@@ -598,6 +598,8 @@ constexpr KnownTextRow KnownTexts[] = {
     {Captions, 53, "Auto-save / Music / Animated clips"},
     {Captions, 54, "Music and sound volume"},
     // The in-game menu, the quit confirmation and the information boxes.
+    // The blacksmith: the box that shows the armoury's stock.
+    {Captions, 9, "Armoury"},
     // The people dialog: its title, the heading over the expected changes, the soldiers, the idle people and
     // last season's people.
     {Captions, 63, "The people"},

@@ -172,8 +172,8 @@ std::span<const art::StoredPicture> DesignArtTable() {
     return table;
 }
 
-QImage DesignArt(std::string_view name) {
-    return art::DrawnRow(kDesignRows, name, "host:");
+QImage DesignArt(std::string_view name, QSize size) {
+    return art::DrawnRow(kDesignRows, name, "host:", size);
 }
 
 std::span<const art::StoredPicture> HostArtTable() {

@@ -21,6 +21,7 @@ QImage HostArt(std::string_view name);
 // Pictures of the dialogs' own designs that the picture host does not hold (the diplomacy dialog's action
 // buttons, the save and load boxes' decoration), by control name or, where the name recurs, by what it shows.
 std::span<const art::StoredPicture> DesignArtTable();
-QImage DesignArt(std::string_view name);
+// Drawn at the given size (the control's), or at its own when none is given.
+QImage DesignArt(std::string_view name, QSize size = {});
 
 } // namespace thornmere

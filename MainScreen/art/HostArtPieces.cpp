@@ -337,15 +337,7 @@ void LitCandle(QPainter& p, QSizeF size) {
     p.drawEllipse(QRectF(6, 24, 16, 4));
     p.setBrush(Parchment);
     p.drawRect(QRectF(11, 12, 6, 13));
-    p.setPen(Qt::NoPen);
-    p.setBrush(Flame);
-    QPainterPath flame;
-    flame.moveTo(14, 1);
-    flame.cubicTo(19, 6, 17, 11, 14, 11);
-    flame.cubicTo(11, 11, 9, 6, 14, 1);
-    p.drawPath(flame);
-    p.setBrush(FlameCore);
-    p.drawEllipse(QPointF(14, 8.5), 1.5, 2.5);
+    StillFlame(p, QRectF(10, 1, 8, 10));
     p.restore();
 }
 

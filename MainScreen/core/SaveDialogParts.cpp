@@ -78,8 +78,7 @@ SaveDialogWindow::SaveDialogWindow(const char* name, GameState& state, SaveLoadH
     DrawSaveDialog(*this, host_, nameBoxes);
     controls_.Find("Picture1")->setEnabled(false);
     auto* sprite = controls_.Get<SpriteControl>("SpriteControl1");
-    sprite->SetPicture(
-        DesignArt("SaveLoadSprite").scaled(sprite->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    sprite->SetPicture(DesignArt("SaveLoadSprite", sprite->size()));
 
     connect(this, &GameWindow::Activated, this, &SaveDialogWindow::Form_Activate);
     for (const ControlRow& row : rows) {

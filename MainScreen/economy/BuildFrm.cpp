@@ -166,11 +166,9 @@ void BuildFrm::Form_Load() {
     if (auto* arrow = controls_.Get<ImageControl>("ArrowImg"))
         arrow->SetPicture(ArrowPicture(arrow->size(), 0));
     auto* drawing = controls_.Get<ImageControl>("Image1");
-    drawing->SetPicture(
-        DesignArt("BuildImage").scaled(drawing->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    drawing->SetPicture(DesignArt("BuildImage", drawing->size()));
     auto* sprite = controls_.Get<SpriteControl>("SpriteControl1");
-    sprite->SetPicture(
-        DesignArt("BuildSprite").scaled(sprite->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    sprite->SetPicture(DesignArt("BuildSprite", sprite->size()));
 }
 
 QWidget* BuildFrm::BuildingButton(int number) const {

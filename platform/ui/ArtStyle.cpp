@@ -150,6 +150,25 @@ void Glow(QPainter& painter, const QRectF& area, const QColor& colour) {
     painter.restore();
 }
 
+void StillFlame(QPainter& painter, const QRectF& area) {
+    const auto teardrop = [](const QRectF& r) {
+        QPainterPath path;
+        path.moveTo(r.center().x(), r.top());
+        path.cubicTo(r.right(), r.top() + r.height() * 0.45, r.right(), r.bottom(), r.center().x(),
+                     r.bottom());
+        path.cubicTo(r.left(), r.bottom(), r.left(), r.top() + r.height() * 0.45, r.center().x(), r.top());
+        return path;
+    };
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Flame);
+    painter.drawPath(teardrop(area));
+    painter.setBrush(FlameCore);
+    painter.drawPath(
+        teardrop(area.adjusted(area.width() * 0.3, area.height() * 0.45, -area.width() * 0.3, 0)));
+    painter.restore();
+}
+
 namespace {
 
 enum class Sign { None, Tick, Cross, Up, Down, Next, Back, Burn };
@@ -208,24 +227,9 @@ void DrawSign(QPainter& painter, const QRectF& area, Sign sign) {
     case Sign::Back:
         Arrow(painter, box, Pointing::Left, GiltLight);
         break;
-    case Sign::Burn: {
-        // A flame, its bright core inside.
-        const auto flame = [](const QRectF& r) {
-            QPainterPath path;
-            path.moveTo(r.center().x(), r.top());
-            path.cubicTo(r.right(), r.top() + r.height() * 0.45, r.right(), r.bottom(), r.center().x(),
-                         r.bottom());
-            path.cubicTo(r.left(), r.bottom(), r.left(), r.top() + r.height() * 0.45, r.center().x(),
-                         r.top());
-            return path;
-        };
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(Flame);
-        painter.drawPath(flame(box));
-        painter.setBrush(FlameCore);
-        painter.drawPath(flame(box.adjusted(box.width() * 0.3, box.height() * 0.45, -box.width() * 0.3, 0)));
+    case Sign::Burn:
+        StillFlame(painter, box);
         break;
-    }
     }
     painter.restore();
 }
@@ -257,12 +261,15 @@ std::vector<StoredPicture> PicturesOf(std::span<const PictureRow> rows) {
     return pictures;
 }
 
-QImage DrawnRow(std::span<const PictureRow> rows, std::string_view name, std::string_view cacheKey) {
+QImage DrawnRow(std::span<const PictureRow> rows, std::string_view name, std::string_view cacheKey,
+                QSize size) {
     for (const PictureRow& row : rows) {
         if (row.picture.Name != name) continue;
-        return Cached(std::string(cacheKey) + std::string(name), [&row] {
-            return Drawn(QSize(row.picture.Width, row.picture.Height), row.picture.Back, row.draw);
-        });
+        const QSize own(row.picture.Width, row.picture.Height);
+        if (size.isEmpty()) size = own;
+        std::string key = std::string(cacheKey) + std::string(name);
+        if (size != own) key += ":" + std::to_string(size.width()) + "x" + std::to_string(size.height());
+        return Cached(key, [&row, size] { return Drawn(size, row.picture.Back, row.draw); });
     }
     return {};
 }

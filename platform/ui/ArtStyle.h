@@ -70,6 +70,9 @@ void Banner(QPainter& painter, const QRectF& area, const QColor& cloth);
 // A soft radial glow of the colour, strongest in the middle of the area.
 void Glow(QPainter& painter, const QRectF& area, const QColor& colour);
 
+// A still flame filling the area, its point at the top, its bright core low inside.
+void StillFlame(QPainter& painter, const QRectF& area);
+
 // The two faces (at rest, held down) of an animated push button whose window stores no picture for it, side
 // by side: a small gilt-framed plate with the sign its name says (OK a tick, No and Cancel a cross, Up and
 // Down, Next and Back arrows; any other a plain plate).
@@ -97,7 +100,8 @@ struct PictureRow {
 std::vector<StoredPicture> PicturesOf(std::span<const PictureRow> rows);
 
 // The picture of the row named name, drawn once and kept under cacheKey + name; a null image when no row has
-// the name.
-QImage DrawnRow(std::span<const PictureRow> rows, std::string_view name, std::string_view cacheKey);
+// the name. Given a size, it is drawn at that size (a control's, at the screen's density) instead of its own.
+QImage DrawnRow(std::span<const PictureRow> rows, std::string_view name, std::string_view cacheKey,
+                QSize size = {});
 
 } // namespace thornmere::art

@@ -1,8 +1,7 @@
 #pragma once
 // Hosts for the in-game menu's windows: the program around them recorded, the save and load dialogs' host,
-// and the options' effects on the map. Programs are started for real when a game folder is given.
+// and the options' effects on the map.
 
-#include "Programs.h"
 #include "core/TutorialHooks.h"
 #include "dialogs/DialogHost.h"
 #include "dialogs/MenuFrm.h"

@@ -9,6 +9,7 @@
 #include "GameTimer.h"
 #include "NumberedTables.h"
 #include "PictureControls.h"
+#include "Programs.h"
 #include "VarnControls.h"
 #include "core/GameState.h"
 #include "core/SaveGameModule.h"

@@ -51,13 +51,16 @@ constexpr std::array<MonumentFlag, 2> kMonumentFlags = {{
 constexpr std::array<SkullPlace, 1> kSkulls = {{{1, Map(MapControl::VillageImg, 1)}}};
 
 // The blacksmith makes everything but pikes; the top menu's recruiting teaches no champions, templars,
-// longbowmen or warlords.
-constexpr std::array<WithheldControl, 5> kWithheld = {{
+// longbowmen or warlords; the building catalogue stops at the fort (a stronghold or a castle would take the
+// fort the goal asks for).
+constexpr std::array<WithheldControl, 7> kWithheld = {{
     {"BlacksmithFrm", "PikeBtn"},
     {"ArmyFrm", "ChampionBtn"},
     {"ArmyFrm", "TemplarBtn"},
     {"ArmyFrm", "LongBowBtn"},
     {"ArmyFrm", "WarlordBtn"},
+    {"BuildFrm", "BunkerBtn"},
+    {"BuildFrm", "CastleBtn"},
 }};
 
 constexpr std::array<AnimationName, 7> kAnimations = {{

@@ -66,11 +66,12 @@ constexpr std::array<ScoutIcon, 3> kScoutIcons = {{
 }};
 
 // The recruiting of the top menu teaches monks, archers, clubmen, swordsmen and halberdiers; the smith makes
-// no two-handed swords, maces or pikes.
-constexpr auto kWithheld = Joined(
-    std::array<WithheldControl, 3>{
-        {{"BlacksmithFrm", "TwoHandBtn"}, {"BlacksmithFrm", "MaceBtn"}, {"BlacksmithFrm", "PikeBtn"}}},
-    kTopMenuTeachesFiveUnits);
+// no two-handed swords, maces or pikes; the covert units' button stays disabled (its key still opens them).
+constexpr auto kWithheld = Joined(std::array<WithheldControl, 4>{{{"BlacksmithFrm", "TwoHandBtn"},
+                                                                  {"BlacksmithFrm", "MaceBtn"},
+                                                                  {"BlacksmithFrm", "PikeBtn"},
+                                                                  {"MenuTop", "SpecialBtn"}}},
+                                  kTopMenuTeachesFiveUnits);
 
 // "cave", "wave" and "fish2" switch nothing on this map.
 constexpr std::array<AnimationName, 5> kAnimations = {{

@@ -67,12 +67,14 @@ constexpr std::array<MonumentFlag, 1> kMonumentFlags = {{{1, monument::Dolmen, M
 constexpr std::array<SkullPlace, 1> kSkulls = {{{1, Map(MapControl::VillageImg, 1)}}};
 
 // The top menu's recruiting teaches only monks, archers, macemen and swordsmen; the smith makes neither
-// halberds, two-handed swords, maces nor pikes.
-constexpr auto kWithheld = Joined(kTopMenuTeachesFourUnits, std::array<WithheldControl, 4>{{
+// halberds, two-handed swords, maces nor pikes; the covert units' button stays disabled, so only its key
+// opens their dialog.
+constexpr auto kWithheld = Joined(kTopMenuTeachesFourUnits, std::array<WithheldControl, 5>{{
                                                                 {"BlacksmithFrm", "HelebardBtn"},
                                                                 {"BlacksmithFrm", "TwoHandBtn"},
                                                                 {"BlacksmithFrm", "MaceBtn"},
                                                                 {"BlacksmithFrm", "PikeBtn"},
+                                                                {"MenuTop", "SpecialBtn"},
                                                             }});
 
 // The pointer over the player's castle writes the levels table's 141, over the castle image table 4's 83;

@@ -5,11 +5,13 @@
 
 #include "GameFolder.h"
 #include "Pictures.h"
+#include "StageList.h"
 #include "TextTable.h"
 #include "dialogs/Objectives.h"
 #include "platform/system/QtTestApp.h"
 #include "scenario/Scenario.h"
 #include "scenario/StageData.h"
+#include "stages/StageObjectives.h"
 
 #include <QFile>
 #include <QImageReader>
@@ -284,30 +286,43 @@ TEST_F(DemoFolderTest, TextsTakeTheirRolesFromTheStagesTables) {
     EXPECT_EQ(lines(3, 24), 11);
     EXPECT_EQ(lines(3, 29), 3);
     // A text written out here says more than the stage's generic line and wins.
-    EXPECT_EQ(EntryText(tables.Table(5), 108).substr(0, 6), u"Defeat");
+    EXPECT_EQ(EntryText(tables.Table(2), 18), u"Chapter two");
 }
 
-// The objectives screen shows six lines a stage; only those the stage tests read as its goals, the others
-// are empty.
-TEST_F(DemoFolderTest, ObjectiveLinesAreOnlyTheLinesEachStageTests) {
+// Whether a text is one the maker writes when it knows no role for the entry: "table 5, entry 36".
+bool IsPlaceholder(const std::u16string& text) {
+    return text.starts_with(u"table ") && text.find(u", entry ") != std::u16string::npos;
+}
+
+// The objectives screen shows six lines a stage. Every stage's tested lines say its goals in plain words
+// (neither a placeholder nor a line that only counts the goals); the others are empty.
+TEST_F(DemoFolderTest, ObjectiveLinesSayEachStagesGoals) {
     TextTables tables;
     tables.LoadStageTables(Folder());
-    for (const RegisteredStage& stage : RegisteredStages()) {
-        const std::unique_ptr<Scenario> scenario = stage.MakeScenario();
-        const ObjectiveRules* rules = scenario->Data().Objectives;
+    int stages = 0;
+    for (const StageListing& stage : kStageList) {
+        const ObjectiveRules* rules = StageObjectivesOf(stage.Number);
         if (rules == nullptr) continue;
+        ++stages;
         const int tested = TestedObjectiveLines(rules);
-        ASSERT_GT(tested, 0) << "stage " << stage.Listing.Number;
+        ASSERT_GT(tested, 0) << "stage " << int{stage.Number};
         for (int line = 0; line < kObjectiveLineCount; ++line) {
             const int16_t entry = rules->LineEntries[static_cast<std::size_t>(line)];
-            SCOPED_TRACE("stage " + std::to_string(stage.Listing.Number) + ", line " +
-                         std::to_string(line + 1));
+            SCOPED_TRACE("stage " + std::to_string(stage.Number) + ", line " + std::to_string(line + 1));
             const std::u16string text = EntryText(tables.Table(5), entry);
-            const std::u16string placeholder = u"table 5, entry " + QString::number(entry).toStdU16String();
-            EXPECT_NE(text, placeholder);
+            EXPECT_FALSE(IsPlaceholder(text));
+            EXPECT_FALSE(text.starts_with(u"Objective ")) << "a line that names no goal";
             EXPECT_EQ(text.empty(), line >= tested);
+            // The words are those written beside the line's test, and only a tested line has them.
+            if (line >= kTestedLineCount) continue;
+            const std::string_view goal = rules->Goals[static_cast<std::size_t>(line)];
+            EXPECT_EQ(goal.empty(), line >= tested);
+            if (line < tested) {
+                EXPECT_EQ(QString::fromStdU16String(text).toStdString(), goal);
+            }
         }
     }
+    EXPECT_EQ(stages, static_cast<int>(kStageList.size())) << "every stage has its objectives";
 }
 
 TEST_F(DemoFolderTest, StageThirteensMapHoldsAllItsMarkers) {

@@ -6,6 +6,7 @@
 #include "economy/SeasonReport.h"
 #include "scenario/Scenario.h"
 #include "scenario/StageData.h"
+#include "stages/StageObjectives.h"
 
 #include <algorithm>
 #include <deque>
@@ -497,8 +498,7 @@ constexpr KnownTextRow KnownTexts[] = {
     {Campaign1, 135, "Its strength is unknown."},
     {Campaign1, 148, "County"},
     {Campaign1, 149, "Military"},
-    // The levels table: stage 13's objective lines, and the county names of stages 1 to 17.
-    {Levels, 108, "Defeat rival lord 1 and drive the three outlaw bands from the county."},
+    // The levels table: the county names of stages 1 to 17.
     {Levels, 138, "County of stage 1"},
     {Levels, 139, "County of stage 2"},
     {Levels, 140, "County of stage 3"},
@@ -864,37 +864,34 @@ std::span<const KnownTextRow> DemoKnownTexts() {
 
 std::vector<StageTextRow> DemoStageTexts() {
     std::vector<StageTextRow> rows;
-    // Only the lines a stage tests are its objectives; the screen's other lines stay empty, so that none of
-    // them reads as a goal the stage does not have (unless another stage tests the same entry).
+    // Every stage's objective lines, the stages without a bundle too: each tested line says its goal as the
+    // stage's rules write it beside its test. The screen's other lines stay empty, so that none of them reads
+    // as a goal the stage does not have (unless another stage tests the same entry).
     std::set<int16_t> testedEntries;
     std::set<int16_t> untestedEntries;
-    for (const RegisteredStage& stage : RegisteredStages()) {
-        const std::unique_ptr<Scenario> scenario = stage.MakeScenario();
-        const ObjectiveRules* objectives = scenario->Data().Objectives;
+    std::vector<StageTextRow> goals;
+    for (const StageListing& stage : kStageList) {
+        const ObjectiveRules* objectives = StageObjectivesOf(stage.Number);
         if (objectives == nullptr) continue;
         const int tested = TestedObjectiveLines(objectives);
         for (int line = 0; line < kObjectiveLineCount; ++line) {
-            const int16_t entry = objectives->LineEntries[static_cast<std::size_t>(line)];
+            const auto at = static_cast<std::size_t>(line);
+            const int16_t entry = objectives->LineEntries[at];
             (line < tested ? testedEntries : untestedEntries).insert(entry);
+            if (line < tested) goals.push_back({5, entry, std::string(objectives->Goals[at])});
         }
     }
     for (const int16_t entry : untestedEntries)
         if (!testedEntries.contains(entry)) rows.push_back({5, entry, ""});
+    rows.insert(rows.end(), goals.begin(), goals.end());
 
     for (const RegisteredStage& stage : RegisteredStages()) {
         const std::unique_ptr<Scenario> scenario = stage.MakeScenario();
         const StageData& data = scenario->Data();
         const std::string name = "stage " + std::to_string(stage.Listing.Number);
-        if (data.Objectives != nullptr) {
-            const int tested = TestedObjectiveLines(data.Objectives);
-            for (int line = 0; line < tested; ++line) {
-                rows.push_back({5, data.Objectives->LineEntries[static_cast<std::size_t>(line)],
-                                "Objective " + std::to_string(line + 1) + " of " + name + "."});
-            }
-            if (data.Objectives->Intro) {
-                rows.push_back({2, data.Objectives->Intro->Chapter, "The chapter of " + name});
-                rows.push_back({2, data.Objectives->Intro->Intro, "How " + name + " begins."});
-            }
+        if (data.Objectives != nullptr && data.Objectives->Intro) {
+            rows.push_back({2, data.Objectives->Intro->Chapter, "The chapter of " + name});
+            rows.push_back({2, data.Objectives->Intro->Intro, "How " + name + " begins."});
         }
         // The diplomacy dialog's rival list holds one row a rival lord.
         rows.push_back({5, data.Diplomacy.Tabs.RivalList, "Rival lord 1\r\nRival lord 2"});

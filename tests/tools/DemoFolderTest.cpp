@@ -325,6 +325,49 @@ TEST_F(DemoFolderTest, ObjectiveLinesSayEachStagesGoals) {
     EXPECT_EQ(stages, static_cast<int>(kStageList.size())) << "every stage has its objectives";
 }
 
+// The dialogs that an end of turn and the rival lords open, which no walk of the windows reaches, show texts
+// that say what they are: the tournament offer, the church's demands and answers, the events of the realm
+// and of the rival lords, the messages of the turn, the clips, the battle results and the siege.
+TEST_F(DemoFolderTest, TextsOfTheTurnsDialogsAreWrittenOut) {
+    struct Shown {
+        const char* dialog;
+        int kind;
+        std::vector<int> entries;
+    };
+    const Shown shown[] = {
+        {"the tournament offer", 3, {90, 91}},
+        {"the tournament offer", 1, {97}},
+        {"the tournament offer and the church: too little gold", 4, {17}},
+        {"the church dialog", 3, {71, 72, 73}},
+        {"the church's demands and the answers' messages", 1, {63, 64, 65, 66, 95, 96}},
+        {"the events of the realm update", 1, {106, 107, 110, 111, 112, 113, 114, 115, 117, 123, 124}},
+        {"the realm update's messages", 1, {7, 67, 68, 69, 70, 71, 72, 74, 75, 76, 81, 82, 83, 84, 87, 98}},
+        {"the scout's mission", 1, {85, 86}},
+        {"the shortages", 1, {77, 78, 79, 80}},
+        {"the rival lords' events", 1, {89, 91, 93, 94, 107, 108}},
+        {"the rival lords' messages", 1, {88, 89, 91, 92, 101, 102, 103, 104, 105}},
+        {"the message log", 1, {99}},
+        {"the message viewer and the event dialog", 3, {56, 59}},
+        {"the message viewer", 4, {148, 149}},
+        {"the clip window", 4, {116, 117}},
+        {"the battle results", 3, {74, 76}},
+        {"the battle results", 4, {112, 113, 114, 115}},
+        {"the battle consequences", 1, {90, 94}},
+        {"the siege dialog", 3, {80, 81}},
+    };
+    TextTables tables;
+    tables.LoadStageTables(Folder());
+    for (const Shown& row : shown) {
+        for (const int entry : row.entries) {
+            SCOPED_TRACE(std::string(row.dialog) + ": table " + std::to_string(row.kind) + ", entry " +
+                         std::to_string(entry));
+            const std::u16string text = EntryText(tables.Table(row.kind), entry);
+            EXPECT_FALSE(text.empty());
+            EXPECT_FALSE(IsPlaceholder(text));
+        }
+    }
+}
+
 TEST_F(DemoFolderTest, StageThirteensMapHoldsAllItsMarkers) {
     const QImage map = ReadImage(PicturePack::ForStageMap(Folder(), 13).FileOf(16, "mapres"));
     EXPECT_GE(map.width(), 1670);

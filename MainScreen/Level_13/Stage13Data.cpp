@@ -65,8 +65,11 @@ bool Rival1BeatenAndNoOutlaws(const GameState& s, const TutorialHooks&) {
     return s.Rival1.RivalAlive.raw == 0 && s.OutlawArmyOn[0].raw == 0 && s.OutlawArmyOn[1].raw == 0 &&
            s.OutlawArmyOn[2].raw == 0;
 }
-const ObjectiveRules kObjectives{
-    {108, 109, 110, 111, 112, 113}, {&Rival1BeatenAndNoOutlaws}, 1, StageIntroTexts{18, 32}};
+const ObjectiveRules kObjectives{{108, 109, 110, 111, 112, 113},
+                                 {&Rival1BeatenAndNoOutlaws},
+                                 {"Defeat rival lord 1 and drive the three outlaw bands from the county"},
+                                 1,
+                                 StageIntroTexts{18, 32}};
 
 constexpr std::array<WithheldControl, 1> kWithheld = {{{"ArmyFrm", "LongBowBtn"}}};
 

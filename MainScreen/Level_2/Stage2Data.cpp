@@ -78,6 +78,7 @@ const ObjectiveRules kObjectives{
          return Off(s.OutlawArmyOn[0]) && Off(s.OutlawArmyOn[1]) && Off(s.OutlawArmyOn[2]);
      },
      [](const GameState& s, const TutorialHooks&) { return s.Crops >= 6500 && s.Cattle >= 1200; }},
+    {"Join up with both allied armies", "Beat the three outlaw bands", "Store 6500 crops and 1200 cattle"},
     3,
     StageIntroTexts{17, 21}};
 

@@ -91,6 +91,7 @@ const ObjectiveRules kObjectives{{48, 49, 50, 51, 52, 53},
                                  {[](const GameState& s, const TutorialHooks&) {
                                      return s.OutlawArmyOn[0].raw == 0 && s.VillageState[1] < 100;
                                  }},
+                                 {"Beat the outlaw band and plunder village 2"},
                                  1,
                                  StageIntroTexts{17, 22}};
 

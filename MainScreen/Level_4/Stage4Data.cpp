@@ -50,6 +50,8 @@ const ObjectiveRules kObjectives{
      [](const GameState& s, const TutorialHooks&) { return FoodInStore(s); },
      [](const GameState& s, const TutorialHooks&) { return ArmsInStore(s); },
      [](const GameState& s, const TutorialHooks&) { return FourthScience(s); }},
+    {"Place a spy with both rival lords", "Store 8500 crops and 3000 cattle",
+     "Stock 500 bows, 300 clubs, 200 swords and 200 chain mail", "Reach science level 4"},
     4,
     StageIntroTexts{17, 23}};
 

@@ -95,6 +95,8 @@ const ObjectiveRules kObjectives{
      },
      [](const GameState& s, const TutorialHooks&) { return s.ScienceLevel >= 6; },
      [](const GameState& s, const TutorialHooks&) { return s.Morale >= 55.0F; }},
+    {"Build the fort", "Store 5500 crops and 3000 cattle", "Field 300 two-handed swordsmen and 600 cavalry",
+     "Reach science level 6", "Keep morale at 55 or more"},
     5,
     StageIntroTexts{18, 27}};
 

@@ -416,7 +416,7 @@ struct StageData {
     ScoutRules Scout;
     BattleRules Battles;
     std::span<const AnimationName> Animations; // in the order in which all are switched
-    const RivalRules* Rivals = nullptr;        // how the stage's rival lords play
+    const RivalRules* Rivals = nullptr;        // how the stage's rival lords play; none: neither does
     ArmyChoiceRules ArmyChoice;
     std::span<const WithheldControl> Withheld;
     const ObjectiveRules* Objectives = nullptr; // none: the objectives screen keeps its design text

@@ -71,29 +71,32 @@ TEST(Stage7Graph, EachWaypointShowsItsNeighbours) {
     EXPECT_FALSE(scenario.Graph().HasWaypoint(64));
 }
 
-// The castle (marker 1, from the gate) opens while a fortification level stands and no camp is in it; rival
-// lord 1's castle (63, from 62) while he lives.
+// The castle (marker 1, from the gate) opens while a fortification level stands (its flag holds anything but
+// 0, as a loaded save may) and no camp is in it; rival lord 1's castle (63, from 62) only while he lives
+// (-1).
 TEST(Stage7Graph, TheCastleAndSiegeRules) {
     struct Row {
         uint8_t on;
-        bool fort;
+        int16_t fort;
         uint8_t garrison;
         int16_t rivalAlive;
         std::vector<uint8_t> shown;
     };
     const Row rows[] = {
-        {2, true, 0, -1, {1, 3}},    {2, true, 2, -1, {3}},  {2, false, 0, -1, {3}},
-        {62, true, 0, -1, {61, 63}}, {62, true, 0, 0, {61}}, {63, true, 0, 0, {62}},
+        {2, -1, 0, -1, {1, 3}}, {2, 1, 0, -1, {1, 3}}, {2, 7, 0, -1, {1, 3}},
+        {2, -1, 2, -1, {3}},    {2, 0, 0, -1, {3}},    {62, -1, 0, -1, {61, 63}},
+        {62, -1, 0, 0, {61}},   {62, -1, 0, 1, {61}},  {63, -1, 0, 0, {62}},
     };
     NoRivalLords rivals;
     Stage7Scenario scenario(Stage7Data(), rivals);
     for (const Row& r : rows) {
         GameState state;
-        state.BuiltFlags[kFort] = Bool16::From(r.fort);
+        state.BuiltFlags[kFort].raw = r.fort;
         state.GarrisonArmy = r.garrison;
         state.Rival1.RivalAlive.raw = r.rivalAlive;
         EXPECT_EQ(Shown(scenario, state, r.on), r.shown)
-            << "on " << int{r.on} << " fort " << r.fort << " garrison " << int{r.garrison};
+            << "on " << int{r.on} << " fort " << r.fort << " garrison " << int{r.garrison} << " rival "
+            << r.rivalAlive;
     }
 }
 

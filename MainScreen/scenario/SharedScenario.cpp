@@ -109,7 +109,7 @@ void SharedScenario::RestoreArmyCamps(GameState& state, ScenarioView& view) {
     for (uint8_t camp = 1; camp <= 3; ++camp) {
         const uint8_t waypoint = Camp(state, camp).Waypoint;
         if (waypoint == 0) {
-            Camp(state, camp).Marker = MapMarker::EmptyOf(camp);
+            Camp(state, camp).Marker = MapMarker::EmptyOf(data_.Map.OwnParkingAfterLoad ? camp : 1);
         } else if (IsOfferedMarker(waypoint)) {
             Camp(state, camp).Marker = MapMarker::Waypoint(waypoint);
         }

@@ -148,6 +148,10 @@ struct StageMapData {
 
     // The castle image that flashes once when the stage begins
     MapObject CastleImage = Map(MapControl::WarBuilding);
+
+    // After a load a camp without a waypoint parks on its own empty marker; otherwise, as on most maps, every
+    // such camp parks on camp 1's (`WalkToEmpty1`).
+    bool OwnParkingAfterLoad = false;
 };
 
 // The army-choice panel and the player's siege signs.

@@ -200,8 +200,8 @@ TEST_F(Stage7Restore, TheSkullsStandAtHealth30AndGoAt31) {
     }
 }
 
-// A camp besieging rival lord 1's castle stands on 63 again; a missing camp parks; a camp in the castle is
-// its garrison.
+// A camp besieging rival lord 1's castle stands on 63 again; a missing camp parks on camp 1's parking
+// marker, whichever camp it is; a camp in the castle is its garrison.
 TEST_F(Stage7Restore, CampsStandOnTheirWaypointsAgain) {
     state_.ArmyExists1 = T;
     state_.ArmyWaypoint1 = 63;
@@ -214,7 +214,9 @@ TEST_F(Stage7Restore, CampsStandOnTheirWaypointsAgain) {
     EXPECT_EQ(view_.ObjectRect(Map(MapControl::ArmyCampImg, 1)).top,
               view_.ObjectRect(Map(MapControl::WalkTo, 63)).top - 25);
     EXPECT_TRUE(view_.IsShown(Map(MapControl::ArmyCampImg, 1)));
-    EXPECT_EQ(state_.ArmyMarker2, MapMarker::EmptyOf(2));
+    EXPECT_EQ(state_.ArmyMarker2, MapMarker::EmptyOf(1));
+    EXPECT_EQ(view_.ObjectRect(Map(MapControl::ArmyCampImg, 2)).left,
+              view_.ObjectRect(Map(MapControl::WalkToEmpty, 1)).left);
     EXPECT_FALSE(view_.IsShown(Map(MapControl::ArmyCampImg, 2)));
     EXPECT_EQ(state_.ArmyMarker3, MapMarker::Waypoint(1));
     EXPECT_EQ(state_.GarrisonArmy, 3);

@@ -159,6 +159,8 @@ const StageData& Stage13Data() {
             // The 84 markers need 1670 x 1310 pixels; the castle view (0, -700) must leave no gap above the
             // bottom bar on the tallest screen (1024 pixels less the bar's 15), so the picture is 1720 high.
             .Surface = {0, 0, 1680, 1720},
+            // An absent camp parks on its own empty marker after a load, as it does in play.
+            .OwnParkingAfterLoad = true,
         };
         d.Waypoints = Stage13Waypoints();
         d.Layout = Stage13Layout();

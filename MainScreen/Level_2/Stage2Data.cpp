@@ -114,6 +114,8 @@ const StageData& Stage2Data() {
             .Surface = {0, 0, 2130, 2010},
             // The stage's castle is a manor without fortification, drawn by its own image.
             .CastleImage = StageObject("WarBuilding1_2"),
+            // An absent camp parks on its own empty marker after a load, as it does in play.
+            .OwnParkingAfterLoad = true,
         };
         d.Waypoints = Stage2Waypoints();
         d.Layout = Stage2Layout();

@@ -109,6 +109,8 @@ const StageData& Stage3Data() {
             // bottom bar on the tallest screen (1024 pixels less the bar's 15), so the picture is 1310 high.
             .Surface = {0, 0, 1210, 1310},
             .CastleImage = StageObject("WarBuilding1_2"),
+            // An absent camp parks on its own empty marker after a load, as it does in play.
+            .OwnParkingAfterLoad = true,
         };
         d.Waypoints = Stage3Waypoints();
         d.Layout = Stage3Layout();

@@ -6,7 +6,6 @@
 #include "core/GameState.h"
 #include "core/Monument.h"
 #include "core/TutorialHooks.h"
-#include "rivals/RivalRules.h"
 
 #include <array>
 
@@ -100,12 +99,6 @@ const ObjectiveRules kObjectives{
     5,
     StageIntroTexts{18, 27}};
 
-// Neither rival lord plays: the rival lords' turn only draws the counties' stocks.
-const RivalRules& NoRivalPlays() {
-    static const RivalRules rules{};
-    return rules;
-}
-
 } // namespace
 
 void StoreArmyTotals(GameState& state) {
@@ -171,7 +164,6 @@ const StageData& Stage8Data() {
         d.Scout = ScoutRules{130, {{{1, kMonumentFlags[0]}, {2, kMonumentFlags[1]}, {}}}, false};
         d.Battles = StandardBattleRules(OutlawBattles{});
         d.Animations = kAnimations;
-        d.Rivals = &NoRivalPlays();
         d.Withheld = kWithheld;
         d.Objectives = &kObjectives;
         d.CountyName = 145;

@@ -109,7 +109,7 @@ void SharedScenario::RestoreArmyCamps(GameState& state, ScenarioView& view) {
     for (uint8_t camp = 1; camp <= 3; ++camp) {
         const uint8_t waypoint = Camp(state, camp).Waypoint;
         if (waypoint == 0) {
-            Camp(state, camp).Marker = MapMarker::EmptyOf(camp);
+            Camp(state, camp).Marker = MapMarker::EmptyOf(data_.Map.OwnParkingAfterLoad ? camp : 1);
         } else if (IsOfferedMarker(waypoint)) {
             Camp(state, camp).Marker = MapMarker::Waypoint(waypoint);
         }
@@ -258,9 +258,10 @@ void SharedScenario::LaunchConfirmedBattle(GameState& state, ScenarioView& view,
         view.StartBattle(BattleLaunch{std::string(battle->battlefield), 0, 2, 0, state.SelectedArmy,
                                       state.EnemyKind, battle->rosterMode, morale});
     } else if (kind == 2) {
+        // The first level whose flag is not 0, whatever value a loaded save holds there.
         const auto& levels = state.Rival1.RivalCastleLevel;
         for (std::size_t level = 0; level < levels.size(); ++level) {
-            if (!levels[level].isTrue()) continue;
+            if (!levels[level].isSet()) continue;
             view.StartBattle(BattleLaunch{std::string(rules.siegeBattlefields[level]), 1, 2, 0,
                                           state.SelectedArmy, state.EnemyKind, rules.siegeRosterMode,
                                           state.Rival1.RivalMorale});

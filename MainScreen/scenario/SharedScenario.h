@@ -12,8 +12,8 @@
 
 namespace thornmere {
 
-// The rival lords who play a stage's rules (the shared rival lords' turn); with no rules, rival lords who do
-// nothing. The rival lords' folder, above this one, makes them.
+// The rival lords who play a stage's rules (the shared rival lords' turn); with no rules, the same turn with
+// neither rival lord playing. The rival lords' folder, above this one, makes them.
 std::unique_ptr<RivalLordsTurn> MakeRivalLords(const RivalRules* rules);
 
 class SharedScenario : public Scenario {

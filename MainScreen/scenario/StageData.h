@@ -148,6 +148,10 @@ struct StageMapData {
 
     // The castle image that flashes once when the stage begins
     MapObject CastleImage = Map(MapControl::WarBuilding);
+
+    // After a load a camp without a waypoint parks on its own empty marker; otherwise, as on most maps, every
+    // such camp parks on camp 1's (`WalkToEmpty1`).
+    bool OwnParkingAfterLoad = false;
 };
 
 // The army-choice panel and the player's siege signs.
@@ -416,7 +420,7 @@ struct StageData {
     ScoutRules Scout;
     BattleRules Battles;
     std::span<const AnimationName> Animations; // in the order in which all are switched
-    const RivalRules* Rivals = nullptr;        // how the stage's rival lords play
+    const RivalRules* Rivals = nullptr;        // how the stage's rival lords play; none: neither does
     ArmyChoiceRules ArmyChoice;
     std::span<const WithheldControl> Withheld;
     const ObjectiveRules* Objectives = nullptr; // none: the objectives screen keeps its design text

@@ -27,9 +27,10 @@ bool WaypointGraph::IsOpen(const WaypointLink& link, const GameState& state) {
     case LinkCondition::Always:
         return true;
     case LinkCondition::CastleOpen: {
+        // A level counts as built whatever non-zero value its flag holds (a loaded save may hold any).
         bool levelBuilt = false;
         for (std::size_t level = 5; level < 10; ++level)
-            levelBuilt = levelBuilt || state.BuiltFlags[level].isTrue();
+            levelBuilt = levelBuilt || state.BuiltFlags[level].isSet();
         return levelBuilt && state.GarrisonArmy == 0;
     }
     case LinkCondition::Rival1Alive:

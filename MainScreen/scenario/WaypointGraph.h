@@ -24,7 +24,7 @@ enum class LinkCondition : uint8_t {
     Always,
     // into the castle: a fortification level stands (keep to castle) and no camp is garrisoned
     CastleOpen,
-    // to rival lord 1's castle: he is alive
+    // to rival lord 1's castle: he is alive (-1)
     Rival1Alive,
 };
 

@@ -267,7 +267,8 @@ TEST_F(Stage1Walks, TheChestGivesTheFindOfItsDrawOnce) {
 
 // ---- The map after a load
 
-// The camps' markers from their saved waypoints: 0 parks the camp, a waypoint of the map gives its marker,
+// The camps' markers from their saved waypoints: 0 parks the camp (every camp on camp 1's parking marker), a
+// waypoint of the map gives its marker,
 // any other number keeps the marker the camp had; of two camps in the castle the higher is its garrison.
 TEST(Stage1Restore, CampsStandOnTheirSavedWaypoints) {
     struct Row {
@@ -277,7 +278,7 @@ TEST(Stage1Restore, CampsStandOnTheirSavedWaypoints) {
     };
     const MapMarker before = MapMarker::Waypoint(9);
     const Row rows[] = {
-        {0, 0, MapMarker::EmptyOf(1), MapMarker::EmptyOf(2), 0},
+        {0, 0, MapMarker::EmptyOf(1), MapMarker::EmptyOf(1), 0},
         {47, 2, MapMarker::Waypoint(47), MapMarker::Waypoint(2), 0},
         {48, 62, before, before, 0},
         {1, 1, MapMarker::Waypoint(1), MapMarker::Waypoint(1), 2},

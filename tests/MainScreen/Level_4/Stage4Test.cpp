@@ -404,7 +404,7 @@ TEST(Stage4Restore, ACampInTheCastleIsItsGarrison) {
     load.Restore();
     EXPECT_EQ(load.state.GarrisonArmy, 1);
     EXPECT_EQ(load.state.ArmyMarker1, MapMarker::Waypoint(1));
-    EXPECT_EQ(load.state.ArmyMarker2, MapMarker::EmptyOf(2));
+    EXPECT_EQ(load.state.ArmyMarker2, MapMarker::EmptyOf(1)) << "every absent camp parks on WalkToEmpty1";
     EXPECT_TRUE(load.view.IsShown(Map(MapControl::GarisonImg)));
     EXPECT_FALSE(load.view.IsShown(Map(MapControl::ArmyCampImg, 2)));
 }

@@ -10,7 +10,9 @@
 #include "GameOptions.h"
 #include "LauncherRules.h"
 #include "PictureControls.h"
+#include "StageList.h"
 #include "VarnControls.h"
+#include "army/UnitCatalogue.h"
 #include "core/SaveRecord.h"
 #include "core/TutorialHooks.h"
 #include "map/Camp1Frm.h"
@@ -19,6 +21,7 @@
 #include "platform/system/QtTestApp.h"
 #include "scenario/Scenario.h"
 #include "stages/StageRegistry.h"
+#include "support/FakeScenarioView.h"
 #include "support/RecordingLauncherSystem.h"
 
 #include <QApplication>
@@ -56,13 +59,6 @@ class StageProgramRunTest : public ::testing::Test {
                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root_);
         ASSERT_TRUE(demo::MakeDemoFolder(root_).empty());
-        fs::copy_file(THORNMERE_SPLASH, root_ / "splash.vx", fs::copy_options::overwrite_existing);
-        fs::copy_file(THORNMERE_CLOSINGPACK, root_ / "closingpack.vx", fs::copy_options::overwrite_existing);
-        // The outro goes on to the main menu program: a script here that notes its start.
-        std::ofstream(root_ / "lobbypack.vx")
-            << "#!/bin/sh\nprintf '%s' \"$(basename \"$0\")\" > \"$(dirname "
-               "\"$0\")/started\"\n";
-        fs::permissions(root_ / "lobbypack.vx", fs::perms::owner_all);
         DisplaySettings settings = ReadDisplaySettings(Folder());
         settings.FadesOff = Bool16::True();
         ASSERT_TRUE(WriteDisplaySettings(Folder(), settings));
@@ -194,35 +190,133 @@ TEST_F(StageProgramRunTest, ContinuingASavedStageFromTheLauncherRestoresTheChose
     EXPECT_EQ(programEnds_, 0);
 }
 
-TEST_F(StageProgramRunTest, WinningTheStageRecordsTheProgressAndGoesOnToTheOutro) {
+// Every registered stage can be won: its debug "Victory" values meet its own victory test, the next end of
+// turn opens the objectives screen on its won view, and its continue records the campaign's progress and
+// starts the splash and the program that follows the stage. A stage joins by its registry line.
+class StageWinRunTest : public StageProgramRunTest, public ::testing::WithParamInterface<uint8_t> {
+  protected:
+    StageWinRunTest() : StageProgramRunTest(GetParam()) {}
+
+    void SetUp() override {
+        StageProgramRunTest::SetUp();
+        // Each program that the stage end or the programs after it may start notes its start; the intro and
+        // the outro are the built stand-ins, which go on to the next stage's program or the main menu.
+        std::vector<std::string> recorded{"splash.vx", "lobbypack.vx"};
+        for (const StageListing& stage : kStageList) recorded.emplace_back(stage.ProgramFile);
+        for (const std::string& program : recorded) {
+            std::ofstream(root_ / program, std::ios::trunc)
+                << "#!/bin/sh\n: > \"$(dirname \"$0\")/started-$(basename \"$0\")\"\n";
+            fs::permissions(root_ / program, fs::perms::owner_all);
+        }
+        fs::copy_file(THORNMERE_OPENINGPACK, root_ / "openingpack.vx", fs::copy_options::overwrite_existing);
+        fs::copy_file(THORNMERE_CLOSINGPACK, root_ / "closingpack.vx", fs::copy_options::overwrite_existing);
+    }
+
+    // The programs that noted their start, by file name.
+    [[nodiscard]] std::set<std::string> Started() const {
+        std::set<std::string> started;
+        for (const fs::directory_entry& entry : fs::directory_iterator(root_)) {
+            const std::string name = entry.path().filename().string();
+            if (name.starts_with("started-")) started.insert(name.substr(8));
+        }
+        return started;
+    }
+};
+
+std::vector<uint8_t> RegisteredStageNumbers() {
+    std::vector<uint8_t> numbers;
+    for (const RegisteredStage& stage : RegisteredStages()) numbers.push_back(stage.Listing.Number);
+    return numbers;
+}
+
+// The stage's goal as its debug "Victory" sets it, met for real: the army totals that the debug values give
+// the objectives screen in the recruiting scratch also stand in army camp 1, where the victory test of such a
+// stage counts them after every turn.
+void ReachTheStageGoal(Scenario& scenario, GameState& state) {
+    state.TempArmy.Units = {};
+    scenario.SetStageGoalValues(state);
+    for (const UnitCatalogueRow& row : UnitCatalogue()) {
+        const int32_t goal = UnitCountOf(state.TempArmy.Units, row.Type);
+        if (goal <= 0) continue;
+        SetUnitCount(state.ArmyUnits1, row.Type, UnitCountOf(state.ArmyUnits1, row.Type) + goal);
+        state.ArmySize1 = ClampToInt16(state.ArmySize1 + goal);
+    }
+}
+
+TEST_P(StageWinRunTest, TheGoalWinsAtTheEndOfTurnAndContinueGoesOnToTheNextProgram) {
+    const StageListing& listing = *FindStageListing(stage_);
     CloseObjectivesNext();
     Camp1Frm* map = StartStage();
     ASSERT_NE(map, nullptr);
-    scenario_->SetStageGoalValues(program_->State());
+    GameState& state = program_->State();
+    // The turn's draws repeat from run to run.
+    state.Random.SetClock([] { return 43210.5; });
+    state.Random.Seed(20240601);
+    {
+        GameState judged = state;
+        ReachTheStageGoal(*scenario_, judged);
+        test::FakeScenarioView view(scenario_->Data());
+        scenario_->CheckStageVictory(judged, view);
+        ASSERT_TRUE(view.Called("ShowObjectives"))
+            << "the debug Victory's values fail the stage's victory test";
+    }
 
+    // The end of turn with the message viewer, which shows once the turn's own changes are through and before
+    // the victory test: the goal is reached there, so that the food the turn eats cannot take it away again.
+    // The objectives screen must then show its won view, whose continue is taken; whatever else the turn
+    // opens is closed.
+    state.ShowMessagesEachTurn = Bool16::True();
+    const int16_t turn = state.TurnNumber;
+    std::vector<std::string> opened;
+    bool reached = false;
+    bool wonView = false;
     bool continued = false;
-    OnNextModal([&](QWidget& objectives) {
-        EXPECT_EQ(objectives.objectName(), "TipsFrm");
+    QTimer modals;
+    QObject::connect(&modals, &QTimer::timeout, [&] {
+        auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (modal == nullptr || !modal->isVisible() || continued) return;
+        const std::string name = modal->objectName().toStdString();
+        opened.push_back(name);
+        if (name == "MessagesFrm" && !reached) {
+            ReachTheStageGoal(*scenario_, state);
+            reached = true;
+        }
+        if (name != "TipsFrm") return modal->done(0);
+        auto* next = modal->findChild<QWidget*>("NextLbl");
+        wonView = next != nullptr && !next->isHidden() && modal->findChild<QWidget*>("Image1")->isHidden();
+        if (!wonView) return modal->done(0);
         continued = true;
-        ClickControl(objectives, "NextLbl");
+        ClickControl(*modal, "NextLbl");
     });
-    map->CheckStageVictory();
-    ASSERT_TRUE(continued);
+    modals.start(50);
+    ClickControl(*map, "EndTurnBtn");
+    const auto turnOver = [&] {
+        return state.TurnNumber != turn && !state.EndTurnRunning &&
+               QApplication::activeModalWidget() == nullptr;
+    };
+    ASSERT_TRUE(WaitUntil([&] { return programEnds_ > 0 || turnOver(); }, 30000));
+    modals.stop();
+    ASSERT_TRUE(continued) << "the end of turn opened " << testing::PrintToString(opened);
+    EXPECT_TRUE(wonView);
 
+    // The campaign's progress: the next stage, the last one after itself.
+    const int next = stage_ == LastCampaignStage() ? stage_ : stage_ + 1;
     EXPECT_EQ(HandOver(HandOverFile::LGame), 0);
-    EXPECT_EQ(HandOver(HandOverFile::camp), 14);
-    EXPECT_EQ(HandOver(HandOverFile::levelinfo), 14);
+    EXPECT_EQ(HandOver(HandOverFile::camp), next);
+    EXPECT_EQ(HandOver(HandOverFile::levelinfo), next);
     EXPECT_EQ(programEnds_, 1);
-    // The splash and the outro ran, and the outro went on to the main menu program.
-    std::string started;
-    ASSERT_TRUE(WaitUntil(
-        [&] {
-            std::ifstream(root_ / "started") >> started;
-            return !started.empty();
-        },
-        10000));
-    EXPECT_EQ(started, "lobbypack.vx");
+    // The splash, and the outro after the parts' last stages (it goes on to the main menu), else the intro
+    // (it goes on to the next stage's program).
+    const std::string after =
+        listing.OutroFollows ? "lobbypack.vx" : std::string(FindStageListing(next)->ProgramFile);
+    ASSERT_TRUE(WaitUntil([&] { return Started().size() >= 2; }, 10000)) << testing::PrintToString(Started());
+    EXPECT_EQ(Started(), (std::set<std::string>{"splash.vx", after}));
 }
+
+INSTANTIATE_TEST_SUITE_P(RegisteredStages, StageWinRunTest, ::testing::ValuesIn(RegisteredStageNumbers()),
+                         [](const ::testing::TestParamInfo<uint8_t>& stage) {
+                             return "Stage" + std::to_string(stage.param);
+                         });
 
 // The map as the test leaves it, kept for the README when THORNMERE_SCREENSHOTS names a folder.
 void KeepScreenshot(Camp1Frm& map, const char* file) {

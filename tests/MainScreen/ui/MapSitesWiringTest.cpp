@@ -242,6 +242,11 @@ TEST(MapSitesWiring, CastleSitesHoverAndClickByTheStagesRows) {
     };
     {
         SitesOn<Stage4Scenario> h(Stage4Data());
+        // The castle site is the design's, over the castle's marker, not an image made on first use.
+        const ImageControl* placed = h.map->Views().Object("WarBuilding1_2", false);
+        ASSERT_NE(placed, nullptr);
+        EXPECT_EQ(placed->geometry(), QRect(818, 1001, 35, 38));
+        EXPECT_FALSE(placed->isHidden());
         check(h, {"WarBuilding1_2", "4/83", "FlagImg(0)", "manor01.wav"});
         EXPECT_EQ(check(h, {"WarBuilding", "5/141", "FlagImg(0)", "build01.wav"}),
                   std::vector<QString>{"BuildingFrm"});

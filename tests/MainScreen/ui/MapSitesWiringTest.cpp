@@ -288,6 +288,19 @@ TEST(MapSitesWiring, WorkedPlotsOpenTheirReportsAndARightClickItsMenu) {
     EXPECT_FALSE(h.Shown("Field1Pic"));
 }
 
+// Rebels who burn a rival's village during the rival lords' turn take the plot menu away, as the map's own
+// plunder does.
+TEST(MapSitesWiring, AVillageBurntByRebelsTakesThePlotMenuAway) {
+    SitesHarness h;
+    h.state.Season = 2;
+    QTest::mousePress(&h.Image("FieldImg3"), Qt::RightButton);
+    ASSERT_TRUE(h.Shown("Field1Pic"));
+    TurnHost& turn = h.map->Views();
+    turn.ShowVillagePlundered(2);
+    for (const char* button : {"Field1Pic", "Field2Pic", "Field3Pic", "Field4Pic"})
+        EXPECT_FALSE(h.Shown(button)) << button;
+}
+
 TEST(MapSitesWiring, SitesFillTheInfoPanelAndTheMapRestoresTheLegend) {
     SitesHarness h;
     EXPECT_TRUE(h.Shown("SmallMenu"));

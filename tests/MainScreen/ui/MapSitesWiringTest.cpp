@@ -11,6 +11,8 @@
 #include "Level_13/Stage13Scenario.h"
 #include "Level_4/Stage4Data.h"
 #include "Level_4/Stage4Scenario.h"
+#include "Level_7/Stage7Data.h"
+#include "Level_7/Stage7Scenario.h"
 #include "NumberedTables.h"
 #include "PictureControls.h"
 #include "SoundChannel.h"
@@ -160,8 +162,34 @@ TEST(MapSitesWiring, RivalLord1sFlagAndCrownFollowThePointerOverHisCastle) {
                          Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(&castle, &move);
         EXPECT_FALSE(flag.isHidden());
-        EXPECT_EQ(flag.pos(), castle.pos() + QPoint(12 + 15, 6 + 15));
+        EXPECT_EQ(flag.pos(), castle.pos() + QPoint(1 + 15, 0 + 15));
         EXPECT_EQ(crownImage.isHidden(), !crown);
+        if (crown) {
+            EXPECT_EQ(crownImage.pos(), castle.pos() + QPoint(1 + 5, 0 - 30));
+        }
+    }
+}
+
+// Over a castle the flag moves a pixel for every twelve the pointer moves (the event's pixels divided by 12),
+// so it stays near the castle's top left corner, 15 pixels in: rival lord 1's castle on stage 7's map.
+TEST(MapSitesWiring, TheFlagOverACastleMovesATwelfthOfThePointersWay) {
+    SitesOn<Stage7Scenario> h(Stage7Data());
+    ImageControl& castle = h.Image("WarBuilding2");
+    ImageControl& flag = *h.map->Views().Object("EFlagImg1(0)");
+    ImageControl& crown = *h.map->Views().Object("CrownImg");
+    struct Row {
+        QPoint pointer;
+        QPoint flag; // from the castle's top left corner
+    };
+    for (const Row& r :
+         {Row{{0, 0}, {15, 15}}, Row{{11, 11}, {15, 15}}, Row{{12, 24}, {16, 17}}, Row{{34, 37}, {17, 18}}}) {
+        flag.hide();
+        crown.hide();
+        h.Hover(castle, r.pointer);
+        EXPECT_EQ(h.Caption("Helper"), "4/84");
+        EXPECT_FALSE(flag.isHidden());
+        EXPECT_EQ(flag.pos() - castle.pos(), r.flag) << r.pointer.x() << ", " << r.pointer.y();
+        EXPECT_TRUE(crown.isHidden()) << "stage 7's castle shows no crown";
     }
 }
 
@@ -234,7 +262,7 @@ TEST(MapSitesWiring, CastleSitesHoverAndClickByTheStagesRows) {
         EXPECT_EQ(h.Caption("Helper"), r.hint);
         EXPECT_EQ(flag.isHidden(), r.flag == nullptr);
         if (r.flag != nullptr) {
-            EXPECT_EQ(flag.pos(), site.pos() + QPoint(12 + 15, 6 + 15));
+            EXPECT_EQ(flag.pos(), site.pos() + QPoint(1 + 15, 0 + 15));
         }
         std::vector<QString> opened = h.OpenedBy([&] { QTest::mouseClick(&site, Qt::LeftButton); });
         EXPECT_EQ(QFileInfo(channel.FileName()).fileName(), r.clickSound);

@@ -92,6 +92,23 @@ TEST(Stage4SetUp, TheMapOpensOnTheStrongholdWithCamp1AtTheGate) {
     EXPECT_TRUE(view.IsShown(Map(MapControl::ArmyCampImg, 1)));
 }
 
+// Nothing else of the map lies over the castle site, so the pointer and a click reach it.
+TEST(Stage4Map, NoSiteCoversTheCastleSite) {
+    const MapObject castleSite = StageObject("WarBuilding1_2");
+    MapRect site{};
+    for (const MapPlacement& place : Stage4Data().Layout)
+        if (place.object == castleSite) site = place.rect;
+    ASSERT_GT(site.width, 0);
+    const auto overlaps = [](MapRect a, MapRect b) {
+        return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+               b.top < a.top + a.height;
+    };
+    for (const MapPlacement& place : Stage4Data().Layout) {
+        if (place.object == castleSite || place.object.control == MapControl::MapSurface) continue;
+        EXPECT_FALSE(overlaps(place.rect, site)) << MapObjectName(place.object);
+    }
+}
+
 // ---- The waypoint graph
 
 TEST(Stage4Graph, EachMarkerOffersExactlyItsNeighbours) {

@@ -171,9 +171,12 @@ TEST(MapSitesWiring, RivalLord1sFlagAndCrownFollowThePointerOverHisCastle) {
 }
 
 // Over a castle the flag moves a pixel for every twelve the pointer moves (the event's pixels divided by 12),
-// so it stays near the castle's top left corner, 15 pixels in: rival lord 1's castle on stage 7's map.
+// so it stays near the castle's top left corner, 15 pixels in: rival lord 1's castle on stage 7's map. The
+// flag often lies under the pointer then; the castle still takes the pointer (its hint stays, a click is the
+// castle's).
 TEST(MapSitesWiring, TheFlagOverACastleMovesATwelfthOfThePointersWay) {
     SitesOn<Stage7Scenario> h(Stage7Data());
+    const QWidget* surface = h.map->Controls().Find("MapSurface");
     ImageControl& castle = h.Image("WarBuilding2");
     ImageControl& flag = *h.map->Views().Object("EFlagImg1(0)");
     ImageControl& crown = *h.map->Views().Object("CrownImg");
@@ -190,6 +193,7 @@ TEST(MapSitesWiring, TheFlagOverACastleMovesATwelfthOfThePointersWay) {
         EXPECT_FALSE(flag.isHidden());
         EXPECT_EQ(flag.pos() - castle.pos(), r.flag) << r.pointer.x() << ", " << r.pointer.y();
         EXPECT_TRUE(crown.isHidden()) << "stage 7's castle shows no crown";
+        EXPECT_EQ(surface->childAt(flag.pos() + QPoint(2, 2)), &castle) << "the flag takes the pointer";
     }
 }
 

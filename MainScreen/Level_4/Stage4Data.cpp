@@ -143,6 +143,8 @@ const StageData& Stage4Data() {
             .VillageWaypoints = {28, 37, 53},
             .RecruitWaypoints = {62, 0},
             .Surface = {0, 0, 1530, 1460},
+            // The start's flash is on the castle site, not on the stronghold.
+            .CastleImage = StageObject("WarBuilding1_2"),
         };
         d.Waypoints = Stage4Waypoints();
         d.Layout = Stage4Layout();

@@ -328,6 +328,7 @@ void MapViews::ShowWarCountdown(uint8_t turns) {
 void MapViews::ShowVillagePlundered(uint8_t village) {
     if (village < 1 || village > 3) return;
     SetObjectPicture(Map(MapControl::VillageImg, village), MapPicture::VillageRes2);
+    map_.Sites().ShowSmallFieldsBtns(Bool16::False());
 }
 
 void MapViews::ShowChurchDemand(ChurchDemand demand) {

@@ -11,6 +11,8 @@
 #include "Level_13/Stage13Scenario.h"
 #include "Level_4/Stage4Data.h"
 #include "Level_4/Stage4Scenario.h"
+#include "Level_7/Stage7Data.h"
+#include "Level_7/Stage7Scenario.h"
 #include "NumberedTables.h"
 #include "PictureControls.h"
 #include "SoundChannel.h"
@@ -160,8 +162,38 @@ TEST(MapSitesWiring, RivalLord1sFlagAndCrownFollowThePointerOverHisCastle) {
                          Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(&castle, &move);
         EXPECT_FALSE(flag.isHidden());
-        EXPECT_EQ(flag.pos(), castle.pos() + QPoint(12 + 15, 6 + 15));
+        EXPECT_EQ(flag.pos(), castle.pos() + QPoint(1 + 15, 0 + 15));
         EXPECT_EQ(crownImage.isHidden(), !crown);
+        if (crown) {
+            EXPECT_EQ(crownImage.pos(), castle.pos() + QPoint(1 + 5, 0 - 30));
+        }
+    }
+}
+
+// Over a castle the flag moves a pixel for every twelve the pointer moves (the event's pixels divided by 12),
+// so it stays near the castle's top left corner, 15 pixels in: rival lord 1's castle on stage 7's map. The
+// flag often lies under the pointer then; the castle still takes the pointer (its hint stays, a click is the
+// castle's).
+TEST(MapSitesWiring, TheFlagOverACastleMovesATwelfthOfThePointersWay) {
+    SitesOn<Stage7Scenario> h(Stage7Data());
+    const QWidget* surface = h.map->Controls().Find("MapSurface");
+    ImageControl& castle = h.Image("WarBuilding2");
+    ImageControl& flag = *h.map->Views().Object("EFlagImg1(0)");
+    ImageControl& crown = *h.map->Views().Object("CrownImg");
+    struct Row {
+        QPoint pointer;
+        QPoint flag; // from the castle's top left corner
+    };
+    for (const Row& r :
+         {Row{{0, 0}, {15, 15}}, Row{{11, 11}, {15, 15}}, Row{{12, 24}, {16, 17}}, Row{{34, 37}, {17, 18}}}) {
+        flag.hide();
+        crown.hide();
+        h.Hover(castle, r.pointer);
+        EXPECT_EQ(h.Caption("Helper"), "4/84");
+        EXPECT_FALSE(flag.isHidden());
+        EXPECT_EQ(flag.pos() - castle.pos(), r.flag) << r.pointer.x() << ", " << r.pointer.y();
+        EXPECT_TRUE(crown.isHidden()) << "stage 7's castle shows no crown";
+        EXPECT_EQ(surface->childAt(flag.pos() + QPoint(2, 2)), &castle) << "the flag takes the pointer";
     }
 }
 
@@ -234,7 +266,7 @@ TEST(MapSitesWiring, CastleSitesHoverAndClickByTheStagesRows) {
         EXPECT_EQ(h.Caption("Helper"), r.hint);
         EXPECT_EQ(flag.isHidden(), r.flag == nullptr);
         if (r.flag != nullptr) {
-            EXPECT_EQ(flag.pos(), site.pos() + QPoint(12 + 15, 6 + 15));
+            EXPECT_EQ(flag.pos(), site.pos() + QPoint(1 + 15, 0 + 15));
         }
         std::vector<QString> opened = h.OpenedBy([&] { QTest::mouseClick(&site, Qt::LeftButton); });
         EXPECT_EQ(QFileInfo(channel.FileName()).fileName(), r.clickSound);
@@ -242,6 +274,11 @@ TEST(MapSitesWiring, CastleSitesHoverAndClickByTheStagesRows) {
     };
     {
         SitesOn<Stage4Scenario> h(Stage4Data());
+        // The castle site is the design's, over the castle's marker, not an image made on first use.
+        const ImageControl* placed = h.map->Views().Object("WarBuilding1_2", false);
+        ASSERT_NE(placed, nullptr);
+        EXPECT_EQ(placed->geometry(), QRect(818, 1001, 35, 38));
+        EXPECT_FALSE(placed->isHidden());
         check(h, {"WarBuilding1_2", "4/83", "FlagImg(0)", "manor01.wav"});
         EXPECT_EQ(check(h, {"WarBuilding", "5/141", "FlagImg(0)", "build01.wav"}),
                   std::vector<QString>{"BuildingFrm"});
@@ -281,6 +318,19 @@ TEST(MapSitesWiring, WorkedPlotsOpenTheirReportsAndARightClickItsMenu) {
     // The map's click takes the menu away again.
     QTest::mouseClick(h.map->Controls().Find("MapSurface"), Qt::LeftButton, {}, QPoint(3, 3));
     EXPECT_FALSE(h.Shown("Field1Pic"));
+}
+
+// Rebels who burn a rival's village during the rival lords' turn take the plot menu away, as the map's own
+// plunder does.
+TEST(MapSitesWiring, AVillageBurntByRebelsTakesThePlotMenuAway) {
+    SitesHarness h;
+    h.state.Season = 2;
+    QTest::mousePress(&h.Image("FieldImg3"), Qt::RightButton);
+    ASSERT_TRUE(h.Shown("Field1Pic"));
+    TurnHost& turn = h.map->Views();
+    turn.ShowVillagePlundered(2);
+    for (const char* button : {"Field1Pic", "Field2Pic", "Field3Pic", "Field4Pic"})
+        EXPECT_FALSE(h.Shown(button)) << button;
 }
 
 TEST(MapSitesWiring, SitesFillTheInfoPanelAndTheMapRestoresTheLegend) {

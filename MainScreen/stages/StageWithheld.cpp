@@ -33,7 +33,6 @@ const auto kKept = std::to_array<Row>({
     {11, kLongBow},
     {12, kLongBow},
     {14, {}},
-    {15, {}},
     {16, {}},
     {17, {}},
     {18, {}},

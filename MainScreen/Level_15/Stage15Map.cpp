@@ -131,7 +131,7 @@ constexpr std::array<MapPlacement, 31> kLayout = {{
     Site(MapControl::OutpostImg, 1, {505, 861, 111, 81}, 50),
     Site(MapControl::WindmillImg, 3, {545, 945, 50, 70}, 50),
     Site(MapControl::OutLawArmyImg, 2, {690, 885, 55, 45}, 51),
-    Site(MapControl::OutLawArmyImg, 3, {795, 915, 55, 45}, 53),
+    Site(MapControl::OutLawArmyImg, 3, {785, 922, 55, 45}, 53),
     // The flags' and the skull's templates, hidden: their elements are made where a site needs one
     Site(MapControl::FlagImg, 0, {64, 133, 27, 25}, 0),
     Site(MapControl::EFlagImg1, 0, {92, 134, 27, 25}, 0),

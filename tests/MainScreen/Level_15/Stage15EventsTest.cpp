@@ -57,7 +57,7 @@ TEST_F(Stage15Events, TheAlliesAt25JoinOnceBeforeTheSplitDialog) {
             int16_t atTheSplit = -1;
             view_.onSplit = [&] { atTheSplit = state_.ArmyUnits1.LongBow; };
             Click(24, 25);
-            const int16_t added = static_cast<int16_t>(state_.ArmyUnits1.LongBow - 100);
+            const auto added = static_cast<int16_t>(state_.ArmyUnits1.LongBow - 100);
             EXPECT_GE(added, 150);
             EXPECT_LE(added, 549);
             joined.insert(added);

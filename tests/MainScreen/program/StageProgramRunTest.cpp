@@ -669,7 +669,7 @@ TEST_F(Stage15ProgramRunTest, TheDebugVictoryWinsTheStageAndGoesOnToTheIntro) {
         continued = true;
         ClickControl(objectives, "NextLbl");
     });
-    QWidget* victory = map->findChild<QWidget*>("Command8");
+    auto* victory = map->findChild<QWidget*>("Command8");
     ASSERT_NE(victory, nullptr);
     victory->show();
     ClickControl(*map, "Command8");

@@ -77,20 +77,6 @@ constexpr std::array<WithheldControl, 1> kWithheld = {{{"ArmyFrm", "LongBowBtn"}
 constexpr std::array<CastleSite, 1> kCastleSites = {
     {{"WarBuilding2", CastleHint::Table, {4, 84}, "EFlagImg1(0)", true, CastleClick::ManorSound}}};
 
-constexpr std::array<AnimationName, 11> kAnimations = {{
-    {"cave", AnimationTimer::CaveTimer},
-    {"watterfall", AnimationTimer::WatterFallTimer},
-    {"windmill", AnimationTimer::WindMillTimer},
-    {"garry", AnimationTimer::GarryTimer},
-    {"chapel", AnimationTimer::ChapelTimer},
-    {"gchapel", AnimationTimer::GChapelTimer},
-    {"hut", AnimationTimer::HutTimer},
-    {"chest", AnimationTimer::ChestTimer},
-    {"fish", AnimationTimer::FishTimer},
-    {"bird", AnimationTimer::BirdTimer},
-    {"selector", AnimationTimer::RingSelectorTimer},
-}};
-
 } // namespace
 
 StageStartValues Stage13StartValues() {
@@ -176,7 +162,7 @@ const StageData& Stage13Data() {
                                  {3, kMonumentFlags[2]}, // the statue
                              }}};
         d.Battles = StandardBattleRules(OutlawBattles{.outlawRosterMode = 1, .siegeRosterMode = 1});
-        d.Animations = kAnimations;
+        d.Animations = kSharedAnimations;
         d.Rivals = &Stage13RivalRules();
         d.Withheld = kWithheld;
         d.Objectives = &kObjectives;

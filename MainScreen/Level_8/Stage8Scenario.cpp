@@ -1,8 +1,6 @@
 #include "Level_8/Stage8Scenario.h"
 
 #include "core/GameState.h"
-#include "core/TutorialHooks.h"
-#include "dialogs/Objectives.h"
 
 namespace thornmere {
 
@@ -26,15 +24,10 @@ WaypointEventTable Stage8Scenario::MarkerEvents() const {
     return table;
 }
 
-void Stage8Scenario::CheckStageVictory(GameState& state, ScenarioView& view) {
-    StoreArmyTotals(state);
-    SharedScenario::CheckStageVictory(state, view);
-}
-
 // The stage is won when every tested line of its objectives holds: the objectives screen and the end of turn
 // judge by the same tests.
 bool Stage8Scenario::StageGoalMet(const GameState& state) const {
-    return AllObjectivesHold(Data().Objectives, state, StageTutorialHooks{});
+    return AllObjectivesMet(state);
 }
 
 // The debug "Victory" button: the goal's values, the army totals in the scratch; no army changes.

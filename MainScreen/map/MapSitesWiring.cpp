@@ -123,17 +123,17 @@ ImageControl& MapSiteHandlers::SmallButtonImage(SmallButton button) {
 // ---- Public operations
 
 void MapSiteHandlers::WoodCutterImg1_Click() {
-    WorkSite_Click(state_, *this, WorkSite::Wood);
+    WorkSite_Click(state_, *this, WorkSite::Wood, scenario_.Data().OreMineShutWhileRival2Lives);
 }
 
 void MapSiteHandlers::StoneCutterImg1_Click() {
     // A shut quarry does nothing at all, not even its sound.
     if (!QuarryOpen(state_, scenario_.Data().QuarryShutWhileRival1Lives)) return;
-    WorkSite_Click(state_, *this, WorkSite::Stone);
+    WorkSite_Click(state_, *this, WorkSite::Stone, scenario_.Data().OreMineShutWhileRival2Lives);
 }
 
 void MapSiteHandlers::OreCutterImg1_Click() {
-    WorkSite_Click(state_, *this, WorkSite::Ore);
+    WorkSite_Click(state_, *this, WorkSite::Ore, scenario_.Data().OreMineShutWhileRival2Lives);
 }
 
 void MapSiteHandlers::Village2Pic_Click() {

@@ -1,6 +1,8 @@
 #include "scenario/SharedScenario.h"
 
 #include "core/GameState.h"
+#include "core/TutorialHooks.h"
+#include "dialogs/Objectives.h"
 #include "scenario/ScenarioShared.h"
 
 #include <algorithm>
@@ -23,6 +25,21 @@ constexpr uint8_t kScoutingClip = 1; // the second entry of PendingMovie
 constexpr uint8_t kNoScout = 200;
 
 } // namespace
+
+void StoreGoalTotals(GameState& state, std::span<const UnitType> units) {
+    for (const UnitType unit : units) {
+        int32_t sum = 0;
+        for (uint8_t camp = 1; camp <= 3; ++camp) {
+            ForEachUnit(Camp(state, camp).Units, [&](UnitType type, auto count) {
+                if (type == unit) sum += count;
+            });
+        }
+        ForEachUnit(state.TempArmy.Units, [&](UnitType type, auto& count) {
+            // The scratch's counts wrap as 16-bit sums do.
+            if (type == unit) count = static_cast<std::remove_reference_t<decltype(count)>>(sum);
+        });
+    }
+}
 
 SharedScenario::SharedScenario(const StageData& data, RivalLordsTurn& rivalLords)
     : data_(data), graph_(data.Waypoints), rivalLords_(rivalLords) {}
@@ -213,7 +230,12 @@ bool SharedScenario::StageGoalMet(const GameState& state) const {
     return true;
 }
 
+bool SharedScenario::AllObjectivesMet(const GameState& state) const {
+    return AllObjectivesHold(data_.Objectives, state, StageTutorialHooks{});
+}
+
 void SharedScenario::CheckStageVictory(GameState& state, ScenarioView& view) {
+    StoreGoalTotals(state, data_.GoalTotals);
     if (StageGoalMet(state)) view.ShowObjectives();
 }
 

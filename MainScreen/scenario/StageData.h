@@ -109,6 +109,9 @@ struct StageStartValues {
     // player, by `monument::Place`)
     Bool16 AlliesWaiting2;
     std::array<uint8_t, 10> MonumentOwner{};
+
+    // The ruins' guardians beaten before the stage begins
+    Bool16 RuinsCleared;
 };
 
 // What the campaign's stages start with alike: morale, tax, leader and armoury by difficulty, the realm's
@@ -446,6 +449,15 @@ struct StageData {
 
     // ---- The two-icon special-units button: its target icons 1..3 (`SpecialUnitsButton::TwoIcons`)
     std::span<const ScoutIcon> ScoutIcons;
+
+    // ---- The ore mine stays shut while rival lord 2 lives, unless the debug mode has lifted the
+    // restrictions; false: it opens whatever the rival lords' state.
+    bool OreMineShutWhileRival2Lives = true;
+
+    // ---- The goal's army totals: the victory test writes the sum of each of these units over the three army
+    // camps (whether they exist or not, in 16 bits) into the recruiting scratch before it tests, where the
+    // objectives screen reads them.
+    std::span<const UnitType> GoalTotals;
 };
 
 // The stage's row of the castle site `image`, else the shared one; nullptr when the image is no castle site.
@@ -485,6 +497,21 @@ inline constexpr std::array<AnimationName, 9> kEarlyStagesAnimations = {{
     {"windmill", AnimationTimer::WindMillTimer},
     {"garry", AnimationTimer::GarryTimer},
     {"gchapel", AnimationTimer::GChapelTimer},
+    {"chest", AnimationTimer::ChestTimer},
+    {"fish", AnimationTimer::FishTimer},
+    {"bird", AnimationTimer::BirdTimer},
+    {"selector", AnimationTimer::RingSelectorTimer},
+}};
+
+// The map animations in the order in which all are switched, as the shared map has them: every animated site.
+inline constexpr std::array<AnimationName, 11> kSharedAnimations = {{
+    {"cave", AnimationTimer::CaveTimer},
+    {"watterfall", AnimationTimer::WatterFallTimer},
+    {"windmill", AnimationTimer::WindMillTimer},
+    {"garry", AnimationTimer::GarryTimer},
+    {"chapel", AnimationTimer::ChapelTimer},
+    {"gchapel", AnimationTimer::GChapelTimer},
+    {"hut", AnimationTimer::HutTimer},
     {"chest", AnimationTimer::ChestTimer},
     {"fish", AnimationTimer::FishTimer},
     {"bird", AnimationTimer::BirdTimer},

@@ -22,9 +22,6 @@ bool Off(Bool16 flag) {
 bool Built(const GameState& s, std::size_t level) {
     return s.BuiltFlags[level].isTrue();
 }
-bool NoOutlaws(const GameState& s) {
-    return Off(s.OutlawArmyOn[0]) && Off(s.OutlawArmyOn[1]) && Off(s.OutlawArmyOn[2]);
-}
 bool OutlawBands1And2Gone(const GameState& s) {
     return Off(s.OutlawArmyOn[0]) && Off(s.OutlawArmyOn[1]);
 }
@@ -117,16 +114,6 @@ const auto kKept = std::to_array<Row>({
        "Field 300 archers and 100 swordsmen"},
       3,
       IntroOf(14)}},
-    {15,
-     {NumberedLines(15),
-      {[](const GameState& s, const TutorialHooks&) {
-           return Totals(s).Templar >= 200 && Totals(s).Champion >= 300;
-       },
-       [](const GameState& s, const TutorialHooks&) { return s.Morale >= 80.0F; },
-       [](const GameState& s, const TutorialHooks&) { return NoOutlaws(s); }},
-      {"Field 200 templars and 300 champions", "Keep morale at 80 or more", "Beat the three outlaw bands"},
-      3,
-      IntroOf(15)}},
     {16,
      {NumberedLines(16),
       {[](const GameState& s, const TutorialHooks&) { return Built(s, kStronghold) || Built(s, kCastle); },

@@ -130,7 +130,6 @@ const auto kKept = std::to_array<Row>({
     {11, kStage11},
     {12, kLongBow},
     {14, kUpToTheFort},
-    {15, {}},
     {16, {}},
     {17, kNoCovertUnits},
     {18, kTutorial},

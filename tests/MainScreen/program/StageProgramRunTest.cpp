@@ -1,7 +1,7 @@
-// stage13pack (and the starts of stage1pack, stage2pack, stage4pack and stage7pack) as the player meets it,
-// from the launcher's hand-over to the next program: the stage program's own start-up, set-up and dialogs run
-// in this process over a generated game folder; only main() and the end of the process are left out. The
-// programs it starts are the built stand-ins.
+// stage13pack (and the starts of stage1pack, stage2pack, stage4pack, stage7pack and stage15pack) as the
+// player meets it, from the launcher's hand-over to the next program: the stage program's own start-up,
+// set-up and dialogs run in this process over a generated game folder; only main() and the end of the process
+// are left out. The programs it starts are the built stand-ins.
 
 #include "program/StageProgram.h"
 
@@ -698,6 +698,91 @@ TEST_F(Stage3ProgramRunTest, TheStageBeginsWithCamp1AtTheGateAndBand1BeforeVilla
     EXPECT_EQ(program_->State().StageNumber, 3);
     EXPECT_TRUE(fs::exists(root_ / "Save Game" / "FirstSave.s3_"));
     KeepScreenshot(*map, "stage3-map.png");
+}
+
+class Stage15ProgramRunTest : public StageProgramRunTest {
+  protected:
+    Stage15ProgramRunTest() : StageProgramRunTest(15) {}
+};
+
+// stage15pack opens on its view (-250, 0): the fort on the castle site, the player's flag over the obelisk,
+// army camp 1 at the gate, the three outlaw bands beside 40, 51 and 53 and the allies beside 25; no other
+// flag, no rebels, no second camp.
+TEST_F(Stage15ProgramRunTest, TheStageBeginsWithItsFortTheObelisksFlagCamp1TheBandsAndTheAllies) {
+    Camp1Frm* map = StartStageAt(QPoint(-250, 0));
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->findChild<QWidget*>("MapSurface")->size(), QSize(1530, 1020));
+
+    const std::map<std::string, MapImageSeen> seen = MapImagesSeen(*map);
+    const auto at = [&](const std::string& name) {
+        const auto it = seen.find(name);
+        return it == seen.end() ? MapImageSeen{} : it->second;
+    };
+    for (const char* shown :
+         {"WarBuilding", "FlagImg(2)", "ObeliskImg1", "DolmenImg1", "OutpostImg1", "VillageImg1",
+          "ArmyCamp1Img", "AlliesArmyImg1", "WindmillImg1", "WindmillImg3"})
+        EXPECT_TRUE(at(shown).shown) << shown;
+    for (const char* hidden : {"FlagImg(1)", "FlagImg(4)", "RebelionArmyImg1", "ArmyCamp2Img", "GarisonImg",
+                               "ScullImg(1)", "WalkTo62"})
+        EXPECT_FALSE(at(hidden).shown) << hidden;
+    const QImage fort(QString::fromStdString((root_ / "graphics/high/fortres.vx").string()));
+    ASSERT_FALSE(fort.isNull());
+    EXPECT_EQ(at("WarBuilding").picture.size(), fort.size());
+    EXPECT_EQ(at("FlagImg(2)").place.topLeft(), at("ObeliskImg1").place.topLeft() - QPoint(0, 35));
+
+    const MapRect gate = scenario_->Graph().MarkerRect(2);
+    EXPECT_EQ(at("ArmyCamp1Img").place.topLeft(), QPoint(gate.left, gate.top - 25));
+    // Each army stands beside its waypoint's marker, within 90 pixels of it.
+    for (const auto& [army, waypoint] :
+         {std::pair{"OutLawArmyImg1", uint8_t{40}}, std::pair{"OutLawArmyImg2", uint8_t{51}},
+          std::pair{"OutLawArmyImg3", uint8_t{53}}, std::pair{"AlliesArmyImg1", uint8_t{25}}}) {
+        EXPECT_TRUE(at(army).shown) << army;
+        const MapRect marker = scenario_->Graph().MarkerRect(waypoint);
+        const QPoint offset = at(army).place.center() - QPoint(marker.left + marker.width / 2, marker.top);
+        EXPECT_LE(offset.manhattanLength(), 90) << army;
+    }
+    EXPECT_EQ(program_->State().StageNumber, 15);
+    EXPECT_TRUE(fs::exists(root_ / "Save Game" / "FirstSave.s15"));
+    KeepScreenshot(*map, "stage15-map.png");
+}
+
+// The debug "Victory" button opens the won view at once; its continue records stage 16 as reached and goes on
+// to the intro.
+TEST_F(Stage15ProgramRunTest, TheDebugVictoryWinsTheStageAndGoesOnToTheIntro) {
+    // The intro: a script here that notes its start.
+    std::ofstream(root_ / "openingpack.vx") << "#!/bin/sh\nprintf '%s' \"$(basename \"$0\")\" > \"$(dirname "
+                                               "\"$0\")/started\"\n";
+    fs::permissions(root_ / "openingpack.vx", fs::perms::owner_all);
+    CloseObjectivesNext();
+    Camp1Frm* map = StartStage();
+    ASSERT_NE(map, nullptr);
+
+    bool continued = false;
+    OnNextModal([&](QWidget& objectives) {
+        EXPECT_EQ(objectives.objectName(), "TipsFrm");
+        continued = true;
+        ClickControl(objectives, "NextLbl");
+    });
+    auto* victory = map->findChild<QWidget*>("Command8");
+    ASSERT_NE(victory, nullptr);
+    victory->show();
+    ClickControl(*map, "Command8");
+    ASSERT_TRUE(continued);
+    EXPECT_EQ(program_->State().TempArmy.Units.Templar, 200);
+    EXPECT_EQ(program_->State().ArmyUnits1.Templar, 10) << "no army changes";
+
+    EXPECT_EQ(HandOver(HandOverFile::LGame), 0);
+    EXPECT_EQ(HandOver(HandOverFile::camp), 16);
+    EXPECT_EQ(HandOver(HandOverFile::levelinfo), 16);
+    EXPECT_EQ(programEnds_, 1);
+    std::string started;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            std::ifstream(root_ / "started") >> started;
+            return !started.empty();
+        },
+        10000));
+    EXPECT_EQ(started, "openingpack.vx");
 }
 
 } // namespace

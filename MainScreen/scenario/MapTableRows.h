@@ -80,5 +80,9 @@ constexpr WaypointRow Row(uint8_t waypoint, int left, int top, std::array<Waypoi
 constexpr WaypointRow OnTheWay(uint8_t waypoint, int left, int top, WalkDirectionRule walk) {
     return map_rows::OnTheWay(waypoint, Pixels(left), Pixels(top), walk);
 }
+// A site's place and size as the design gives them in twips.
+constexpr MapRect Place(int left, int top, int width, int height) {
+    return MapRect{Pixels(left), Pixels(top), Pixels(width), Pixels(height)};
+}
 } // namespace twips
 } // namespace thornmere::map_rows

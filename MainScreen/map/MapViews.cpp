@@ -124,7 +124,8 @@ void MapViews::PlaceDesign(const StageData& data) {
         if (image->parentWidget() != &parent) image->setParent(&parent);
         image->SetPicture(DesignPicture(name, QSize(rect.width, rect.height)));
         image->setGeometry(rect.left, rect.top, rect.width, rect.height);
-        image->setVisible(start == DesignStart::AsDesigned && !StartsHidden(name));
+        // A control-array element that the layout places is of the design (the birds), shown as designed.
+        image->setVisible(start == DesignStart::AsDesigned && !name.starts_with("WalkTo"));
         placed.insert(name);
     };
     for (const MapPlacement& site : data.Layout) {

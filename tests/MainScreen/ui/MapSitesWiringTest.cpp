@@ -229,7 +229,7 @@ TEST(MapSitesWiring, AStagesOwnVersionsOfTheMapHandlers) {
 
 // The castle sites by the stage's rows: what the pointer over each writes and which flag follows it, what a
 // click gives. Stage 4 has its own texts and the manor's sound on the castle image; stage 1 its own castle
-// image's text and a town for the castle; stage 13 the shared rows.
+// image's text and a town for the castle; stages 3 and 13 the shared rows.
 TEST(MapSitesWiring, CastleSitesHoverAndClickByTheStagesRows) {
     struct Row {
         const char* site;
@@ -269,6 +269,11 @@ TEST(MapSitesWiring, CastleSitesHoverAndClickByTheStagesRows) {
         SitesOn<Stage1Scenario> h(Stage1Data());
         check(h, {"WarBuilding1_2", "4/83", "FlagImg(0)", ""});
         EXPECT_EQ(check(h, {"aachen", "5/155", nullptr, "build01.wav"}), std::vector<QString>{"BuildingFrm"});
+    }
+    {
+        // Stage 3's castle image has the shared hover.
+        SitesOn<Stage3Scenario> h(Stage3Data());
+        check(h, {"WarBuilding1_2", "General ", "FlagImg(0)", ""});
     }
     {
         SitesHarness h;
@@ -351,6 +356,34 @@ TEST(MapSitesWiring, AnImageTheLayoutDoesNotPlaceIsOutOfPlay) {
         ASSERT_NE(image, nullptr) << name;
         EXPECT_TRUE(image->isVisible()) << name;
         EXPECT_LE((image->pos() - at).manhattanLength(), 1) << name;
+    }
+}
+
+// Stage 1's own design has the trading post, the wood-cutter and the ruins on the map, each with its hint and
+// its click: the trading post is where stage 1's player buys the stone the goal asks for.
+TEST(MapSitesWiring, Stage1sTradingPostWoodCutterAndRuinsTakeTheirClicks) {
+    SitesOn<Stage1Scenario> h(Stage1Data(), nullptr, {});
+    struct Row {
+        const char* site;
+        QRect place;
+        QString hint;
+        std::vector<QString> opened;
+        QString info; // the info panel's title line
+    };
+    const Row rows[] = {{"GarryImg", {214, 631, 50, 42}, "4/104", {"GarryFrm"}, "4/104"},
+                        {"WoodCutterImg1", {589, 381, 73, 50}, "4/109", {"WoodFrm"}, ""},
+                        {"RuinsImg1", {706, 140, 135, 88}, "4/101", {}, "4/101"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.site);
+        ImageControl* site = h.map->Views().ObjectOnMap(row.site);
+        ASSERT_NE(site, nullptr);
+        EXPECT_FALSE(site->isHidden());
+        EXPECT_EQ(site->geometry(), row.place);
+        h.Hover(*site, QPoint(5, 5));
+        EXPECT_EQ(h.Caption("Helper"), row.hint);
+        h.map->Controls().Get<VarnLabel>("Helper4")->Clear();
+        EXPECT_EQ(h.OpenedBy([&] { QTest::mouseClick(site, Qt::LeftButton, {}, QPoint(5, 5)); }), row.opened);
+        EXPECT_EQ(h.Caption("Helper4"), row.info);
     }
 }
 

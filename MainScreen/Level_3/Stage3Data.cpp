@@ -129,6 +129,9 @@ const StageData& Stage3Data() {
         d.SpecialButton = SpecialUnitsButton::TwoIcons;
         d.ScoutIcons = kScoutIcons;
         d.QuarryShutWhileRival1Lives = false;
+        // The castle image's hover is the shared one: "General " with the player's flag following the
+        // pointer.
+        d.CastleSites = {};
         return d;
     }();
     return data;

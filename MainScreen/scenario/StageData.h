@@ -180,11 +180,19 @@ struct WithheldControl {
     std::string_view control; // "LongBowBtn"
 };
 
-// A map image with its design place, beside the waypoint whose event it belongs to (0: none).
+// How a layout row's image starts: as the shared design shows its kind (markers and control-array elements
+// hidden, every other image shown), hidden until the logic shows it, or in the map form's hidden holder
+// `Picture1`, out of play: never shown and never clicked, whatever the logic does to it (its place still
+// answers, as the castle image's gives `CastlePosition`).
+enum class DesignStart : uint8_t { AsDesigned, Hidden, Held };
+
+// A map image with its design place, beside the waypoint whose event it belongs to (0: none). An image that
+// no row of the stage's layout places is out of play as a held one is.
 struct MapPlacement {
     MapObject object;
     MapRect rect;
     uint8_t waypoint = 0;
+    DesignStart start = DesignStart::AsDesigned;
 };
 
 // An army the player meets on the way: clicking the waypoint's marker offers the battle while the enemy is

@@ -24,6 +24,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -261,6 +262,28 @@ TEST_F(DemoFolderTest, HotSpotsAreDrawnWhereTheyLie) {
         EXPECT_NE(image.pixel(middle), DemoWindowField);
         EXPECT_NE(image.pixel(spot.x, spot.y + spot.height / 2), DemoWindowField);
     }
+}
+
+// The building catalogue's and the blacksmith's buttons carry their own pictures: their dialogs'
+// backgrounds paint only plain slots where they lie, so that a button a stage withholds (hidden, or moved out
+// of view) leaves nothing readable behind. Inside its rim, each slot is one plain colour.
+TEST_F(DemoFolderTest, BackgroundsLeaveTheSlotsOfButtonsWithPicturesOfTheirOwnPlain) {
+    int seen = 0;
+    for (const std::string_view picture : {"graphic_build.vx", "graphic_blacksmith.vx"}) {
+        const QImage image = ReadImage(Folder().Path("\\graphics\\high\\" + std::string(picture)));
+        ASSERT_FALSE(image.isNull()) << picture;
+        for (const HotSpot& spot : DemoHotSpots()) {
+            if (spot.picture != picture || spot.control == "ArmouryBtn") continue;
+            SCOPED_TRACE(std::string(picture) + " " + std::string(spot.control));
+            ++seen;
+            const QRect inside = QRect(spot.x, spot.y, spot.width, spot.height).adjusted(3, 3, -3, -3);
+            std::set<QRgb> colours;
+            for (int y = inside.top(); y <= inside.bottom(); ++y)
+                for (int x = inside.left(); x <= inside.right(); ++x) colours.insert(image.pixel(x, y));
+            EXPECT_EQ(colours.size(), 1U) << "a drawing of the button in the background";
+        }
+    }
+    EXPECT_EQ(seen, 10 + 11);
 }
 
 // The stages' tables give the texts their roles: stage 13's rival list holds its two rival lords, its

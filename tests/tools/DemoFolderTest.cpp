@@ -408,14 +408,27 @@ TEST(DemoStageMaps, OneMapForEachRegisteredStageFromItsOwnTables) {
         EXPECT_EQ(map.stage, stage.Listing.Number);
         EXPECT_EQ(map.width, data.Map.Surface.width);
         EXPECT_EQ(map.height, data.Map.Surface.height);
-        EXPECT_EQ(map.sites.size() + 1, data.Layout.size()) << "every site but the map surface itself";
+        // Every site but the map surface itself and the plots that the design hides or holds (the land
+        // shows no field there: stage 3 farms six of its ten).
+        const auto offTheLand = [](const MapPlacement& p) {
+            return p.object.control == MapControl::MapSurface ||
+                   (p.object.control == MapControl::FieldImg && p.start != DesignStart::AsDesigned);
+        };
+        EXPECT_EQ(map.sites.size(),
+                  data.Layout.size() - std::count_if(data.Layout.begin(), data.Layout.end(), offTheLand));
         for (const MapSite& site : map.sites) {
             const auto placed =
                 std::find_if(data.Layout.begin(), data.Layout.end(),
                              [&](const MapPlacement& p) { return MapObjectName(p.object) == site.label; });
             ASSERT_NE(placed, data.Layout.end()) << site.label;
+            EXPECT_FALSE(offTheLand(*placed)) << site.label;
             EXPECT_EQ(site.x, placed->rect.left) << site.label;
             EXPECT_EQ(site.y, placed->rect.top) << site.label;
+        }
+        if (stage.Listing.Number == 3) {
+            EXPECT_EQ(std::count_if(map.sites.begin(), map.sites.end(),
+                                    [](const MapSite& site) { return site.control == MapControl::FieldImg; }),
+                      6);
         }
     }
 }

@@ -857,6 +857,9 @@ std::span<const StageMapRow> DemoStageMaps() {
             std::vector<MapSite>& sites = made.sites.emplace_back();
             for (const MapPlacement& place : data.Layout) {
                 if (place.object.control == MapControl::MapSurface) continue;
+                // A plot that the design hides or holds is no field the player can farm: the land shows none.
+                if (place.object.control == MapControl::FieldImg && place.start != DesignStart::AsDesigned)
+                    continue;
                 const std::string& name = made.names.emplace_back(MapObjectName(place.object));
                 sites.push_back({name, place.rect.left, place.rect.top, place.rect.width, place.rect.height,
                                  place.object.control});

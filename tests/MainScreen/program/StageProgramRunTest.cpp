@@ -10,6 +10,7 @@
 #include "GameOptions.h"
 #include "LauncherRules.h"
 #include "PictureControls.h"
+#include "Pictures.h"
 #include "StageList.h"
 #include "VarnControls.h"
 #include "army/UnitCatalogue.h"
@@ -343,6 +344,32 @@ std::map<std::string, MapImageSeen> MapImagesSeen(Camp1Frm& map) {
     }
     return seen;
 }
+
+// Every registered stage's map on the demo folder as a new player first sees it.
+class StageMapRunTest : public StageProgramRunTest, public ::testing::WithParamInterface<uint8_t> {
+  protected:
+    StageMapRunTest() : StageProgramRunTest(GetParam()) {}
+};
+
+// Every image that shows has a picture: the folder's, an animation's frame or the map's own, never the
+// labelled placeholder of a picture that nothing gives.
+TEST_P(StageMapRunTest, NoImageOnTheMapShowsALabelledPlaceholder) {
+    CloseObjectivesNext();
+    Camp1Frm* map = StartStage();
+    ASSERT_NE(map, nullptr);
+    std::vector<std::string> placeholders;
+    for (const auto& [name, image] : MapImagesSeen(*map)) {
+        if (!image.shown || image.picture.isNull()) continue;
+        const QImage placeholder = PlaceholderPicture(QString::fromStdString(name), image.picture.size());
+        if (image.picture == placeholder.convertToFormat(QImage::Format_ARGB32)) placeholders.push_back(name);
+    }
+    EXPECT_EQ(placeholders, std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(RegisteredStages, StageMapRunTest, ::testing::ValuesIn(RegisteredStageNumbers()),
+                         [](const ::testing::TestParamInfo<uint8_t>& stage) {
+                             return "Stage" + std::to_string(stage.param);
+                         });
 
 TEST_F(StageProgramRunTest, ANewStageShowsTheMapOfItsFirstSaveLoaded) {
     // Still pictures only: the windmills' animation would show each map at another frame.

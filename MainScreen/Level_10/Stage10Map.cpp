@@ -31,13 +31,20 @@ constexpr std::array<Encounter, 5> kEncounters = {{
     {54, EncounterFlag::OutlawArmyOn, 2, 2},
 }};
 
+// The hidden holder stands left of the map picture, so that nothing drawn at its places shows.
+constexpr int16_t kHolder = -400;
+
 // Stage 8's sites: the bands stand by their road blocks, and the chest, which no waypoint of this stage
 // opens, is kept in the holder.
 std::vector<MapPlacement> LayoutRows() {
     std::vector<MapPlacement> rows;
     for (const MapPlacement& row : Stage8Layout()) {
         if (row.object.control == MapControl::OutLawArmyImg) continue;
-        rows.push_back(row.object.control == MapControl::ChestImg ? Held(row) : row);
+        if (row.object.control == MapControl::ChestImg) {
+            rows.push_back(Held(Site(row.object, {kHolder, 0, row.rect.width, row.rect.height}, 0)));
+            continue;
+        }
+        rows.push_back(row);
     }
     rows.push_back(Site(MapControl::OutLawArmyImg, 1, {400, 800, 55, 45}, 23));
     rows.push_back(Site(MapControl::OutLawArmyImg, 2, {1120, 900, 55, 45}, 54));

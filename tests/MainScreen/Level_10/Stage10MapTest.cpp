@@ -122,6 +122,7 @@ TEST(Stage10Layout, TheBandsByTheirRoadBlocksAndNoChest) {
     const MapPlacement* chest = find(Map(MapControl::ChestImg, 1));
     ASSERT_NE(chest, nullptr);
     EXPECT_EQ(chest->start, DesignStart::Held);
+    EXPECT_LT(chest->rect.left + chest->rect.width, 0) << "the holder lies off the map picture";
     EXPECT_EQ(Stage10Layout().size(), Stage8Layout().size() + 1);
     for (const MapPlacement& row : Stage8Layout()) {
         if (row.object.control == MapControl::OutLawArmyImg || row.object.control == MapControl::ChestImg)

@@ -31,7 +31,7 @@ std::optional<bool> ArmyLst_Click(GameState& state, const ArmyChoiceRules& rules
         if (inList) state.SelectedArmy = camp;
         return true;
     }
-    if (CastleBesieged(state)) {
+    if (!rules.NoSiegeRule && CastleBesieged(state)) {
         if (!inList) return std::nullopt;
         const bool atGate = Camp(state, camp).Marker.IsWaypoint(rules.GateWaypoint);
         state.SelectedArmy = atGate ? camp : 0;

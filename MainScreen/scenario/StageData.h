@@ -167,6 +167,9 @@ struct ArmyChoiceRules {
     // The army list's line 1..3 selects its camp without asking whether it exists or, during a siege of the
     // castle, stands at the gate.
     bool AnyLineSelects = false;
+    // The army list's line 1..3 selects its camp when it exists, whether or not a rival lord besieges the
+    // castle: the stage's handler has no siege rule.
+    bool NoSiegeRule = false;
 
     // ---- The panel's closing button (it hides the panel without a choice), by the stage's name for it
     std::string_view CloseButton = "OkAniBtn";

@@ -16,7 +16,6 @@ constexpr auto kKept = std::to_array<Row>({
     {5, {{false, true, 0}}},
     {6, {{true, true, 3}}},
     {9, {{true, true, 4}}},
-    {10, {{false, true, 0}}},
     {11, {{true, true, 5}}},
     {12, {{false, true, 0}}},
     {14, {{false, true, 0}}},

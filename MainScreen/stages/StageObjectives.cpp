@@ -77,18 +77,6 @@ const auto kKept = std::to_array<Row>({
        "Keep morale at 75 or more"},
       4,
       IntroOf(9)}},
-    {10,
-     {NumberedLines(10),
-      {[](const GameState& s, const TutorialHooks&) { return Built(s, kStronghold); },
-       [](const GameState& s, const TutorialHooks&) {
-           const ArmyUnits& t = Totals(s);
-           return t.HCavalry >= 600 && t.Templar >= 300 && t.Warlord >= 1;
-       },
-       [](const GameState& s, const TutorialHooks&) { return s.Leadership >= 65; }},
-      {"Build the stronghold", "Field 600 heavy cavalry, 300 templars and a warlord",
-       "Raise leadership to 65"},
-      3,
-      IntroOf(10)}},
     {11,
      {NumberedLines(11),
       {[](const GameState& s, const TutorialHooks&) { return Rival1Beaten(s); }},

@@ -26,7 +26,6 @@ constexpr auto kKept = std::to_array<Row>({
     {5, {{}, kNoWood, false}},
     {6, {{{{kAlive, 20}, {}}}, kNoOre, true}},
     {9, {{{{kAlive, 21}, {}}}, kAll, true}},
-    {10, {{}, kNoStone, true}},
     {11, {{{{kAlive, 22}, {}}}, kNoStone, true}},
     {12, {{}, kNoStone, true}},
     {14, {{}, kNoStone, true}},

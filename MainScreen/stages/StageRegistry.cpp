@@ -1,6 +1,7 @@
 #include "stages/StageRegistry.h"
 
 #include "Level_1/Stage1Scenario.h"
+#include "Level_10/Stage10Scenario.h"
 #include "Level_13/Stage13Scenario.h"
 #include "Level_15/Stage15Scenario.h"
 #include "Level_2/Stage2Scenario.h"
@@ -28,6 +29,7 @@ constexpr auto kRegisteredStages = std::to_array<RegisteredStage>({
     {ListedStage(8), &Make<Stage8Scenario>},
     {ListedStage(3), &Make<Stage3Scenario>},
     {ListedStage(15), &Make<Stage15Scenario>},
+    {ListedStage(10), &Make<Stage10Scenario>},
 });
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "stages/StageSpecialButton.h"
 
 #include "Level_15/Stage15Data.h"
-#include "Level_8/Stage8Data.h"
 #include "core/Monument.h"
 #include "stages/KeptRow.h"
 #include "stages/StageRegistry.h"
@@ -23,9 +22,8 @@ constexpr std::array<ScoutIcon, 3> kOldBattlefieldAndHut = {
 
 using Row = KeptRow<std::span<const ScoutIcon>>;
 
-// Stage 10 plays on stage 8's map, stage 14 on stage 15's, with their icons.
+// Stage 14 plays on stage 15's map, with its icons.
 const auto kKept = std::to_array<Row>({
-    {10, Stage8ScoutIcons()},
     {11, kOldBattlefieldAndHut},
     {12, kOldBattlefieldAndHut},
     {14, Stage15ScoutIcons()},

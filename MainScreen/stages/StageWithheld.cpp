@@ -54,14 +54,6 @@ constexpr auto kStage9 =
     Joined(Joined(std::array<WithheldControl, 1>{{{"BlacksmithFrm", "PikeBtn"}}}, kNoKnightsOrLongBows),
            kUpToTheFort);
 
-// Stage 10 teaches no champions and no longbowmen from the top menu, makes no pikes and builds no castle.
-constexpr std::array<WithheldControl, 4> kStage10 = {{
-    {"BlacksmithFrm", "PikeBtn"},
-    {"ArmyFrm", "ChampionBtn"},
-    {"ArmyFrm", "LongBowBtn"},
-    {"BuildFrm", "CastleBtn"},
-}};
-
 // Stages 11 and 12 teach everything but the long bow from the top menu (the outposts teach every unit);
 // stage 11 builds nothing above the keep.
 constexpr std::array<WithheldControl, 5> kStage11 = {{
@@ -126,7 +118,6 @@ const auto kKept = std::to_array<Row>({
     {5, kStage5},
     {6, kStage6},
     {9, kStage9},
-    {10, kStage10},
     {11, kStage11},
     {12, kLongBow},
     {14, kUpToTheFort},

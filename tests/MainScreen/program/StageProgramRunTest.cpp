@@ -807,6 +807,83 @@ TEST_F(Stage15ProgramRunTest, TheDebugVictoryWinsTheStageAndGoesOnToTheIntro) {
     EXPECT_EQ(Started(), (std::set<std::string>{"splash.vx", "stage16pack.vx"}));
 }
 
+class Stage10ProgramRunTest : public StageProgramRunTest {
+  protected:
+    Stage10ProgramRunTest() : StageProgramRunTest(10) {}
+};
+
+// stage10pack opens on stage 8's map at its top left corner (its WalkTo27 a pixel further right): the fort on
+// the castle site, the player's flag over the tavern, army camp 1 at the gate, the three outlaw bands beside
+// the roads they block at 23, 54 and 16; no other flag, no chest, no second camp.
+TEST_F(Stage10ProgramRunTest, TheStageBeginsWithItsFortTheTavernsFlagCamp1AndTheThreeBands) {
+    CloseObjectivesNext();
+    Camp1Frm* map = StartStage();
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->findChild<QWidget*>("MapSurface")->geometry(), QRect(0, 0, 1330, 990));
+
+    const std::map<std::string, MapImageSeen> seen = MapImagesSeen(*map);
+    const auto at = [&](const std::string& name) {
+        const auto it = seen.find(name);
+        return it == seen.end() ? MapImageSeen{} : it->second;
+    };
+    for (const char* shown :
+         {"WarBuilding", "FlagImg(1)", "TavernImg1", "ArmyCamp1Img", "OutLawArmyImg1", "OutLawArmyImg2",
+          "OutLawArmyImg3", "GChapelImg1", "CaveImg1", "VillageImg1", "WindmillImg1"})
+        EXPECT_TRUE(at(shown).shown) << shown;
+    for (const char* hidden :
+         {"FlagImg(2)", "ChestImg1", "ArmyCamp2Img", "WarBuilding2", "GarisonImg", "ScullImg(1)"})
+        EXPECT_FALSE(at(hidden).shown) << hidden;
+    const QImage fort(QString::fromStdString((root_ / "graphics/high/fortres.vx").string()));
+    ASSERT_FALSE(fort.isNull());
+    EXPECT_EQ(at("WarBuilding").picture.size(), fort.size());
+    EXPECT_EQ(at("FlagImg(1)").place.topLeft(), at("TavernImg1").place.topLeft() - QPoint(0, 35));
+
+    const MapRect gate = scenario_->Graph().MarkerRect(2);
+    EXPECT_EQ(at("ArmyCamp1Img").place.topLeft(), QPoint(gate.left, gate.top - 25));
+    EXPECT_EQ(scenario_->Graph().MarkerRect(27).left, scenario_->Graph().MarkerRect(26).left + 1);
+    // Each band stands beside its road block's marker, within 90 pixels of it.
+    for (const auto& [band, waypoint] :
+         {std::pair{"OutLawArmyImg1", uint8_t{23}}, std::pair{"OutLawArmyImg2", uint8_t{54}},
+          std::pair{"OutLawArmyImg3", uint8_t{16}}}) {
+        const MapRect marker = scenario_->Graph().MarkerRect(waypoint);
+        const QPoint offset = at(band).place.center() - QPoint(marker.left + marker.width / 2, marker.top);
+        EXPECT_LE(offset.manhattanLength(), 90) << band;
+    }
+    EXPECT_EQ(program_->State().StageNumber, 10);
+    EXPECT_TRUE(fs::exists(root_ / "Save Game" / "FirstSave.s10"));
+    KeepScreenshot(*map, "stage10-map.png");
+}
+
+// The debug "Victory" button opens the won view at once with no army changed; its continue records stage 11
+// as reached and goes on to its program.
+TEST_F(Stage10ProgramRunTest, TheDebugVictoryWinsTheStageAndGoesOnToStage11) {
+    RecordProgramStarts();
+    CloseObjectivesNext();
+    Camp1Frm* map = StartStage();
+    ASSERT_NE(map, nullptr);
+
+    bool continued = false;
+    OnNextModal([&](QWidget& objectives) {
+        EXPECT_EQ(objectives.objectName(), "TipsFrm");
+        continued = true;
+        ClickControl(objectives, "NextLbl");
+    });
+    auto* victory = map->findChild<QWidget*>("Command8");
+    ASSERT_NE(victory, nullptr);
+    victory->show();
+    ClickControl(*map, "Command8");
+    ASSERT_TRUE(continued);
+    EXPECT_EQ(program_->State().TempArmy.Units.HCavalry, 600);
+    EXPECT_EQ(program_->State().ArmyUnits1.HCavalry, 30) << "no army changes";
+
+    EXPECT_EQ(HandOver(HandOverFile::LGame), 0);
+    EXPECT_EQ(HandOver(HandOverFile::camp), 11);
+    EXPECT_EQ(HandOver(HandOverFile::levelinfo), 11);
+    EXPECT_EQ(programEnds_, 1);
+    ASSERT_TRUE(WaitUntil([&] { return Started().size() >= 2; }, 10000)) << testing::PrintToString(Started());
+    EXPECT_EQ(Started(), (std::set<std::string>{"splash.vx", "stage11pack.vx"}));
+}
+
 } // namespace
 
 } // namespace thornmere

@@ -1,0 +1,280 @@
+// Stage 10's new start: the first save against the start values by difficulty (an unknown difficulty too),
+// what the map shows at the start, the goal's three lines with the army totals, the debug "Victory" button
+// and the dialogs' withheld items.
+
+#include "support/FakeScenarioView.h"
+
+#include "Level_10/Stage10Data.h"
+#include "Level_10/Stage10Scenario.h"
+#include "core/Monument.h"
+#include "core/SaveRecord.h"
+#include "core/TutorialHooks.h"
+#include "stages/StageWithheld.h"
+#include "support/ExpectedStart.h"
+#include "support/NoRivalLords.h"
+#include "support/StageStart.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace thornmere {
+namespace {
+
+using test::ExpectGuardians;
+using test::ExpectStageStart;
+using test::FakeScenarioView;
+using test::NoRivalLords;
+
+constexpr Bool16 T = Bool16::True();
+constexpr std::size_t kStronghold = 8; // in BuiltFlags
+
+// The record the stage's tables give, written out value by value: the random values drawn from the seed in
+// their order (only for a known difficulty), then the cave's and the ruins' three counts each.
+SavedState ExpectedStart(int difficulty, uint32_t seed) {
+    VbRandom random;
+    random.Seed(seed);
+    SavedState s = ExpectStageStart(10, difficulty, random);
+    s.ScienceLevel = 4;
+    s.OutpostState = {0, 0}; // neither the outposts nor the chests are set on this stage
+    s.ArmyUnits1 = {.Monk = 3,
+                    .Archer = 200,
+                    .ClubMan = 10,
+                    .Cavalry = 120,
+                    .HCavalry = 30,
+                    .Templar = 25,
+                    .Paladin = 15,
+                    .Enginer = 5};
+    s.ArmySize1 = 408;
+    for (const std::size_t built : {0, 1, 3, 7}) s.BuiltFlags[built] = T; // smith, barracks, market, fort
+    s.MonumentOwner[monument::Tavern] = 1;
+
+    test::ExpectIdleRivalLords(s);
+
+    auto& forces = s.NeutralUnits.Force;
+    forces[1] = {.Monk = 2,
+                 .Archer = 430,
+                 .ClubMan = 253,
+                 .SwordMan = 230,
+                 .Helebarder = 200,
+                 .TwoHand = 100,
+                 .Cavalry = 250,
+                 .HCavalry = 130,
+                 .Champion = 53,
+                 .Templar = 130,
+                 .Paladin = 45,
+                 .Enginer = 1};
+    forces[2] = {.Monk = 1,
+                 .Archer = 455,
+                 .ClubMan = 568,
+                 .SwordMan = 123,
+                 .Helebarder = 102,
+                 .TwoHand = 100,
+                 .Cavalry = 65,
+                 .HCavalry = 350,
+                 .Paladin = 100,
+                 .Enginer = 2};
+    forces[3] = {
+        .Archer = 87, .ClubMan = 275, .Helebarder = 30, .Champion = 100, .Templar = 120, .Enginer = 2};
+    ExpectGuardians(s, random);
+    s.OutlawArmyOn = {T, T, T};
+    return s;
+}
+
+// The stage's set-up in a scratch folder.
+struct StageStart : test::StageStart<Stage10Scenario> {
+    StageStart(int difficulty, uint32_t seed)
+        : test::StageStart<Stage10Scenario>(Stage10Data(), difficulty, seed) {}
+};
+
+TEST(Stage10SetUp, TheFirstSaveHoldsTheStartValuesAtEachDifficulty) {
+    for (const int difficulty : {1, 2, 3, 0}) {
+        for (const uint32_t seed : {10U, 0xBADCAFEU}) {
+            SCOPED_TRACE("difficulty " + std::to_string(difficulty) + ", seed " + std::to_string(seed));
+            StageStart start(difficulty, seed);
+            const std::vector<uint8_t> bytes =
+                test::ExpectFirstSave(start, "FirstSave.s10", ExpectedStart(difficulty, seed));
+            ASSERT_EQ(bytes.size(), kSaveRecordSize);
+            EXPECT_EQ(bytes[360], 200) << "the byte after the counties' stocks";
+            const uint8_t threshold =
+                difficulty == 0 ? 0 : std::array<uint8_t, 3>{60, 80, 95}[difficulty - 1];
+            EXPECT_EQ(start.state.TradeDiplomacyThreshold, threshold);
+            EXPECT_EQ(start.state.SaveExtension, ".s10");
+            EXPECT_EQ(start.state.SaveListPattern, "*.s10");
+        }
+    }
+}
+
+// The map at its top left corner, the fort on the castle site, army camp 1 at the gate with its ring, village
+// 1's waypoint; no siege waypoints.
+TEST(Stage10SetUp, PlacesTheArmyTheFortAndTheTavernsFlag) {
+    StageStart start(2, 11);
+    const GameState& s = start.state;
+    FakeScenarioView& view = start.view;
+    EXPECT_EQ(s.VillageWaypoint1, 20);
+    EXPECT_EQ(s.VillageWaypoint2, 0);
+    EXPECT_EQ(s.Rival1SiegeWaypoint, 0);
+    EXPECT_EQ(view.scrolledTo, (MapPoint{0, 0}));
+    EXPECT_EQ(s.ArmyMarker1, MapMarker::Waypoint(2));
+    EXPECT_EQ(s.ArmyMarker2, MapMarker::EmptyOf(2));
+    EXPECT_EQ(s.ArmyMarker3, MapMarker::EmptyOf(3));
+    EXPECT_EQ(view.Object(Map(MapControl::WarBuilding)).picture, static_cast<int>(MapPicture::FortRes));
+    EXPECT_TRUE(view.IsShown(Map(MapControl::WarBuilding)));
+    const MapRect gate = view.ObjectRect(Map(MapControl::WalkTo, 2));
+    const MapRect camp = view.ObjectRect(Map(MapControl::ArmyCampImg, 1));
+    EXPECT_EQ((MapPoint{camp.left, camp.top}), (MapPoint{gate.left, static_cast<int16_t>(gate.top - 25)}));
+    EXPECT_TRUE(view.IsShown(Map(MapControl::ArmyCampImg, 1)));
+    EXPECT_TRUE(view.IsShown(Map(MapControl::SelectorImg, 0)));
+    EXPECT_FALSE(view.IsShown(Map(MapControl::ArmyCampImg, 2)));
+    EXPECT_EQ(s.CastlePosition, (std::array<int16_t, 2>{640, 500}));
+
+    // The tavern's flag and the bands are drawn from the state as a load draws them (the program run shows
+    // them).
+    EXPECT_LT(view.CallIndex("ShowStateOnMap"), view.CallIndex("ShowObjectives"));
+    EXPECT_TRUE(view.Called("ShowObjectives"));
+}
+
+// ---- The goal
+
+struct Goal {
+    bool stronghold = true;
+    std::array<int16_t, 3> hCavalry{600, 0, 0}, templars{100, 100, 100};
+    std::array<uint8_t, 3> warlords{0, 0, 1};
+    int16_t leadership = 65;
+};
+
+GameState StateOf(const Goal& g) {
+    GameState s;
+    s.BuiltFlags[kStronghold] = Bool16::From(g.stronghold);
+    s.ArmyUnits1.HCavalry = g.hCavalry[0], s.ArmyUnits2.HCavalry = g.hCavalry[1],
+    s.ArmyUnits3.HCavalry = g.hCavalry[2];
+    s.ArmyUnits1.Templar = g.templars[0], s.ArmyUnits2.Templar = g.templars[1],
+    s.ArmyUnits3.Templar = g.templars[2];
+    s.ArmyUnits1.Warlord = g.warlords[0], s.ArmyUnits2.Warlord = g.warlords[1],
+    s.ArmyUnits3.Warlord = g.warlords[2];
+    s.Leadership = g.leadership;
+    return s;
+}
+
+// Each goal on its bound passes and just below it fails; the soldiers count across the three camps, whether
+// they exist or not, and their totals stand in the recruiting scratch after every test, also a failed one.
+TEST(Stage10Victory, EveryGoalOnItsBound) {
+    struct Row {
+        const char* name;
+        Goal goal;
+        bool won;
+    };
+    const auto with = [](auto change) {
+        Goal g;
+        change(g);
+        return g;
+    };
+    const Row rows[] = {
+        {"all on the bound", Goal{}, true},
+        {"599 heavy cavalry", with([](Goal& g) {
+             g.hCavalry = {300, 200, 99};
+         }),
+         false},
+        {"600 heavy cavalry over the camps", with([](Goal& g) {
+             g.hCavalry = {300, 200, 100};
+         }),
+         true},
+        {"299 templars", with([](Goal& g) {
+             g.templars = {99, 100, 100};
+         }),
+         false},
+        {"no warlord", with([](Goal& g) {
+             g.warlords = {0, 0, 0};
+         }),
+         false},
+        {"the warlord in camp 1", with([](Goal& g) {
+             g.warlords = {1, 0, 0};
+         }),
+         true},
+        {"three warlords", with([](Goal& g) {
+             g.warlords = {1, 1, 1};
+         }),
+         true},
+        // The warlords' total is a byte: 256 of them wrap to none.
+        {"wrapped warlords", with([](Goal& g) {
+             g.warlords = {200, 56, 0};
+         }),
+         false},
+        {"leadership 64", with([](Goal& g) { g.leadership = 64; }), false},
+        {"no stronghold", with([](Goal& g) { g.stronghold = false; }), false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        GameState state = StateOf(r.goal);
+        state.TempArmy.Units.Archer = 7; // a stale recruit of the scratch stays
+        FakeScenarioView view(Stage10Data());
+        NoRivalLords rivals;
+        Stage10Scenario scenario(Stage10Data(), rivals);
+        scenario.CheckStageVictory(state, view);
+        EXPECT_EQ(view.Called("ShowObjectives"), r.won);
+        EXPECT_EQ(state.TempArmy.Units.HCavalry,
+                  static_cast<int16_t>(r.goal.hCavalry[0] + r.goal.hCavalry[1] + r.goal.hCavalry[2]));
+        EXPECT_EQ(state.TempArmy.Units.Templar,
+                  static_cast<int16_t>(r.goal.templars[0] + r.goal.templars[1] + r.goal.templars[2]));
+        EXPECT_EQ(state.TempArmy.Units.Warlord,
+                  static_cast<uint8_t>(r.goal.warlords[0] + r.goal.warlords[1] + r.goal.warlords[2]));
+        EXPECT_EQ(state.TempArmy.Units.Archer, 7);
+        // The objectives screen reads the same totals and agrees.
+        const auto holding = ObjectivesHolding(Stage10Data().Objectives, state, StageTutorialHooks{});
+        EXPECT_EQ(std::all_of(holding.begin(), holding.begin() + 3, [](bool line) { return line; }), r.won);
+    }
+}
+
+// The objectives screen's second line reads the scratch, not the armies of the moment: recruits that came
+// after the last test do not colour it.
+TEST(Stage10Victory, TheArmyLineReadsTheLastTestsTotals) {
+    GameState state = StateOf(Goal{});
+    state.ArmyUnits1.HCavalry = 599;
+    FakeScenarioView view(Stage10Data());
+    NoRivalLords rivals;
+    Stage10Scenario scenario(Stage10Data(), rivals);
+    scenario.CheckStageVictory(state, view);
+    ASSERT_FALSE(view.Called("ShowObjectives"));
+    state.ArmyUnits1.HCavalry = 600;
+    EXPECT_FALSE(ObjectivesHolding(Stage10Data().Objectives, state, StageTutorialHooks{})[1]);
+    scenario.CheckStageVictory(state, view);
+    EXPECT_TRUE(view.Called("ShowObjectives"));
+}
+
+// The debug "Victory" button makes the three lines green with no army changed and no stronghold drawn.
+TEST(Stage10Victory, TheVictoryButtonSetsTheGoalValuesOnly) {
+    StageStart start(1, 3);
+    GameState& s = start.state;
+    const ArmyUnits units = s.ArmyUnits1;
+    start.view.calls.clear();
+    start.scenario.SetStageGoalValues(s);
+    EXPECT_EQ(s.ArmyUnits1, units);
+    EXPECT_EQ(s.ArmyUnits2, ArmyUnits{});
+    EXPECT_EQ(s.TempArmy.Units.HCavalry, 600);
+    EXPECT_EQ(s.TempArmy.Units.Templar, 300);
+    EXPECT_EQ(s.TempArmy.Units.Warlord, 1);
+    EXPECT_EQ(s.Leadership, 65);
+    EXPECT_TRUE(s.BuiltFlags[kStronghold].isTrue());
+    EXPECT_EQ(start.view.Object(Map(MapControl::WarBuilding)).picture, static_cast<int>(MapPicture::FortRes));
+    const auto holding = ObjectivesHolding(Stage10Data().Objectives, s, StageTutorialHooks{});
+    EXPECT_EQ(holding, (std::array<bool, 5>{true, true, true, false, false}));
+}
+
+// The top menu's recruiting teaches no champions or longbowmen, the blacksmith makes no pikes and the
+// building dialog never shows the castle. The stage's rows are its bundle's.
+TEST(Stage10Dialogs, WithheldControlsByDialog) {
+    struct Row {
+        std::string_view dialog;
+        std::vector<std::string_view> withheld;
+    };
+    const Row rows[] = {
+        {"ArmyFrm", {"ChampionBtn", "LongBowBtn"}},
+        {"BlacksmithFrm", {"PikeBtn"}},
+        {"BuildFrm", {"CastleBtn"}},
+        {"MenuTop", {}},
+    };
+    for (const Row& r : rows) EXPECT_EQ(StageWithheldIn(10, r.dialog), r.withheld) << r.dialog;
+}
+
+} // namespace
+} // namespace thornmere

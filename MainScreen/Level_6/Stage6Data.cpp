@@ -118,13 +118,15 @@ StageStartValues Stage6StartValues() {
     return s;
 }
 
-// Stage 7's map, scout, flags, dialogs and rival rules where stage 6 keeps them; its own start, markers,
-// layout, encounters, events, withheld items and goal.
+// Stage 7's map, scout, flags and dialogs where stage 6 keeps them; its own start, markers, new-army
+// marker, layout, encounters, rival rules, withheld items and goal.
 const StageData& Stage6Data() {
     static const StageData data = [] {
         StageData d = Stage7Data();
         d.Start = Stage6StartValues();
         d.Map.SaveExtension = FindStageListing(6)->SaveExtension;
+        // An army raised at outpost 1 starts beside rival lord 1's castle, not at the outpost as on stage 7.
+        d.Map.RecruitWaypoints = {62, 0};
         d.Waypoints = Stage6Waypoints();
         d.Layout = Stage6Layout();
         d.Encounters = Stage6Encounters();

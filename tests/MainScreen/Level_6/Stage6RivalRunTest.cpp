@@ -109,5 +109,35 @@ TEST(Stage6RivalRun, RivalLordOneFollowsTheReviewedTrace) {
     ExpectReviewedTrace(THORNMERE_STAGE6_RIVAL_TRACE, run.trace);
 }
 
+// Rival lord 1's unhappy people rise in village 2, on its marker; the plunder is the rebels', so the player's
+// gold, diplomacy and religion stay as they were.
+TEST(Stage6Rebels, Village2RisesOnItsMarkerAndSparesThePlayersRealm) {
+    GameState state;
+    RivalTestHost host{state, Stage6Data()};
+    RivalLords rivals{Stage6RivalRules()};
+    StartStage(state, Stage6Data(), 606);
+    state.Rival1.RivalHappiness = 0; // stays below 20 after the turn's gains
+    state.Rival1.RivalLeadership = 0;
+    state.Rival1.RivalNobility = 0;
+    state.TurnNumber = 5;
+    const int32_t gold = state.Gold;
+    const auto diplomacy = state.Diplomacy;
+    const auto religion = state.Religion;
+    rivals.RunRivalLordsTurn(state, host);
+
+    EXPECT_TRUE(state.RebelArmyOn[1].isTrue());
+    EXPECT_EQ(state.VillageState[1], 3);
+    EXPECT_GE(state.RebelArmySize[2], 20);
+    EXPECT_LE(state.RebelArmySize[2], 69);
+    EXPECT_EQ(state.Gold, gold);
+    EXPECT_EQ(state.Diplomacy, diplomacy);
+    EXPECT_EQ(state.Religion, religion);
+    const MapRect marker = host.map.ObjectRect(Map(MapControl::WalkTo, 56));
+    const MapRect camp = host.map.ObjectRect(Map(MapControl::RebelionArmyImg, 2));
+    EXPECT_EQ(camp.left, marker.left);
+    EXPECT_EQ(camp.top, marker.top - 25);
+    EXPECT_TRUE(host.map.IsShown(Map(MapControl::RebelionArmyImg, 2)));
+}
+
 } // namespace
 } // namespace thornmere::testing

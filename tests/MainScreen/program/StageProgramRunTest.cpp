@@ -566,6 +566,37 @@ TEST_F(Stage6ProgramRunTest, TheStageBeginsWithItsKeepTheRivalsBaileyTheBandsAnd
     KeepScreenshot(*map, "stage6-map.png");
 }
 
+// The debug mode's "Victory" sets the fort and rival lord 1's death alone (the keep and the rival's bailey
+// stay on the map); the objectives screen's continue records stage 7 and starts the splash and stage7pack.
+TEST_F(Stage6ProgramRunTest, TheDebugVictoryWinsTheStageAndGoesOnToStage7) {
+    RecordProgramStarts();
+    CloseObjectivesNext();
+    Camp1Frm* map = StartStage();
+    ASSERT_NE(map, nullptr);
+
+    bool continued = false;
+    OnNextModal([&](QWidget& objectives) {
+        EXPECT_EQ(objectives.objectName(), "TipsFrm");
+        continued = true;
+        ClickControl(objectives, "NextLbl");
+    });
+    auto* victory = map->findChild<QWidget*>("Command8");
+    ASSERT_NE(victory, nullptr);
+    victory->show();
+    ClickControl(*map, "Command8");
+    ASSERT_TRUE(continued);
+    EXPECT_TRUE(program_->State().BuiltFlags[7].isTrue());
+    EXPECT_EQ(program_->State().Rival1.RivalAlive.raw, 0);
+    EXPECT_TRUE(program_->State().BuiltFlags[5].isTrue()) << "the keep stays";
+
+    EXPECT_EQ(HandOver(HandOverFile::LGame), 0);
+    EXPECT_EQ(HandOver(HandOverFile::camp), 7);
+    EXPECT_EQ(HandOver(HandOverFile::levelinfo), 7);
+    EXPECT_EQ(programEnds_, 1);
+    ASSERT_TRUE(WaitUntil([&] { return Started().size() >= 2; }, 10000)) << testing::PrintToString(Started());
+    EXPECT_EQ(Started(), (std::set<std::string>{"splash.vx", "stage7pack.vx"}));
+}
+
 class Stage2ProgramRunTest : public StageProgramRunTest {
   protected:
     Stage2ProgramRunTest() : StageProgramRunTest(2) {}

@@ -15,7 +15,6 @@ using Row = KeptRow<OutlawBattles>;
 // lord 1's castle.
 constexpr auto kKept = std::to_array<Row>({
     {5, {{"field2", "field3", "field4"}, 0, 0}},
-    {6, {{"field2", "field3", "field4"}, 0, 0}},
     {9, {{"field2", "field3", "field4"}, 1, 1}},
     {11, {{"field2", "field3", "field4"}, 1, 1}},
     {12, {{"field2", "field2", "field4"}, 1, 1}},

@@ -14,7 +14,6 @@ constexpr LeaderListing kAlive = LeaderListing::WhileAlive;
 using Row = KeptRow<OverviewRules>;
 
 constexpr ProductionSites kAll{true, true, true};
-constexpr ProductionSites kNoOre{true, true, false};
 constexpr ProductionSites kNoStone{true, false, true};
 constexpr ProductionSites kNoWood{false, true, true};
 constexpr ProductionSites kWoodOnly{true, false, false};
@@ -24,7 +23,6 @@ constexpr ProductionSites kNone{};
 // units.
 constexpr auto kKept = std::to_array<Row>({
     {5, {{}, kNoWood, false}},
-    {6, {{{{kAlive, 20}, {}}}, kNoOre, true}},
     {9, {{{{kAlive, 21}, {}}}, kAll, true}},
     {11, {{{{kAlive, 22}, {}}}, kNoStone, true}},
     {12, {{}, kNoStone, true}},

@@ -38,11 +38,6 @@ constexpr ScoutRules kStage5 = SevenInTen({{
     Target(2, 2, monument::Cross, Map(MapControl::CrossImg1)),
     Target(3, 3, monument::GreatChapel, Map(MapControl::GChapelImg1)),
 }});
-constexpr ScoutRules kOldBattlefieldCrossAndChapel = SevenInTen({{
-    Target(1, 1, monument::OldBattlefield, Map(MapControl::HBattlefieldImg1)),
-    Target(2, 2, monument::Cross, Map(MapControl::CrossImg1)),
-    Target(3, 3, monument::GreatChapel, Map(MapControl::GChapelImg1)),
-}});
 constexpr ScoutRules kTavernChapelAndHut = SevenInTen({{
     Target(1, 1, monument::Tavern, StageObject("TavernImg1")),
     Target(2, 2, monument::Chapel, StageObject("ChapelImg1")),
@@ -62,7 +57,6 @@ using Row = KeptRow<ScoutRules>;
 // Stage 14 plays on stage 15's map, with its scout.
 const auto kKept = std::to_array<Row>({
     {5, kStage5},
-    {6, kOldBattlefieldCrossAndChapel},
     {9, kStage9},
     {11, kOldBattlefieldAndHut},
     {12, kOldBattlefieldAndHut},

@@ -40,15 +40,6 @@ constexpr auto kStage5 = Joined(std::array<WithheldControl, 12>{{
                                 }},
                                 kUpToTheFort);
 
-// Stage 6: stage 7's recruiting without the two-handed swordsmen; no two-handed swords or pikes.
-constexpr auto kStage6 = Joined(Joined(std::array<WithheldControl, 3>{{
-                                           {"ArmyFrm", "TwoHandBtn"},
-                                           {"BlacksmithFrm", "TwoHandBtn"},
-                                           {"BlacksmithFrm", "PikeBtn"},
-                                       }},
-                                       kNoKnightsOrLongBows),
-                                kUpToTheFort);
-
 // Stage 9: stage 7's recruiting, no pikes, up to the fort.
 constexpr auto kStage9 =
     Joined(Joined(std::array<WithheldControl, 1>{{{"BlacksmithFrm", "PikeBtn"}}}, kNoKnightsOrLongBows),
@@ -116,7 +107,6 @@ using Row = KeptRow<std::span<const WithheldControl>>;
 
 const auto kKept = std::to_array<Row>({
     {5, kStage5},
-    {6, kStage6},
     {9, kStage9},
     {11, kStage11},
     {12, kLongBow},

@@ -1,7 +1,7 @@
-// stage13pack (and the starts of stage1pack, stage2pack, stage4pack, stage7pack and stage15pack) as the
-// player meets it, from the launcher's hand-over to the next program: the stage program's own start-up,
-// set-up and dialogs run in this process over a generated game folder; only main() and the end of the process
-// are left out. The programs it starts are the built stand-ins.
+// stage13pack (and the starts of stage1pack, stage2pack, stage4pack, stage6pack, stage7pack and stage15pack)
+// as the player meets it, from the launcher's hand-over to the next program: the stage program's own
+// start-up, set-up and dialogs run in this process over a generated game folder; only main() and the end of
+// the process are left out. The programs it starts are the built stand-ins.
 
 #include "program/StageProgram.h"
 
@@ -546,6 +546,82 @@ TEST_F(Stage7ProgramRunTest, TheStageBeginsWithItsFortsFlagsAlliesAndArmy) {
     EXPECT_EQ(program_->State().StageNumber, 7);
     EXPECT_TRUE(fs::exists(root_ / "Save Game" / "FirstSave.s7_"));
     KeepScreenshot(*map, "stage7-map.png");
+}
+
+class Stage6ProgramRunTest : public StageProgramRunTest {
+  protected:
+    Stage6ProgramRunTest() : StageProgramRunTest(6) {}
+};
+
+// stage6pack opens on stage 7's map at its top left corner: the player's keep and rival lord 1's bailey on
+// their sites, outlaw bands 1 and 2 beside waypoints 10 and 33, army camp 1 at the gate, and nothing of stage
+// 7's allies, chests or flags.
+TEST_F(Stage6ProgramRunTest, TheStageBeginsWithItsKeepTheRivalsBaileyTheBandsAndCamp1) {
+    CloseObjectivesNext();
+    Camp1Frm* map = StartStage();
+    ASSERT_NE(map, nullptr);
+    const std::map<std::string, MapImageSeen> seen = MapImagesSeen(*map);
+    const auto at = [&](const std::string& name) {
+        const auto it = seen.find(name);
+        return it == seen.end() ? MapImageSeen{} : it->second;
+    };
+    EXPECT_EQ(map->findChild<QWidget*>("MapSurface")->geometry(), QRect(0, 0, 1720, 1370));
+    for (const char* shown :
+         {"WarBuilding", "WarBuilding2", "OutLawArmyImg1", "OutLawArmyImg2", "ArmyCamp1Img"})
+        EXPECT_TRUE(at(shown).shown) << shown;
+    for (const char* hidden : {"FlagImg(1)", "FlagImg(2)", "FlagImg(3)", "FlagImg(4)", "AlliesArmyImg1",
+                               "AlliesArmyImg2", "ChestImg1", "ChestImg2", "OutLawArmyImg3", "ArmyCamp2Img",
+                               "GarisonImg", "EnemyGarisonImg", "EnemyCamp1Img", "SiegeImg"})
+        EXPECT_FALSE(at(hidden).shown) << hidden;
+    const QImage keep(QString::fromStdString((root_ / "graphics/high/keepres.vx").string()));
+    const QImage bailey(QString::fromStdString((root_ / "graphics/high/bailyres.vx").string()));
+    ASSERT_FALSE(keep.isNull());
+    ASSERT_FALSE(bailey.isNull());
+    EXPECT_EQ(at("WarBuilding").picture.size(), keep.size());
+    EXPECT_EQ(at("WarBuilding2").picture.size(), bailey.size());
+
+    const MapRect gate = scenario_->Graph().MarkerRect(2);
+    EXPECT_EQ(at("ArmyCamp1Img").place.topLeft(), QPoint(gate.left, gate.top - 25));
+    for (const auto& [band, waypoint] :
+         {std::pair{"OutLawArmyImg1", uint8_t{10}}, std::pair{"OutLawArmyImg2", uint8_t{33}}}) {
+        const MapRect marker = scenario_->Graph().MarkerRect(waypoint);
+        const QPoint offset = at(band).place.center() - QPoint(marker.left + marker.width / 2, marker.top);
+        EXPECT_LE(offset.manhattanLength(), 90) << band;
+    }
+    EXPECT_EQ(program_->State().StageNumber, 6);
+    EXPECT_TRUE(fs::exists(root_ / "Save Game" / "FirstSave.s6_"));
+    KeepScreenshot(*map, "stage6-map.png");
+}
+
+// The debug mode's "Victory" sets the fort and rival lord 1's death alone (the keep and the rival's bailey
+// stay on the map); the objectives screen's continue records stage 7 and starts the splash and stage7pack.
+TEST_F(Stage6ProgramRunTest, TheDebugVictoryWinsTheStageAndGoesOnToStage7) {
+    RecordProgramStarts();
+    CloseObjectivesNext();
+    Camp1Frm* map = StartStage();
+    ASSERT_NE(map, nullptr);
+
+    bool continued = false;
+    OnNextModal([&](QWidget& objectives) {
+        EXPECT_EQ(objectives.objectName(), "TipsFrm");
+        continued = true;
+        ClickControl(objectives, "NextLbl");
+    });
+    auto* victory = map->findChild<QWidget*>("Command8");
+    ASSERT_NE(victory, nullptr);
+    victory->show();
+    ClickControl(*map, "Command8");
+    ASSERT_TRUE(continued);
+    EXPECT_TRUE(program_->State().BuiltFlags[7].isTrue());
+    EXPECT_EQ(program_->State().Rival1.RivalAlive.raw, 0);
+    EXPECT_TRUE(program_->State().BuiltFlags[5].isTrue()) << "the keep stays";
+
+    EXPECT_EQ(HandOver(HandOverFile::LGame), 0);
+    EXPECT_EQ(HandOver(HandOverFile::camp), 7);
+    EXPECT_EQ(HandOver(HandOverFile::levelinfo), 7);
+    EXPECT_EQ(programEnds_, 1);
+    ASSERT_TRUE(WaitUntil([&] { return Started().size() >= 2; }, 10000)) << testing::PrintToString(Started());
+    EXPECT_EQ(Started(), (std::set<std::string>{"splash.vx", "stage7pack.vx"}));
 }
 
 class Stage2ProgramRunTest : public StageProgramRunTest {

@@ -77,6 +77,10 @@ constexpr std::array<ScoutIcon, 3> kScoutIcons = {{
     {ScoutIconShown::Hidden, {}, 0},
 }};
 
+// The goal's two army totals, two-handed swordsmen and horsemen of the three camps, which the objectives
+// screen reads in the recruiting scratch.
+constexpr std::array<UnitType, 2> kGoalTotals = {UnitType::TwoHand, UnitType::Cavalry};
+
 const ArmyUnits& Totals(const GameState& s) {
     return s.TempArmy.Units;
 }
@@ -102,14 +106,6 @@ const RivalRules& NoRivalPlays() {
 }
 
 } // namespace
-
-void StoreArmyTotals(GameState& state) {
-    // The sums wrap in 16 bits as the scratch's counts do.
-    state.TempArmy.Units.TwoHand =
-        static_cast<int16_t>(state.ArmyUnits1.TwoHand + state.ArmyUnits2.TwoHand + state.ArmyUnits3.TwoHand);
-    state.TempArmy.Units.Cavalry =
-        static_cast<int16_t>(state.ArmyUnits1.Cavalry + state.ArmyUnits2.Cavalry + state.ArmyUnits3.Cavalry);
-}
 
 // Stage 8 begins with the campaign's realm by difficulty and its counters; its keep, army, forces
 // and idle rival lords are its own.
@@ -177,6 +173,7 @@ const StageData& Stage8Data() {
         d.DebugCloseButton = true;
         d.SpecialButton = SpecialUnitsButton::TwoIcons;
         d.ScoutIcons = kScoutIcons;
+        d.GoalTotals = kGoalTotals;
         return d;
     }();
     return data;

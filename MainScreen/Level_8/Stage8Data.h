@@ -12,8 +12,6 @@
 
 namespace thornmere {
 
-struct GameState;
-
 // Everything of stage 8.
 const StageData& Stage8Data();
 
@@ -31,9 +29,5 @@ std::span<const ScoutIcon> Stage8ScoutIcons();
 
 // The graph's rows built afresh, for a map that moves a marker of it.
 std::vector<WaypointRow> Stage8WaypointRows();
-
-// The goal's two army totals (two-handed swordsmen and cavalry of the three camps, in 16 bits) go into the
-// recruiting scratch, where the objectives screen reads them.
-void StoreArmyTotals(GameState& state);
 
 } // namespace thornmere

@@ -26,11 +26,6 @@ WaypointEventTable Stage8Scenario::MarkerEvents() const {
     return table;
 }
 
-void Stage8Scenario::CheckStageVictory(GameState& state, ScenarioView& view) {
-    StoreArmyTotals(state);
-    SharedScenario::CheckStageVictory(state, view);
-}
-
 // The stage is won when every tested line of its objectives holds: the objectives screen and the end of turn
 // judge by the same tests.
 bool Stage8Scenario::StageGoalMet(const GameState& state) const {

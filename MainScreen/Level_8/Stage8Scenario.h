@@ -15,8 +15,6 @@ class Stage8Scenario : public SharedScenario {
     Stage8Scenario(const StageData& data, RivalLordsTurn& rivalLords);
 
     [[nodiscard]] WaypointEventTable MarkerEvents() const override;
-    // The army totals go into the recruiting scratch on every call, then the goal is tested.
-    void CheckStageVictory(GameState& state, ScenarioView& view) override;
     void SetStageGoalValues(GameState& state) override;
 
   protected:

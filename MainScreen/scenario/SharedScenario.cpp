@@ -214,6 +214,7 @@ bool SharedScenario::StageGoalMet(const GameState& state) const {
 }
 
 void SharedScenario::CheckStageVictory(GameState& state, ScenarioView& view) {
+    StoreGoalTotals(state, data_.GoalTotals);
     if (StageGoalMet(state)) view.ShowObjectives();
 }
 

@@ -442,6 +442,11 @@ struct StageData {
 
     // ---- The two-icon special-units button: its target icons 1..3 (`SpecialUnitsButton::TwoIcons`)
     std::span<const ScoutIcon> ScoutIcons;
+
+    // ---- The unit types whose totals over the three army camps the goal test writes into the recruiting
+    // scratch on every call, before it tests; the objectives screen reads them there. None: the scratch is
+    // left alone.
+    std::span<const UnitType> GoalTotals;
 };
 
 // The stage's row of the castle site `image`, else the shared one; nullptr when the image is no castle site.

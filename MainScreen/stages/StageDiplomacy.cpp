@@ -13,7 +13,6 @@ using Row = KeptRow<DiplomacyRules>;
 
 // Rivals tab, counties tab, rival list.
 constexpr auto kKept = std::to_array<Row>({
-    {5, {{false, true, 0}}},
     {6, {{true, true, 3}}},
     {9, {{true, true, 4}}},
     {10, {{false, true, 0}}},

@@ -53,15 +53,6 @@ constexpr StageIntroTexts IntroOf(int stage) {
 using Row = KeptRow<ObjectiveRules>;
 
 const auto kKept = std::to_array<Row>({
-    {5,
-     {NumberedLines(5),
-      {[](const GameState& s, const TutorialHooks&) {
-           const ArmyUnits& t = Totals(s);
-           return t.Archer >= 200 && t.SwordMan >= 300 && t.Helebarder >= 420 && t.Cavalry >= 250;
-       },
-       [](const GameState& s, const TutorialHooks&) { return s.Diplomacy >= 75; }},
-      2,
-      IntroOf(5)}},
     {6,
      {NumberedLines(6),
       {[](const GameState& s, const TutorialHooks&) { return Built(s, kFort); },

@@ -16,14 +16,12 @@ using Row = KeptRow<OverviewRules>;
 constexpr ProductionSites kAll{true, true, true};
 constexpr ProductionSites kNoOre{true, true, false};
 constexpr ProductionSites kNoStone{true, false, true};
-constexpr ProductionSites kNoWood{false, true, true};
 constexpr ProductionSites kWoodOnly{true, false, false};
 constexpr ProductionSites kNone{};
 
 // The leader rows of rival lord 1 and 2, the production sites of the stage's map and whether it has covert
 // units.
 constexpr auto kKept = std::to_array<Row>({
-    {5, {{}, kNoWood, false}},
     {6, {{{{kAlive, 20}, {}}}, kNoOre, true}},
     {9, {{{{kAlive, 21}, {}}}, kAll, true}},
     {10, {{}, kNoStone, true}},

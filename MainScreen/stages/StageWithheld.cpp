@@ -11,8 +11,6 @@ namespace {
 
 // The blacksmith's items that the early stages keep from the player; from stage 11 on, and in the tutorial,
 // the smith makes everything.
-constexpr std::array<WithheldControl, 3> kSmithOf3And5 = {
-    {{"BlacksmithFrm", "TwoHandBtn"}, {"BlacksmithFrm", "MaceBtn"}, {"BlacksmithFrm", "PikeBtn"}}};
 constexpr std::array<WithheldControl, 2> kSmithOf6 = {
     {{"BlacksmithFrm", "TwoHandBtn"}, {"BlacksmithFrm", "PikeBtn"}}};
 constexpr std::array<WithheldControl, 1> kSmithOf8To10 = {{{"BlacksmithFrm", "PikeBtn"}}};
@@ -26,7 +24,6 @@ constexpr std::array<WithheldControl, 1> kLongBow = {{{"ArmyFrm", "LongBowBtn"}}
 using Row = KeptRow<std::span<const WithheldControl>>;
 
 const auto kKept = std::to_array<Row>({
-    {5, kSmithOf3And5},
     {6, kSmithOf6},
     {9, kSmithOf8To10},
     {10, kStage10},

@@ -91,7 +91,9 @@ class ScoutRoll : public ::testing::TestWithParam<Roll> {};
 TEST_P(ScoutRoll, SucceedsFromTheStagesLeastRoll) {
     const Roll& c = GetParam();
     StageData stage = Stage13Data();
-    if (c.stagesFiveToSeven) stage.Scout = StageScoutOf(5);
+    // Stage 7's scout, whose targets stand on its map as the cross stands on this one (stage 5's stand off
+    // its map and draw no flag).
+    if (c.stagesFiveToSeven) stage.Scout = StageScoutOf(7);
     Mission m(stage);
     m.SendOut(2, 0, c.roll);
     m.EndTurn();

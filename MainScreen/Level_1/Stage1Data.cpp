@@ -42,6 +42,7 @@ const ObjectiveRules kObjectives{
     {[](const GameState& s, const TutorialHooks&) { return DolmenHeldAndRuinsCleared(s); },
      [](const GameState& s, const TutorialHooks&) { return WoodAndStoneInStore(s); },
      [](const GameState& s, const TutorialHooks&) { return OutlawBandsGone(s); }},
+    {"Hold the dolmen and clear the ruins", "Store 6000 wood and 4000 stone", "Beat the three outlaw bands"},
     3,
     StageIntroTexts{17, 20}};
 

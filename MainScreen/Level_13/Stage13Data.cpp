@@ -65,28 +65,17 @@ bool Rival1BeatenAndNoOutlaws(const GameState& s, const TutorialHooks&) {
     return s.Rival1.RivalAlive.raw == 0 && s.OutlawArmyOn[0].raw == 0 && s.OutlawArmyOn[1].raw == 0 &&
            s.OutlawArmyOn[2].raw == 0;
 }
-const ObjectiveRules kObjectives{
-    {108, 109, 110, 111, 112, 113}, {&Rival1BeatenAndNoOutlaws}, 1, StageIntroTexts{18, 32}};
+const ObjectiveRules kObjectives{{108, 109, 110, 111, 112, 113},
+                                 {&Rival1BeatenAndNoOutlaws},
+                                 {"Defeat rival lord 1 and drive the three outlaw bands from the county"},
+                                 1,
+                                 StageIntroTexts{18, 32}};
 
 constexpr std::array<WithheldControl, 1> kWithheld = {{{"ArmyFrm", "LongBowBtn"}}};
 
 // Over rival lord 1's castle his crown follows the pointer beside his flag.
 constexpr std::array<CastleSite, 1> kCastleSites = {
     {{"WarBuilding2", CastleHint::Table, {4, 84}, "EFlagImg1(0)", true, CastleClick::ManorSound}}};
-
-constexpr std::array<AnimationName, 11> kAnimations = {{
-    {"cave", AnimationTimer::CaveTimer},
-    {"watterfall", AnimationTimer::WatterFallTimer},
-    {"windmill", AnimationTimer::WindMillTimer},
-    {"garry", AnimationTimer::GarryTimer},
-    {"chapel", AnimationTimer::ChapelTimer},
-    {"gchapel", AnimationTimer::GChapelTimer},
-    {"hut", AnimationTimer::HutTimer},
-    {"chest", AnimationTimer::ChestTimer},
-    {"fish", AnimationTimer::FishTimer},
-    {"bird", AnimationTimer::BirdTimer},
-    {"selector", AnimationTimer::RingSelectorTimer},
-}};
 
 } // namespace
 
@@ -156,6 +145,8 @@ const StageData& Stage13Data() {
             // The 84 markers need 1670 x 1310 pixels; the castle view (0, -700) must leave no gap above the
             // bottom bar on the tallest screen (1024 pixels less the bar's 15), so the picture is 1720 high.
             .Surface = {0, 0, 1680, 1720},
+            // An absent camp parks on its own empty marker after a load, as it does in play.
+            .OwnParkingAfterLoad = true,
         };
         d.Waypoints = Stage13Waypoints();
         d.Layout = Stage13Layout();
@@ -171,7 +162,7 @@ const StageData& Stage13Data() {
                                  {3, kMonumentFlags[2]}, // the statue
                              }}};
         d.Battles = StandardBattleRules(OutlawBattles{.outlawRosterMode = 1, .siegeRosterMode = 1});
-        d.Animations = kAnimations;
+        d.Animations = kSharedAnimations;
         d.Rivals = &Stage13RivalRules();
         d.Withheld = kWithheld;
         d.Objectives = &kObjectives;

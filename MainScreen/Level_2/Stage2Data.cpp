@@ -78,6 +78,7 @@ const ObjectiveRules kObjectives{
          return Off(s.OutlawArmyOn[0]) && Off(s.OutlawArmyOn[1]) && Off(s.OutlawArmyOn[2]);
      },
      [](const GameState& s, const TutorialHooks&) { return s.Crops >= 6500 && s.Cattle >= 1200; }},
+    {"Join up with both allied armies", "Beat the three outlaw bands", "Store 6500 crops and 1200 cattle"},
     3,
     StageIntroTexts{17, 21}};
 
@@ -113,6 +114,8 @@ const StageData& Stage2Data() {
             .Surface = {0, 0, 2130, 2010},
             // The stage's castle is a manor without fortification, drawn by its own image.
             .CastleImage = StageObject("WarBuilding1_2"),
+            // An absent camp parks on its own empty marker after a load, as it does in play.
+            .OwnParkingAfterLoad = true,
         };
         d.Waypoints = Stage2Waypoints();
         d.Layout = Stage2Layout();

@@ -1,8 +1,6 @@
 #include "Level_2/Stage2Scenario.h"
 
 #include "core/GameState.h"
-#include "core/TutorialHooks.h"
-#include "dialogs/Objectives.h"
 
 namespace thornmere {
 
@@ -22,7 +20,7 @@ WaypointEventTable Stage2Scenario::MarkerEvents() const {
 // The stage is won when every tested line of its objectives holds: the objectives screen and the end of turn
 // judge by the same tests.
 bool Stage2Scenario::StageGoalMet(const GameState& state) const {
-    return AllObjectivesHold(Data().Objectives, state, StageTutorialHooks{});
+    return AllObjectivesMet(state);
 }
 
 void Stage2Scenario::SetStageGoalValues(GameState& state) {

@@ -66,11 +66,12 @@ constexpr std::array<ScoutIcon, 3> kScoutIcons = {{
 }};
 
 // The recruiting of the top menu teaches monks, archers, clubmen, swordsmen and halberdiers; the smith makes
-// no two-handed swords, maces or pikes.
-constexpr auto kWithheld = Joined(
-    std::array<WithheldControl, 3>{
-        {{"BlacksmithFrm", "TwoHandBtn"}, {"BlacksmithFrm", "MaceBtn"}, {"BlacksmithFrm", "PikeBtn"}}},
-    kTopMenuTeachesFiveUnits);
+// no two-handed swords, maces or pikes; the covert units' button stays disabled (its key still opens them).
+constexpr auto kWithheld = Joined(std::array<WithheldControl, 4>{{{"BlacksmithFrm", "TwoHandBtn"},
+                                                                  {"BlacksmithFrm", "MaceBtn"},
+                                                                  {"BlacksmithFrm", "PikeBtn"},
+                                                                  {"MenuTop", "SpecialBtn"}}},
+                                  kTopMenuTeachesFiveUnits);
 
 // "cave", "wave" and "fish2" switch nothing on this map.
 constexpr std::array<AnimationName, 5> kAnimations = {{
@@ -90,6 +91,7 @@ const ObjectiveRules kObjectives{{48, 49, 50, 51, 52, 53},
                                  {[](const GameState& s, const TutorialHooks&) {
                                      return s.OutlawArmyOn[0].raw == 0 && s.VillageState[1] < 100;
                                  }},
+                                 {"Beat the outlaw band and plunder village 2"},
                                  1,
                                  StageIntroTexts{17, 22}};
 
@@ -107,6 +109,8 @@ const StageData& Stage3Data() {
             // bottom bar on the tallest screen (1024 pixels less the bar's 15), so the picture is 1310 high.
             .Surface = {0, 0, 1210, 1310},
             .CastleImage = StageObject("WarBuilding1_2"),
+            // An absent camp parks on its own empty marker after a load, as it does in play.
+            .OwnParkingAfterLoad = true,
         };
         d.Waypoints = Stage3Waypoints();
         d.Layout = Stage3Layout();
@@ -125,6 +129,9 @@ const StageData& Stage3Data() {
         d.SpecialButton = SpecialUnitsButton::TwoIcons;
         d.ScoutIcons = kScoutIcons;
         d.QuarryShutWhileRival1Lives = false;
+        // The castle image's hover is the shared one: "General " with the player's flag following the
+        // pointer.
+        d.CastleSites = {};
         return d;
     }();
     return data;

@@ -48,36 +48,49 @@ constexpr std::array<WaypointRow, 29> kWaypoints = {
 };
 
 // The castle lies at the bottom left with its farm to the east; the road climbs north to the junction (14).
-// Each site stands beside the waypoint whose event it belongs to; outlaw band 1 waits between 27 and 28.
+// Each site stands beside the waypoint whose event it belongs to; outlaw band 1 waits between 27 and 28. Four
+// of the ten plots are hidden in the design, so the stage farms six. The other sites of the shared map
+// (village 3, windmill 3, the chests, the work sites, the monuments, the siege images) are not on this map.
 constexpr auto kLayout = std::to_array<MapPlacement>({
     Site(MapControl::MapSurface, {0, 0, 1210, 1310}, 0),
     // The camps' parking markers, never shown
     Site(MapControl::WalkToEmpty, 1, {5, 5, 32, 32}, 0),
     Site(MapControl::WalkToEmpty, 2, {45, 5, 32, 32}, 0),
     Site(MapControl::WalkToEmpty, 3, {85, 5, 32, 32}, 0),
-    // The player's castle and its farm
-    Site(MapControl::WarBuilding, {20, 890, 64, 48}, 1),
+    // The player's castle and its farm. The fortification's image lies in the holder under the castle's
+    // place: its place gives the castle's position, over which the garrison mark goes.
+    Held(Site(MapControl::WarBuilding, {20, 890, 64, 48}, 1)),
     Site(StageObject("WarBuilding1_2"), {20, 890, 64, 48}, 1),
-    Site(MapControl::GarisonImg, {37, 840, 30, 36}, 1), // moves over the castle while a camp is in it
+    HiddenAtDesign(
+        Site(MapControl::GarisonImg, {37, 840, 30, 36}, 1)), // over the castle while a camp is in it
     Site(MapControl::FieldImg, 1, {330, 800, 70, 50}, 0),
     Site(MapControl::FieldImg, 2, {405, 800, 70, 50}, 0),
     Site(MapControl::FieldImg, 3, {480, 800, 70, 50}, 0),
     Site(MapControl::FieldImg, 4, {555, 800, 70, 50}, 0),
-    Site(MapControl::FieldImg, 5, {630, 800, 70, 50}, 0),
-    Site(MapControl::FieldImg, 6, {330, 860, 70, 50}, 0),
-    Site(MapControl::FieldImg, 7, {405, 860, 70, 50}, 0),
+    HiddenAtDesign(Site(MapControl::FieldImg, 5, {630, 800, 70, 50}, 0)),
+    HiddenAtDesign(Site(MapControl::FieldImg, 6, {330, 860, 70, 50}, 0)),
+    HiddenAtDesign(Site(MapControl::FieldImg, 7, {405, 860, 70, 50}, 0)),
     Site(MapControl::FieldImg, 8, {480, 860, 70, 50}, 0),
-    Site(MapControl::FieldImg, 9, {555, 860, 70, 50}, 0),
+    HiddenAtDesign(Site(MapControl::FieldImg, 9, {555, 860, 70, 50}, 0)),
     Site(MapControl::FieldImg, 10, {630, 860, 70, 50}, 0),
-    // The west: windmill 1, village 1 with its rebels
+    // The trading post north of the castle, the fish in the water below the farm
+    Site(StageObject("GarryImg"), {130, 780, 60, 50}, 0),
+    Site(StageObject("FishImg1"), {820, 980, 30, 30}, 0),
+    // The west: windmill 1, village 1 with its rebels (hidden until they rise)
     Site(MapControl::WindmillImg, 1, {320, 330, 50, 70}, 17),
     Site(MapControl::VillageImg, 1, {150, 330, 110, 70}, 18),
-    Site(MapControl::RebelionArmyImg, 1, {200, 410, 48, 48}, 18),
+    HiddenAtDesign(Site(MapControl::RebelionArmyImg, 1, {200, 410, 48, 48}, 18)),
     // The east: windmill 2, outlaw band 1 on the road, village 2 with its rebels
     Site(MapControl::WindmillImg, 2, {840, 360, 50, 70}, 23),
     Site(MapControl::OutLawArmyImg, 1, {1055, 590, 50, 40}, 27),
     Site(MapControl::VillageImg, 2, {1090, 400, 110, 70}, 29),
-    Site(MapControl::RebelionArmyImg, 2, {1150, 580, 48, 48}, 29),
+    HiddenAtDesign(Site(MapControl::RebelionArmyImg, 2, {1150, 580, 48, 48}, 29)),
+    // The five birds, which fly across the map while the map's animations are on
+    Site(StageObject("BirdImg1(0)"), {150, 320, 20, 16}, 0),
+    Site(StageObject("BirdImg1(1)"), {420, 640, 20, 16}, 0),
+    Site(StageObject("BirdImg1(2)"), {700, 380, 20, 16}, 0),
+    Site(StageObject("BirdImg1(3)"), {960, 760, 20, 16}, 0),
+    Site(StageObject("BirdImg1(4)"), {560, 1040, 20, 16}, 0),
 });
 
 // The armies met on the way: clicking the marker offers the battle while the enemy is on the map.

@@ -14,7 +14,6 @@ Stage3Scenario::Stage3Scenario(const StageData& data, RivalLordsTurn& rivalLords
 WaypointEventTable Stage3Scenario::MarkerEvents() const {
     WaypointEventTable table = Stage2Scenario::MarkerEvents();
     table.events = Stage3WaypointEvents();
-    table.thenAfterPendingSplit = true;
     return table;
 }
 

@@ -50,6 +50,8 @@ const ObjectiveRules kObjectives{
      [](const GameState& s, const TutorialHooks&) { return FoodInStore(s); },
      [](const GameState& s, const TutorialHooks&) { return ArmsInStore(s); },
      [](const GameState& s, const TutorialHooks&) { return FourthScience(s); }},
+    {"Place a spy with both rival lords", "Store 8500 crops and 3000 cattle",
+     "Stock 500 bows, 300 clubs, 200 swords and 200 chain mail", "Reach science level 4"},
     4,
     StageIntroTexts{17, 23}};
 
@@ -67,12 +69,14 @@ constexpr std::array<MonumentFlag, 1> kMonumentFlags = {{{1, monument::Dolmen, M
 constexpr std::array<SkullPlace, 1> kSkulls = {{{1, Map(MapControl::VillageImg, 1)}}};
 
 // The top menu's recruiting teaches only monks, archers, macemen and swordsmen; the smith makes neither
-// halberds, two-handed swords, maces nor pikes.
-constexpr auto kWithheld = Joined(kTopMenuTeachesFourUnits, std::array<WithheldControl, 4>{{
+// halberds, two-handed swords, maces nor pikes; the covert units' button stays disabled, so only its key
+// opens their dialog.
+constexpr auto kWithheld = Joined(kTopMenuTeachesFourUnits, std::array<WithheldControl, 5>{{
                                                                 {"BlacksmithFrm", "HelebardBtn"},
                                                                 {"BlacksmithFrm", "TwoHandBtn"},
                                                                 {"BlacksmithFrm", "MaceBtn"},
                                                                 {"BlacksmithFrm", "PikeBtn"},
+                                                                {"MenuTop", "SpecialBtn"},
                                                             }});
 
 // The pointer over the player's castle writes the levels table's 141, over the castle image table 4's 83;
@@ -139,6 +143,8 @@ const StageData& Stage4Data() {
             .VillageWaypoints = {28, 37, 53},
             .RecruitWaypoints = {62, 0},
             .Surface = {0, 0, 1530, 1460},
+            // The start's flash is on the castle site, not on the stronghold.
+            .CastleImage = StageObject("WarBuilding1_2"),
         };
         d.Waypoints = Stage4Waypoints();
         d.Layout = Stage4Layout();

@@ -81,7 +81,7 @@ constexpr MapPlacement Named(std::string_view name, MapRect rect, uint8_t waypoi
 // The sites that the stage's map does not show lie in a holder left of the map picture, out of sight.
 constexpr int16_t kHolder = -400;
 
-constexpr std::array<MapPlacement, 40> kLayout = {{
+constexpr std::array<MapPlacement, 41> kLayout = {{
     // The map picture: the 48 markers need 1147 x 1130 pixels; the castle view (-250, -450) must leave no gap
     // on the largest screen, 1280 x 1024 less the bottom bar's 15.
     Site(MapControl::MapSurface, {0, 0, 1530, 1460}, 0),
@@ -89,20 +89,22 @@ constexpr std::array<MapPlacement, 40> kLayout = {{
     Site(MapControl::WalkToEmpty, 1, {5, 5, 32, 32}, 0),
     Site(MapControl::WalkToEmpty, 2, {45, 5, 32, 32}, 0),
     Site(MapControl::WalkToEmpty, 3, {85, 5, 32, 32}, 0),
-    // The player's stronghold above the gate, its farm to the west
+    // The player's stronghold above the gate, its farm to the west; the castle site over the castle's
+    // marker, where stage 1's design puts it on the same map (its twips at 12 to the pixel), below the farm
     Site(MapControl::WarBuilding, {900, 960, 64, 48}, 1),
+    Named("WarBuilding1_2", {818, 1001, 35, 38}, 1),
     Site(MapControl::GarisonImg, {915, 900, 30, 36}, 1), // moves over the castle while a camp is in it
     Site(MapControl::SiegeImg, {990, 900, 48, 48}, 1),
-    Site(MapControl::FieldImg, 1, {590, 950, 50, 40}, 0),
-    Site(MapControl::FieldImg, 2, {645, 950, 50, 40}, 0),
-    Site(MapControl::FieldImg, 3, {700, 950, 50, 40}, 0),
-    Site(MapControl::FieldImg, 4, {755, 950, 50, 40}, 0),
-    Site(MapControl::FieldImg, 5, {810, 950, 50, 40}, 0),
-    Site(MapControl::FieldImg, 6, {590, 995, 50, 40}, 0),
-    Site(MapControl::FieldImg, 7, {645, 995, 50, 40}, 0),
-    Site(MapControl::FieldImg, 8, {700, 995, 50, 40}, 0),
-    Site(MapControl::FieldImg, 9, {755, 995, 50, 40}, 0),
-    Site(MapControl::FieldImg, 10, {810, 995, 50, 40}, 0),
+    Site(MapControl::FieldImg, 1, {590, 905, 50, 40}, 0),
+    Site(MapControl::FieldImg, 2, {645, 905, 50, 40}, 0),
+    Site(MapControl::FieldImg, 3, {700, 905, 50, 40}, 0),
+    Site(MapControl::FieldImg, 4, {755, 905, 50, 40}, 0),
+    Site(MapControl::FieldImg, 5, {810, 905, 50, 40}, 0),
+    Site(MapControl::FieldImg, 6, {590, 950, 50, 40}, 0),
+    Site(MapControl::FieldImg, 7, {645, 950, 50, 40}, 0),
+    Site(MapControl::FieldImg, 8, {700, 950, 50, 40}, 0),
+    Site(MapControl::FieldImg, 9, {755, 950, 50, 40}, 0),
+    Site(MapControl::FieldImg, 10, {810, 950, 50, 40}, 0),
     // The east branch's end: outlaw band 1
     Site(MapControl::OutLawArmyImg, 1, {1100, 880, 60, 50}, 6),
     // The main road: outlaw band 2, windmill 1

@@ -43,6 +43,7 @@ const ObjectiveRules kObjectives{
     {60, 61, 62, 63, 64, 65},
     {[](const GameState& s, const TutorialHooks&) { return ArmyRaised(s); },
      [](const GameState& s, const TutorialHooks&) { return s.Diplomacy >= kDiplomacyGoal; }},
+    {"Field 200 archers, 300 swordsmen, 420 halberdiers and 250 cavalry", "Raise diplomacy to 75"},
     2,
     StageIntroTexts{17, 24}};
 

@@ -85,6 +85,7 @@ bool Rival1Dead(const GameState& s) {
 const ObjectiveRules kObjectives{{72, 73, 74, 75, 76, 77},
                                  {[](const GameState& s, const TutorialHooks&) { return AlliesJoined(s); },
                                   [](const GameState& s, const TutorialHooks&) { return Rival1Dead(s); }},
+                                 {"Join up with both allied armies", "Defeat rival lord 1"},
                                  2,
                                  StageIntroTexts{17, 26}};
 

@@ -124,7 +124,7 @@ constexpr std::array<MapPlacement, 37> kLayout = {
     // The south: windmill 2, village 2 with its rebels, rival lord 1's castle with the player's siege sign
     Site(MapControl::WindmillImg, 2, {1040, 1125, 50, 70}, 55),
     Site(MapControl::VillageImg, 2, {1107, 1279, 146, 89}, 56),
-    Site(MapControl::RebelionArmyImg, 2, {1255, 1210, 48, 48}, 56),
+    Site(MapControl::RebelionArmyImg, 2, {1195, 1230, 48, 48}, 56), // where they rise, on the marker
     Site(MapControl::WarBuilding2, {1545, 1190, 35, 38}, 63),
     Site(MapControl::EnemyGarisonImg, {1545, 1144, 36, 46}, 63), // over the castle while army 1 is in it
     Site(MapControl::SiegeImg2, {1665, 1255, 40, 40}, 63),

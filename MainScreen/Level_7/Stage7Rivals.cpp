@@ -51,6 +51,8 @@ RivalRules MakeStage7Rules() {
     r1.upgrades = kRival1Upgrades;
     r1.captures = kRival1Captures;
     r1.rebelsGuardWaypoint = 56;
+    r1.rebelsOnGuardMarker = true;
+    r1.plunderReseeds = true;
 
     RivalWarRules& w1 = rules.war1;
     w1.armies = kRival1Armies;

@@ -6,7 +6,6 @@
 #include "core/GameState.h"
 #include "core/Monument.h"
 #include "core/TutorialHooks.h"
-#include "rivals/RivalRules.h"
 
 #include <array>
 
@@ -51,13 +50,16 @@ constexpr std::array<MonumentFlag, 2> kMonumentFlags = {{
 constexpr std::array<SkullPlace, 1> kSkulls = {{{1, Map(MapControl::VillageImg, 1)}}};
 
 // The blacksmith makes everything but pikes; the top menu's recruiting teaches no champions, templars,
-// longbowmen or warlords.
-constexpr std::array<WithheldControl, 5> kWithheld = {{
+// longbowmen or warlords; the building catalogue stops at the fort (a stronghold or a castle would take the
+// fort the goal asks for).
+constexpr std::array<WithheldControl, 7> kWithheld = {{
     {"BlacksmithFrm", "PikeBtn"},
     {"ArmyFrm", "ChampionBtn"},
     {"ArmyFrm", "TemplarBtn"},
     {"ArmyFrm", "LongBowBtn"},
     {"ArmyFrm", "WarlordBtn"},
+    {"BuildFrm", "BunkerBtn"},
+    {"BuildFrm", "CastleBtn"},
 }};
 
 constexpr std::array<AnimationName, 7> kAnimations = {{
@@ -77,8 +79,7 @@ constexpr std::array<ScoutIcon, 3> kScoutIcons = {{
     {ScoutIconShown::Hidden, {}, 0},
 }};
 
-// The goal's two army totals, two-handed swordsmen and horsemen of the three camps, which the objectives
-// screen reads in the recruiting scratch.
+// The goal's two army totals: two-handed swordsmen and cavalry of the three camps.
 constexpr std::array<UnitType, 2> kGoalTotals = {UnitType::TwoHand, UnitType::Cavalry};
 
 const ArmyUnits& Totals(const GameState& s) {
@@ -96,14 +97,10 @@ const ObjectiveRules kObjectives{
      },
      [](const GameState& s, const TutorialHooks&) { return s.ScienceLevel >= 6; },
      [](const GameState& s, const TutorialHooks&) { return s.Morale >= 55.0F; }},
+    {"Build the fort", "Store 5500 crops and 3000 cattle", "Field 300 two-handed swordsmen and 600 cavalry",
+     "Reach science level 6", "Keep morale at 55 or more"},
     5,
     StageIntroTexts{18, 27}};
-
-// Neither rival lord plays: the rival lords' turn only draws the counties' stocks.
-const RivalRules& NoRivalPlays() {
-    static const RivalRules rules{};
-    return rules;
-}
 
 } // namespace
 
@@ -162,7 +159,6 @@ const StageData& Stage8Data() {
         d.Scout = ScoutRules{130, {{{1, kMonumentFlags[0]}, {2, kMonumentFlags[1]}, {}}}, false};
         d.Battles = StandardBattleRules(OutlawBattles{});
         d.Animations = kAnimations;
-        d.Rivals = &NoRivalPlays();
         d.Withheld = kWithheld;
         d.Objectives = &kObjectives;
         d.CountyName = 145;

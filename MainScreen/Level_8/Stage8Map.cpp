@@ -90,11 +90,7 @@ constexpr int16_t kTwipsPerPixel = 12;
 
 // The markers whose click handlers the stage writes out (all agree with the markers' places); the others take
 // the direction the places give.
-struct OwnRule {
-    uint8_t waypoint = 0;
-    WalkDirectionRule walk;
-};
-constexpr std::array<OwnRule, 19> kOwnRules = {{
+constexpr std::array<OwnWalkRule, 19> kOwnRules = {{
     {4, Junction(3, 2, 16, 4, 1)},
     // 13 lies 145 px right of 7 and 225 px up: no code leads there along a diagonal, so the camp walks
     // straight up or down and is put on the marker when it arrives.
@@ -124,42 +120,6 @@ constexpr std::array<WalkEdge, 2> kPlacedOnMarker = {{{7, 13}, {13, 7}}};
 MapPoint PixelsOf(const MarkerRow& row) {
     return MapPoint{static_cast<int16_t>(row.leftTwips / kTwipsPerPixel),
                     static_cast<int16_t>(row.topTwips / kTwipsPerPixel)};
-}
-
-const MarkerRow* FindMarker(uint8_t waypoint) {
-    for (const MarkerRow& row : kMarkers) {
-        if (row.waypoint == waypoint) return &row;
-    }
-    return nullptr;
-}
-
-// The handler that tests each neighbour in turn for the direction from it, the last one as "otherwise"; a
-// dead end's handler leaves the direction as it was for any other marker.
-WalkDirectionRule DerivedRule(const MarkerRow& row) {
-    WalkDirectionRule walk;
-    std::size_t tested = 0;
-    std::size_t neighbours = 0;
-    for (const WaypointLink& link : row.links) neighbours += link.to != 0 ? 1 : 0;
-    for (const WaypointLink& link : row.links) {
-        const MarkerRow* from = FindMarker(link.to);
-        if (from == nullptr) continue;
-        const uint8_t code = DirectionBetween(PixelsOf(*from), PixelsOf(row));
-        if (neighbours > 1 && tested + 1 == neighbours) {
-            walk.otherwise = code;
-        } else if (tested < walk.tested.size()) {
-            walk.tested[tested] = link.to;
-            walk.code[tested] = code;
-        }
-        ++tested;
-    }
-    return walk;
-}
-
-WalkDirectionRule RuleOf(const MarkerRow& row) {
-    for (const OwnRule& own : kOwnRules) {
-        if (own.waypoint == row.waypoint) return own.walk;
-    }
-    return DerivedRule(row);
 }
 
 // The map picture is about 1330 x 990 pixels. The castle and its farm stand north-west of the gate, village 1
@@ -212,8 +172,8 @@ std::vector<WaypointRow> Stage8WaypointRows() {
     std::vector<WaypointRow> rows;
     rows.reserve(kMarkers.size());
     for (const MarkerRow& row : kMarkers)
-        rows.push_back(WaypointRow{row.waypoint, PixelsOf(row), row.links, RuleOf(row)});
-    return rows;
+        rows.push_back(WaypointRow{row.waypoint, PixelsOf(row), row.links, {}});
+    return WithWalkRules(rows, kOwnRules);
 }
 
 std::span<const WaypointRow> Stage8Waypoints() {

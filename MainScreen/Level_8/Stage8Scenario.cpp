@@ -1,8 +1,6 @@
 #include "Level_8/Stage8Scenario.h"
 
 #include "core/GameState.h"
-#include "core/TutorialHooks.h"
-#include "dialogs/Objectives.h"
 
 namespace thornmere {
 
@@ -29,7 +27,7 @@ WaypointEventTable Stage8Scenario::MarkerEvents() const {
 // The stage is won when every tested line of its objectives holds: the objectives screen and the end of turn
 // judge by the same tests.
 bool Stage8Scenario::StageGoalMet(const GameState& state) const {
-    return AllObjectivesHold(Data().Objectives, state, StageTutorialHooks{});
+    return AllObjectivesMet(state);
 }
 
 // The debug "Victory" button: the goal's values, the army totals in the scratch; no army changes.

@@ -206,6 +206,53 @@ void Tavern(QPainter& p, QSizeF s) {
     p.drawRect(QRectF(44, 22, 7, 8));
 }
 
+// A wood-cutter's hut beside a stump with its axe and a pile of logs.
+void WoodCutter(QPainter& p, QSizeF s) {
+    Fit(p, s);
+    Shadow(p, QRectF(4, 40, 52, 8));
+    p.setPen(Edge());
+    p.setBrush(art::WoodLight);
+    p.drawRect(QRectF(6, 24, 24, 20));
+    p.setBrush(art::Roof);
+    Gable(p, 3, 33, 24, 10);
+    p.setBrush(art::WoodDark);
+    p.drawRect(QRectF(15, 33, 7, 11));
+    p.setBrush(art::Earth);
+    for (const QPointF log : {QPointF(40, 42), QPointF(48, 42), QPointF(44, 36)}) p.drawEllipse(log, 4, 4);
+    p.setBrush(art::Earth.lighter(130));
+    p.drawRect(QRectF(34, 26, 8, 6));
+    p.setPen(QPen(art::WoodDark, 2));
+    p.drawLine(QPointF(38, 26), QPointF(46, 14));
+    p.setPen(Edge());
+    p.setBrush(art::Steel);
+    p.drawRect(QRectF(44, 11, 6, 5));
+}
+
+// Ruins: broken walls and a fallen arch of grey stone.
+void Ruins(QPainter& p, QSizeF s) {
+    Fit(p, s);
+    Shadow(p, QRectF(4, 40, 52, 8));
+    p.setPen(Edge());
+    p.setBrush(art::Stone);
+    QPainterPath wall;
+    wall.moveTo(6, 44);
+    wall.lineTo(6, 16);
+    wall.lineTo(11, 12);
+    wall.lineTo(14, 18);
+    wall.lineTo(14, 30);
+    wall.quadTo(22, 20, 30, 30);
+    wall.lineTo(30, 22);
+    wall.lineTo(35, 26);
+    wall.lineTo(35, 44);
+    wall.closeSubpath();
+    p.drawPath(wall);
+    p.setBrush(art::Stone.darker(115));
+    p.drawRect(QRectF(40, 30, 14, 14));
+    p.setBrush(art::Stone.lighter(125));
+    p.drawRect(QRectF(38, 40, 8, 5));
+    p.drawRect(QRectF(47, 24, 5, 6));
+}
+
 // A field of an old battle: crossed swords over trampled earth.
 void Battlefield(QPainter& p, QSizeF s) {
     Fit(p, s);
@@ -383,6 +430,8 @@ constexpr SiteRow kRows[] = {
     {{"SiegeImg", "map: siege signs"}, &Siege},
     {{"WarwarningImg", "map: war warning"}, &WarWarning},
     {{"ChestImg", "map: treasure chests"}, &TreasureChest},
+    {{"WoodCutterImg", "map: the wood-cutter"}, &WoodCutter},
+    {{"RuinsImg", "map: the ruins"}, &Ruins},
     {{"aachen", "map: the town over the castle on the early maps (a hot area, shows nothing)"}, &Nothing},
 };
 

@@ -1,8 +1,8 @@
 #pragma once
 // Which marker an army camp stands on or walks to: one of the stage's waypoint markers (`WalkTo1` ...) or the
 // camp's own empty marker (`WalkToEmpty1` .. `WalkToEmpty3`), the hidden parking place of a camp without a
-// waypoint. The map's code compares camps by these references, so two camps on their empty markers never
-// stand on one place.
+// waypoint. The map's code compares camps by these references, so in play two camps on their empty markers
+// never stand on one place; after a load most maps park every absent camp on camp 1's empty marker.
 
 #include <cstdint>
 

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 namespace thornmere {
 
@@ -33,8 +34,11 @@ struct StageIntroTexts {
 struct ObjectiveRules {
     std::array<int16_t, kObjectiveLineCount> LineEntries{}; // levels-table (kind 5) entries of lines 1..6
     std::array<ObjectiveTest, kTestedLineCount> Tests{};    // a null test is a line of text only
-    int Tested = 0;                                         // lines 1..Tested must all be marked to win
-    std::optional<StageIntroTexts> Intro;                   // nothing: the stage has no intro text
+    // Each tested line's goal in plain words, written from its test. The levels entry says it in the game's
+    // own words; the demo folder writes these in its place.
+    std::array<std::string_view, kTestedLineCount> Goals{};
+    int Tested = 0;                       // lines 1..Tested must all be marked to win
+    std::optional<StageIntroTexts> Intro; // nothing: the stage has no intro text
 };
 
 // How many lines the rules test (lines 1..N); 0 without rules.

@@ -146,8 +146,8 @@ void ArmyWalk::WalkTo_Click(uint8_t waypoint) {
         start = WalkCode(waypoint, true);
         break;
     }
-    // The arrival's events belong to a walk: a click that starts none claims nothing, unless the stage's
-    // sites answer a click whose split is still pending.
+    // The arrival's events belong to a walk, or to a click whose split is still pending: a cancelled split
+    // or a click that starts no walk claims nothing.
     if (start == WalkStart::Walking || (start == WalkStart::SplitPending && table.thenAfterPendingSplit))
         RunThenEvents(context, waypoint);
 }

@@ -67,7 +67,8 @@ void Camp1Frm::BlendMenuTitle(int) {}
 void Camp1Frm::MenuTitleShown() {}
 
 void Camp1Frm::FlashTarget() {
-    ImageControl* target = views_->Object(views_->FlashTargetName(), false);
+    // An image out of play does not flash.
+    ImageControl* target = views_->ObjectOnMap(views_->FlashTargetName());
     auto* shape = controls_.Get<ShapeControl>("Shape1");
     if (target && shape) ZoomRectangle(*shape, *target, state_.DisplaySettings.SlowProcessor != 0);
 }

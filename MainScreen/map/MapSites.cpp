@@ -47,15 +47,15 @@ void HideSmallButtons(const GameState& state, MapSitesView& view) {
 
 } // namespace
 
-bool OreMineOpen(const GameState& state) {
-    return !(state.RestrictionsOn.isSet() && state.Rival2.RivalAlive.isTrue());
+bool OreMineOpen(const GameState& state, bool shutWhileRival2Lives) {
+    return !(shutWhileRival2Lives && state.RestrictionsOn.isSet() && state.Rival2.RivalAlive.isTrue());
 }
 
 bool QuarryOpen(const GameState& state, bool shutWhileRival1Lives) {
     return !(shutWhileRival1Lives && state.RestrictionsOn.isSet() && state.Rival1.RivalAlive.isTrue());
 }
 
-void WorkSite_Click(const GameState& state, MapSitesView& view, WorkSite site) {
+void WorkSite_Click(const GameState& state, MapSitesView& view, WorkSite site, bool oreShutWhileRival2Lives) {
     switch (site) {
     case WorkSite::Wood:
         view.PlayChannelSound(kEnvChanel04, "woodcutter01.wav");
@@ -64,7 +64,7 @@ void WorkSite_Click(const GameState& state, MapSitesView& view, WorkSite site) {
         view.PlayChannelSound(kEnvChanel04, "stonecutter01.wav");
         return view.ShowDialog(DialogType::Stonefrm);
     case WorkSite::Ore:
-        if (!OreMineOpen(state)) return;
+        if (!OreMineOpen(state, oreShutWhileRival2Lives)) return;
         view.PlayChannelSound(kEnvChanel04, "orecutter01.wav");
         return view.ShowDialog(DialogType::OreFrm);
     }

@@ -14,14 +14,16 @@ namespace thornmere {
 struct GameState;
 class TutorialHooks;
 
-// The ore mine stays closed while rival lord 2 is in the game, unless restrictions are off.
-[[nodiscard]] bool OreMineOpen(const GameState& state);
+// The ore mine, on a map that shuts it while rival lord 2 is in the game: open in the debug mode or once he
+// is gone.
+[[nodiscard]] bool OreMineOpen(const GameState& state, bool shutWhileRival2Lives);
 // The stone quarry, on a map that shuts it while rival lord 1 lives: open in the debug mode or once he is
 // gone.
 [[nodiscard]] bool QuarryOpen(const GameState& state, bool shutWhileRival1Lives);
 
-// `WoodCutterImg1_Click`, `StoneCutterImg1_Click`, `OreCutterImg1_Click`: the site's sound and its dialog.
-void WorkSite_Click(const GameState& state, MapSitesView& view, WorkSite site);
+// `WoodCutterImg1_Click`, `StoneCutterImg1_Click`, `OreCutterImg1_Click`: the site's sound and its dialog
+// (the ore mine's only while `OreMineOpen`, by the stage's rule).
+void WorkSite_Click(const GameState& state, MapSitesView& view, WorkSite site, bool oreShutWhileRival2Lives);
 
 // Right button down on village 1..3: its menu (`Village1Pic` attack when an army camp stands on the
 // village's waypoint, `Village2Pic` plunder). Villages 2 and 3 offer nothing without an army.

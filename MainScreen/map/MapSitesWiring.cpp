@@ -123,17 +123,17 @@ ImageControl& MapSiteHandlers::SmallButtonImage(SmallButton button) {
 // ---- Public operations
 
 void MapSiteHandlers::WoodCutterImg1_Click() {
-    WorkSite_Click(state_, *this, WorkSite::Wood);
+    WorkSite_Click(state_, *this, WorkSite::Wood, scenario_.Data().OreMineShutWhileRival2Lives);
 }
 
 void MapSiteHandlers::StoneCutterImg1_Click() {
     // A shut quarry does nothing at all, not even its sound.
     if (!QuarryOpen(state_, scenario_.Data().QuarryShutWhileRival1Lives)) return;
-    WorkSite_Click(state_, *this, WorkSite::Stone);
+    WorkSite_Click(state_, *this, WorkSite::Stone, scenario_.Data().OreMineShutWhileRival2Lives);
 }
 
 void MapSiteHandlers::OreCutterImg1_Click() {
-    WorkSite_Click(state_, *this, WorkSite::Ore);
+    WorkSite_Click(state_, *this, WorkSite::Ore, scenario_.Data().OreMineShutWhileRival2Lives);
 }
 
 void MapSiteHandlers::Village2Pic_Click() {
@@ -216,13 +216,18 @@ void MapSiteHandlers::CastleSite_MouseMove(const CastleSite& castle, QPoint at) 
     if (castle.crown) Pointer("CrownImg", name, at, 5, -30);
 }
 
-// The pointers follow the mouse in map pixels (the event reports pixels of the site image).
+// The pointers follow the mouse at a twelfth of its way: the event reports pixels of the site image, and the
+// castle rows divide them by 12, so a flag stays near its castle's top left corner, a pixel further for every
+// twelve the mouse moves (whole pixels, the fraction dropped). A pointer under the mouse leaves the mouse to
+// the castle, whose hint and click stay.
 void MapSiteHandlers::Pointer(const char* element, const std::string& site, QPoint at, int dx, int dy) {
+    constexpr int kPointerDivisor = 12;
     MapViews& views = map_.Views();
     const ImageControl* image = views.Object(site, false);
     ImageControl* pointer = views.Object(element);
     if (image == nullptr || pointer == nullptr) return;
-    pointer->move(image->x() + at.x() + dx, image->y() + at.y() + dy);
+    pointer->setAttribute(Qt::WA_TransparentForMouseEvents);
+    pointer->move(image->x() + at.x() / kPointerDivisor + dx, image->y() + at.y() / kPointerDivisor + dy);
     pointer->show();
     pointer->raise();
 }

@@ -15,7 +15,9 @@
 #include "map/MapSitesWiring.h"
 #include "scenario/Scenario.h"
 
+#include <algorithm>
 #include <array>
+#include <set>
 
 namespace thornmere {
 
@@ -31,6 +33,22 @@ template <class E, size_t N> std::string_view NameOf(const std::array<std::strin
 // Markers and control-array elements start hidden; the map's other objects are visible as designed.
 bool StartsHidden(const std::string& name) {
     return name.starts_with("WalkTo") || name.find('(') != std::string::npos;
+}
+
+// The images of the shared map that every stage's map carries, hidden until the logic places and shows them:
+// the plots' and the villages' small buttons, the garrison marks, the rival lords' camps and rival lord 1's
+// crown.
+constexpr std::array<std::string_view, 16> kSharedImages = {
+    "Field1Pic",     "Field2Pic",     "Field3Pic",       "Field4Pic",        "CropsShadow",   "Village1Pic",
+    "Village2Pic",   "GarisonImg",    "EnemyGarisonImg", "EnemyGarisonImg2", "EnemyCamp1Img", "EnemyCamp2Img",
+    "EnemyCamp3Img", "EnemyCamp4Img", "EnemyCamp5Img",   "CrownImg"};
+
+// Whether the map makes the image on its surface whatever the stage's layout says: a marker, an army camp,
+// one of the shared images or an element of a control array (flags, skulls, selector rings, birds), which
+// the logic makes on purpose and places itself.
+bool InPlayWherever(const std::string& name) {
+    return StartsHidden(name) || name.starts_with("ArmyCamp") ||
+           std::find(kSharedImages.begin(), kSharedImages.end(), name) != kSharedImages.end();
 }
 
 QSize DefaultObjectSize(const std::string& name) {
@@ -62,12 +80,16 @@ QImage MapViews::NamedPicture(std::string_view name, QSize size) const {
     return PlaceholderPicture(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())), size);
 }
 
-ImageControl* MapViews::Object(const std::string& name, bool make) {
-    if (auto* existing = qobject_cast<ImageControl*>(map_.controls_.Find(name))) return existing;
-    const auto it = objects_.find(name);
-    if (it != objects_.end() && it->second) return it->second.data();
-    if (!make) return nullptr;
-    auto* image = new ImageControl(&map_.Box("MapSurface"));
+QWidget& MapViews::Surface() const {
+    return map_.Box("MapSurface");
+}
+
+QWidget& MapViews::Holder() const {
+    return map_.Box("Picture1");
+}
+
+ImageControl& MapViews::Make(const std::string& name, QWidget& parent) {
+    auto* image = new ImageControl(&parent);
     image->setObjectName(QString::fromStdString(name));
     image->SetStretch(true);
     const QSize size = DefaultObjectSize(name);
@@ -75,26 +97,55 @@ ImageControl* MapViews::Object(const std::string& name, bool make) {
     image->resize(size);
     image->setVisible(!StartsHidden(name));
     objects_[name] = image;
-    return image;
+    return *image;
+}
+
+ImageControl* MapViews::Object(const std::string& name, bool make) {
+    if (auto* existing = qobject_cast<ImageControl*>(map_.controls_.Find(name))) return existing;
+    const auto it = objects_.find(name);
+    if (it != objects_.end() && it->second) return it->second.data();
+    if (!make) return nullptr;
+    // Once the stage's design is placed, an image it does not place is out of play: the holder keeps it.
+    const bool held = designPlaced_ && !InPlayWherever(name);
+    return &Make(name, held ? Holder() : Surface());
+}
+
+ImageControl* MapViews::ObjectOnMap(const std::string& name) {
+    ImageControl* image = Object(name, false);
+    return image != nullptr && image->parentWidget() == &Surface() ? image : nullptr;
 }
 
 void MapViews::PlaceDesign(const StageData& data) {
-    const auto place = [this](MapObject object, MapRect rect, bool visible) {
+    std::set<std::string, std::less<>> placed;
+    const auto place = [&](MapObject object, MapRect rect, DesignStart start) {
         const std::string name = MapObjectName(object);
         ImageControl* image = Object(name);
+        QWidget& parent = start == DesignStart::Held ? Holder() : Surface();
+        if (image->parentWidget() != &parent) image->setParent(&parent);
         image->SetPicture(DesignPicture(name, QSize(rect.width, rect.height)));
         image->setGeometry(rect.left, rect.top, rect.width, rect.height);
-        image->setVisible(visible);
+        // A control-array element that the layout places is of the design (the birds), shown as designed.
+        image->setVisible(start == DesignStart::AsDesigned && !name.starts_with("WalkTo"));
+        placed.insert(name);
     };
     for (const MapPlacement& site : data.Layout) {
         if (site.object.control == MapControl::MapSurface) continue;
-        place(site.object, site.rect, !StartsHidden(MapObjectName(site.object)));
+        place(site.object, site.rect, site.start);
     }
     for (const WaypointRow& row : data.Waypoints)
         place(Map(MapControl::WalkTo, row.waypoint),
-              MapRect{row.marker.x, row.marker.y, kMarkerWidth, kMarkerHeight}, false);
+              MapRect{row.marker.x, row.marker.y, kMarkerWidth, kMarkerHeight}, DesignStart::Hidden);
     for (uint8_t camp = 1; camp <= 3; ++camp)
-        place(Map(MapControl::ArmyCampImg, camp), MapRect{0, 0, 40, 40}, false);
+        place(Map(MapControl::ArmyCampImg, camp), MapRect{0, 0, 40, 40}, DesignStart::Hidden);
+    // The shared images stand hidden on every map from the start: nothing is made on the fly later.
+    for (const std::string_view shared : kSharedImages) {
+        if (!placed.contains(shared)) Object(std::string(shared))->hide();
+    }
+    // What was named before the design and the design does not place goes out of play.
+    for (auto& [name, image] : objects_) {
+        if (image && !placed.contains(name) && !InPlayWherever(name)) image->setParent(&Holder());
+    }
+    designPlaced_ = true;
 }
 
 // ---- MapPort
@@ -153,9 +204,12 @@ void MapViews::ShowPicture(MapObject object, std::string_view picture) {
     image->SetPicture(NamedPicture(picture, image->size()));
 }
 
+// An image out of play is never visible, whatever the logic set.
 bool MapViews::IsObjectVisible(MapObject object) {
-    const QWidget* control = Control(MapObjectName(object));
-    return control && !control->isHidden();
+    const std::string name = MapObjectName(object);
+    if (const QWidget* control = map_.controls_.Find(name)) return !control->isHidden();
+    const ImageControl* image = ObjectOnMap(name);
+    return image != nullptr && !image->isHidden();
 }
 
 void MapViews::BringToFront(MapObject object) {
@@ -328,6 +382,7 @@ void MapViews::ShowWarCountdown(uint8_t turns) {
 void MapViews::ShowVillagePlundered(uint8_t village) {
     if (village < 1 || village > 3) return;
     SetObjectPicture(Map(MapControl::VillageImg, village), MapPicture::VillageRes2);
+    map_.Sites().ShowSmallFieldsBtns(Bool16::False());
 }
 
 void MapViews::ShowChurchDemand(ChurchDemand demand) {

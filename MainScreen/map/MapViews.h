@@ -2,7 +2,9 @@
 // The county map as the logic sees it: the map port, which the stage scenario's view and the end of turn's
 // host extend, and the restore's view, which extends it too, over the map window's controls. Map objects are
 // images on `MapSurface` named as the map's controls are ("WalkTo65", "ArmyCamp2Img", "FlagImg(2)"); an
-// object is made the first time the logic names it.
+// object is made the first time the logic names it. Once the stage's design is placed, an image that the
+// design does not place is made in the hidden holder `Picture1`: out of play, it never shows and takes no
+// mouse, whatever the logic does to it.
 
 #include "core/RestoreGame.h"
 #include "scenario/ScenarioView.h"
@@ -31,12 +33,15 @@ class MapViews final : public ScenarioView, public TurnHost, public RestoreView 
     std::function<void(HandOverFile, HandOverState)> HandOverErrorHook;
     std::function<void(const BattleLaunch&)> StartBattleHook;
 
-    // The stage's map images at their design places: the sites, the waypoint markers (hidden) and the army
-    // camps (hidden until the set-up places them).
+    // The stage's map images at their design places: the sites (the held ones in the holder), the waypoint
+    // markers (hidden), the army camps (hidden until the set-up places them) and the shared images (hidden).
     void PlaceDesign(const StageData& data);
 
-    // An image of the map by its name, made (hidden) when missing; nothing for the map surface itself.
+    // An image of the map by its name, made when missing (in the holder when the placed design has no place
+    // for it); nothing for the map surface itself.
     ImageControl* Object(const std::string& name, bool make = true);
+    // The image when it is on the map, not in the holder; never made.
+    ImageControl* ObjectOnMap(const std::string& name);
     [[nodiscard]] QWidget* Control(std::string_view name) const;
 
     // MapPort
@@ -107,7 +112,11 @@ class MapViews final : public ScenarioView, public TurnHost, public RestoreView 
 
   private:
     [[nodiscard]] QImage NamedPicture(std::string_view name, QSize size) const;
+    [[nodiscard]] QWidget& Surface() const;
+    [[nodiscard]] QWidget& Holder() const;
+    ImageControl& Make(const std::string& name, QWidget& parent);
     Camp1Frm& map_;
+    bool designPlaced_ = false;
     std::map<std::string, QPointer<ImageControl>, std::less<>> objects_;
     std::string flashTarget_;
 };

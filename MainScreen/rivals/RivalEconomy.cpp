@@ -319,8 +319,9 @@ template <std::size_t Armies> RivalTurnEnd PlayRivalRealm(RivalTurn& turn, Rival
 }
 
 // Rebels put down at the start of the step cost their price; while the rival's people stay unhappy they rise
-// again, unless a player army camp stands guard at the village. A rising burns the village (its state,
-// picture and sound); the player gains nothing from the rival's unrest.
+// again, unless a player army camp stands guard at the village. A rising burns the village as the map's
+// plunder does (its state, picture, sound, the plot buttons hidden, on some maps a reseed), and the rebels'
+// camp shows, on some maps at the guarded waypoint; the player gains nothing from the rival's unrest.
 template <std::size_t Armies> void PlayRivalRebels(RivalTurn& turn, RivalSide<Armies>& side) {
     GameState& state = turn.state;
     RivalState<Armies>& r = side.rival;
@@ -344,8 +345,13 @@ template <std::size_t Armies> void PlayRivalRebels(RivalTurn& turn, RivalSide<Ar
             if (!rebelsOn.isSet()) {
                 state.SelectedVillage = village;
                 state.VillageState[village - 1U] = 3;
+                if (side.rules.plunderReseeds) state.Random.Randomize();
                 turn.host.ShowVillagePlundered(village);
                 turn.host.PlayChannelSound(1, "event01.wav");
+                if (side.rules.rebelsOnGuardMarker) {
+                    const MapRect marker = turn.map.ObjectRect(Map(MapControl::WalkTo, guard));
+                    turn.map.MoveObject(rebelsImage, marker.left, static_cast<int16_t>(marker.top - 25));
+                }
                 turn.map.SetObjectVisible(rebelsImage, true);
             }
             rebelsOn = Bool16::True();

@@ -133,16 +133,17 @@ RivalTurnEnd RivalLords::CountSiegeDown(RivalTurn& turn, uint8_t rival) {
 
 namespace {
 
-class IdleRivalLords final : public RivalLordsTurn {
-  public:
-    void RunRivalLordsTurn(GameState& /*state*/, TurnHost& /*host*/) override {}
-};
+// The rules of a stage whose rival lords never play. Their turn still runs: the counties offer new stocks and
+// a war countdown goes on down.
+const RivalRules& NoRivalPlays() {
+    static const RivalRules rules{};
+    return rules;
+}
 
 } // namespace
 
 std::unique_ptr<RivalLordsTurn> MakeRivalLords(const RivalRules* rules) {
-    if (rules == nullptr) return std::make_unique<IdleRivalLords>();
-    return std::make_unique<RivalLords>(*rules);
+    return std::make_unique<RivalLords>(rules != nullptr ? *rules : NoRivalPlays());
 }
 
 } // namespace thornmere

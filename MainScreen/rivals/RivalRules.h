@@ -69,6 +69,10 @@ struct RivalEconomyRules {
     uint8_t rebelsVillage = 0;       // the village of the rival's realm where rebels rise (2 or 3)
     uint8_t rebelsGuardWaypoint = 0; // a player army camp there keeps the rebels down
     AssassinationDefeat assassinationDefeat = AssassinationDefeat::RealmFalls;
+    // The rising rebels' camp stands on the guard waypoint's marker (else wherever its image stands).
+    bool rebelsOnGuardMarker = false;
+    // The rising's plunder reseeds the generator from the clock before the rebels are counted.
+    bool plunderReseeds = false;
 };
 
 // An army the rival lord raises by the script on a turn.

@@ -48,10 +48,22 @@ constexpr MapPlacement Site(MapControl control, uint8_t index, MapRect rect, uin
 constexpr MapPlacement Site(MapControl control, MapRect rect, uint8_t waypoint) {
     return Site(Map(control), rect, waypoint);
 }
+// A site on the map that its design hides until the logic shows it.
+constexpr MapPlacement HiddenAtDesign(MapPlacement row) {
+    row.start = DesignStart::Hidden;
+    return row;
+}
+// A site the stage keeps in the hidden holder, out of play, where its place still answers.
+constexpr MapPlacement Held(MapPlacement row) {
+    row.start = DesignStart::Held;
+    return row;
+}
 
 // The same rows with the markers' places as the map's design stores them, in twips (twelve to the pixel);
 // the other builders as above.
 namespace twips {
+using map_rows::Held;
+using map_rows::HiddenAtDesign;
 using map_rows::Junction;
 using map_rows::kUnchanged;
 using map_rows::Site;
@@ -67,6 +79,10 @@ constexpr WaypointRow Row(uint8_t waypoint, int left, int top, std::array<Waypoi
 }
 constexpr WaypointRow OnTheWay(uint8_t waypoint, int left, int top, WalkDirectionRule walk) {
     return map_rows::OnTheWay(waypoint, Pixels(left), Pixels(top), walk);
+}
+// A site's place and size as the design gives them in twips.
+constexpr MapRect Place(int left, int top, int width, int height) {
+    return MapRect{Pixels(left), Pixels(top), Pixels(width), Pixels(height)};
 }
 } // namespace twips
 } // namespace thornmere::map_rows

@@ -4,7 +4,6 @@
 #include "scenario/Scenario.h"
 
 #include <cassert>
-#include <type_traits>
 
 namespace thornmere {
 
@@ -52,20 +51,6 @@ bool CampInCastle(const GameState& state, uint8_t castleWaypoint) {
         if (Camp(state, camp).Waypoint == castleWaypoint) return true;
     }
     return false;
-}
-
-void StoreGoalTotals(GameState& state, std::span<const UnitType> units) {
-    for (const UnitType unit : units) {
-        int32_t total = 0;
-        for (uint8_t camp = 1; camp <= 3; ++camp) {
-            ForEachUnit(Camp(state, camp).Units, [&](UnitType type, const auto& count) {
-                if (type == unit) total += count;
-            });
-        }
-        ForEachUnit(state.TempArmy.Units, [&](UnitType type, auto& count) {
-            if (type == unit) count = static_cast<std::remove_reference_t<decltype(count)>>(total);
-        });
-    }
 }
 
 // ---- The procedures of the scenario that are the same in every stage program

@@ -10,7 +10,6 @@
 #include "scenario/ScenarioView.h"
 
 #include <cstdint>
-#include <span>
 
 namespace thornmere {
 
@@ -33,10 +32,6 @@ void RaiseFlag(ScenarioView& view, MapControl flags, uint8_t element, MapObject 
 
 // The player takes the site's flag place: the rival lords' flags there are removed and the player's raised.
 void ClaimFlagPlace(ScenarioView& view, uint8_t element, MapObject site);
-
-// Each unit type's count summed over the three army camps, whether they exist or not, into the same count of
-// the recruiting scratch (`TempArmy`), wrapping at the count's width; the scratch's other counts stay.
-void StoreGoalTotals(GameState& state, std::span<const UnitType> units);
 
 // True when an army camp's saved waypoint is the castle's.
 bool CampInCastle(const GameState& state, uint8_t castleWaypoint);

@@ -1,6 +1,8 @@
 #include "scenario/SharedScenario.h"
 
 #include "core/GameState.h"
+#include "core/TutorialHooks.h"
+#include "dialogs/Objectives.h"
 #include "scenario/ScenarioShared.h"
 
 #include <algorithm>
@@ -23,6 +25,21 @@ constexpr uint8_t kScoutingClip = 1; // the second entry of PendingMovie
 constexpr uint8_t kNoScout = 200;
 
 } // namespace
+
+void StoreGoalTotals(GameState& state, std::span<const UnitType> units) {
+    for (const UnitType unit : units) {
+        int32_t sum = 0;
+        for (uint8_t camp = 1; camp <= 3; ++camp) {
+            ForEachUnit(Camp(state, camp).Units, [&](UnitType type, auto count) {
+                if (type == unit) sum += count;
+            });
+        }
+        ForEachUnit(state.TempArmy.Units, [&](UnitType type, auto& count) {
+            // The scratch's counts wrap as 16-bit sums do.
+            if (type == unit) count = static_cast<std::remove_reference_t<decltype(count)>>(sum);
+        });
+    }
+}
 
 SharedScenario::SharedScenario(const StageData& data, RivalLordsTurn& rivalLords)
     : data_(data), graph_(data.Waypoints), rivalLords_(rivalLords) {}
@@ -109,7 +126,7 @@ void SharedScenario::RestoreArmyCamps(GameState& state, ScenarioView& view) {
     for (uint8_t camp = 1; camp <= 3; ++camp) {
         const uint8_t waypoint = Camp(state, camp).Waypoint;
         if (waypoint == 0) {
-            Camp(state, camp).Marker = MapMarker::EmptyOf(camp);
+            Camp(state, camp).Marker = MapMarker::EmptyOf(data_.Map.OwnParkingAfterLoad ? camp : 1);
         } else if (IsOfferedMarker(waypoint)) {
             Camp(state, camp).Marker = MapMarker::Waypoint(waypoint);
         }
@@ -213,6 +230,10 @@ bool SharedScenario::StageGoalMet(const GameState& state) const {
     return true;
 }
 
+bool SharedScenario::AllObjectivesMet(const GameState& state) const {
+    return AllObjectivesHold(data_.Objectives, state, StageTutorialHooks{});
+}
+
 void SharedScenario::CheckStageVictory(GameState& state, ScenarioView& view) {
     StoreGoalTotals(state, data_.GoalTotals);
     if (StageGoalMet(state)) view.ShowObjectives();
@@ -259,9 +280,10 @@ void SharedScenario::LaunchConfirmedBattle(GameState& state, ScenarioView& view,
         view.StartBattle(BattleLaunch{std::string(battle->battlefield), 0, 2, 0, state.SelectedArmy,
                                       state.EnemyKind, battle->rosterMode, morale});
     } else if (kind == 2) {
+        // The first level whose flag is not 0, whatever value a loaded save holds there.
         const auto& levels = state.Rival1.RivalCastleLevel;
         for (std::size_t level = 0; level < levels.size(); ++level) {
-            if (!levels[level].isTrue()) continue;
+            if (!levels[level].isSet()) continue;
             view.StartBattle(BattleLaunch{std::string(rules.siegeBattlefields[level]), 1, 2, 0,
                                           state.SelectedArmy, state.EnemyKind, rules.siegeRosterMode,
                                           state.Rival1.RivalMorale});

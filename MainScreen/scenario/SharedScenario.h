@@ -12,9 +12,13 @@
 
 namespace thornmere {
 
-// The rival lords who play a stage's rules (the shared rival lords' turn); with no rules, rival lords who do
-// nothing. The rival lords' folder, above this one, makes them.
+// The rival lords who play a stage's rules (the shared rival lords' turn); with no rules, the same turn with
+// neither rival lord playing. The rival lords' folder, above this one, makes them.
 std::unique_ptr<RivalLordsTurn> MakeRivalLords(const RivalRules* rules);
+
+// The goal's army totals: the sum of each unit over the three army camps, whether they exist or not, into the
+// recruiting scratch, where the objectives screen reads them; the scratch's other counts stay.
+void StoreGoalTotals(GameState& state, std::span<const UnitType> units);
 
 class SharedScenario : public Scenario {
   public:
@@ -59,6 +63,9 @@ class SharedScenario : public Scenario {
 
     // The stage's goal; by default rival lord 1 is dead and the three outlaw bands are gone.
     [[nodiscard]] virtual bool StageGoalMet(const GameState& state) const;
+    // Every tested line of the stage's objectives holds: a goal that the objectives screen and the end of
+    // turn judge by the same tests.
+    [[nodiscard]] bool AllObjectivesMet(const GameState& state) const;
 
     void RestoreArmyCamps(GameState& state, ScenarioView& view) override;
     void RestoreSiteFlags(GameState& state, ScenarioView& view) override;

@@ -103,6 +103,7 @@ void SetFixedRealmValues(GameState& state, const StageStartValues& start) {
     state.OutpostState = start.OutpostState;
     state.ChestState = start.ChestState;
     state.MonumentOwner = start.MonumentOwner;
+    state.RuinsCleared = start.RuinsCleared;
     state.ArmyExists1 = Bool16::True();
     state.ArmyUnits1 = start.ArmyUnits1;
     state.ArmySize1 = start.ArmySize1;

@@ -109,6 +109,9 @@ struct StageStartValues {
     // player, by `monument::Place`)
     Bool16 AlliesWaiting2;
     std::array<uint8_t, 10> MonumentOwner{};
+
+    // The ruins' guardians beaten before the stage begins
+    Bool16 RuinsCleared;
 };
 
 // What the campaign's stages start with alike: morale, tax, leader and armoury by difficulty, the realm's
@@ -148,6 +151,10 @@ struct StageMapData {
 
     // The castle image that flashes once when the stage begins
     MapObject CastleImage = Map(MapControl::WarBuilding);
+
+    // After a load a camp without a waypoint parks on its own empty marker; otherwise, as on most maps, every
+    // such camp parks on camp 1's (`WalkToEmpty1`).
+    bool OwnParkingAfterLoad = false;
 };
 
 // The army-choice panel and the player's siege signs.
@@ -173,11 +180,19 @@ struct WithheldControl {
     std::string_view control; // "LongBowBtn"
 };
 
-// A map image with its design place, beside the waypoint whose event it belongs to (0: none).
+// How a layout row's image starts: as the shared design shows its kind (markers and control-array elements
+// hidden, every other image shown), hidden until the logic shows it, or in the map form's hidden holder
+// `Picture1`, out of play: never shown and never clicked, whatever the logic does to it (its place still
+// answers, as the castle image's gives `CastlePosition`).
+enum class DesignStart : uint8_t { AsDesigned, Hidden, Held };
+
+// A map image with its design place, beside the waypoint whose event it belongs to (0: none). An image that
+// no row of the stage's layout places is out of play as a held one is.
 struct MapPlacement {
     MapObject object;
     MapRect rect;
     uint8_t waypoint = 0;
+    DesignStart start = DesignStart::AsDesigned;
 };
 
 // An army the player meets on the way: clicking the waypoint's marker offers the battle while the enemy is
@@ -416,7 +431,7 @@ struct StageData {
     ScoutRules Scout;
     BattleRules Battles;
     std::span<const AnimationName> Animations; // in the order in which all are switched
-    const RivalRules* Rivals = nullptr;        // how the stage's rival lords play
+    const RivalRules* Rivals = nullptr;        // how the stage's rival lords play; none: neither does
     ArmyChoiceRules ArmyChoice;
     std::span<const WithheldControl> Withheld;
     const ObjectiveRules* Objectives = nullptr; // none: the objectives screen keeps its design text
@@ -443,9 +458,13 @@ struct StageData {
     // ---- The two-icon special-units button: its target icons 1..3 (`SpecialUnitsButton::TwoIcons`)
     std::span<const ScoutIcon> ScoutIcons;
 
-    // ---- The unit types whose totals over the three army camps the goal test writes into the recruiting
-    // scratch on every call, before it tests; the objectives screen reads them there. None: the scratch is
-    // left alone.
+    // ---- The ore mine stays shut while rival lord 2 lives, unless the debug mode has lifted the
+    // restrictions; false: it opens whatever the rival lords' state.
+    bool OreMineShutWhileRival2Lives = true;
+
+    // ---- The goal's army totals: the victory test writes the sum of each of these units over the three army
+    // camps (whether they exist or not, in 16 bits) into the recruiting scratch before it tests, where the
+    // objectives screen reads them.
     std::span<const UnitType> GoalTotals;
 };
 
@@ -486,6 +505,21 @@ inline constexpr std::array<AnimationName, 9> kEarlyStagesAnimations = {{
     {"windmill", AnimationTimer::WindMillTimer},
     {"garry", AnimationTimer::GarryTimer},
     {"gchapel", AnimationTimer::GChapelTimer},
+    {"chest", AnimationTimer::ChestTimer},
+    {"fish", AnimationTimer::FishTimer},
+    {"bird", AnimationTimer::BirdTimer},
+    {"selector", AnimationTimer::RingSelectorTimer},
+}};
+
+// The map animations in the order in which all are switched, as the shared map has them: every animated site.
+inline constexpr std::array<AnimationName, 11> kSharedAnimations = {{
+    {"cave", AnimationTimer::CaveTimer},
+    {"watterfall", AnimationTimer::WatterFallTimer},
+    {"windmill", AnimationTimer::WindMillTimer},
+    {"garry", AnimationTimer::GarryTimer},
+    {"chapel", AnimationTimer::ChapelTimer},
+    {"gchapel", AnimationTimer::GChapelTimer},
+    {"hut", AnimationTimer::HutTimer},
     {"chest", AnimationTimer::ChestTimer},
     {"fish", AnimationTimer::FishTimer},
     {"bird", AnimationTimer::BirdTimer},

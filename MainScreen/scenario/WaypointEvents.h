@@ -119,8 +119,9 @@ struct WaypointEventTable {
     std::span<const ArrivalHandler> handlers; // the stage's own arrivals
 
     // The "then" events also run when the split dialog left the split pending (neither confirmed nor
-    // cancelled), so that no camp walks: the site is claimed or flashed all the same.
-    bool thenAfterPendingSplit = false;
+    // cancelled), so that no camp walks: the site is claimed, flashed or opened all the same. Every stage's
+    // sites answer such a click; only a cancelled split, or no camp to walk, leaves them as they were.
+    bool thenAfterPendingSplit = true;
 };
 
 // The rows of a stage's event table: an event of its site, a claim with its flag element and scout target, a
@@ -182,7 +183,7 @@ struct WaypointEventContext {
 
 // The events before the walk.
 FirstEvents RunFirstEvents(const WaypointEventContext& context, uint8_t waypoint);
-// The events after the walk code (not after a cancelled split).
+// The events after the walk code (also after a pending split, not after a cancelled one).
 void RunThenEvents(const WaypointEventContext& context, uint8_t waypoint);
 // The gates of a camp's right press that showed its markers.
 void RunCampGates(TutorialHooks& tutorial, std::span<const CampGate> gates, uint8_t camp);

@@ -2,6 +2,7 @@
 
 #include "core/GameState.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace thornmere {
@@ -27,9 +28,10 @@ bool WaypointGraph::IsOpen(const WaypointLink& link, const GameState& state) {
     case LinkCondition::Always:
         return true;
     case LinkCondition::CastleOpen: {
+        // A level counts as built whatever non-zero value its flag holds (a loaded save may hold any).
         bool levelBuilt = false;
         for (std::size_t level = 5; level < 10; ++level)
-            levelBuilt = levelBuilt || state.BuiltFlags[level].isTrue();
+            levelBuilt = levelBuilt || state.BuiltFlags[level].isSet();
         return levelBuilt && state.GarrisonArmy == 0;
     }
     case LinkCondition::Rival1Alive:
@@ -81,6 +83,42 @@ uint8_t DirectionBetween(MapPoint from, MapPoint to) {
     // Rows: sy = -1, 0, 1; columns: sx = -1, 0, 1.
     constexpr uint8_t kCodes[3][3] = {{5, 4, 6}, {7, 0, 8}, {1, 3, 2}};
     return kCodes[sy + 1][sx + 1];
+}
+
+WalkDirectionRule DerivedWalkRule(std::span<const WaypointRow> rows, const WaypointRow& row) {
+    const auto find = [rows](uint8_t waypoint) -> const WaypointRow* {
+        for (const WaypointRow& other : rows)
+            if (other.waypoint == waypoint) return &other;
+        return nullptr;
+    };
+    WalkDirectionRule walk;
+    std::size_t neighbours = 0;
+    for (const WaypointLink& link : row.links) neighbours += link.to != 0 ? 1 : 0;
+    std::size_t tested = 0;
+    for (const WaypointLink& link : row.links) {
+        const WaypointRow* from = find(link.to);
+        if (link.to == 0 || from == nullptr) continue;
+        const uint8_t code = DirectionBetween(from->marker, row.marker);
+        if (neighbours > 1 && tested + 1 == neighbours) {
+            walk.otherwise = code;
+        } else if (tested < walk.tested.size()) {
+            walk.tested[tested] = link.to;
+            walk.code[tested] = code;
+        }
+        ++tested;
+    }
+    return walk;
+}
+
+std::vector<WaypointRow> WithWalkRules(std::span<const WaypointRow> rows, std::span<const OwnWalkRule> own) {
+    std::vector<WaypointRow> ruled(rows.begin(), rows.end());
+    for (WaypointRow& row : ruled) {
+        const auto it = std::find_if(own.begin(), own.end(), [&row](const OwnWalkRule& rule) {
+            return rule.waypoint == row.waypoint;
+        });
+        row.walk = it != own.end() ? it->walk : DerivedWalkRule(rows, row);
+    }
+    return ruled;
 }
 
 } // namespace thornmere

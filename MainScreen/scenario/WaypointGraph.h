@@ -24,7 +24,7 @@ enum class LinkCondition : uint8_t {
     Always,
     // into the castle: a fortification level stands (keep to castle) and no camp is garrisoned
     CastleOpen,
-    // to rival lord 1's castle: he is alive
+    // to rival lord 1's castle: he is alive (-1)
     Rival1Alive,
 };
 
@@ -79,5 +79,19 @@ class WaypointGraph {
 // The walking direction from one marker to another as the map's geometry gives it: with dx and dy from `from`
 // to `to`, a component of at most 5 pixels counts as 0 and the signs give the code; 0 when both count as 0.
 uint8_t DirectionBetween(MapPoint from, MapPoint to);
+
+// The click handler that the markers' places give a waypoint whose handler the stage does not write out: it
+// tests each neighbour in the row's order for the direction from it, the last one as "otherwise"; a dead
+// end's handler leaves the direction as it was for a camp on any other marker.
+WalkDirectionRule DerivedWalkRule(std::span<const WaypointRow> rows, const WaypointRow& row);
+
+// A marker's click handler as the stage writes it out.
+struct OwnWalkRule {
+    uint8_t waypoint = 0;
+    WalkDirectionRule walk;
+};
+
+// The rows with each marker's walking rule: its own where `own` names it, else the derived one.
+std::vector<WaypointRow> WithWalkRules(std::span<const WaypointRow> rows, std::span<const OwnWalkRule> own);
 
 } // namespace thornmere

@@ -1,5 +1,6 @@
 #include "stages/StageMarkers.h"
 
+#include "Level_15/Stage15Data.h"
 #include "stages/KeptRow.h"
 #include "stages/StageRegistry.h"
 
@@ -9,15 +10,13 @@ namespace thornmere {
 
 namespace {
 
-// Stages 14 and 15 share a map without markers 43 to 49.
-constexpr std::array<WaypointRange, 2> kMarkersOf14And15 = {{{1, 42}, {50, 54}}};
-
 using Row = KeptRow<std::span<const WaypointRange>>;
 
 } // namespace
 
 std::span<const WaypointRange> KeptStageMarkers(uint8_t stage) {
-    const std::array<Row, 2> kept = {{{14, kMarkersOf14And15}, {15, kMarkersOf14And15}}};
+    // Stage 14 plays on stage 15's map, without markers 43 to 49.
+    const std::array<Row, 1> kept = {{{14, Stage15Markers()}}};
     const std::span<const WaypointRange>* rows = KeptRuleOf(kept, stage);
     return rows != nullptr ? *rows : std::span<const WaypointRange>{};
 }

@@ -22,9 +22,6 @@ bool Off(Bool16 flag) {
 bool Built(const GameState& s, std::size_t level) {
     return s.BuiltFlags[level].isTrue();
 }
-bool NoOutlaws(const GameState& s) {
-    return Off(s.OutlawArmyOn[0]) && Off(s.OutlawArmyOn[1]) && Off(s.OutlawArmyOn[2]);
-}
 bool OutlawBands1And2Gone(const GameState& s) {
     return Off(s.OutlawArmyOn[0]) && Off(s.OutlawArmyOn[1]);
 }
@@ -57,6 +54,7 @@ const auto kKept = std::to_array<Row>({
      {NumberedLines(6),
       {[](const GameState& s, const TutorialHooks&) { return Built(s, kFort); },
        [](const GameState& s, const TutorialHooks&) { return Rival1Beaten(s); }},
+      {"Build the fort", "Defeat rival lord 1"},
       2,
       IntroOf(6)}},
     {9,
@@ -65,6 +63,8 @@ const auto kKept = std::to_array<Row>({
        [](const GameState& s, const TutorialHooks&) { return s.ArmyStrengthSum >= 1000; },
        [](const GameState& s, const TutorialHooks&) { return s.ScienceLevel >= 10; },
        [](const GameState& s, const TutorialHooks&) { return s.Morale >= 75.0F; }},
+      {"Defeat rival lord 1", "Raise your armies to a strength of 1000", "Reach science level 10",
+       "Keep morale at 75 or more"},
       4,
       IntroOf(9)}},
     {10,
@@ -75,11 +75,14 @@ const auto kKept = std::to_array<Row>({
            return t.HCavalry >= 600 && t.Templar >= 300 && t.Warlord >= 1;
        },
        [](const GameState& s, const TutorialHooks&) { return s.Leadership >= 65; }},
+      {"Build the stronghold", "Field 600 heavy cavalry, 300 templars and a warlord",
+       "Raise leadership to 65"},
       3,
       IntroOf(10)}},
     {11,
      {NumberedLines(11),
       {[](const GameState& s, const TutorialHooks&) { return Rival1Beaten(s); }},
+      {"Defeat rival lord 1"},
       1,
       IntroOf(11)}},
     {12,
@@ -87,6 +90,7 @@ const auto kKept = std::to_array<Row>({
       {[](const GameState& s, const TutorialHooks&) { return Built(s, kCastle); },
        [](const GameState& s, const TutorialHooks&) { return s.Diplomacy >= 80; },
        [](const GameState& s, const TutorialHooks&) { return OutlawBands1And2Gone(s); }},
+      {"Build the castle", "Raise diplomacy to 80", "Beat outlaw bands 1 and 2"},
       3,
       IntroOf(12)}},
     {14,
@@ -96,33 +100,29 @@ const auto kKept = std::to_array<Row>({
        [](const GameState& s, const TutorialHooks&) {
            return Totals(s).Archer >= 300 && Totals(s).SwordMan >= 100;
        }},
+      {"Build the bailey or the fort", "Raise happiness and health to 80",
+       "Field 300 archers and 100 swordsmen"},
       3,
       IntroOf(14)}},
-    {15,
-     {NumberedLines(15),
-      {[](const GameState& s, const TutorialHooks&) {
-           return Totals(s).Templar >= 200 && Totals(s).Champion >= 300;
-       },
-       [](const GameState& s, const TutorialHooks&) { return s.Morale >= 80.0F; },
-       [](const GameState& s, const TutorialHooks&) { return NoOutlaws(s); }},
-      3,
-      IntroOf(15)}},
     {16,
      {NumberedLines(16),
       {[](const GameState& s, const TutorialHooks&) { return Built(s, kStronghold) || Built(s, kCastle); },
        [](const GameState& s, const TutorialHooks&) { return s.Morale >= 90.0F; },
        [](const GameState& s, const TutorialHooks&) { return s.Leadership >= 75; }},
+      {"Build the stronghold or the castle", "Keep morale at 90 or more", "Raise leadership to 75"},
       3,
       IntroOf(16)}},
     {17,
      {{132, 133, 134, 135, 136, 136},
       {[](const GameState& s, const TutorialHooks&) { return OutlawBands1And2Gone(s); }},
+      {"Beat outlaw bands 1 and 2"},
       1,
       IntroOf(17)}},
     // The tutorial: its one goal is reaching the step that teaches this screen; it has no intro text.
     {18,
      {{137, 136, 136, 136, 136, 136},
       {[](const GameState&, const TutorialHooks& tutorial) { return tutorial.AtStep(30); }},
+      {"Follow the lessons as far as this screen"},
       1,
       std::nullopt}},
 });

@@ -2,6 +2,7 @@
 
 #include "Level_1/Stage1Scenario.h"
 #include "Level_13/Stage13Scenario.h"
+#include "Level_15/Stage15Scenario.h"
 #include "Level_2/Stage2Scenario.h"
 #include "Level_3/Stage3Scenario.h"
 #include "Level_4/Stage4Scenario.h"
@@ -28,6 +29,7 @@ constexpr auto kRegisteredStages = std::to_array<RegisteredStage>({
     {ListedStage(8), &Make<Stage8Scenario>},
     {ListedStage(3), &Make<Stage3Scenario>},
     {ListedStage(5), &Make<Stage5Scenario>},
+    {ListedStage(15), &Make<Stage15Scenario>},
 });
 
 } // namespace

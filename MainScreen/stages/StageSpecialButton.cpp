@@ -1,5 +1,6 @@
 #include "stages/StageSpecialButton.h"
 
+#include "Level_15/Stage15Data.h"
 #include "Level_8/Stage8Data.h"
 #include "core/Monument.h"
 #include "stages/KeptRow.h"
@@ -19,19 +20,15 @@ constexpr ScoutIcon kHidden{ScoutIconShown::Hidden, {}, 0};
 constexpr std::array<ScoutIcon, 3> kOldBattlefieldAndHut = {
     {Over(Map(MapControl::HBattlefieldImg1), monument::OldBattlefield),
      Over(StageObject("HutImg1"), monument::Hut), kHidden}};
-constexpr std::array<ScoutIcon, 3> kDolmenAndObelisk = {
-    {Over(Map(MapControl::DolmenImg1), monument::Dolmen),
-     Over(Map(MapControl::ObeliskImg1), monument::Obelisk), kHidden}};
 
 using Row = KeptRow<std::span<const ScoutIcon>>;
 
-// Stage 10 plays on stage 8's map, with its icons.
+// Stage 10 plays on stage 8's map, stage 14 on stage 15's, with their icons.
 const auto kKept = std::to_array<Row>({
     {10, Stage8ScoutIcons()},
     {11, kOldBattlefieldAndHut},
     {12, kOldBattlefieldAndHut},
-    {14, kDolmenAndObelisk},
-    {15, kDolmenAndObelisk},
+    {14, Stage15ScoutIcons()},
 });
 
 } // namespace

@@ -9,31 +9,111 @@ namespace thornmere {
 
 namespace {
 
-// The blacksmith's items that the early stages keep from the player; from stage 11 on, and in the tutorial,
-// the smith makes everything.
-constexpr std::array<WithheldControl, 2> kSmithOf6 = {
-    {{"BlacksmithFrm", "TwoHandBtn"}, {"BlacksmithFrm", "PikeBtn"}}};
-constexpr std::array<WithheldControl, 1> kSmithOf8To10 = {{{"BlacksmithFrm", "PikeBtn"}}};
+// The building catalogue of the stages that stop at the fort: neither the stronghold nor the castle.
+constexpr std::array<WithheldControl, 2> kUpToTheFort = {
+    {{"BuildFrm", "BunkerBtn"}, {"BuildFrm", "CastleBtn"}}};
 
-// With the recruiting of the top menu: stage 10 teaches no champions; stages 11 and 12 everything but the
-// long bow (the outposts teach every unit).
-constexpr std::array<WithheldControl, 3> kStage10 = {
-    {{"BlacksmithFrm", "PikeBtn"}, {"ArmyFrm", "ChampionBtn"}, {"ArmyFrm", "LongBowBtn"}}};
+// The top menu's recruiting of stages 7 and 9: no champions, templars, paladins, longbowmen or warlords.
+constexpr std::array<WithheldControl, 5> kNoKnightsOrLongBows = {{
+    {"ArmyFrm", "ChampionBtn"},
+    {"ArmyFrm", "TemplarBtn"},
+    {"ArmyFrm", "PaladinBtn"},
+    {"ArmyFrm", "LongBowBtn"},
+    {"ArmyFrm", "WarlordBtn"},
+}};
+
+// Stage 6: stage 7's recruiting without the two-handed swordsmen; no two-handed swords or pikes.
+constexpr auto kStage6 = Joined(Joined(std::array<WithheldControl, 3>{{
+                                           {"ArmyFrm", "TwoHandBtn"},
+                                           {"BlacksmithFrm", "TwoHandBtn"},
+                                           {"BlacksmithFrm", "PikeBtn"},
+                                       }},
+                                       kNoKnightsOrLongBows),
+                                kUpToTheFort);
+
+// Stage 9: stage 7's recruiting, no pikes, up to the fort.
+constexpr auto kStage9 =
+    Joined(Joined(std::array<WithheldControl, 1>{{{"BlacksmithFrm", "PikeBtn"}}}, kNoKnightsOrLongBows),
+           kUpToTheFort);
+
+// Stage 10 teaches no champions and no longbowmen from the top menu, makes no pikes and builds no castle.
+constexpr std::array<WithheldControl, 4> kStage10 = {{
+    {"BlacksmithFrm", "PikeBtn"},
+    {"ArmyFrm", "ChampionBtn"},
+    {"ArmyFrm", "LongBowBtn"},
+    {"BuildFrm", "CastleBtn"},
+}};
+
+// Stages 11 and 12 teach everything but the long bow from the top menu (the outposts teach every unit);
+// stage 11 builds nothing above the keep.
+constexpr std::array<WithheldControl, 5> kStage11 = {{
+    {"ArmyFrm", "LongBowBtn"},
+    {"BuildFrm", "BailyBtn"},
+    {"BuildFrm", "FortBtn"},
+    {"BuildFrm", "BunkerBtn"},
+    {"BuildFrm", "CastleBtn"},
+}};
 constexpr std::array<WithheldControl, 1> kLongBow = {{{"ArmyFrm", "LongBowBtn"}}};
+
+constexpr std::array<WithheldControl, 1> kNoCovertUnits = {{{"MenuTop", "SpecialBtn"}}};
+
+// The tutorial teaches the archer, the bow and the keep alone, and its top bar offers neither diplomacy,
+// science nor the covert units (their keys still open them).
+constexpr std::array<WithheldControl, 13> kTutorialUnits = {{
+    {"ArmyFrm", "MonkBtn"},
+    {"ArmyFrm", "MacemanBtn"},
+    {"ArmyFrm", "SwordsmenBtn"},
+    {"ArmyFrm", "HelebarderBtn"},
+    {"ArmyFrm", "TwoHandBtn"},
+    {"ArmyFrm", "CavalryBtn"},
+    {"ArmyFrm", "HCavalryBtn"},
+    {"ArmyFrm", "ChampionBtn"},
+    {"ArmyFrm", "TemplarBtn"},
+    {"ArmyFrm", "PaladinBtn"},
+    {"ArmyFrm", "EnginerBtn"},
+    {"ArmyFrm", "LongBowBtn"},
+    {"ArmyFrm", "WarlordBtn"},
+}};
+constexpr std::array<WithheldControl, 10> kTutorialSmith = {{
+    {"BlacksmithFrm", "ClubBtn"},
+    {"BlacksmithFrm", "SwordBtn"},
+    {"BlacksmithFrm", "HelebardBtn"},
+    {"BlacksmithFrm", "TwoHandBtn"},
+    {"BlacksmithFrm", "MaceBtn"},
+    {"BlacksmithFrm", "PikeBtn"},
+    {"BlacksmithFrm", "CrossBtn"},
+    {"BlacksmithFrm", "ChainMailBtn"},
+    {"BlacksmithFrm", "PlateBtn"},
+    {"BlacksmithFrm", "ShieldBtn"},
+}};
+constexpr std::array<WithheldControl, 12> kTutorialCatalogueAndTopBar = {{
+    {"BuildFrm", "StablesBtn"},
+    {"BuildFrm", "BaracksBtn"},
+    {"BuildFrm", "BlacksmithBtn"},
+    {"BuildFrm", "MarketBtn"},
+    {"BuildFrm", "ThievesBtn"},
+    {"BuildFrm", "BailyBtn"},
+    {"BuildFrm", "FortBtn"},
+    {"BuildFrm", "BunkerBtn"},
+    {"BuildFrm", "CastleBtn"},
+    {"MenuTop", "DiploBtn"},
+    {"MenuTop", "ScienceBtn"},
+    {"MenuTop", "SpecialBtn"},
+}};
+constexpr auto kTutorial = Joined(Joined(kTutorialUnits, kTutorialSmith), kTutorialCatalogueAndTopBar);
 
 using Row = KeptRow<std::span<const WithheldControl>>;
 
 const auto kKept = std::to_array<Row>({
-    {6, kSmithOf6},
-    {9, kSmithOf8To10},
+    {6, kStage6},
+    {9, kStage9},
     {10, kStage10},
-    {11, kLongBow},
+    {11, kStage11},
     {12, kLongBow},
-    {14, {}},
-    {15, {}},
+    {14, kUpToTheFort},
     {16, {}},
-    {17, {}},
-    {18, {}},
+    {17, kNoCovertUnits},
+    {18, kTutorial},
 });
 
 } // namespace

@@ -77,7 +77,8 @@ class TurnHost : public MessageLogView,
     [[nodiscard]] virtual ScenarioView* RivalLordsMap() { return nullptr; }
     // The war warning's countdown label `WarLbl` shows the number.
     virtual void ShowWarCountdown(uint8_t /*turns*/) {}
-    // Village 1..3's image shows the plundered village (`VillageRes2` of the picture host).
+    // Village 1..3's image shows the plundered village (`VillageRes2` of the picture host) and, as after the
+    // map's own plunder, the farm plots' small buttons are hidden.
     virtual void ShowVillagePlundered(uint8_t /*village*/) {}
 
   protected:

@@ -115,7 +115,7 @@ VarnListBox::VarnListBox(QWidget* parent) : QListWidget(parent) {
     setFont(VarnFont());
     setSelectionMode(QAbstractItemView::SingleSelection);
     connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (!rebuilding_ && row >= 0) emit Click();
+        if (!quiet_ && row >= 0) emit Click();
     });
 }
 
@@ -141,7 +141,7 @@ void VarnListBox::SetListIndex(int row) {
 
 void VarnListBox::SyncRows() {
     const QStringList lines = VarnLines(text_);
-    rebuilding_ = true;
+    quiet_ = true;
     // Appending changes only the last rows, so the list is brought up to date rather than rebuilt.
     while (count() > lines.size()) delete takeItem(count() - 1);
     for (qsizetype i = 0; i < lines.size(); ++i) {
@@ -151,7 +151,15 @@ void VarnListBox::SyncRows() {
             addItem(lines[i]);
         }
     }
-    rebuilding_ = false;
+    quiet_ = false;
+}
+
+void VarnListBox::focusInEvent(QFocusEvent* event) {
+    const bool noRow = currentRow() < 0;
+    quiet_ = noRow;
+    QListWidget::focusInEvent(event);
+    if (noRow && currentRow() >= 0) setCurrentRow(-1);
+    quiet_ = false;
 }
 
 void VarnListBox::SetForeColor(uint32_t bgr) {

@@ -70,11 +70,16 @@ class VarnListBox : public QListWidget, public VarnText {
     // reports nothing, so a click handler that sets the row does not call itself again.
     void Click();
 
+  protected:
+    // A list with no row chosen keeps none when it gains the focus: Qt's view would make the first row
+    // current and report it, as if the player had chosen it.
+    void focusInEvent(QFocusEvent* event) override;
+
   private:
     void SyncRows();
 
     QString text_;
-    bool rebuilding_ = false;
+    bool quiet_ = false; // the rows change with no choice of the player's or the program's
 };
 
 class VarnTextBox : public QLineEdit, public VarnText {

@@ -17,7 +17,7 @@ class NoRivalLords : public RivalLordsTurn {
 };
 
 // A stage's scenario on the stage's tables, with rival lords who never play where the scenario takes its
-// rival lords' play (a scenario built from its tables alone plays none).
+// rival lords' play (a scenario built from its tables alone plays the rival lords' turn of those tables).
 template <class StageScenario>
 StageScenario ScenarioWithoutRivals(const StageData& data, NoRivalLords& rivals) {
     if constexpr (std::is_constructible_v<StageScenario, const StageData&, NoRivalLords&>)

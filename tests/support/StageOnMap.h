@@ -3,7 +3,7 @@
 // dialogs attached, on Qt's offscreen platform: the timer window, the map (loaded) and the dialog windows,
 // with the map's parts shown. The test fills `state` first (its game folder, tables and values), then opens
 // the map over it; what the map runs on is the test's to choose: a picture host as the program makes it, or
-// none.
+// none. The test places the stage's design when it needs the stage's sites.
 
 #include "Level_13/Stage13Data.h"
 #include "Level_13/Stage13Scenario.h"
@@ -12,11 +12,15 @@
 #include "map/Camp1Frm.h"
 #include "map/MapDialogs.h"
 #include "map/MapSitesWiring.h"
+#include "map/MapViews.h"
 #include "map/TimerFrm.h"
 #include "support/NoRivalLords.h"
 
+#include <algorithm>
 #include <memory>
+#include <span>
 #include <type_traits>
+#include <vector>
 
 namespace thornmere {
 class ResourceFrm;
@@ -43,6 +47,21 @@ template <class StageScenario> class StageOnMapOf {
         for (const char* part : {"MapSurface", "MenuTop", "MenuBottom"}) map->Controls().Find(part)->show();
     }
 
+    // Places the stage's design on the open map, as the program does after the map's load, with the test's
+    // own sites added where the stage's layout has none of that name (a site that a test clicks on a stage
+    // whose map lacks it, placed as a stage that has it would place it).
+    void PlaceDesign(std::span<const MapPlacement> sites = {}) {
+        layout_.assign(data.Layout.begin(), data.Layout.end());
+        for (const MapPlacement& site : sites) {
+            const bool placed = std::any_of(layout_.begin(), layout_.end(), [&](const MapPlacement& row) {
+                return MapObjectName(row.object) == MapObjectName(site.object);
+            });
+            if (!placed) layout_.push_back(site);
+        }
+        data.Layout = layout_;
+        map->Views().PlaceDesign(data);
+    }
+
     void CloseMap() {
         if (!map) return;
         // The map's site handlers watch the map's images: they go first, while the map is whole.
@@ -61,6 +80,8 @@ template <class StageScenario> class StageOnMapOf {
     std::unique_ptr<Camp1Frm> map;
 
   private:
+    std::vector<MapPlacement> layout_;
+
     // On the tables above, with rival lords who never play where the scenario takes its rival lords' play.
     StageScenario MakeScenario() {
         if constexpr (std::is_constructible_v<StageScenario, const StageData&, NoRivalLords&>)

@@ -5,11 +5,13 @@
 
 #include "GameFolder.h"
 #include "Pictures.h"
+#include "StageList.h"
 #include "TextTable.h"
 #include "dialogs/Objectives.h"
 #include "platform/system/QtTestApp.h"
 #include "scenario/Scenario.h"
 #include "scenario/StageData.h"
+#include "stages/StageObjectives.h"
 
 #include <QFile>
 #include <QImageReader>
@@ -284,28 +286,84 @@ TEST_F(DemoFolderTest, TextsTakeTheirRolesFromTheStagesTables) {
     EXPECT_EQ(lines(3, 24), 11);
     EXPECT_EQ(lines(3, 29), 3);
     // A text written out here says more than the stage's generic line and wins.
-    EXPECT_EQ(EntryText(tables.Table(5), 108).substr(0, 6), u"Defeat");
+    EXPECT_EQ(EntryText(tables.Table(2), 18), u"Chapter two");
 }
 
-// The objectives screen shows six lines a stage; only those the stage tests read as its goals, the others
-// are empty.
-TEST_F(DemoFolderTest, ObjectiveLinesAreOnlyTheLinesEachStageTests) {
+// Whether a text is one the maker writes when it knows no role for the entry: "table 5, entry 36".
+bool IsPlaceholder(const std::u16string& text) {
+    return text.starts_with(u"table ") && text.find(u", entry ") != std::u16string::npos;
+}
+
+// The objectives screen shows six lines a stage. Every stage's tested lines say its goals in plain words
+// (neither a placeholder nor a line that only counts the goals); the others are empty.
+TEST_F(DemoFolderTest, ObjectiveLinesSayEachStagesGoals) {
     TextTables tables;
     tables.LoadStageTables(Folder());
-    for (const RegisteredStage& stage : RegisteredStages()) {
-        const std::unique_ptr<Scenario> scenario = stage.MakeScenario();
-        const ObjectiveRules* rules = scenario->Data().Objectives;
+    int stages = 0;
+    for (const StageListing& stage : kStageList) {
+        const ObjectiveRules* rules = StageObjectivesOf(stage.Number);
         if (rules == nullptr) continue;
+        ++stages;
         const int tested = TestedObjectiveLines(rules);
-        ASSERT_GT(tested, 0) << "stage " << stage.Listing.Number;
+        ASSERT_GT(tested, 0) << "stage " << int{stage.Number};
         for (int line = 0; line < kObjectiveLineCount; ++line) {
             const int16_t entry = rules->LineEntries[static_cast<std::size_t>(line)];
-            SCOPED_TRACE("stage " + std::to_string(stage.Listing.Number) + ", line " +
-                         std::to_string(line + 1));
+            SCOPED_TRACE("stage " + std::to_string(stage.Number) + ", line " + std::to_string(line + 1));
             const std::u16string text = EntryText(tables.Table(5), entry);
-            const std::u16string placeholder = u"table 5, entry " + QString::number(entry).toStdU16String();
-            EXPECT_NE(text, placeholder);
+            EXPECT_FALSE(IsPlaceholder(text));
+            EXPECT_FALSE(text.starts_with(u"Objective ")) << "a line that names no goal";
             EXPECT_EQ(text.empty(), line >= tested);
+            // The words are those written beside the line's test, and only a tested line has them.
+            if (line >= kTestedLineCount) continue;
+            const std::string_view goal = rules->Goals[static_cast<std::size_t>(line)];
+            EXPECT_EQ(goal.empty(), line >= tested);
+            if (line < tested) {
+                EXPECT_EQ(QString::fromStdU16String(text).toStdString(), goal);
+            }
+        }
+    }
+    EXPECT_EQ(stages, static_cast<int>(kStageList.size())) << "every stage has its objectives";
+}
+
+// The dialogs that an end of turn and the rival lords open, which no walk of the windows reaches, show texts
+// that say what they are: the tournament offer, the church's demands and answers, the events of the realm
+// and of the rival lords, the messages of the turn, the clips, the battle results and the siege.
+TEST_F(DemoFolderTest, TextsOfTheTurnsDialogsAreWrittenOut) {
+    struct Shown {
+        const char* dialog;
+        int kind;
+        std::vector<int> entries;
+    };
+    const Shown shown[] = {
+        {"the tournament offer", 3, {90, 91}},
+        {"the tournament offer", 1, {97}},
+        {"the tournament offer and the church: too little gold", 4, {17}},
+        {"the church dialog", 3, {71, 72, 73}},
+        {"the church's demands and the answers' messages", 1, {63, 64, 65, 66, 95, 96}},
+        {"the events of the realm update", 1, {106, 107, 110, 111, 112, 113, 114, 115, 117, 123, 124}},
+        {"the realm update's messages", 1, {7, 67, 68, 69, 70, 71, 72, 74, 75, 76, 81, 82, 83, 84, 87, 98}},
+        {"the scout's mission", 1, {85, 86}},
+        {"the shortages", 1, {77, 78, 79, 80}},
+        {"the rival lords' events", 1, {89, 91, 93, 94, 107, 108}},
+        {"the rival lords' messages", 1, {88, 89, 91, 92, 101, 102, 103, 104, 105}},
+        {"the message log", 1, {99}},
+        {"the message viewer and the event dialog", 3, {56, 59}},
+        {"the message viewer", 4, {148, 149}},
+        {"the clip window", 4, {116, 117}},
+        {"the battle results", 3, {74, 76}},
+        {"the battle results", 4, {112, 113, 114, 115}},
+        {"the battle consequences", 1, {90, 94}},
+        {"the siege dialog", 3, {80, 81}},
+    };
+    TextTables tables;
+    tables.LoadStageTables(Folder());
+    for (const Shown& row : shown) {
+        for (const int entry : row.entries) {
+            SCOPED_TRACE(std::string(row.dialog) + ": table " + std::to_string(row.kind) + ", entry " +
+                         std::to_string(entry));
+            const std::u16string text = EntryText(tables.Table(row.kind), entry);
+            EXPECT_FALSE(text.empty());
+            EXPECT_FALSE(IsPlaceholder(text));
         }
     }
 }

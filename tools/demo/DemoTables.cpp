@@ -6,6 +6,7 @@
 #include "economy/SeasonReport.h"
 #include "scenario/Scenario.h"
 #include "scenario/StageData.h"
+#include "stages/StageObjectives.h"
 
 #include <algorithm>
 #include <deque>
@@ -324,13 +325,51 @@ constexpr KnownTextRow KnownTexts[] = {
     {Campaign, 51, "A windmill."},
     {Campaign, 52, "An outpost."},
     {Campaign, 62, "An allied army."},
+    // The end of turn's messages: the county's in list 1, the military's in list 2.
+    {Campaign, 7, "The windmill has been repaired."},
+    {Campaign, 67, "Autumn floods have drowned some of the fields."},
+    {Campaign, 68, "The blacksmith ran out of wood or ore: the order has stopped."},
+    {Campaign, 69, "A research is finished: science has risen a level."},
+    {Campaign, 70, "A new castle guard has finished his training."},
+    {Campaign, 71, "The village has been rebuilt."},
+    {Campaign, 72, "The building work is finished."},
+    {Campaign, 74, "The tournament was held."},
+    {Campaign, 75, "Your champion won the tournament: the prize comes back threefold."},
+    {Campaign, 76, "Your champion lost the tournament."},
+    {Campaign, 77, "Food is running low."},
+    {Campaign, 78, "The people are unhappy."},
+    {Campaign, 79, "Sickness spreads among the people."},
+    {Campaign, 80, "Few people are left in the county."},
+    {Campaign, 81, "The thieves' guild brings in its takings."},
+    {Campaign, 82, "The thieves' guild has been broken up."},
+    // The assassin's outcome, also the line under the assassination clips, which a rival lord's assassin
+    // plays as well; the scout's outcome.
+    {Campaign, 83, "The assassin's mission succeeded."},
+    {Campaign, 84, "The assassin's mission failed."},
+    {Campaign, 85, "Your scout's mission succeeded."},
+    {Campaign, 86, "Your scout's mission failed."},
+    {Campaign, 87, "The counties stop trading with you: your diplomacy is too low."},
+    {Campaign, 98, "The plague has broken out."},
+    // The tournament offer of every eleventh turn.
+    {Campaign, 97, "Hold a tournament for 3500 gold and a prize? Refusing costs goodwill."},
+    // The rival lords' messages; both lords post most of them.
+    {Campaign, 88, "Your spy reports that the rival lord has raised a new army."},
+    {Campaign, 91, "The rival lord lays siege to your castle."},
+    {Campaign, 92, "The rival lord gathers an army in the field."},
+    {Campaign, 101, "A rival lord's thieves stole from your stores."},
+    {Campaign, 102, "A rival lord has levied 5000 gold from his people."},
+    {Campaign, 103, "A rival lord's assassin struck your army: its morale falls."},
+    {Campaign, 104, "A rival lord struck at the other rival lord's army."},
+    {Campaign, 105, "A rival lord's assassin failed."},
+    {Campaign, 108, "Rival lord 2 has risen in standing."},
     {Campaign, 89, "War is declared."},
     {Campaign, 90, "Our village was plundered."},
     {Campaign, 93, "Assassins have slain you."},
     {Campaign, 94, "The castle has fallen."},
     {Campaign, 99, "A new message is in the log."},
     {Campaign, 106, "The king asks for supplies. Will you send them?"},
-    {Campaign, 107, "Your fame has grown."},
+    // The event of a lord's standing reaching 50: the player's own, and rival lord 1's.
+    {Campaign, 107, "Fame spreads: a lord of the county has risen in standing."},
     {Campaign, 110, "Village 1 has risen against you."},
     {Campaign, 111, "The bishop asks for 3500 gold. Will you give it?"},
     {Campaign, 112, "The abbey asks for 2700 gold. Will you give it?"},
@@ -338,7 +377,8 @@ constexpr KnownTextRow KnownTexts[] = {
     {Campaign, 114, "A gift of arms has come."},
     {Campaign, 115, "A gift of goods has come."},
     {Campaign, 116, "Declare war?"},
-    {Campaign, 117, "An enemy bars the way. Attack?"},
+    // An army that meets an enemy on the map, and a siege of a rival castle that is ready.
+    {Campaign, 117, "The enemy stands before your army. Attack?"},
     {Campaign, 119, "The chest holds a famous relic."},
     {Campaign, 120, "The chest holds a banner of old."},
     {Campaign, 121, "The chest holds gold."},
@@ -363,6 +403,16 @@ constexpr KnownTextRow KnownTexts[] = {
     {Captions, 87, "Replay the mission"},
     {Captions, 88, "Exit to title"},
     {Captions, 89, "The story of this mission"},
+    // The tournament offer: its title and the hint beside the prize.
+    {Captions, 90, "Tournament"},
+    {Captions, 91, "Set the prize with the arrows"},
+    // The battle results: the title and the caption beside the two sides' losses; the siege dialog: the
+    // title and the line over the engineers and the turns the siege still needs.
+    {Captions, 74, "After the battle"},
+    {Captions, 76, "Losses: ours and the enemy's"},
+    {Captions, 80, "The siege"},
+    {Captions, 81, "Engineers at the walls, turns to go"},
+    {Campaign1, 115, "The village militia"},
     // The titles, tabs and headings of the buildings, recruiting, diplomacy and realm dialogs.
     {Captions, 4, "Recruiting"},
     {Captions, 10, "Buildings"},
@@ -497,8 +547,9 @@ constexpr KnownTextRow KnownTexts[] = {
     {Campaign1, 135, "Its strength is unknown."},
     {Campaign1, 148, "County"},
     {Campaign1, 149, "Military"},
-    // The levels table: stage 13's objective lines, and the county names of stages 1 to 17.
-    {Levels, 108, "Defeat rival lord 1 and drive the three outlaw bands from the county."},
+    // The levels table: the hint over stage 1's town that stands for the castle, the county names of stages 1
+    // to 17.
+    {Levels, 155, "Your castle and its town"},
     {Levels, 138, "County of stage 1"},
     {Levels, 139, "County of stage 2"},
     {Levels, 140, "County of stage 3"},
@@ -622,8 +673,9 @@ constexpr KnownTextRow KnownTexts[] = {
     {Campaign1, 12, "Recruiting"},
     {Campaign1, 13, "Guards, scouts and assassins"},
     {Campaign1, 15, "The objectives of the stage"},
-    {Campaign1, 116, "Your scout is on a mission"},
-    {Campaign1, 117, "Your assassin is on a mission"},
+    // The scout's and the assassin's names: their status icons' hints, their pages' titles, their clips'.
+    {Campaign1, 116, "Your scout"},
+    {Campaign1, 117, "Your assassin"},
     {Captions, 0, "About the game"},
     {Captions, 1, "A game of lords, counties and long winters."},
     {Captions, 2, "About this map"},
@@ -864,37 +916,34 @@ std::span<const KnownTextRow> DemoKnownTexts() {
 
 std::vector<StageTextRow> DemoStageTexts() {
     std::vector<StageTextRow> rows;
-    // Only the lines a stage tests are its objectives; the screen's other lines stay empty, so that none of
-    // them reads as a goal the stage does not have (unless another stage tests the same entry).
+    // Every stage's objective lines, the stages without a bundle too: each tested line says its goal as the
+    // stage's rules write it beside its test. The screen's other lines stay empty, so that none of them reads
+    // as a goal the stage does not have (unless another stage tests the same entry).
     std::set<int16_t> testedEntries;
     std::set<int16_t> untestedEntries;
-    for (const RegisteredStage& stage : RegisteredStages()) {
-        const std::unique_ptr<Scenario> scenario = stage.MakeScenario();
-        const ObjectiveRules* objectives = scenario->Data().Objectives;
+    std::vector<StageTextRow> goals;
+    for (const StageListing& stage : kStageList) {
+        const ObjectiveRules* objectives = StageObjectivesOf(stage.Number);
         if (objectives == nullptr) continue;
         const int tested = TestedObjectiveLines(objectives);
         for (int line = 0; line < kObjectiveLineCount; ++line) {
-            const int16_t entry = objectives->LineEntries[static_cast<std::size_t>(line)];
+            const auto at = static_cast<std::size_t>(line);
+            const int16_t entry = objectives->LineEntries[at];
             (line < tested ? testedEntries : untestedEntries).insert(entry);
+            if (line < tested) goals.push_back({5, entry, std::string(objectives->Goals[at])});
         }
     }
     for (const int16_t entry : untestedEntries)
         if (!testedEntries.contains(entry)) rows.push_back({5, entry, ""});
+    rows.insert(rows.end(), goals.begin(), goals.end());
 
     for (const RegisteredStage& stage : RegisteredStages()) {
         const std::unique_ptr<Scenario> scenario = stage.MakeScenario();
         const StageData& data = scenario->Data();
         const std::string name = "stage " + std::to_string(stage.Listing.Number);
-        if (data.Objectives != nullptr) {
-            const int tested = TestedObjectiveLines(data.Objectives);
-            for (int line = 0; line < tested; ++line) {
-                rows.push_back({5, data.Objectives->LineEntries[static_cast<std::size_t>(line)],
-                                "Objective " + std::to_string(line + 1) + " of " + name + "."});
-            }
-            if (data.Objectives->Intro) {
-                rows.push_back({2, data.Objectives->Intro->Chapter, "The chapter of " + name});
-                rows.push_back({2, data.Objectives->Intro->Intro, "How " + name + " begins."});
-            }
+        if (data.Objectives != nullptr && data.Objectives->Intro) {
+            rows.push_back({2, data.Objectives->Intro->Chapter, "The chapter of " + name});
+            rows.push_back({2, data.Objectives->Intro->Intro, "How " + name + " begins."});
         }
         // The diplomacy dialog's rival list holds one row a rival lord.
         rows.push_back({5, data.Diplomacy.Tabs.RivalList, "Rival lord 1\r\nRival lord 2"});

@@ -167,8 +167,9 @@ std::span<const StageMapRow> DemoStageMaps();
 
 // The stage programs' six tables (from the shared table list), then lobbypack's and tunerpanel's own.
 std::vector<TextTableRow> DemoTextTables();
-// The known texts: those the registered stages' tables give a role (objective lines, intros, the rival
-// lists and the overview's leaders), then the ones written out here.
+// The known texts: those the stages' tables give a role (every stage's objective lines in the words written
+// beside their tests; the registered stages' intros, rival lists and overview leaders), then the ones written
+// out here.
 std::span<const KnownTextRow> DemoKnownTexts();
 
 // A text a stage's own tables give a role to: an entry of the shared table kind 1 to 6.

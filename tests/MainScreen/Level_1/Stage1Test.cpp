@@ -157,9 +157,10 @@ TEST(Stage1Map, StageFoursGraphEventsAndMarkers) {
     }
 }
 
-// Each site beside a waypoint stands near its marker; the sites the stage does not use lie in the holder left
-// of the map picture; the map picture holds every marker.
-TEST(Stage1Map, SitesBesideTheirMarkersAndTheRestInTheHolder) {
+// The sites of the design stand where it puts them (its twips at 12 to the pixel), each beside its waypoint's
+// marker; the fortification's image, the sites of other maps and the monuments but the dolmen lie in the
+// holder; the map picture holds every marker.
+TEST(Stage1Map, TheDesignsSitesStandAtItsPlacesAndTheRestLieInTheHolder) {
     const StageData& data = Stage1Data();
     const MapRect surface = data.Map.Surface;
     for (const WaypointRow& row : data.Waypoints) {
@@ -167,17 +168,52 @@ TEST(Stage1Map, SitesBesideTheirMarkersAndTheRestInTheHolder) {
         EXPECT_LE(row.marker.x + 52, surface.width) << int{row.waypoint};
         EXPECT_LE(row.marker.y + 25, surface.height) << int{row.waypoint};
     }
-    const std::vector<std::string> onMap = {"WarBuilding1_2", "aachen",         "VillageImg1",
-                                            "WindmillImg1",   "DolmenImg1",     "ChestImg1",
-                                            "OutLawArmyImg1", "OutLawArmyImg2", "OutLawArmyImg3",
-                                            "FieldImg1",      "FieldImg10",     "RebelionArmyImg1"};
+    struct Row {
+        const char* name;
+        int left, top, width, height; // twips
+    };
+    const Row design[] = {
+        {"WarBuilding1_2", 9816, 12012, 420, 456}, {"aachen", 9552, 8940, 4152, 2376},
+        {"VillageImg1", 2148, 6912, 1752, 1068},   {"WindmillImg1", 5112, 6252, 1320, 1308},
+        {"WoodCutterImg1", 7068, 4572, 876, 600},  {"GarryImg", 2568, 7572, 600, 504},
+        {"DolmenImg1", 1368, 5112, 468, 396},      {"RuinsImg1", 8472, 1680, 1620, 1056},
+        {"ChestImg1", 12180, 4944, 576, 468},      {"OutLawArmyImg1", 13560, 10884, 384, 660},
+        {"OutLawArmyImg2", 5208, 9432, 384, 660},  {"OutLawArmyImg3", 11448, 2568, 384, 660},
+        {"FishImg1", 4188, 4980, 528, 384},        {"WaterfallImg1", 3984, 3144, 900, 1236},
+        {"FieldImg1", 3324, 7872, 1020, 528},      {"FieldImg2", 2712, 8172, 1020, 528},
+        {"FieldImg3", 3924, 8172, 1020, 528},      {"FieldImg4", 3348, 8472, 1020, 528},
+        {"FieldImg5", 7308, 8976, 1020, 528},      {"FieldImg6", 7704, 10668, 1020, 528},
+        {"FieldImg7", 7116, 10968, 1020, 528},     {"FieldImg8", 8328, 10992, 1020, 528},
+        {"FieldImg9", 7728, 11280, 1020, 528},     {"FieldImg10", 8940, 11280, 1020, 528},
+    };
+    // On the map but hidden until the shared code shows them.
+    const std::vector<std::string> hidden = {"RebelionArmyImg1", "GarisonImg"};
+    const auto rowOf = [&data](const std::string& name) -> const MapPlacement* {
+        for (const MapPlacement& site : data.Layout)
+            if (MapObjectName(site.object) == name) return &site;
+        return nullptr;
+    };
+    for (const Row& row : design) {
+        const MapPlacement* site = rowOf(row.name);
+        ASSERT_NE(site, nullptr) << row.name;
+        EXPECT_EQ(site->start, DesignStart::AsDesigned) << row.name;
+        EXPECT_EQ(site->rect,
+                  (MapRect{static_cast<int16_t>(row.left / 12), static_cast<int16_t>(row.top / 12),
+                           static_cast<int16_t>(row.width / 12), static_cast<int16_t>(row.height / 12)}))
+            << row.name;
+    }
     for (const MapPlacement& site : data.Layout) {
-        if (site.object.control == MapControl::MapSurface) continue;
+        // The parking markers are hidden as every marker is.
+        if (site.object.control == MapControl::MapSurface || site.object.control == MapControl::WalkToEmpty)
+            continue;
         const std::string name = MapObjectName(site.object);
-        const bool shown = std::find(onMap.begin(), onMap.end(), name) != onMap.end();
-        if (name.starts_with("WalkToEmpty") || name == "GarisonImg") continue;
-        EXPECT_EQ(site.rect.left >= 0, shown || name.starts_with("FieldImg")) << name;
-        if (site.waypoint == 0 || site.rect.left < 0) continue;
+        const bool designed = std::any_of(std::begin(design), std::end(design),
+                                          [&](const Row& row) { return name == row.name; });
+        const bool hides = std::find(hidden.begin(), hidden.end(), name) != hidden.end();
+        if (!designed) {
+            EXPECT_EQ(site.start, hides ? DesignStart::Hidden : DesignStart::Held) << name;
+        }
+        if (site.waypoint == 0 || site.start == DesignStart::Held) continue;
         const WaypointRow* marker = nullptr;
         for (const WaypointRow& row : data.Waypoints)
             if (row.waypoint == site.waypoint) marker = &row;
@@ -185,6 +221,16 @@ TEST(Stage1Map, SitesBesideTheirMarkersAndTheRestInTheHolder) {
         const int dx = site.rect.left + site.rect.width / 2 - marker->marker.x;
         const int dy = site.rect.top + site.rect.height / 2 - marker->marker.y;
         EXPECT_LT(dx * dx + dy * dy, 150 * 150) << name << " is far from marker " << int{site.waypoint};
+    }
+    for (const char* held :
+         {"WarBuilding",     "OreCutterImg1", "StoneCutterImg1", "CaveImg1",     "OutpostImg1",
+          "VillageImg2",     "VillageImg3",   "WindmillImg2",    "WindmillImg3", "ChestImg2",
+          "ChestImg3",       "WarBuilding2",  "WarBuilding3",    "SiegeImg",     "SiegeImg2",
+          "SiegeImg3",       "ADolmenImg1",   "CrossImg1",       "ChapelImg1",   "GChapelImg1",
+          "HutImg1",         "ObeliskImg1",   "StatueImg1",      "TavernImg1",   "HBattlefieldImg1",
+          "BattlefieldImg1", "BattleFieldImg"}) {
+        const MapPlacement* site = rowOf(held);
+        EXPECT_TRUE(site == nullptr || site->start == DesignStart::Held) << held;
     }
 }
 
@@ -267,7 +313,8 @@ TEST_F(Stage1Walks, TheChestGivesTheFindOfItsDrawOnce) {
 
 // ---- The map after a load
 
-// The camps' markers from their saved waypoints: 0 parks the camp, a waypoint of the map gives its marker,
+// The camps' markers from their saved waypoints: 0 parks the camp (every camp on camp 1's parking marker), a
+// waypoint of the map gives its marker,
 // any other number keeps the marker the camp had; of two camps in the castle the higher is its garrison.
 TEST(Stage1Restore, CampsStandOnTheirSavedWaypoints) {
     struct Row {
@@ -277,7 +324,7 @@ TEST(Stage1Restore, CampsStandOnTheirSavedWaypoints) {
     };
     const MapMarker before = MapMarker::Waypoint(9);
     const Row rows[] = {
-        {0, 0, MapMarker::EmptyOf(1), MapMarker::EmptyOf(2), 0},
+        {0, 0, MapMarker::EmptyOf(1), MapMarker::EmptyOf(1), 0},
         {47, 2, MapMarker::Waypoint(47), MapMarker::Waypoint(2), 0},
         {48, 62, before, before, 0},
         {1, 1, MapMarker::Waypoint(1), MapMarker::Waypoint(1), 2},

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace thornmere {
 namespace {
@@ -21,6 +22,41 @@ using test::FakeScenarioView;
 using test::NoRivalLords;
 
 constexpr Bool16 T = Bool16::True();
+
+// ---- The layout
+
+// The map carries the sites stage 3 uses, four of its ten plots hidden, the other armies hidden until
+// needed; the fortification's image lies in the holder, and no other site of the shared map is on it.
+TEST(Stage3Map, ItsSitesSixPlotsAndNothingElseOfTheSharedMap) {
+    const std::vector<std::string> shown = {"WarBuilding1_2", "VillageImg1", "VillageImg2",   "WindmillImg1",
+                                            "WindmillImg2",   "GarryImg",    "FishImg1",      "BirdImg1(0)",
+                                            "BirdImg1(1)",    "BirdImg1(2)", "BirdImg1(3)",   "BirdImg1(4)",
+                                            "FieldImg1",      "FieldImg2",   "FieldImg3",     "FieldImg4",
+                                            "FieldImg8",      "FieldImg10",  "OutLawArmyImg1"};
+    const std::vector<std::string> hidden = {"FieldImg5",        "FieldImg6",        "FieldImg7", "FieldImg9",
+                                             "RebelionArmyImg1", "RebelionArmyImg2", "GarisonImg"};
+    std::vector<std::string> laidOut;
+    for (const MapPlacement& site : Stage3Data().Layout) {
+        // The parking markers are hidden as every marker is.
+        if (site.object.control == MapControl::MapSurface || site.object.control == MapControl::WalkToEmpty)
+            continue;
+        const std::string name = MapObjectName(site.object);
+        laidOut.push_back(name);
+        const bool isShown = std::find(shown.begin(), shown.end(), name) != shown.end();
+        const bool isHidden = std::find(hidden.begin(), hidden.end(), name) != hidden.end();
+        const DesignStart start = isShown    ? DesignStart::AsDesigned
+                                  : isHidden ? DesignStart::Hidden
+                                             : DesignStart::Held;
+        EXPECT_EQ(site.start, start) << name;
+        if (start == DesignStart::Held) {
+            EXPECT_EQ(name, "WarBuilding") << "only the fortification's image has a place in the holder";
+        }
+    }
+    for (const auto& names : {shown, hidden}) {
+        for (const std::string& name : names)
+            EXPECT_NE(std::find(laidOut.begin(), laidOut.end(), name), laidOut.end()) << name;
+    }
+}
 
 // ---- The graph
 

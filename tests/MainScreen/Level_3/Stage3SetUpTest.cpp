@@ -165,8 +165,9 @@ TEST(Stage3Scout, ASuccessClaimsTheTargetWithoutAFlag) {
 }
 
 // The top menu's recruiting teaches monks, archers, clubmen, swordsmen and halberdiers; the smith makes no
-// two-handed swords, maces or pikes.
+// two-handed swords, maces or pikes; the top bar offers the covert units' button disabled.
 TEST(Stage3Dialogs, WithheldControlsByDialog) {
+    EXPECT_EQ(StageWithheldIn(3, "MenuTop"), (std::vector<std::string_view>{"SpecialBtn"}));
     EXPECT_EQ(StageWithheldIn(3, "BlacksmithFrm"),
               (std::vector<std::string_view>{"TwoHandBtn", "MaceBtn", "PikeBtn"}));
     const std::vector<std::string_view> army = StageWithheldIn(3, "ArmyFrm");

@@ -74,17 +74,39 @@ TEST_P(Stage4FirstSave, HoldsTheStartValuesByteForByte) {
 
 INSTANTIATE_TEST_SUITE_P(Difficulties, Stage4FirstSave, ::testing::Values(1, 2, 3, 0));
 
+// The stronghold and, over the castle's marker, the castle site that the start flashes once.
 TEST(Stage4SetUp, TheMapOpensOnTheStrongholdWithCamp1AtTheGate) {
     StageStart start(2, 99U);
     FakeScenarioView& view = start.view;
     EXPECT_EQ(view.scrolledTo, (MapPoint{-250, -450}));
     EXPECT_EQ(view.Object(Map(MapControl::WarBuilding)).picture, static_cast<int>(MapPicture::BunkerRes));
+    const MapObject castleSite = StageObject("WarBuilding1_2");
+    EXPECT_EQ(view.ObjectRect(castleSite), (MapRect{818, 1001, 35, 38}));
+    EXPECT_TRUE(view.Called("Flash WarBuilding1_2"));
+    EXPECT_FALSE(view.Called("Flash WarBuilding"));
     EXPECT_EQ(start.state.ArmyMarker1, MapMarker::Waypoint(2));
     const MapRect gate = view.ObjectRect(Map(MapControl::WalkTo, 2));
     const MapRect camp = view.ObjectRect(Map(MapControl::ArmyCampImg, 1));
     EXPECT_EQ(camp.left, gate.left);
     EXPECT_EQ(camp.top, gate.top - 25);
     EXPECT_TRUE(view.IsShown(Map(MapControl::ArmyCampImg, 1)));
+}
+
+// Nothing else of the map lies over the castle site, so the pointer and a click reach it.
+TEST(Stage4Map, NoSiteCoversTheCastleSite) {
+    const MapObject castleSite = StageObject("WarBuilding1_2");
+    MapRect site{};
+    for (const MapPlacement& place : Stage4Data().Layout)
+        if (place.object == castleSite) site = place.rect;
+    ASSERT_GT(site.width, 0);
+    const auto overlaps = [](MapRect a, MapRect b) {
+        return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+               b.top < a.top + a.height;
+    };
+    for (const MapPlacement& place : Stage4Data().Layout) {
+        if (place.object == castleSite || place.object.control == MapControl::MapSurface) continue;
+        EXPECT_FALSE(overlaps(place.rect, site)) << MapObjectName(place.object);
+    }
 }
 
 // ---- The waypoint graph
@@ -404,7 +426,7 @@ TEST(Stage4Restore, ACampInTheCastleIsItsGarrison) {
     load.Restore();
     EXPECT_EQ(load.state.GarrisonArmy, 1);
     EXPECT_EQ(load.state.ArmyMarker1, MapMarker::Waypoint(1));
-    EXPECT_EQ(load.state.ArmyMarker2, MapMarker::EmptyOf(2));
+    EXPECT_EQ(load.state.ArmyMarker2, MapMarker::EmptyOf(1)) << "every absent camp parks on WalkToEmpty1";
     EXPECT_TRUE(load.view.IsShown(Map(MapControl::GarisonImg)));
     EXPECT_FALSE(load.view.IsShown(Map(MapControl::ArmyCampImg, 2)));
 }

@@ -218,8 +218,8 @@ TEST_F(Stage5Restore, TheSkullStandsOverVillage1AtHealth30AndGoesAt31) {
 }
 
 // Camp 2 saved in the castle is its garrison, with the facing-down picture and the garrison mark over the
-// castle; camp 1 stands on its waypoint again; camp 3, which does not exist, is parked and hidden; a number
-// the map's markers lack (62) keeps the camp's marker.
+// castle; camp 1 stands on its waypoint again; camp 3, which does not exist, is parked on WalkToEmpty1 and
+// hidden; a number the map's markers lack (62) keeps the camp's marker.
 TEST_F(Stage5Restore, CampsStandOnTheirWaypointsAndCamp2GarrisonsTheCastle) {
     state_.ArmyExists1 = T;
     state_.ArmyWaypoint1 = 25;
@@ -238,7 +238,7 @@ TEST_F(Stage5Restore, CampsStandOnTheirWaypointsAndCamp2GarrisonsTheCastle) {
     const MapRect castle = view_.ObjectRect(Map(MapControl::WarBuilding));
     const MapRect mark = view_.ObjectRect(Map(MapControl::GarisonImg));
     EXPECT_EQ(mark.top + mark.height, castle.top);
-    EXPECT_EQ(state_.ArmyMarker3.kind, MapMarker::Kind::EmptyOf);
+    EXPECT_EQ(state_.ArmyMarker3, MapMarker::EmptyOf(1)) << "WalkToEmpty1, whichever camp";
     EXPECT_FALSE(view_.IsShown(Map(MapControl::ArmyCampImg, 3)));
 
     state_.ArmyWaypoint1 = 62;

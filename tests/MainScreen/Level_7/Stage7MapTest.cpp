@@ -71,29 +71,32 @@ TEST(Stage7Graph, EachWaypointShowsItsNeighbours) {
     EXPECT_FALSE(scenario.Graph().HasWaypoint(64));
 }
 
-// The castle (marker 1, from the gate) opens while a fortification level stands and no camp is in it; rival
-// lord 1's castle (63, from 62) while he lives.
+// The castle (marker 1, from the gate) opens while a fortification level stands (its flag holds anything but
+// 0, as a loaded save may) and no camp is in it; rival lord 1's castle (63, from 62) only while he lives
+// (-1).
 TEST(Stage7Graph, TheCastleAndSiegeRules) {
     struct Row {
         uint8_t on;
-        bool fort;
+        int16_t fort;
         uint8_t garrison;
         int16_t rivalAlive;
         std::vector<uint8_t> shown;
     };
     const Row rows[] = {
-        {2, true, 0, -1, {1, 3}},    {2, true, 2, -1, {3}},  {2, false, 0, -1, {3}},
-        {62, true, 0, -1, {61, 63}}, {62, true, 0, 0, {61}}, {63, true, 0, 0, {62}},
+        {2, -1, 0, -1, {1, 3}}, {2, 1, 0, -1, {1, 3}}, {2, 7, 0, -1, {1, 3}},
+        {2, -1, 2, -1, {3}},    {2, 0, 0, -1, {3}},    {62, -1, 0, -1, {61, 63}},
+        {62, -1, 0, 0, {61}},   {62, -1, 0, 1, {61}},  {63, -1, 0, 0, {62}},
     };
     NoRivalLords rivals;
     Stage7Scenario scenario(Stage7Data(), rivals);
     for (const Row& r : rows) {
         GameState state;
-        state.BuiltFlags[kFort] = Bool16::From(r.fort);
+        state.BuiltFlags[kFort].raw = r.fort;
         state.GarrisonArmy = r.garrison;
         state.Rival1.RivalAlive.raw = r.rivalAlive;
         EXPECT_EQ(Shown(scenario, state, r.on), r.shown)
-            << "on " << int{r.on} << " fort " << r.fort << " garrison " << int{r.garrison};
+            << "on " << int{r.on} << " fort " << r.fort << " garrison " << int{r.garrison} << " rival "
+            << r.rivalAlive;
     }
 }
 
@@ -197,8 +200,8 @@ TEST_F(Stage7Restore, TheSkullsStandAtHealth30AndGoAt31) {
     }
 }
 
-// A camp besieging rival lord 1's castle stands on 63 again; a missing camp parks; a camp in the castle is
-// its garrison.
+// A camp besieging rival lord 1's castle stands on 63 again; a missing camp parks on camp 1's parking
+// marker, whichever camp it is; a camp in the castle is its garrison.
 TEST_F(Stage7Restore, CampsStandOnTheirWaypointsAgain) {
     state_.ArmyExists1 = T;
     state_.ArmyWaypoint1 = 63;
@@ -211,7 +214,9 @@ TEST_F(Stage7Restore, CampsStandOnTheirWaypointsAgain) {
     EXPECT_EQ(view_.ObjectRect(Map(MapControl::ArmyCampImg, 1)).top,
               view_.ObjectRect(Map(MapControl::WalkTo, 63)).top - 25);
     EXPECT_TRUE(view_.IsShown(Map(MapControl::ArmyCampImg, 1)));
-    EXPECT_EQ(state_.ArmyMarker2, MapMarker::EmptyOf(2));
+    EXPECT_EQ(state_.ArmyMarker2, MapMarker::EmptyOf(1));
+    EXPECT_EQ(view_.ObjectRect(Map(MapControl::ArmyCampImg, 2)).left,
+              view_.ObjectRect(Map(MapControl::WalkToEmpty, 1)).left);
     EXPECT_FALSE(view_.IsShown(Map(MapControl::ArmyCampImg, 2)));
     EXPECT_EQ(state_.ArmyMarker3, MapMarker::Waypoint(1));
     EXPECT_EQ(state_.GarrisonArmy, 3);

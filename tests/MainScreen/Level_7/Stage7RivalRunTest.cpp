@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace thornmere::testing {
@@ -89,6 +90,51 @@ TEST(Stage7RivalRun, WarVillageBattleAndSiegeComeOnTheirTurns) {
 TEST(Stage7RivalRun, RivalLordOneFollowsTheReviewedTrace) {
     Stage7Run run(4);
     ExpectReviewedTrace(THORNMERE_STAGE7_RIVAL_TRACE, run.trace);
+}
+
+// Rival lord 1's unhappy people rise in village 2: the plunder reseeds the generator before the rebels are
+// counted, and their camp stands on village 2's marker wherever the image stood before.
+TEST(Stage7Rebels, Village2RisesOnItsMarkerAfterThePlundersReseed) {
+    GameState state;
+    RivalTestHost host{state, Stage7Data()};
+    RivalLords rivals{Stage7RivalRules()};
+    StartStage(state, Stage7Data(), 707);
+    state.Rival1.RivalHappiness = 0; // stays below 20 after the turn's gains
+    state.Rival1.RivalLeadership = 0;
+    state.Rival1.RivalNobility = 0;
+    // A reseed between the village's plunder and the rebels' rising is the plunder's own.
+    int reseedsInThePlunder = 0;
+    state.Random.SetClock([&state, &reseedsInThePlunder] {
+        if (state.VillageState[1] == 3 && !state.RebelArmyOn[1].isTrue()) ++reseedsInThePlunder;
+        return 43200.25;
+    });
+    const MapObject rebels = Map(MapControl::RebelionArmyImg, 2);
+    host.map.MoveObject(rebels, 0, 0);
+    state.TurnNumber = 5;
+    rivals.RunRivalLordsTurn(state, host);
+
+    EXPECT_TRUE(state.RebelArmyOn[1].isTrue());
+    EXPECT_EQ(state.VillageState[1], 3);
+    EXPECT_NE(std::find(host.Trace.begin(), host.Trace.end(), "plundered 2"), host.Trace.end());
+    EXPECT_EQ(reseedsInThePlunder, 1);
+    EXPECT_GE(state.RebelArmySize[2], 20);
+    EXPECT_LE(state.RebelArmySize[2], 69);
+    const MapRect marker = host.map.ObjectRect(Map(MapControl::WalkTo, 56));
+    const MapRect camp = host.map.ObjectRect(rebels);
+    EXPECT_EQ(camp.left, marker.left);
+    EXPECT_EQ(camp.top, marker.top - 25);
+    EXPECT_EQ((MapPoint{camp.left, camp.top}), (MapPoint{1195, 1230}));
+    EXPECT_TRUE(host.map.IsShown(rebels));
+}
+
+// Where the design puts village 2's rebels, a loaded game shows them where they rose.
+TEST(Stage7Rebels, TheDesignPutsVillage2sRebelsOnItsMarker) {
+    for (const MapPlacement& site : Stage7Data().Layout) {
+        if (site.object != Map(MapControl::RebelionArmyImg, 2)) continue;
+        EXPECT_EQ((MapPoint{site.rect.left, site.rect.top}), (MapPoint{1195, 1230}));
+        return;
+    }
+    ADD_FAILURE() << "village 2's rebels are not on the map";
 }
 
 } // namespace

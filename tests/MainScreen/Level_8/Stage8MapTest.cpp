@@ -207,5 +207,20 @@ TEST_F(Stage8Restore, CampsStandOnTheirWaypointsAgain) {
     for (uint8_t camp = 1; camp <= 3; ++camp) EXPECT_TRUE(view_.IsShown(Map(MapControl::ArmyCampImg, camp)));
 }
 
+// A camp saved without a waypoint parks on camp 1's parking marker, whichever camp it is, and stays hidden.
+TEST_F(Stage8Restore, EveryAbsentCampParksOnTheFirstParkingMarker) {
+    state_.ArmyMarker2 = MapMarker::Waypoint(7);
+    state_.ArmyMarker3 = MapMarker::EmptyOf(3);
+    Restore(1);
+    const MapRect parking = view_.ObjectRect(Map(MapControl::WalkToEmpty, 1));
+    for (uint8_t camp = 1; camp <= 3; ++camp) {
+        EXPECT_EQ(Camp(state_, camp).Marker, MapMarker::EmptyOf(1)) << int{camp};
+        const MapRect image = view_.ObjectRect(Map(MapControl::ArmyCampImg, camp));
+        EXPECT_EQ(image.left, parking.left) << int{camp};
+        EXPECT_EQ(image.top, parking.top - 25) << int{camp};
+        EXPECT_FALSE(view_.IsShown(Map(MapControl::ArmyCampImg, camp))) << int{camp};
+    }
+}
+
 } // namespace
 } // namespace thornmere

@@ -273,7 +273,8 @@ TEST(Stage8Victory, TheVictoryButtonSetsTheGoalValuesOnly) {
 }
 
 // The top menu's recruiting teaches no champions, templars, longbowmen or warlords; the blacksmith makes no
-// pikes; the building catalogue is whole. The stage's rows are its bundle's.
+// pikes; the building catalogue offers neither the stronghold nor the castle, whose building would clear the
+// fort that the goal asks for. The stage's rows are its bundle's.
 TEST(Stage8Dialogs, WithheldControlsByDialog) {
     struct Row {
         std::string_view dialog;
@@ -282,7 +283,7 @@ TEST(Stage8Dialogs, WithheldControlsByDialog) {
     const Row rows[] = {
         {"ArmyFrm", {"ChampionBtn", "TemplarBtn", "LongBowBtn", "WarlordBtn"}},
         {"BlacksmithFrm", {"PikeBtn"}},
-        {"BuildFrm", {}},
+        {"BuildFrm", {"BunkerBtn", "CastleBtn"}},
     };
     for (const Row& r : rows) EXPECT_EQ(StageWithheldIn(8, r.dialog), r.withheld) << r.dialog;
 }

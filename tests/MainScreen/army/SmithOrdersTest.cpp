@@ -83,6 +83,7 @@ TEST(SmithOrders, AfterTheScrollBoxResetTheShownCostsReadZero) {
     EXPECT_EQ(state.WeaponOrder, 7);
 }
 
+// The tutorial's blacksmith button opens the dialog with the bow alone.
 TEST(SmithOrders, EachStageWithholdsItsItems) {
     struct Row {
         std::vector<uint8_t> stages;
@@ -94,7 +95,10 @@ TEST(SmithOrders, EachStageWithholdsItsItems) {
              Row{{4}, {"HelebardBtn", "TwoHandBtn", "MaceBtn", "PikeBtn"}},
              Row{{6}, {"TwoHandBtn", "PikeBtn"}},
              Row{{7, 8, 9, 10}, {"PikeBtn"}},
-             Row{{11, 12, 13, 14, 15, 16, 17, 18}, {}},
+             Row{{11, 12, 13, 14, 15, 16, 17}, {}},
+             Row{{18},
+                 {"ClubBtn", "SwordBtn", "HelebardBtn", "TwoHandBtn", "MaceBtn", "PikeBtn", "CrossBtn",
+                  "ChainMailBtn", "PlateBtn", "ShieldBtn"}},
          }) {
         for (uint8_t stage : row.stages) {
             const WithheldItems withheld(StageWithheldIn(stage, "BlacksmithFrm"));

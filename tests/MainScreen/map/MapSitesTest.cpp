@@ -222,18 +222,22 @@ TEST(MapSites, AWindmillMenuWithAWaypointNeedsAnArmyThereAndAWindmillNotYetHeld)
     }
 }
 
+// On a map that shuts the ore mine while rival lord 2 lives (the shared map), it opens in the debug mode or
+// once he is gone; on the others it opens whatever the rival lords' state.
 TEST(MapSites, WorkSitesOpenTheirDialogsAndTheOreMineWaitsForRivalLord2) {
     struct Row {
-        bool restrictions, rival2Alive, open;
+        bool shut, restrictions, rival2Alive, open;
     };
-    for (const Row& r : {Row{true, true, false}, Row{false, true, true}, Row{true, false, true}}) {
+    for (const Row& r : {Row{true, true, true, false}, Row{true, false, true, true},
+                         Row{true, true, false, true}, Row{false, true, true, true}}) {
+        SCOPED_TRACE(testing::Message() << r.shut << r.restrictions << r.rival2Alive);
         Fixture f;
         f.state.RestrictionsOn = Bool16::From(r.restrictions);
         f.state.Rival2.RivalAlive = Bool16::From(r.rival2Alive);
-        EXPECT_EQ(OreMineOpen(f.state), r.open);
-        WorkSite_Click(f.state, f.view, WorkSite::Wood);
-        WorkSite_Click(f.state, f.view, WorkSite::Stone);
-        WorkSite_Click(f.state, f.view, WorkSite::Ore);
+        EXPECT_EQ(OreMineOpen(f.state, r.shut), r.open);
+        WorkSite_Click(f.state, f.view, WorkSite::Wood, r.shut);
+        WorkSite_Click(f.state, f.view, WorkSite::Stone, r.shut);
+        WorkSite_Click(f.state, f.view, WorkSite::Ore, r.shut);
         std::vector<std::string> expected{"WoodFrm", "Stonefrm"};
         if (r.open) expected.emplace_back("OreFrm");
         EXPECT_EQ(f.view.Dialogs, expected);

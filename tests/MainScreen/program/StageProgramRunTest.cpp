@@ -1,7 +1,7 @@
-// stage13pack (and the starts of stage1pack to stage5pack, stage7pack and stage8pack) as the player meets it,
-// from the launcher's hand-over to the next program: the stage program's own start-up, set-up and dialogs run
-// in this process over a generated game folder; only main() and the end of the process are left out. The
-// programs it starts are the built stand-ins.
+// stage13pack (and the starts of stage1pack to stage5pack, stage7pack, stage8pack and stage15pack) as the
+// player meets it, from the launcher's hand-over to the next program: the stage program's own start-up,
+// set-up and dialogs run in this process over a generated game folder; only main() and the end of the process
+// are left out. The programs it starts are the built stand-ins.
 
 #include "program/StageProgram.h"
 
@@ -10,7 +10,9 @@
 #include "GameOptions.h"
 #include "LauncherRules.h"
 #include "PictureControls.h"
+#include "StageList.h"
 #include "VarnControls.h"
+#include "army/UnitCatalogue.h"
 #include "core/SaveRecord.h"
 #include "core/TutorialHooks.h"
 #include "map/Camp1Frm.h"
@@ -19,6 +21,7 @@
 #include "platform/system/QtTestApp.h"
 #include "scenario/Scenario.h"
 #include "stages/StageRegistry.h"
+#include "support/FakeScenarioView.h"
 #include "support/RecordingLauncherSystem.h"
 
 #include <QApplication>
@@ -56,15 +59,6 @@ class StageProgramRunTest : public ::testing::Test {
                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root_);
         ASSERT_TRUE(demo::MakeDemoFolder(root_).empty());
-        fs::copy_file(THORNMERE_SPLASH, root_ / "splash.vx", fs::copy_options::overwrite_existing);
-        fs::copy_file(THORNMERE_CLOSINGPACK, root_ / "closingpack.vx", fs::copy_options::overwrite_existing);
-        fs::copy_file(THORNMERE_OPENINGPACK, root_ / "openingpack.vx", fs::copy_options::overwrite_existing);
-        // The outro goes on to the main menu program, and so does the intro to a stage the folder has no
-        // program for: a script here that notes its start.
-        std::ofstream(root_ / "lobbypack.vx")
-            << "#!/bin/sh\nprintf '%s' \"$(basename \"$0\")\" > \"$(dirname "
-               "\"$0\")/started\"\n";
-        fs::permissions(root_ / "lobbypack.vx", fs::perms::owner_all);
         DisplaySettings settings = ReadDisplaySettings(Folder());
         settings.FadesOff = Bool16::True();
         ASSERT_TRUE(WriteDisplaySettings(Folder(), settings));
@@ -196,35 +190,133 @@ TEST_F(StageProgramRunTest, ContinuingASavedStageFromTheLauncherRestoresTheChose
     EXPECT_EQ(programEnds_, 0);
 }
 
-TEST_F(StageProgramRunTest, WinningTheStageRecordsTheProgressAndGoesOnToTheOutro) {
+// Every registered stage can be won: its debug "Victory" values meet its own victory test, the next end of
+// turn opens the objectives screen on its won view, and its continue records the campaign's progress and
+// starts the splash and the program that follows the stage. A stage joins by its registry line.
+class StageWinRunTest : public StageProgramRunTest, public ::testing::WithParamInterface<uint8_t> {
+  protected:
+    StageWinRunTest() : StageProgramRunTest(GetParam()) {}
+
+    void SetUp() override {
+        StageProgramRunTest::SetUp();
+        // Each program that the stage end or the programs after it may start notes its start; the intro and
+        // the outro are the built stand-ins, which go on to the next stage's program or the main menu.
+        std::vector<std::string> recorded{"splash.vx", "lobbypack.vx"};
+        for (const StageListing& stage : kStageList) recorded.emplace_back(stage.ProgramFile);
+        for (const std::string& program : recorded) {
+            std::ofstream(root_ / program, std::ios::trunc)
+                << "#!/bin/sh\n: > \"$(dirname \"$0\")/started-$(basename \"$0\")\"\n";
+            fs::permissions(root_ / program, fs::perms::owner_all);
+        }
+        fs::copy_file(THORNMERE_OPENINGPACK, root_ / "openingpack.vx", fs::copy_options::overwrite_existing);
+        fs::copy_file(THORNMERE_CLOSINGPACK, root_ / "closingpack.vx", fs::copy_options::overwrite_existing);
+    }
+
+    // The programs that noted their start, by file name.
+    [[nodiscard]] std::set<std::string> Started() const {
+        std::set<std::string> started;
+        for (const fs::directory_entry& entry : fs::directory_iterator(root_)) {
+            const std::string name = entry.path().filename().string();
+            if (name.starts_with("started-")) started.insert(name.substr(8));
+        }
+        return started;
+    }
+};
+
+std::vector<uint8_t> RegisteredStageNumbers() {
+    std::vector<uint8_t> numbers;
+    for (const RegisteredStage& stage : RegisteredStages()) numbers.push_back(stage.Listing.Number);
+    return numbers;
+}
+
+// The stage's goal as its debug "Victory" sets it, met for real: the army totals that the debug values give
+// the objectives screen in the recruiting scratch also stand in army camp 1, where the victory test of such a
+// stage counts them after every turn.
+void ReachTheStageGoal(Scenario& scenario, GameState& state) {
+    state.TempArmy.Units = {};
+    scenario.SetStageGoalValues(state);
+    for (const UnitCatalogueRow& row : UnitCatalogue()) {
+        const int32_t goal = UnitCountOf(state.TempArmy.Units, row.Type);
+        if (goal <= 0) continue;
+        SetUnitCount(state.ArmyUnits1, row.Type, UnitCountOf(state.ArmyUnits1, row.Type) + goal);
+        state.ArmySize1 = ClampToInt16(state.ArmySize1 + goal);
+    }
+}
+
+TEST_P(StageWinRunTest, TheGoalWinsAtTheEndOfTurnAndContinueGoesOnToTheNextProgram) {
+    const StageListing& listing = *FindStageListing(stage_);
     CloseObjectivesNext();
     Camp1Frm* map = StartStage();
     ASSERT_NE(map, nullptr);
-    scenario_->SetStageGoalValues(program_->State());
+    GameState& state = program_->State();
+    // The turn's draws repeat from run to run.
+    state.Random.SetClock([] { return 43210.5; });
+    state.Random.Seed(20240601);
+    {
+        GameState judged = state;
+        ReachTheStageGoal(*scenario_, judged);
+        test::FakeScenarioView view(scenario_->Data());
+        scenario_->CheckStageVictory(judged, view);
+        ASSERT_TRUE(view.Called("ShowObjectives"))
+            << "the debug Victory's values fail the stage's victory test";
+    }
 
+    // The end of turn with the message viewer, which shows once the turn's own changes are through and before
+    // the victory test: the goal is reached there, so that the food the turn eats cannot take it away again.
+    // The objectives screen must then show its won view, whose continue is taken; whatever else the turn
+    // opens is closed.
+    state.ShowMessagesEachTurn = Bool16::True();
+    const int16_t turn = state.TurnNumber;
+    std::vector<std::string> opened;
+    bool reached = false;
+    bool wonView = false;
     bool continued = false;
-    OnNextModal([&](QWidget& objectives) {
-        EXPECT_EQ(objectives.objectName(), "TipsFrm");
+    QTimer modals;
+    QObject::connect(&modals, &QTimer::timeout, [&] {
+        auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (modal == nullptr || !modal->isVisible() || continued) return;
+        const std::string name = modal->objectName().toStdString();
+        opened.push_back(name);
+        if (name == "MessagesFrm" && !reached) {
+            ReachTheStageGoal(*scenario_, state);
+            reached = true;
+        }
+        if (name != "TipsFrm") return modal->done(0);
+        auto* next = modal->findChild<QWidget*>("NextLbl");
+        wonView = next != nullptr && !next->isHidden() && modal->findChild<QWidget*>("Image1")->isHidden();
+        if (!wonView) return modal->done(0);
         continued = true;
-        ClickControl(objectives, "NextLbl");
+        ClickControl(*modal, "NextLbl");
     });
-    map->CheckStageVictory();
-    ASSERT_TRUE(continued);
+    modals.start(50);
+    ClickControl(*map, "EndTurnBtn");
+    const auto turnOver = [&] {
+        return state.TurnNumber != turn && !state.EndTurnRunning &&
+               QApplication::activeModalWidget() == nullptr;
+    };
+    ASSERT_TRUE(WaitUntil([&] { return programEnds_ > 0 || turnOver(); }, 30000));
+    modals.stop();
+    ASSERT_TRUE(continued) << "the end of turn opened " << testing::PrintToString(opened);
+    EXPECT_TRUE(wonView);
 
+    // The campaign's progress: the next stage, the last one after itself.
+    const int next = stage_ == LastCampaignStage() ? stage_ : stage_ + 1;
     EXPECT_EQ(HandOver(HandOverFile::LGame), 0);
-    EXPECT_EQ(HandOver(HandOverFile::camp), 14);
-    EXPECT_EQ(HandOver(HandOverFile::levelinfo), 14);
+    EXPECT_EQ(HandOver(HandOverFile::camp), next);
+    EXPECT_EQ(HandOver(HandOverFile::levelinfo), next);
     EXPECT_EQ(programEnds_, 1);
-    // The splash and the outro ran, and the outro went on to the main menu program.
-    std::string started;
-    ASSERT_TRUE(WaitUntil(
-        [&] {
-            std::ifstream(root_ / "started") >> started;
-            return !started.empty();
-        },
-        10000));
-    EXPECT_EQ(started, "lobbypack.vx");
+    // The splash, and the outro after the parts' last stages (it goes on to the main menu), else the intro
+    // (it goes on to the next stage's program).
+    const std::string after =
+        listing.OutroFollows ? "lobbypack.vx" : std::string(FindStageListing(next)->ProgramFile);
+    ASSERT_TRUE(WaitUntil([&] { return Started().size() >= 2; }, 10000)) << testing::PrintToString(Started());
+    EXPECT_EQ(Started(), (std::set<std::string>{"splash.vx", after}));
 }
+
+INSTANTIATE_TEST_SUITE_P(RegisteredStages, StageWinRunTest, ::testing::ValuesIn(RegisteredStageNumbers()),
+                         [](const ::testing::TestParamInfo<uint8_t>& stage) {
+                             return "Stage" + std::to_string(stage.param);
+                         });
 
 // The map as the test leaves it, kept for the README when THORNMERE_SCREENSHOTS names a folder.
 void KeepScreenshot(Camp1Frm& map, const char* file) {
@@ -608,6 +700,91 @@ TEST_F(Stage3ProgramRunTest, TheStageBeginsWithCamp1AtTheGateAndBand1BeforeVilla
     KeepScreenshot(*map, "stage3-map.png");
 }
 
+class Stage15ProgramRunTest : public StageProgramRunTest {
+  protected:
+    Stage15ProgramRunTest() : StageProgramRunTest(15) {}
+};
+
+// stage15pack opens on its view (-250, 0): the fort on the castle site, the player's flag over the obelisk,
+// army camp 1 at the gate, the three outlaw bands beside 40, 51 and 53 and the allies beside 25; no other
+// flag, no rebels, no second camp.
+TEST_F(Stage15ProgramRunTest, TheStageBeginsWithItsFortTheObelisksFlagCamp1TheBandsAndTheAllies) {
+    Camp1Frm* map = StartStageAt(QPoint(-250, 0));
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->findChild<QWidget*>("MapSurface")->size(), QSize(1530, 1020));
+
+    const std::map<std::string, MapImageSeen> seen = MapImagesSeen(*map);
+    const auto at = [&](const std::string& name) {
+        const auto it = seen.find(name);
+        return it == seen.end() ? MapImageSeen{} : it->second;
+    };
+    for (const char* shown :
+         {"WarBuilding", "FlagImg(2)", "ObeliskImg1", "DolmenImg1", "OutpostImg1", "VillageImg1",
+          "ArmyCamp1Img", "AlliesArmyImg1", "WindmillImg1", "WindmillImg3"})
+        EXPECT_TRUE(at(shown).shown) << shown;
+    for (const char* hidden : {"FlagImg(1)", "FlagImg(4)", "RebelionArmyImg1", "ArmyCamp2Img", "GarisonImg",
+                               "ScullImg(1)", "WalkTo62"})
+        EXPECT_FALSE(at(hidden).shown) << hidden;
+    const QImage fort(QString::fromStdString((root_ / "graphics/high/fortres.vx").string()));
+    ASSERT_FALSE(fort.isNull());
+    EXPECT_EQ(at("WarBuilding").picture.size(), fort.size());
+    EXPECT_EQ(at("FlagImg(2)").place.topLeft(), at("ObeliskImg1").place.topLeft() - QPoint(0, 35));
+
+    const MapRect gate = scenario_->Graph().MarkerRect(2);
+    EXPECT_EQ(at("ArmyCamp1Img").place.topLeft(), QPoint(gate.left, gate.top - 25));
+    // Each army stands beside its waypoint's marker, within 90 pixels of it.
+    for (const auto& [army, waypoint] :
+         {std::pair{"OutLawArmyImg1", uint8_t{40}}, std::pair{"OutLawArmyImg2", uint8_t{51}},
+          std::pair{"OutLawArmyImg3", uint8_t{53}}, std::pair{"AlliesArmyImg1", uint8_t{25}}}) {
+        EXPECT_TRUE(at(army).shown) << army;
+        const MapRect marker = scenario_->Graph().MarkerRect(waypoint);
+        const QPoint offset = at(army).place.center() - QPoint(marker.left + marker.width / 2, marker.top);
+        EXPECT_LE(offset.manhattanLength(), 90) << army;
+    }
+    EXPECT_EQ(program_->State().StageNumber, 15);
+    EXPECT_TRUE(fs::exists(root_ / "Save Game" / "FirstSave.s15"));
+    KeepScreenshot(*map, "stage15-map.png");
+}
+
+// The debug "Victory" button opens the won view at once; its continue records stage 16 as reached and goes on
+// to the intro.
+TEST_F(Stage15ProgramRunTest, TheDebugVictoryWinsTheStageAndGoesOnToTheIntro) {
+    // The intro: a script here that notes its start.
+    std::ofstream(root_ / "openingpack.vx") << "#!/bin/sh\nprintf '%s' \"$(basename \"$0\")\" > \"$(dirname "
+                                               "\"$0\")/started\"\n";
+    fs::permissions(root_ / "openingpack.vx", fs::perms::owner_all);
+    CloseObjectivesNext();
+    Camp1Frm* map = StartStage();
+    ASSERT_NE(map, nullptr);
+
+    bool continued = false;
+    OnNextModal([&](QWidget& objectives) {
+        EXPECT_EQ(objectives.objectName(), "TipsFrm");
+        continued = true;
+        ClickControl(objectives, "NextLbl");
+    });
+    auto* victory = map->findChild<QWidget*>("Command8");
+    ASSERT_NE(victory, nullptr);
+    victory->show();
+    ClickControl(*map, "Command8");
+    ASSERT_TRUE(continued);
+    EXPECT_EQ(program_->State().TempArmy.Units.Templar, 200);
+    EXPECT_EQ(program_->State().ArmyUnits1.Templar, 10) << "no army changes";
+
+    EXPECT_EQ(HandOver(HandOverFile::LGame), 0);
+    EXPECT_EQ(HandOver(HandOverFile::camp), 16);
+    EXPECT_EQ(HandOver(HandOverFile::levelinfo), 16);
+    EXPECT_EQ(programEnds_, 1);
+    std::string started;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            std::ifstream(root_ / "started") >> started;
+            return !started.empty();
+        },
+        10000));
+    EXPECT_EQ(started, "openingpack.vx");
+}
+
 class Stage5ProgramRunTest : public StageProgramRunTest {
   protected:
     Stage5ProgramRunTest() : StageProgramRunTest(5) {}
@@ -631,14 +808,12 @@ TEST_F(Stage5ProgramRunTest, TheStageBeginsWithTheBaileyCamp1AtTheGateAndBand1) 
     for (const char* hidden : {"OutLawArmyImg2", "OutLawArmyImg3", "RebelionArmyImg1", "ArmyCamp2Img",
                                "GarisonImg", "FlagImg(1)", "ScullImg(1)"})
         EXPECT_FALSE(at(hidden).shown) << hidden;
-    // The sites of other maps that the layout does not place stay out of the player's sight.
-    const QRect window(-map->findChild<QWidget*>("MapSurface")->pos(), map->size());
+    // The sites of other maps, which the layout does not place, are out of play: not on the map at all, even
+    // those the restore touches on every stage.
     for (const char* unplaced :
          {"VillageImg2", "VillageImg3", "WindmillImg2", "WindmillImg3", "ChestImg1", "WarBuilding1_2",
-          "WarBuilding2", "HBattlefieldImg1", "CrossImg1", "GChapelImg1"}) {
-        const MapImageSeen image = at(unplaced);
-        EXPECT_TRUE(!image.shown || !image.place.intersects(window)) << unplaced;
-    }
+          "WarBuilding2", "HBattlefieldImg1", "CrossImg1", "GChapelImg1"})
+        EXPECT_EQ(seen.count(unplaced), 0U) << unplaced;
     const QImage bailey(QString::fromStdString((root_ / "graphics/high/bailyres.vx").string()));
     ASSERT_FALSE(bailey.isNull());
     EXPECT_TRUE(at("WarBuilding").picture == bailey.convertToFormat(QImage::Format_ARGB32));
@@ -654,10 +829,15 @@ TEST_F(Stage5ProgramRunTest, TheStageBeginsWithTheBaileyCamp1AtTheGateAndBand1) 
     KeepScreenshot(*map, "stage5-map.png");
 }
 
-// The debug mode's "Victory" opens the objectives with both lines met, though no army holds the men; their
-// continue records the progress and starts the intro, which goes on to stage 6's program or, in a folder
-// without it, back to the main menu program.
+// The debug mode's "Victory" opens the objectives with both lines met, though no army holds the men (the
+// goal's totals stand in the recruiting scratch); their continue records stage 6 as reached and goes on to
+// the intro.
 TEST_F(Stage5ProgramRunTest, TheDebugVictoryAndTheObjectivesContinueStartTheNextProgram) {
+    // The splash and the intro: scripts here that note their start.
+    for (const char* program : {"splash.vx", "openingpack.vx"}) {
+        std::ofstream(root_ / program) << "#!/bin/sh\n: > \"$(dirname \"$0\")/started-$(basename \"$0\")\"\n";
+        fs::permissions(root_ / program, fs::perms::owner_all);
+    }
     CloseObjectivesNext();
     Camp1Frm* map = StartStage();
     ASSERT_NE(map, nullptr);
@@ -674,20 +854,16 @@ TEST_F(Stage5ProgramRunTest, TheDebugVictoryAndTheObjectivesContinueStartTheNext
     victory->show(); // as the debug mode shows it
     ClickControl(*map, "Command8");
     ASSERT_TRUE(continued);
-    EXPECT_EQ(program_->State().ArmyUnits1, army);
+    EXPECT_EQ(program_->State().TempArmy.Units.Helebarder, 420);
+    EXPECT_EQ(program_->State().ArmyUnits1, army) << "no army changes";
 
     EXPECT_EQ(HandOver(HandOverFile::LGame), 0);
     EXPECT_EQ(HandOver(HandOverFile::camp), 6);
     EXPECT_EQ(HandOver(HandOverFile::levelinfo), 6);
     EXPECT_EQ(programEnds_, 1);
-    std::string started;
-    ASSERT_TRUE(WaitUntil(
-        [&] {
-            std::ifstream(root_ / "started") >> started;
-            return !started.empty();
-        },
-        10000));
-    EXPECT_EQ(started, "lobbypack.vx");
+    for (const char* program : {"splash.vx", "openingpack.vx"})
+        EXPECT_TRUE(WaitUntil([&] { return fs::exists(root_ / (std::string("started-") + program)); }, 10000))
+            << program;
 }
 
 } // namespace

@@ -249,6 +249,36 @@ TEST(LaunchConfirmedBattle, StagesEightToTenOnTheirOwnRows) {
     }
 }
 
+// A loaded save may hold any value in rival lord 1's level flags: the siege counts every value but 0 as the
+// level reached.
+TEST(LaunchConfirmedBattle, TheSiegeTakesALevelFlagOfAnyValueButZero) {
+    struct Case {
+        int16_t keep, castle;
+        const char* battlefield; // null: no battle
+    };
+    const std::optional<BattleRules> rules = StageBattleRulesOf(8);
+    ASSERT_TRUE(rules);
+    StageData data;
+    data.Battles = *rules;
+    NoRivalLords rivals;
+    SharedScenario scenario(data, rivals);
+    for (const Case& c :
+         {Case{0, -1, "castle1"}, Case{-1, -1, "keep1"}, Case{1, -1, "keep1"}, Case{7, -1, "keep1"},
+          Case{1, 0, "keep1"}, Case{0, 2, "castle1"}, Case{0, 0, nullptr}}) {
+        Fixture f;
+        f.state.EnemyKind = 7;
+        f.state.Rival1.RivalCastleLevel = {Bool16{c.keep}, F, F, F, Bool16{c.castle}};
+        scenario.LaunchConfirmedBattle(f.state, f.view, 2);
+        const std::string name = "keep " + std::to_string(c.keep) + ", castle " + std::to_string(c.castle);
+        if (c.battlefield == nullptr) {
+            EXPECT_TRUE(f.view.battles.empty()) << name;
+            continue;
+        }
+        ASSERT_EQ(f.view.battles.size(), 1U) << name;
+        EXPECT_EQ(f.view.battles[0].Battlefield, c.battlefield) << name;
+    }
+}
+
 TEST(LaunchConfirmedBattle, AnotherKindStartsNothing) {
     for (const uint8_t kind : {0, 3, 255}) {
         Fixture f;

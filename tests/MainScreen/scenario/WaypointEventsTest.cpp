@@ -1,7 +1,8 @@
 // Stage 13's waypoint events, one table of cases per kind, run through the marker click with a seeded
 // generator and an event dialog whose answers are scripted: the castle's caps, the armies met on the way,
 // the chest's draws, monuments and the scout, outposts, the village's gift, windmills, the allied army, the
-// siege of rival lord 1's castle, and the tutorial's gates.
+// siege of rival lord 1's castle, and the tutorial's gates; then, on every registered stage, a site's step
+// after a split that its dialog left pending.
 
 #include "support/ArmyWalkFakes.h"
 #include "support/MarkerClicks.h"
@@ -9,11 +10,13 @@
 #include "Level_13/Stage13Data.h"
 #include "Level_13/Stage13Scenario.h"
 #include "scenario/ScenarioShared.h"
+#include "stages/StageRegistry.h"
 #include "stages/TutorialGates.h"
 #include "support/NoRivalLords.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 namespace thornmere {
@@ -370,6 +373,85 @@ TEST_F(WaypointEventsTest, TutorialGatesOnMarkersAndCamps) {
     state_.MovesLeft2 = 1;
     walk.ArmyCampImg_MouseDown(2, 2);
     EXPECT_EQ(tutorial.Calls, std::vector<std::string>{"arrow MapSurface 1 WalkTo1"});
+}
+
+// A registered stage's marker clicks: camp 1 on a waypoint next to the clicked one, a split-off army's
+// waypoint being picked, the split dialog answered as scripted.
+struct SplitOnStage {
+    explicit SplitOnStage(int stage)
+        : scenario(FindRegisteredStage(RegisteredStages(), stage)->MakeScenario()),
+          view(state, scenario->Data()), walk(state, *scenario, tutorial, view) {
+        GameState& s = state;
+        s.ArmyExists1 = T;
+        s.MovesLeft1 = 3;
+        s.ArmySize1 = 300;
+        s.Rival1SiegeCountdown = 200;
+        s.Rival2SiegeCountdown = 200;
+        s.ScoutState = 200;
+        s.VillageState = {200, 100, 100};
+        s.WindmillState = {200, 100, 100};
+        s.ChestState = {1, 1, 1};
+        s.RuinsCleared = T;
+        s.GameOptions.ShowSelectors = T;
+        s.Random.SetClock([] { return 1234.5; });
+        s.Random.Seed(77);
+    }
+    void ClickInSplitMode(uint8_t to, uint8_t splitAnswer) {
+        const uint8_t from = scenario->Graph().Linked(to).front();
+        Camp(state, 1).Marker = MapMarker::Waypoint(from);
+        Camp(state, 1).Waypoint = from;
+        walk.ArmyCampImg_MouseDown(1, 2);
+        state.SplitMode = 1;
+        view.splitAnswer = splitAnswer;
+        view.armyTimer = false;
+        walk.WalkTo_Click(to);
+    }
+
+    GameState state;
+    std::unique_ptr<Scenario> scenario;
+    RecordingWalkView view;
+    StageTutorialHooks tutorial;
+    ArmyWalk walk;
+};
+
+// A split left pending by its dialog walks no camp, but the site beside the clicked marker is claimed,
+// flashed or opened all the same, on every stage; a cancelled split does neither.
+TEST(WaypointEventsAfterAPendingSplit, TheSitesStepRunsWithoutTheWalk) {
+    struct Row {
+        int stage;
+        uint8_t to;
+        MapObject flashed; // none for the chest, whose find is shown instead
+    };
+    const MapObject none{};
+    const Row rows[] = {
+        {1, 27, Map(MapControl::DolmenImg1)},      {1, 47, none},
+        {2, 50, Map(MapControl::WindmillImg, 1)},  {3, 23, Map(MapControl::WindmillImg, 2)},
+        {4, 22, Map(MapControl::WindmillImg, 1)},  {4, 27, Map(MapControl::DolmenImg1)},
+        {4, 28, Map(MapControl::VillageImg, 1)},   {4, 47, none},
+        {7, 55, Map(MapControl::WindmillImg, 2)},  {8, 16, Map(MapControl::WindmillImg, 1)},
+        {13, 78, Map(MapControl::WindmillImg, 2)},
+    };
+    for (const Row& r : rows) {
+        for (const uint8_t answer : {uint8_t{1}, uint8_t{2}}) {
+            SCOPED_TRACE("stage " + std::to_string(r.stage) + ", " + std::to_string(r.to) +
+                         ", split answer " + std::to_string(answer));
+            SplitOnStage on(r.stage);
+            on.state.MonumentOwner.fill(0);
+            const uint8_t from = on.scenario->Graph().Linked(r.to).front();
+            on.ClickInSplitMode(r.to, answer);
+            const bool pending = answer == 1;
+            EXPECT_EQ(on.view.splitDialogs, 1);
+            EXPECT_FALSE(on.view.armyTimer);
+            EXPECT_EQ(on.state.ArmyWaypoint1, from);
+            EXPECT_EQ(on.state.SplitMode, pending ? 1 : 0);
+            if (r.flashed != none) {
+                EXPECT_EQ(on.view.map.Called("Flash " + MapObjectName(r.flashed)), pending);
+            } else {
+                EXPECT_EQ(on.view.events.size(), pending ? 1U : 0U);
+                EXPECT_EQ(on.state.ChestState[0], pending ? 2 : 1);
+            }
+        }
+    }
 }
 
 } // namespace

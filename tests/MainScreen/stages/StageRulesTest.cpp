@@ -71,10 +71,12 @@ struct Program {
 };
 
 const Program kPrograms[] = {
-    {1, 130, {1, 7, 3}, false}, {2, 130, {8, 4, -1}, false}, {3, 130, {1, 7, 3}, false},
-    {4, 130, {1, 7, 3}, false}, {5, 130, {9, 2, 4}, false},  {6, 130, {9, 2, 4}, false},
-    {7, 130, {9, 2, 4}, false}, {8, 130, {8, 4, -1}, false}, {9, 130, {1, 7, 3}, false},
-    {13, 140, {0, 2, 7}, true}, {16, 130, {8, 3, 5}, false}, {17, 130, {8, 3, 5}, false},
+    {1, 130, {1, 7, 3}, false},   {2, 130, {8, 4, -1}, false},  {3, 130, {1, 7, 3}, false},
+    {4, 130, {1, 7, 3}, false},   {5, 130, {9, 2, 4}, false},   {6, 130, {9, 2, 4}, false},
+    {7, 130, {9, 2, 4}, false},   {8, 130, {8, 4, -1}, false},  {9, 130, {1, 7, 3}, false},
+    {11, 130, {9, 5, -1}, false}, {12, 130, {9, 5, -1}, false}, {13, 140, {0, 2, 7}, true},
+    {14, 130, {0, 6, -1}, false}, {15, 130, {0, 6, -1}, false}, {16, 130, {8, 3, 5}, false},
+    {17, 130, {8, 3, 5}, false},
 };
 
 TEST(StageScout, EachProgramSucceedsFromItsLeastRollOnItsOwnMonuments) {
@@ -100,6 +102,26 @@ TEST(StageScout, EachProgramSucceedsFromItsLeastRollOnItsOwnMonuments) {
                 const bool sameElement = monument >= 0 && m.data.Scout.targets[target - 1U].flag.element == 1;
                 EXPECT_EQ(m.view.IsShown(Map(MapControl::EFlagImg1, 1)), !(won && sameElement));
             }
+        }
+    }
+}
+
+// The two-target scouts (stages 11, 12, 14, 15): a mission to target 0 or 3 ends with its message and
+// changes no monument and no flag.
+TEST(StageScout, TheTwoTargetScoutsIgnoreTargets0And3) {
+    for (const uint8_t stage : {11, 12, 14, 15}) {
+        for (const uint8_t target : {0, 3}) {
+            SCOPED_TRACE("stage " + std::to_string(stage) + ", target " + std::to_string(target));
+            Mission m(stage);
+            const auto before = m.state.MonumentOwner;
+            m.Resolve(target, 199);
+            EXPECT_EQ(m.state.MonumentOwner, before);
+            EXPECT_EQ(m.state.MessageLog.MsgLbl2[0], CampaignText(85));
+            EXPECT_TRUE(m.view.IsShown(Map(MapControl::EFlagImg1, 1)));
+            for (uint8_t element = 1; element <= 4; ++element)
+                EXPECT_FALSE(m.view.IsShown(Map(MapControl::FlagImg, element))) << int{element};
+            EXPECT_EQ(m.state.ScoutState, 200);
+            EXPECT_EQ(m.state.ScoutTarget, 0);
         }
     }
 }

@@ -63,8 +63,12 @@ TEST_F(ArmyMapRun, RecruitAtTheCastleSplitWalkAndCombine) {
     EXPECT_EQ(state.SplitMode, 1);
     EXPECT_TRUE(OnMap(("WalkTo" + std::to_string(target)).c_str())) << "the reachable markers show";
     WhenShown("ArmySplitFrm", [this](QWidget& frm) {
-        EXPECT_FALSE(Control(frm, "UpAniBtn").isEnabled());
+        // As the player meets it: once the window system has activated the dialog and given its list the
+        // focus, no unit row is chosen yet.
+        EXPECT_TRUE(QTest::qWaitFor([&frm] { return frm.isActiveWindow(); }, 10000));
         auto* list = frm.findChild<VarnListBox*>("ArmyLst");
+        EXPECT_EQ(list->ListIndex(), -1);
+        EXPECT_FALSE(Control(frm, "UpAniBtn").isEnabled());
         FillUnitRows(*list);
         list->SetListIndex(1);
         emit list->Click();

@@ -11,9 +11,11 @@
 #include "economy/Construction.h"
 #include "map/MapCommands.h"
 #include "map/MapViews.h"
+#include "scenario/MapTableRows.h"
 
 #include <QCoreApplication>
 
+#include <array>
 #include <functional>
 
 namespace thornmere {
@@ -28,8 +30,12 @@ class EconomyMapRun : public test::MapRun {
   protected:
     void SetUp() override {
         MapRun::SetUp();
-        // The stage's sites on the map, as the program places them before its set-up.
-        map->Views().PlaceDesign(Stage13Data());
+        // The stage's sites on the map, as the program places them before its set-up; stage 13's map has no
+        // trading post and no wood-cutter: they stand where a stage that has them would place them.
+        static constexpr std::array<MapPlacement, 2> kSites = {
+            map_rows::Site(StageObject("GarryImg"), {100, 100, 40, 40}, 0),
+            map_rows::Site(StageObject("WoodCutterImg1"), {160, 100, 40, 40}, 0)};
+        PlaceDesign(kSites);
         ApplyDifficultyConstants(state.RulesTable, 2);
         state.Gold = 5000;
         state.Wood = 400;
@@ -51,8 +57,7 @@ class EconomyMapRun : public test::MapRun {
 
     QString Status(const char* label) { return map->Controls().Get<VarnLabel>(label)->Caption(); }
     void ClickSite(const char* site) {
-        // Stage 13's design has no trading post: the site is made as a stage that has one places it.
-        ImageControl* image = map->Views().Object(site, true);
+        ImageControl* image = map->Views().ObjectOnMap(site);
         ASSERT_NE(image, nullptr) << site;
         if (image->width() < 8 || image->height() < 8) image->resize(40, 40);
         QTest::mouseClick(image, Qt::LeftButton);

@@ -9,8 +9,12 @@
 #include "Level_1/Stage1Scenario.h"
 #include "Level_13/Stage13Data.h"
 #include "Level_13/Stage13Scenario.h"
+#include "Level_3/Stage3Data.h"
+#include "Level_3/Stage3Scenario.h"
 #include "Level_4/Stage4Data.h"
 #include "Level_4/Stage4Scenario.h"
+#include "Level_7/Stage7Data.h"
+#include "Level_7/Stage7Scenario.h"
 #include "NumberedTables.h"
 #include "PictureControls.h"
 #include "SoundChannel.h"
@@ -22,7 +26,9 @@
 #include "map/MapDialogs.h"
 #include "map/MapViews.h"
 #include "map/TimerFrm.h"
+#include "scenario/MapTableRows.h"
 #include "scenario/Scenario.h"
+#include "scenario/ScenarioShared.h"
 #include "support/StageOnMap.h"
 #include "turn/TurnHost.h"
 
@@ -33,17 +39,30 @@
 #include <QTimer>
 #include <QtTest/QTest>
 
+#include <array>
 #include <filesystem>
 #include <memory>
 
 namespace thornmere {
 namespace {
 
+// The sites whose handlers the tests try on every stage's map, placed where the stage's own layout has none
+// of them (stage 13's map has no production sites, stage 4's no castle image and no rival castle).
+constexpr std::array<MapPlacement, 6> kHandlerSites = {
+    map_rows::Site(StageObject("WoodCutterImg1"), {100, 100, 40, 40}, 0),
+    map_rows::Site(StageObject("StoneCutterImg1"), {160, 100, 40, 40}, 0),
+    map_rows::Site(StageObject("OreCutterImg1"), {220, 100, 40, 40}, 0),
+    map_rows::Site(StageObject("GarryImg"), {280, 100, 40, 40}, 0),
+    map_rows::Site(StageObject("WarBuilding1_2"), {340, 100, 40, 40}, 0),
+    map_rows::Site(MapControl::WarBuilding2, {400, 100, 40, 40}, 0),
+};
+
 // A stage's map with the real dialogs attached and its design placed, over a game folder whose text tables
 // name their entries ("4/83") or over the demo folder.
 template <class StageScenario> class SitesOn : public test::StageOnMapOf<StageScenario> {
   public:
-    explicit SitesOn(const StageData& stageData, const char* gameFolder = nullptr)
+    explicit SitesOn(const StageData& stageData, const char* gameFolder = nullptr,
+                     std::span<const MapPlacement> testSites = kHandlerSites)
         : test::StageOnMapOf<StageScenario>(stageData) {
         root_ = std::filesystem::temp_directory_path() /
                 ("thornmere_sites_" + std::to_string(QCoreApplication::applicationPid()) + "_" +
@@ -65,7 +84,7 @@ template <class StageScenario> class SitesOn : public test::StageOnMapOf<StageSc
                                                       ResourceFrm::WidenLoadingBar{});
         }
         this->OpenMap(resources.get());
-        this->map->Views().PlaceDesign(stageData);
+        this->PlaceDesign(testSites);
     }
     ~SitesOn() {
         this->CloseMap();
@@ -160,8 +179,38 @@ TEST(MapSitesWiring, RivalLord1sFlagAndCrownFollowThePointerOverHisCastle) {
                          Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(&castle, &move);
         EXPECT_FALSE(flag.isHidden());
-        EXPECT_EQ(flag.pos(), castle.pos() + QPoint(12 + 15, 6 + 15));
+        EXPECT_EQ(flag.pos(), castle.pos() + QPoint(1 + 15, 0 + 15));
         EXPECT_EQ(crownImage.isHidden(), !crown);
+        if (crown) {
+            EXPECT_EQ(crownImage.pos(), castle.pos() + QPoint(1 + 5, 0 - 30));
+        }
+    }
+}
+
+// Over a castle the flag moves a pixel for every twelve the pointer moves (the event's pixels divided by 12),
+// so it stays near the castle's top left corner, 15 pixels in: rival lord 1's castle on stage 7's map. The
+// flag often lies under the pointer then; the castle still takes the pointer (its hint stays, a click is the
+// castle's).
+TEST(MapSitesWiring, TheFlagOverACastleMovesATwelfthOfThePointersWay) {
+    SitesOn<Stage7Scenario> h(Stage7Data());
+    const QWidget* surface = h.map->Controls().Find("MapSurface");
+    ImageControl& castle = h.Image("WarBuilding2");
+    ImageControl& flag = *h.map->Views().Object("EFlagImg1(0)");
+    ImageControl& crown = *h.map->Views().Object("CrownImg");
+    struct Row {
+        QPoint pointer;
+        QPoint flag; // from the castle's top left corner
+    };
+    for (const Row& r :
+         {Row{{0, 0}, {15, 15}}, Row{{11, 11}, {15, 15}}, Row{{12, 24}, {16, 17}}, Row{{34, 37}, {17, 18}}}) {
+        flag.hide();
+        crown.hide();
+        h.Hover(castle, r.pointer);
+        EXPECT_EQ(h.Caption("Helper"), "4/84");
+        EXPECT_FALSE(flag.isHidden());
+        EXPECT_EQ(flag.pos() - castle.pos(), r.flag) << r.pointer.x() << ", " << r.pointer.y();
+        EXPECT_TRUE(crown.isHidden()) << "stage 7's castle shows no crown";
+        EXPECT_EQ(surface->childAt(flag.pos() + QPoint(2, 2)), &castle) << "the flag takes the pointer";
     }
 }
 
@@ -212,7 +261,7 @@ TEST(MapSitesWiring, AStagesOwnVersionsOfTheMapHandlers) {
 
 // The castle sites by the stage's rows: what the pointer over each writes and which flag follows it, what a
 // click gives. Stage 4 has its own texts and the manor's sound on the castle image; stage 1 its own castle
-// image's text and a town for the castle; stage 13 the shared rows.
+// image's text and a town for the castle; stages 3 and 13 the shared rows.
 TEST(MapSitesWiring, CastleSitesHoverAndClickByTheStagesRows) {
     struct Row {
         const char* site;
@@ -234,7 +283,7 @@ TEST(MapSitesWiring, CastleSitesHoverAndClickByTheStagesRows) {
         EXPECT_EQ(h.Caption("Helper"), r.hint);
         EXPECT_EQ(flag.isHidden(), r.flag == nullptr);
         if (r.flag != nullptr) {
-            EXPECT_EQ(flag.pos(), site.pos() + QPoint(12 + 15, 6 + 15));
+            EXPECT_EQ(flag.pos(), site.pos() + QPoint(1 + 15, 0 + 15));
         }
         std::vector<QString> opened = h.OpenedBy([&] { QTest::mouseClick(&site, Qt::LeftButton); });
         EXPECT_EQ(QFileInfo(channel.FileName()).fileName(), r.clickSound);
@@ -242,6 +291,11 @@ TEST(MapSitesWiring, CastleSitesHoverAndClickByTheStagesRows) {
     };
     {
         SitesOn<Stage4Scenario> h(Stage4Data());
+        // The castle site is the design's, over the castle's marker, not an image made on first use.
+        const ImageControl* placed = h.map->Views().Object("WarBuilding1_2", false);
+        ASSERT_NE(placed, nullptr);
+        EXPECT_EQ(placed->geometry(), QRect(818, 1001, 35, 38));
+        EXPECT_FALSE(placed->isHidden());
         check(h, {"WarBuilding1_2", "4/83", "FlagImg(0)", "manor01.wav"});
         EXPECT_EQ(check(h, {"WarBuilding", "5/141", "FlagImg(0)", "build01.wav"}),
                   std::vector<QString>{"BuildingFrm"});
@@ -252,6 +306,11 @@ TEST(MapSitesWiring, CastleSitesHoverAndClickByTheStagesRows) {
         SitesOn<Stage1Scenario> h(Stage1Data());
         check(h, {"WarBuilding1_2", "4/83", "FlagImg(0)", ""});
         EXPECT_EQ(check(h, {"aachen", "5/155", nullptr, "build01.wav"}), std::vector<QString>{"BuildingFrm"});
+    }
+    {
+        // Stage 3's castle image has the shared hover.
+        SitesOn<Stage3Scenario> h(Stage3Data());
+        check(h, {"WarBuilding1_2", "General ", "FlagImg(0)", ""});
     }
     {
         SitesHarness h;
@@ -283,6 +342,19 @@ TEST(MapSitesWiring, WorkedPlotsOpenTheirReportsAndARightClickItsMenu) {
     EXPECT_FALSE(h.Shown("Field1Pic"));
 }
 
+// Rebels who burn a rival's village during the rival lords' turn take the plot menu away, as the map's own
+// plunder does.
+TEST(MapSitesWiring, AVillageBurntByRebelsTakesThePlotMenuAway) {
+    SitesHarness h;
+    h.state.Season = 2;
+    QTest::mousePress(&h.Image("FieldImg3"), Qt::RightButton);
+    ASSERT_TRUE(h.Shown("Field1Pic"));
+    TurnHost& turn = h.map->Views();
+    turn.ShowVillagePlundered(2);
+    for (const char* button : {"Field1Pic", "Field2Pic", "Field3Pic", "Field4Pic"})
+        EXPECT_FALSE(h.Shown(button)) << button;
+}
+
 TEST(MapSitesWiring, SitesFillTheInfoPanelAndTheMapRestoresTheLegend) {
     SitesHarness h;
     EXPECT_TRUE(h.Shown("SmallMenu"));
@@ -292,6 +364,77 @@ TEST(MapSitesWiring, SitesFillTheInfoPanelAndTheMapRestoresTheLegend) {
     EXPECT_TRUE(h.Shown("Helper4")) << "the lines stay visible without the legend";
     QTest::mouseClick(h.map->Controls().Find("MapSurface"), Qt::LeftButton, {}, QPoint(3, 3));
     EXPECT_TRUE(h.Shown("SmallMenu"));
+}
+
+// What stage 3's layout does not place is out of play, whatever the logic does to it: the restore's steps on
+// village 3, windmill 3 and chest 1 show nothing, and neither the pointer over such an image nor a click on
+// it does anything. What the logic makes on purpose shows where it puts it: a flag over a site, a skull over
+// a village, a rival lord's camp.
+TEST(MapSitesWiring, AnImageTheLayoutDoesNotPlaceIsOutOfPlay) {
+    SitesOn<Stage3Scenario> h(Stage3Data(), nullptr, {});
+    MapViews& views = h.map->Views();
+    h.state.VillageState = {100, 100, 100};
+    h.state.WindmillState = {100, 100, 100};
+    h.state.ChestState = {1, 1, 1};
+    views.ShowStateOnMap(h.state);
+    const MapObject outOfPlay[] = {Map(MapControl::VillageImg, 3), Map(MapControl::WindmillImg, 3),
+                                   Map(MapControl::ChestImg, 1), StageObject("CaveImg1")};
+    for (const MapObject object : outOfPlay) {
+        const std::string name = MapObjectName(object);
+        SCOPED_TRACE(name);
+        views.SetObjectVisible(object, true);
+        ImageControl& image = *views.Object(name);
+        EXPECT_FALSE(image.isVisible());
+        EXPECT_FALSE(views.IsObjectVisible(object));
+        EXPECT_EQ(views.ObjectOnMap(name), nullptr);
+        h.Hover(image, QPoint(5, 5));
+        EXPECT_TRUE(h.Caption("Helper").isEmpty());
+        EXPECT_TRUE(h.OpenedBy([&] { QTest::mouseClick(&image, Qt::LeftButton, {}, QPoint(5, 5)); }).empty());
+        EXPECT_TRUE(h.Caption("Helper4").isEmpty()) << "no info panel";
+    }
+
+    RaiseFlag(views, MapControl::FlagImg, 1, Map(MapControl::VillageImg, 1));
+    views.PlaceSkull(2);
+    views.MoveObject(Map(MapControl::EnemyCampImg, 1), 300, 200);
+    views.SetObjectVisible(Map(MapControl::EnemyCampImg, 1), true);
+    const QRect village1 = views.Object("VillageImg1")->geometry();
+    const QRect village2 = views.Object("VillageImg2")->geometry();
+    for (const auto& [name, at] : {std::pair{"FlagImg(1)", QPoint(village1.left(), village1.top() - 35)},
+                                   std::pair{"ScullImg(2)", QPoint(village2.center().x(), village2.top())},
+                                   std::pair{"EnemyCamp1Img", QPoint(300, 200)}}) {
+        ImageControl* image = views.ObjectOnMap(name);
+        ASSERT_NE(image, nullptr) << name;
+        EXPECT_TRUE(image->isVisible()) << name;
+        EXPECT_LE((image->pos() - at).manhattanLength(), 1) << name;
+    }
+}
+
+// Stage 1's own design has the trading post, the wood-cutter and the ruins on the map, each with its hint and
+// its click: the trading post is where stage 1's player buys the stone the goal asks for.
+TEST(MapSitesWiring, Stage1sTradingPostWoodCutterAndRuinsTakeTheirClicks) {
+    SitesOn<Stage1Scenario> h(Stage1Data(), nullptr, {});
+    struct Row {
+        const char* site;
+        QRect place;
+        QString hint;
+        std::vector<QString> opened;
+        QString info; // the info panel's title line
+    };
+    const Row rows[] = {{"GarryImg", {214, 631, 50, 42}, "4/104", {"GarryFrm"}, "4/104"},
+                        {"WoodCutterImg1", {589, 381, 73, 50}, "4/109", {"WoodFrm"}, ""},
+                        {"RuinsImg1", {706, 140, 135, 88}, "4/101", {}, "4/101"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.site);
+        ImageControl* site = h.map->Views().ObjectOnMap(row.site);
+        ASSERT_NE(site, nullptr);
+        EXPECT_FALSE(site->isHidden());
+        EXPECT_EQ(site->geometry(), row.place);
+        h.Hover(*site, QPoint(5, 5));
+        EXPECT_EQ(h.Caption("Helper"), row.hint);
+        h.map->Controls().Get<VarnLabel>("Helper4")->Clear();
+        EXPECT_EQ(h.OpenedBy([&] { QTest::mouseClick(site, Qt::LeftButton, {}, QPoint(5, 5)); }), row.opened);
+        EXPECT_EQ(h.Caption("Helper4"), row.info);
+    }
 }
 
 TEST(MapSitesWiring, CastleSiteOpensTheReportWhileAFortificationIsBuilt) {

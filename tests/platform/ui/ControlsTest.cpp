@@ -245,6 +245,30 @@ TEST(VarnControls, SettingTheSelectedRowClicksOnlyWhenItChanges) {
     EXPECT_EQ(list.ListIndex(), -1);
 }
 
+// A list with no row chosen keeps none when its window's activation or the tab key gives it the focus (Qt's
+// view would make the first row current and report it as a click, so a dialog would act as if the player had
+// chosen that row); the arrow keys still choose one.
+TEST(VarnControls, AListGivenTheFocusChoosesNoRowOfItsOwn) {
+    for (const Qt::FocusReason reason : {Qt::ActiveWindowFocusReason, Qt::TabFocusReason}) {
+        SCOPED_TRACE(reason);
+        QWidget window;
+        auto* list = new VarnListBox(&window);
+        for (uint16_t code : std::u16string_view(u"a\r\nb")) list->AppendCode(code);
+        QSignalSpy clicks(list, &VarnListBox::Click);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        list->clearFocus();
+        list->setFocus(reason);
+        ASSERT_TRUE(list->hasFocus());
+        EXPECT_EQ(list->ListIndex(), -1);
+        EXPECT_EQ(clicks.count(), 0);
+        QTest::keyClick(list, Qt::Key_Down);
+        EXPECT_EQ(list->ListIndex(), 0);
+        EXPECT_EQ(clicks.count(), 1);
+    }
+}
+
 TEST(VarnControls, ALabelTakesTheFocusWhenClicked) {
     QWidget window;
     auto* label = new VarnLabel(&window);

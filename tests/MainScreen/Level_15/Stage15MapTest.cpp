@@ -1,0 +1,295 @@
+// Stage 15's map, which stage 14 shares: the markers each waypoint shows (with the castle rule at the gate),
+// the walking directions against the markers' places, the walks along every link, the new army at the
+// outpost, and the map after a load (camps, the three flag sites, the skull).
+
+#include "support/StageWalks.h"
+
+#include "Level_15/Stage15Data.h"
+#include "Level_15/Stage15Scenario.h"
+#include "scenario/ScenarioShared.h"
+#include "support/NoRivalLords.h"
+#include "support/RestoredFlags.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+namespace thornmere {
+namespace {
+
+using test::FakeScenarioView;
+using test::NoRivalLords;
+
+constexpr Bool16 T = Bool16::True();
+constexpr std::size_t kKeep = 5; // in BuiltFlags
+
+// ---- The graph
+
+std::vector<uint8_t> Shown(Stage15Scenario& scenario, const GameState& state, MapMarker on) {
+    FakeScenarioView view(Stage15Data());
+    // Markers an earlier camp was offered never stay.
+    for (const uint8_t stale : {3, 20, 54}) view.SetObjectVisible(Map(MapControl::WalkTo, stale), true);
+    scenario.ShowReachableWaypoints(state, view, on);
+    std::vector<uint8_t> shown = view.VisibleMarkers();
+    std::sort(shown.begin(), shown.end());
+    return shown;
+}
+
+// The junctions and dead ends of the map's table; 16 and 26 are plain road (no link between them), 62 is no
+// waypoint any walk reaches.
+TEST(Stage15Graph, EachWaypointShowsItsNeighbours) {
+    struct Row {
+        uint8_t on;
+        std::vector<uint8_t> shown;
+    };
+    const Row rows[] = {
+        {1, {2}},       {9, {8, 10, 38}}, {14, {13, 15, 33}}, {19, {18, 20, 31}}, {34, {33, 35, 36}},
+        {16, {15, 17}}, {26, {25, 27}},   {30, {29}},         {32, {31}},         {35, {34}},
+        {37, {36}},     {54, {53}},       {42, {41, 50}},     {50, {42, 51}},     {33, {14, 34}},
+        {38, {9, 39}},  {31, {19, 32}},   {36, {34, 37}},     {3, {2, 4}},        {62, {}},
+    };
+    GameState state;
+    NoRivalLords rivals;
+    Stage15Scenario scenario(Stage15Data(), rivals);
+    for (const Row& r : rows)
+        EXPECT_EQ(Shown(scenario, state, MapMarker::Waypoint(r.on)), r.shown) << int{r.on};
+    for (const uint8_t missing : {43, 44, 45, 46, 47, 48, 49, 55})
+        EXPECT_FALSE(scenario.Graph().HasWaypoint(missing)) << int{missing};
+    // A camp on a parking marker is offered nothing.
+    EXPECT_TRUE(Shown(scenario, state, MapMarker::EmptyOf(1)).empty());
+}
+
+// The castle is offered from its gate while a fortification level stands and no camp is garrisoned.
+TEST(Stage15Graph, TheCastleOpensFromTheGate) {
+    struct Row {
+        bool keep;
+        uint8_t garrison;
+        std::vector<uint8_t> shown;
+    };
+    NoRivalLords rivals;
+    Stage15Scenario scenario(Stage15Data(), rivals);
+    for (const Row& r : {Row{true, 0, {1, 3}}, Row{true, 2, {3}}, Row{false, 0, {3}}}) {
+        GameState state;
+        state.BuiltFlags[kKeep] = Bool16::From(r.keep);
+        state.GarrisonArmy = r.garrison;
+        EXPECT_EQ(Shown(scenario, state, MapMarker::Waypoint(2)), r.shown) << r.keep << int{r.garrison};
+    }
+}
+
+// Hiding and bringing to the front go over markers 1 to 42 and 50 to 54, in ascending order (54 ends on
+// top); the spare marker 62 is left alone.
+TEST(Stage15Graph, HidingAndBringingToFrontGoOverTheMapsMarkers) {
+    NoRivalLords rivals;
+    Stage15Scenario scenario(Stage15Data(), rivals);
+    FakeScenarioView view(Stage15Data());
+    view.SetObjectVisible(Map(MapControl::WalkTo, 62), true);
+    scenario.HideMarkers(view);
+    scenario.BringMarkersToFront(view);
+    EXPECT_EQ(view.VisibleMarkers(), std::vector<uint8_t>{62});
+    std::vector<uint8_t> order;
+    for (uint8_t waypoint = 1; waypoint <= 62; ++waypoint)
+        if (scenario.Graph().HasWaypoint(waypoint) && waypoint != 62) order.push_back(waypoint);
+    ASSERT_EQ(order.size(), 47U);
+    for (std::size_t i = 1; i < order.size(); ++i)
+        EXPECT_GT(view.Object(Map(MapControl::WalkTo, order[i])).stacking,
+                  view.Object(Map(MapControl::WalkTo, order[i - 1])).stacking)
+            << int{order[i]};
+    EXPECT_LT(view.Object(Map(MapControl::WalkTo, 62)).stacking,
+              view.Object(Map(MapControl::WalkTo, 1)).stacking);
+}
+
+// Every marker's handler, for a camp coming from each neighbour, walks the way the two markers' places give
+// (5 px or less counting as level), whether the stage's handler writes the code out or the places give it.
+TEST(Stage15Graph, EveryDirectionAgreesWithTheMarkersPlaces) {
+    NoRivalLords rivals;
+    Stage15Scenario scenario(Stage15Data(), rivals);
+    const WaypointGraph& graph = scenario.Graph();
+    int links = 0;
+    for (const WaypointRow& row : graph.Rows()) {
+        for (const uint8_t from : graph.Linked(row.waypoint)) {
+            const uint8_t direction = graph.WalkDirectionTo(row.waypoint, MapMarker::Waypoint(from), 0);
+            EXPECT_EQ(direction, DirectionBetween(graph.Find(from)->marker, row.marker))
+                << int{from} << " -> " << int{row.waypoint};
+            ++links;
+        }
+    }
+    EXPECT_EQ(links, 2 * 46); // a tree of 47 waypoints
+    // The markers stand where the design's twips put them, 12 to the pixel.
+    EXPECT_EQ(graph.Find(1)->marker, (MapPoint{1170, 465}));
+    EXPECT_EQ(graph.Find(35)->marker, (MapPoint{609, 410}));
+    EXPECT_EQ(graph.Find(54)->marker, (MapPoint{780, 995}));
+}
+
+// The handlers' own rules: the "then" clause overrides the first ("from 33" at 14), a dead end keeps the
+// direction for any other marker, and a camp from anywhere else takes the "else".
+TEST(Stage15Graph, TheHandlersRulesByWhereTheCampComesFrom) {
+    struct Row {
+        uint8_t to;
+        MapMarker from;
+        uint8_t direction;
+    };
+    const MapMarker parked = MapMarker::EmptyOf(1);
+    const Row rows[] = {
+        {9, MapMarker::Waypoint(8), 7},
+        {9, MapMarker::Waypoint(38), 4},
+        {9, parked, 2},
+        {14, MapMarker::Waypoint(33), 2},
+        {14, parked, 6},
+        {19, MapMarker::Waypoint(31), 6},
+        {30, parked, 9},
+        {54, parked, 9},
+        {37, MapMarker::Waypoint(36), 8},
+        {50, parked, 4},
+        {34, MapMarker::Waypoint(36), 7},
+        {1, MapMarker::Waypoint(2), 4},
+    };
+    NoRivalLords rivals;
+    Stage15Scenario scenario(Stage15Data(), rivals);
+    for (const Row& r : rows) {
+        // 9 stands for "the direction before the click".
+        EXPECT_EQ(scenario.Graph().WalkDirectionTo(r.to, r.from, 9), r.direction) << int{r.to};
+    }
+}
+
+// ---- The walks
+
+// Stage 15's walks without its waypoint events.
+class WalkOnlyScenario final : public Stage15Scenario {
+  public:
+    explicit WalkOnlyScenario(RivalLordsTurn& rivals) : Stage15Scenario(Stage15Data(), rivals) {}
+    [[nodiscard]] WaypointEventTable MarkerEvents() const override { return {}; }
+};
+
+class Stage15Walks : public test::StageWalks<WalkOnlyScenario> {
+  protected:
+    Stage15Walks() : StageWalks(Stage15Data()) { state_.BuiltFlags[kKeep] = T; }
+};
+
+// Every link, both ways, from a camp standing on its marker, ends near the marker.
+TEST_F(Stage15Walks, EveryLinkBothWaysEndsAtItsMarker) {
+    for (const WaypointRow& row : Stage15Data().Waypoints) {
+        for (const uint8_t to : scenario_.Graph().Linked(row.waypoint)) {
+            SCOPED_TRACE(std::to_string(row.waypoint) + " -> " + std::to_string(to));
+            Stand(row.waypoint);
+            EXPECT_LE(WalkTo(to), 110);
+            EXPECT_LE(Miss(to), 16);
+        }
+    }
+}
+
+// ---- The new army at the outpost
+
+// An army raised at outpost 1 stands on waypoint 50 with the field camp's picture, and is offered 42 and 51
+// from there; a raising anywhere else places nothing.
+TEST(Stage15NewArmy, ACampRaisedAtTheOutpostStandsOn50) {
+    NoRivalLords rivals;
+    Stage15Scenario scenario(Stage15Data(), rivals);
+    FakeScenarioView view(Stage15Data());
+    GameState state;
+    state.ArmyMarker2 = MapMarker::EmptyOf(2);
+    scenario.PlaceArmyCamp(state, view, 2, 1);
+    EXPECT_EQ(state.ArmyMarker2, MapMarker::Waypoint(50));
+    EXPECT_EQ(state.ArmyWaypoint2, 50);
+    const MapRect marker = view.ObjectRect(Map(MapControl::WalkTo, 50));
+    const MapObject camp = Map(MapControl::ArmyCampImg, 2);
+    EXPECT_EQ(view.ObjectRect(camp).left, marker.left);
+    EXPECT_EQ(view.ObjectRect(camp).top, marker.top - 25);
+    EXPECT_EQ(view.Object(camp).picture, static_cast<int>(MapPicture::SoldierRes2));
+    EXPECT_TRUE(view.IsShown(camp));
+    EXPECT_EQ(Shown(scenario, state, state.ArmyMarker2), (std::vector<uint8_t>{42, 51}));
+
+    scenario.PlaceArmyCamp(state, view, 3, 2);
+    EXPECT_EQ(state.ArmyWaypoint3, 0) << "no second outpost";
+    EXPECT_FALSE(view.IsShown(Map(MapControl::ArmyCampImg, 3)));
+}
+
+// ---- After a load
+
+class Stage15Restore : public ::testing::Test {
+  protected:
+    Stage15Restore() : scenario_(Stage15Data(), rivals_), view_(Stage15Data()) {}
+    void Restore(uint8_t mode) { scenario_.RestoreArmyPositions(state_, view_, mode); }
+
+    GameState state_;
+    NoRivalLords rivals_;
+    Stage15Scenario scenario_;
+    FakeScenarioView view_;
+};
+
+// The dolmen (element 1) and the obelisk (element 2) show their owner's flag 35 pixels above them; an owner
+// the game does not know changes no flag.
+TEST_F(Stage15Restore, EachMonumentShowsItsOwnersFlag) {
+    const test::FlagSite sites[] = {{1, 0, Map(MapControl::DolmenImg1)},
+                                    {2, 6, Map(MapControl::ObeliskImg1)}};
+    test::ExpectEachFlagSiteShowsItsOwnersFlag(scenario_, state_, view_, sites);
+}
+
+// Outpost 1's flag (element 4) stands while the outpost is the player's; any other state takes only the
+// player's flag away and leaves a rival's.
+TEST_F(Stage15Restore, TheOutpostsFlagFollowsItsState) {
+    const MapObject mine = Map(MapControl::FlagImg, 4);
+    const MapObject rivals = Map(MapControl::EFlagImg1, 4);
+    for (const uint8_t outpost : {uint8_t{200}, uint8_t{100}, uint8_t{0}, uint8_t{200}}) {
+        SCOPED_TRACE(int{outpost});
+        view_.CreateElement(rivals);
+        view_.SetObjectVisible(rivals, true);
+        state_.OutpostState[0] = outpost;
+        Restore(2);
+        EXPECT_EQ(view_.IsShown(mine), outpost == 200);
+        EXPECT_EQ(view_.IsShown(rivals), outpost != 200);
+        if (outpost == 200) {
+            const MapRect site = view_.ObjectRect(Map(MapControl::OutpostImg, 1));
+            EXPECT_EQ(view_.ObjectRect(mine).left, site.left);
+            EXPECT_EQ(view_.ObjectRect(mine).top, site.top - 35);
+        }
+    }
+}
+
+TEST_F(Stage15Restore, TheSkullStandsAtHealth30AndGoesAt31) {
+    for (const int16_t health : {int16_t{30}, int16_t{31}, int16_t{30}, int16_t{30}, int16_t{0}}) {
+        state_.Health = health;
+        Restore(2);
+        const MapObject skull = Map(MapControl::ScullImg, 1);
+        EXPECT_EQ(view_.IsShown(skull), health <= 30) << health;
+        if (health <= 30) {
+            const MapRect site = view_.ObjectRect(Map(MapControl::VillageImg, 1));
+            EXPECT_EQ(view_.ObjectRect(skull).top, site.top);
+            EXPECT_EQ(view_.ObjectRect(skull).left, site.left + site.width / 2);
+        }
+    }
+}
+
+// Camps stand on their saved waypoints again; 62, which the map's markers do not offer, and 43 to 49, which
+// it lacks, keep the camp's marker; a camp saved in the castle is its garrison with the facing-down picture.
+TEST_F(Stage15Restore, CampsStandOnTheirWaypointsAgain) {
+    state_.ArmyMarker1 = MapMarker::Waypoint(7);
+    state_.ArmyExists1 = T;
+    state_.ArmyWaypoint1 = 62;
+    state_.ArmyExists2 = T;
+    state_.ArmyWaypoint2 = 50;
+    state_.ArmyMarker3 = MapMarker::Waypoint(9);
+    state_.ArmyExists3 = T;
+    state_.ArmyWaypoint3 = 1;
+    Restore(1);
+    EXPECT_EQ(state_.ArmyMarker1, MapMarker::Waypoint(7));
+    EXPECT_EQ(view_.ObjectRect(Map(MapControl::ArmyCampImg, 1)).top,
+              view_.ObjectRect(Map(MapControl::WalkTo, 7)).top - 25);
+    EXPECT_EQ(state_.ArmyMarker2, MapMarker::Waypoint(50));
+    EXPECT_EQ(view_.ObjectRect(Map(MapControl::ArmyCampImg, 2)).left,
+              view_.ObjectRect(Map(MapControl::WalkTo, 50)).left);
+    EXPECT_EQ(state_.ArmyMarker3, MapMarker::Waypoint(1));
+    EXPECT_EQ(state_.GarrisonArmy, 3);
+    EXPECT_EQ(view_.Object(Map(MapControl::ArmyCampImg, 3)).picture,
+              static_cast<int>(MapPicture::SoldierRes3));
+    for (uint8_t camp = 1; camp <= 3; ++camp) EXPECT_TRUE(view_.IsShown(Map(MapControl::ArmyCampImg, camp)));
+
+    state_.ArmyWaypoint1 = 45;
+    state_.ArmyExists2 = Bool16::False();
+    Restore(1);
+    EXPECT_EQ(state_.ArmyMarker1, MapMarker::Waypoint(7));
+    EXPECT_FALSE(view_.IsShown(Map(MapControl::ArmyCampImg, 2)));
+}
+
+} // namespace
+} // namespace thornmere

@@ -1,0 +1,300 @@
+// Stage 15's new start: the first save against the start values by difficulty (an unknown difficulty too),
+// what the map shows at the start, the goal's three lines with the army totals, the debug "Victory" button
+// and the dialogs' withheld items.
+
+#include "support/FakeScenarioView.h"
+
+#include "Level_15/Stage15Data.h"
+#include "Level_15/Stage15Scenario.h"
+#include "core/SaveRecord.h"
+#include "core/TutorialHooks.h"
+#include "stages/StageRegistry.h"
+#include "stages/StageWithheld.h"
+#include "support/ExpectedStart.h"
+#include "support/NoRivalLords.h"
+#include "support/StageStart.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace thornmere {
+namespace {
+
+using test::ExpectStageStart;
+using test::FakeScenarioView;
+using test::NoRivalLords;
+
+constexpr Bool16 T = Bool16::True();
+constexpr std::size_t kObelisk = 6; // in MonumentOwner
+
+// The record the stage's tables give, written out value by value: the random values drawn from the seed in
+// their order (only for a known difficulty), then the cave's and the ruins' three counts each.
+SavedState ExpectedStart(int difficulty, uint32_t seed) {
+    VbRandom random;
+    random.Seed(seed);
+    SavedState s = ExpectStageStart(15, difficulty, random);
+    switch (difficulty) {
+    case 1:
+        s.ArmouryStock = {.BowStock = 50,
+                          .LongBowStock = 300,
+                          .ClubStock = 50,
+                          .SwordStock = 50,
+                          .CrossStock = 5,
+                          .PlateStock = 50,
+                          .ShieldStock = 60};
+        break;
+    case 2:
+        s.ArmouryStock = {.BowStock = 30,
+                          .LongBowStock = 150,
+                          .ClubStock = 30,
+                          .SwordStock = 30,
+                          .CrossStock = 2,
+                          .PlateStock = 30,
+                          .ShieldStock = 30};
+        break;
+    case 3:
+        s.ArmouryStock.LongBowStock = 50;
+        break;
+    default:
+        break;
+    }
+    s.OutpostState = {100, 0};
+    // Blacksmith, barracks, stables, market, keep, bailey and fort; no thieves' guild, stronghold or castle.
+    for (const std::size_t built : {0, 1, 2, 3, 5, 6, 7}) s.BuiltFlags[built] = T;
+    s.ArmyUnits1 = {.Monk = 2,
+                    .Archer = 200,
+                    .ClubMan = 100,
+                    .SwordMan = 100,
+                    .Helebarder = 100,
+                    .TwoHand = 100,
+                    .Cavalry = 50,
+                    .HCavalry = 50,
+                    .Champion = 10,
+                    .Templar = 10,
+                    .Paladin = 10,
+                    .LongBow = 100,
+                    .Enginer = 5};
+    s.ArmySize1 = 837;
+    s.MonumentOwner[kObelisk] = 1;
+    s.RuinsCleared = T;
+
+    test::ExpectIdleRivalLords(s);
+
+    auto& forces = s.NeutralUnits.Force;
+    forces[1] = {.Archer = 740,
+                 .ClubMan = 200,
+                 .SwordMan = 103,
+                 .Helebarder = 200,
+                 .TwoHand = 120,
+                 .Cavalry = 1,
+                 .Champion = 1,
+                 .Enginer = 5};
+    forces[2] = {.Archer = 236,
+                 .ClubMan = 203,
+                 .SwordMan = 456,
+                 .Helebarder = 543,
+                 .TwoHand = 520,
+                 .Cavalry = 1,
+                 .Enginer = 1};
+    forces[3] = {.Archer = 452,
+                 .ClubMan = 650,
+                 .SwordMan = 120,
+                 .Helebarder = 233,
+                 .TwoHand = 451,
+                 .Cavalry = 1,
+                 .Enginer = 2};
+    // The cave's guardians as the campaign draws them, the ruins' from 300 to 1099.
+    forces[4].Monk = 1;
+    for (int16_t* count : {&forces[4].Archer, &forces[4].ClubMan, &forces[4].SwordMan})
+        *count = static_cast<int16_t>(random.Draw(300, 100));
+    forces[5].Monk = 3;
+    for (int16_t* count : {&forces[5].Archer, &forces[5].ClubMan, &forces[5].SwordMan})
+        *count = static_cast<int16_t>(random.Draw(800, 300));
+    s.OutlawArmyOn = {T, T, T};
+    s.AlliesWaiting1 = T;
+    return s;
+}
+
+// The stage's set-up in a scratch folder.
+struct StageStart : test::StageStart<Stage15Scenario> {
+    StageStart(int difficulty, uint32_t seed)
+        : test::StageStart<Stage15Scenario>(Stage15Data(), difficulty, seed) {}
+};
+
+TEST(Stage15SetUp, TheFirstSaveHoldsTheStartValuesAtEachDifficulty) {
+    for (const int difficulty : {1, 2, 3, 0}) {
+        for (const uint32_t seed : {15U, 0xBADCAFEU}) {
+            SCOPED_TRACE("difficulty " + std::to_string(difficulty) + ", seed " + std::to_string(seed));
+            StageStart start(difficulty, seed);
+            const std::vector<uint8_t> bytes =
+                test::ExpectFirstSave(start, "FirstSave.s15", ExpectedStart(difficulty, seed));
+            ASSERT_EQ(bytes.size(), kSaveRecordSize);
+            EXPECT_EQ(bytes[360], 200) << "the byte after the counties' stocks";
+            const uint8_t threshold =
+                difficulty == 0 ? 0 : std::array<uint8_t, 3>{60, 80, 95}[difficulty - 1];
+            EXPECT_EQ(start.state.TradeDiplomacyThreshold, threshold);
+            EXPECT_EQ(start.state.SaveExtension, ".s15");
+            EXPECT_EQ(start.state.SaveListPattern, "*.s15");
+        }
+    }
+}
+
+// The ruins' guardians are drawn from 300 to 1099 each, the cave's from 100 to 399.
+TEST(Stage15SetUp, TheGuardiansKeepTheirRanges) {
+    int16_t ruinsLeast = 2000, ruinsMost = 0;
+    for (uint32_t seed = 1; seed <= 60; ++seed) {
+        StageStart start(2, seed);
+        const auto& forces = start.state.NeutralUnits.Force;
+        for (const int16_t count : {forces[5].Archer, forces[5].ClubMan, forces[5].SwordMan}) {
+            ruinsLeast = std::min(ruinsLeast, count);
+            ruinsMost = std::max(ruinsMost, count);
+        }
+        for (const int16_t count : {forces[4].Archer, forces[4].ClubMan, forces[4].SwordMan}) {
+            EXPECT_GE(count, 100);
+            EXPECT_LE(count, 399);
+        }
+    }
+    EXPECT_GE(ruinsLeast, 300);
+    EXPECT_LE(ruinsMost, 1099);
+    EXPECT_GT(ruinsMost, 699) << "beyond the campaign's ruins";
+}
+
+// The map at (-250, 0), the fort on the castle site, army camp 1 at the gate with its ring; village 1's
+// waypoint 33, no siege waypoints. (The program run shows the obelisk's flag, the bands and the allies.)
+TEST(Stage15SetUp, PlacesTheArmyAndTheFort) {
+    StageStart start(2, 11);
+    const GameState& s = start.state;
+    FakeScenarioView& view = start.view;
+    EXPECT_EQ(s.VillageWaypoint1, 33);
+    EXPECT_EQ(s.Rival1SiegeWaypoint, 0);
+    EXPECT_EQ(view.scrolledTo, (MapPoint{-250, 0}));
+    EXPECT_EQ(s.CastleView, (std::array<int16_t, 2>{-250, 0}));
+    EXPECT_EQ(s.CastlePosition, (std::array<int16_t, 2>{1060, 382}));
+    EXPECT_EQ(s.ArmyMarker1, MapMarker::Waypoint(2));
+    EXPECT_EQ(s.ArmyMarker2, MapMarker::EmptyOf(2));
+    EXPECT_EQ(s.ArmyMarker3, MapMarker::EmptyOf(3));
+    EXPECT_EQ(s.SelectedArmy, 1);
+
+    EXPECT_EQ(view.Object(Map(MapControl::WarBuilding)).picture, static_cast<int>(MapPicture::FortRes));
+    EXPECT_TRUE(view.IsShown(Map(MapControl::WarBuilding)));
+    const MapRect gate = view.ObjectRect(Map(MapControl::WalkTo, 2));
+    const MapRect camp = view.ObjectRect(Map(MapControl::ArmyCampImg, 1));
+    EXPECT_EQ((MapPoint{camp.left, camp.top}), (MapPoint{gate.left, static_cast<int16_t>(gate.top - 25)}));
+    EXPECT_EQ(view.Object(Map(MapControl::ArmyCampImg, 1)).picture,
+              static_cast<int>(MapPicture::SoldierRes2));
+    EXPECT_TRUE(view.IsShown(Map(MapControl::ArmyCampImg, 1)));
+    EXPECT_TRUE(view.IsShown(Map(MapControl::SelectorImg, 0)));
+    EXPECT_FALSE(view.IsShown(Map(MapControl::ArmyCampImg, 2)));
+
+    // The obelisk's flag, the bands and the allies are drawn from the state as a load draws them.
+    EXPECT_LT(view.CallIndex("ShowStateOnMap"), view.CallIndex("ShowObjectives"));
+    EXPECT_TRUE(view.Called("ShowObjectives"));
+}
+
+// ---- The goal
+
+struct Goal {
+    std::array<int16_t, 3> templars{200, 0, 0}, champions{100, 100, 100};
+    float morale = 80.0F;
+    std::array<Bool16, 3> bands{};
+};
+
+GameState StateOf(const Goal& g) {
+    GameState s;
+    s.ArmyUnits1.Templar = g.templars[0], s.ArmyUnits2.Templar = g.templars[1],
+    s.ArmyUnits3.Templar = g.templars[2];
+    s.ArmyUnits1.Champion = g.champions[0], s.ArmyUnits2.Champion = g.champions[1],
+    s.ArmyUnits3.Champion = g.champions[2];
+    s.Morale = g.morale;
+    s.OutlawArmyOn = g.bands;
+    return s;
+}
+
+// Each goal on its bound passes and just below it fails; the soldiers count across the three camps, whether
+// they exist or not, and their totals stand in the recruiting scratch after every test, also a failed one.
+TEST(Stage15Victory, EveryGoalOnItsBound) {
+    struct Row {
+        const char* name;
+        Goal goal;
+        bool won;
+    };
+    const auto with = [](auto change) {
+        Goal g;
+        change(g);
+        return g;
+    };
+    const Row rows[] = {
+        {"all on the bound", Goal{}, true},
+        {"199 templars", with([](Goal& g) {
+             g.templars = {100, 99, 0};
+         }),
+         false},
+        {"299 champions", with([](Goal& g) {
+             g.champions = {100, 100, 99};
+         }),
+         false},
+        {"morale below", with([](Goal& g) { g.morale = 79.99F; }), false},
+        {"band 2 on the map", with([](Goal& g) { g.bands[1] = T; }), false},
+        // A band flag of any value but 0 is a band on the map.
+        {"band 3 flagged 1", with([](Goal& g) { g.bands[2].raw = 1; }), false},
+        {"all in camp 3", with([](Goal& g) {
+             g.templars = {0, 0, 200};
+             g.champions = {0, 0, 300};
+         }),
+         true},
+        // 16-bit totals: 3 x 20000 wraps below zero.
+        {"wrapped templars", with([](Goal& g) {
+             g.templars = {20000, 20000, 20000};
+         }),
+         false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        GameState state = StateOf(r.goal);
+        state.TempArmy.Units.Archer = 7; // a stale recruit of the scratch stays
+        FakeScenarioView view(Stage15Data());
+        NoRivalLords rivals;
+        Stage15Scenario scenario(Stage15Data(), rivals);
+        scenario.CheckStageVictory(state, view);
+        EXPECT_EQ(view.Called("ShowObjectives"), r.won);
+        EXPECT_EQ(state.TempArmy.Units.Templar,
+                  static_cast<int16_t>(r.goal.templars[0] + r.goal.templars[1] + r.goal.templars[2]));
+        EXPECT_EQ(state.TempArmy.Units.Champion,
+                  static_cast<int16_t>(r.goal.champions[0] + r.goal.champions[1] + r.goal.champions[2]));
+        EXPECT_EQ(state.TempArmy.Units.Archer, 7);
+        // The objectives screen reads the same totals and agrees.
+        const auto holding = ObjectivesHolding(Stage15Data().Objectives, state, StageTutorialHooks{});
+        EXPECT_EQ(std::all_of(holding.begin(), holding.begin() + 3, [](bool line) { return line; }), r.won);
+    }
+}
+
+// The debug "Victory" button puts the goal's values in place and opens the won view: the army camps are not
+// changed and the bands' pictures stay on the map.
+TEST(Stage15Victory, TheVictoryButtonSetsTheGoalValuesOnly) {
+    StageStart start(1, 3);
+    GameState& s = start.state;
+    const ArmyUnits units = s.ArmyUnits1;
+    start.scenario.SetStageGoalValues(s);
+    EXPECT_EQ(s.ArmyUnits1, units);
+    EXPECT_EQ(s.TempArmy.Units.Templar, 200);
+    EXPECT_EQ(s.TempArmy.Units.Champion, 300);
+    EXPECT_EQ(s.Morale, 80.0F);
+    EXPECT_EQ(s.OutlawArmyOn, (std::array<Bool16, 3>{}));
+    const auto holding = ObjectivesHolding(Stage15Data().Objectives, s, StageTutorialHooks{});
+    EXPECT_TRUE(std::all_of(holding.begin(), holding.begin() + 3, [](bool line) { return line; }));
+    EXPECT_TRUE(AllObjectivesHold(Stage15Data().Objectives, s, StageTutorialHooks{}));
+}
+
+// ---- The dialogs
+
+// The top menu's recruiting teaches every unit, the smith makes every item, the catalogue offers every
+// building and the top bar disables no button; the stage's rows are its bundle's.
+TEST(Stage15Dialogs, NothingIsWithheld) {
+    for (const std::string_view dialog : {"ArmyFrm", "BlacksmithFrm", "BuildFrm", "MenuTop"})
+        EXPECT_TRUE(StageWithheldIn(15, dialog).empty()) << dialog;
+    ASSERT_EQ(BundledStageData(15), &Stage15Data());
+}
+
+} // namespace
+} // namespace thornmere

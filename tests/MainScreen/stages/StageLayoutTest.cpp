@@ -1,0 +1,142 @@
+// Every registered stage's map as its program lays it out, on the real map window: after the set-up and after
+// loading its own first save, each image that shows on the map is one the stage's layout places (or an
+// element of a control array that the stage raised over a site), none stands at the map's top-left corner
+// unless the layout puts it there, and no image was made after the design but a control-array element. A
+// stage joins by its registry line.
+
+#include "../../platform/system/QtTestApp.h"
+#include "PictureControls.h"
+#include "common/CodecTestSupport.h"
+#include "core/GameState.h"
+#include "core/SaveGameModule.h"
+#include "core/TutorialHooks.h"
+#include "map/Camp1Frm.h"
+#include "map/MapSitesWiring.h"
+#include "map/MapViews.h"
+#include "map/TimerFrm.h"
+#include "scenario/Scenario.h"
+#include "stages/StageRegistry.h"
+#include "support/RecordingMapDialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+namespace thornmere {
+namespace {
+
+using test::ScratchFolder;
+using test::ToBytes;
+
+// The images the stage's design places, by name, with their design places: the layout's rows, the markers
+// of the waypoint graph and the three army camps.
+std::map<std::string, MapRect> DesignPlaces(const StageData& data) {
+    std::map<std::string, MapRect> places;
+    for (const MapPlacement& row : data.Layout) {
+        if (row.object.control == MapControl::MapSurface || row.start == DesignStart::Held) continue;
+        places[MapObjectName(row.object)] = row.rect;
+    }
+    for (const WaypointRow& row : data.Waypoints)
+        places[MapObjectName(Map(MapControl::WalkTo, row.waypoint))] = {row.marker.x, row.marker.y, 0, 0};
+    for (uint8_t camp = 1; camp <= 3; ++camp) places[MapObjectName(Map(MapControl::ArmyCampImg, camp))] = {};
+    return places;
+}
+
+bool IsArrayElement(const std::string& name) {
+    return name.find('(') != std::string::npos;
+}
+
+// A stage's program from its registry line up to its map with the design placed, in a game folder of its
+// own (no pictures: each is a placeholder), the load flag clear, the selector rings and status icons on.
+class LaidOutStage {
+  public:
+    explicit LaidOutStage(const RegisteredStage& stage) : scenario_(stage.MakeScenario()) {
+        folder_.Put("LGame.vx", ToBytes("0\r\n"));
+        state.AppPath = folder_.Folder();
+        state.Difficulty = 2;
+        state.Random.Seed(4242);
+        state.StageNumber = stage.Listing.Number;
+        state.DisplaySettings.Resolution = 2;
+        state.DisplaySettings.FadesOff = Bool16::True();
+        state.GameOptions.ShowSelectors = Bool16::True();
+        state.GameOptions.ShowStatusIcons = Bool16::True();
+        state.GameOptions.MapAnimations = Bool16::True();
+        timers_ = std::make_unique<TimerFrm>(state);
+        map_ = std::make_unique<Camp1Frm>(state, *scenario_, tutorial_, dialogs_, *timers_, nullptr);
+        map_->SetExitProgram([] {});
+        map_->Form_Load();
+        map_->Views().PlaceDesign(scenario_->Data());
+        design_ = SurfaceImages();
+        places_ = DesignPlaces(scenario_->Data());
+    }
+    ~LaidOutStage() {
+        // The map's site handlers watch the map's images: they go first, while the map is whole.
+        delete static_cast<QObject*>(&map_->Sites());
+        map_.reset();
+    }
+    LaidOutStage(const LaidOutStage&) = delete;
+    LaidOutStage& operator=(const LaidOutStage&) = delete;
+
+    void SetUp() { scenario_->SetUpNewStage(state, map_->Views()); }
+    LoadResult LoadFirstSave() { return LoadSaveGame(state, "FirstSave", map_->Views()); }
+
+    // What is wrong with the map's images now, one line a fault.
+    [[nodiscard]] std::vector<std::string> Faults(bool placedByLogic = true) const {
+        std::vector<std::string> faults;
+        for (const ImageControl* image : Surface().findChildren<ImageControl*>(Qt::FindDirectChildrenOnly)) {
+            const std::string name = image->objectName().toStdString();
+            const bool element = IsArrayElement(name);
+            if (!design_.contains(name) && !element) faults.push_back(name + " was made after the design");
+            if (image->isHidden()) continue;
+            const auto place = places_.find(name);
+            // The design's own images (the rival lords' camps, the garrison marks) show where the logic puts
+            // them, once it has.
+            if (place == places_.end() && !element && !placedByLogic)
+                faults.push_back(name + " shows but no layout row places it");
+            const bool atCorner = image->pos() == QPoint(0, 0);
+            const bool placedAtCorner =
+                place != places_.end() && place->second.left == 0 && place->second.top == 0;
+            if (atCorner && !placedAtCorner) faults.push_back(name + " shows at the map's top-left corner");
+        }
+        return faults;
+    }
+
+    GameState state;
+
+  private:
+    [[nodiscard]] QWidget& Surface() const { return *map_->Controls().Find("MapSurface"); }
+    [[nodiscard]] std::set<std::string> SurfaceImages() const {
+        std::set<std::string> names;
+        for (const ImageControl* image : Surface().findChildren<ImageControl*>(Qt::FindDirectChildrenOnly))
+            names.insert(image->objectName().toStdString());
+        return names;
+    }
+
+    ScratchFolder folder_;
+    std::unique_ptr<Scenario> scenario_;
+    StageTutorialHooks tutorial_;
+    test::RecordingMapDialogs dialogs_;
+    std::unique_ptr<TimerFrm> timers_;
+    std::unique_ptr<Camp1Frm> map_;
+    std::set<std::string> design_;
+    std::map<std::string, MapRect> places_;
+};
+
+TEST(StageLayout, EveryShownImageIsPlacedByTheStagesLayoutAfterTheSetUpAndAfterALoad) {
+    for (const RegisteredStage& stage : RegisteredStages()) {
+        SCOPED_TRACE("stage " + std::to_string(stage.Listing.Number));
+        LaidOutStage laid(stage);
+        EXPECT_EQ(laid.Faults(false), std::vector<std::string>{}) << "with the design placed";
+        laid.SetUp();
+        EXPECT_EQ(laid.Faults(), std::vector<std::string>{}) << "after the set-up";
+        ASSERT_EQ(laid.LoadFirstSave(), LoadResult::Loaded);
+        EXPECT_EQ(laid.Faults(), std::vector<std::string>{}) << "after loading the first save";
+    }
+}
+
+} // namespace
+} // namespace thornmere

@@ -10,6 +10,7 @@
 #include "VarnControls.h"
 #include "army/ArmyDialogHost.h"
 #include "army/ArmyDialogParts.h"
+#include "art/HostArt.h"
 #include "core/DialogFrame.h"
 #include "core/DialogParts.h"
 #include "core/GameState.h"
@@ -18,6 +19,7 @@
 
 #include <QEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 #include <array>
 #include <string>
@@ -225,7 +227,19 @@ void ArmyFrm::Form_Load() {
     GrowContainersWithForm(controls_, Rows, state_);
     Surface().SetPicture(GraphicsPicture(state_, "graphic_army.vx", size()));
     auto* panel = controls_.Get<PictureBox>("Picture1");
-    panel->Surface().SetPicture(PackPictureOr(host_, "soldierlstres", panel->size()));
+    // The unit buttons are the panel picture's: a unit the stage does not offer has its place covered by an
+    // empty recess, so that nothing of it shows.
+    QImage units = PackPictureOr(host_, "soldierlstres", panel->size());
+    for (UnitType type : kButtonOrder) {
+        if (!withheld_.Withholds("ArmyFrm", ButtonOf(type), host_.Tutorial())) continue;
+        // A picture of fewer colours is widened first, as the blending does.
+        if (units.format() != QImage::Format_RGB32 && units.format() != QImage::Format_ARGB32)
+            units.convertTo(QImage::Format_ARGB32);
+        const QWidget* button = controls_.Find(ButtonOf(type));
+        QPainter painter(&units);
+        painter.drawImage(button->pos(), DesignArt("UnitWithheld", button->size()));
+    }
+    panel->Surface().SetPicture(units);
     setMouseTracking(true);
     for (UnitType type : kButtonOrder) {
         // A disabled unit button takes no clicks and shows no hover.

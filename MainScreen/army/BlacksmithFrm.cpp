@@ -8,6 +8,7 @@
 #include "VarnControls.h"
 #include "army/ArmyDialogHost.h"
 #include "army/ArmyDialogParts.h"
+#include "art/HostArt.h"
 #include "core/DialogParts.h"
 #include "core/GameState.h"
 #include "core/TutorialHooks.h"
@@ -158,6 +159,12 @@ constexpr auto MakeRows() {
 
 constexpr auto Rows = MakeRows();
 
+// The item buttons carry their own pictures, in item order: the background shows only empty slots where they
+// lie, so that an item the stage withholds leaves nothing of itself behind.
+constexpr std::array<std::string_view, kSmithItemCount> kItemPictures = {
+    "ItemBow",  "ItemClub",  "ItemSword",     "ItemHalberd", "ItemTwoHand", "ItemMace",
+    "ItemPike", "ItemCross", "ItemChainMail", "ItemPlate",   "ItemShield"};
+
 constexpr std::string_view kSoldierLines[] = {"SoldierListLbl", "SoldierListLbl1", "SoldierListLbl2",
                                               "SoldierListLbl3", "SoldierListLbl4"};
 
@@ -182,6 +189,10 @@ BlacksmithFrm::BlacksmithFrm(GameState& state, ArmyDialogHost& host, WithheldIte
     if (auto* frame = controls_.Get<PictureBox>("ArmouryFrame")) {
         const QImage strip = host_.PackPicture("armouryres");
         if (!strip.isNull()) frame->Surface().SetPicture(strip);
+    }
+    for (uint8_t item = 1; item <= kSmithItemCount; ++item) {
+        auto* button = controls_.Get<ImageControl>(SmithItemOf(item).Button);
+        button->SetPicture(DesignArt(kItemPictures[item - 1U], button->size()));
     }
     if (auto* option = controls_.Get<GameCheckBox>("ArmouryOption")) option->SetValue(true);
     setMouseTracking(true);
@@ -275,10 +286,12 @@ void BlacksmithFrm::Form_Activate() {
 }
 
 void BlacksmithFrm::EnableItems(bool enabled) {
-    // A withheld item stays out of reach whatever enables the others.
-    for (const SmithItemRow& item : SmithItemTable())
-        SetEnabled(controls_, item.Button,
-                   enabled && !withheld_.Withholds("BlacksmithFrm", item.Button, host_.Tutorial()));
+    // A withheld item stays out of reach whatever enables the others, and out of sight: its slot stays empty.
+    for (const SmithItemRow& item : SmithItemTable()) {
+        const bool withheld = withheld_.Withholds("BlacksmithFrm", item.Button, host_.Tutorial());
+        SetEnabled(controls_, item.Button, enabled && !withheld);
+        SetShown(controls_, item.Button, !withheld);
+    }
 }
 
 void BlacksmithFrm::ClearSoldierList() {

@@ -149,6 +149,26 @@ template <artpieces::Envoy E> void EnvoyButton(QPainter& p, QSizeF s) {
     artpieces::EnvoyIcon(p, QRectF(QPointF(0, 0), s), E);
 }
 
+template <int Building> void BuildingButton(QPainter& p, QSizeF s) {
+    artpieces::BuildingButton(p, s, Building);
+}
+
+template <int Item> void SmithItemButton(QPainter& p, QSizeF s) {
+    artpieces::SmithItemButton(p, s, Item);
+}
+
+constexpr int kBuildingWidth = 46;
+constexpr int kBuildingHeight = 26;
+constexpr int kSmithItem = 26;
+
+template <int Building> constexpr HostArtRow BuildingRow(std::string_view name, std::string_view usedBy) {
+    return {{name, kBuildingWidth, kBuildingHeight, Backdrop::Clear, usedBy}, &BuildingButton<Building>};
+}
+
+template <int Item> constexpr HostArtRow SmithItemRow(std::string_view name, std::string_view usedBy) {
+    return {{name, kSmithItem, kSmithItem, Backdrop::Clear, usedBy}, &SmithItemButton<Item>};
+}
+
 constexpr HostArtRow kDesignRows[] = {
     {{"AmbasadorBtn", 32, 32, Backdrop::Clear, "diplomacy: send an ambassador"},
      &EnvoyButton<artpieces::Envoy::Ambassador>},
@@ -163,6 +183,33 @@ constexpr HostArtRow kDesignRows[] = {
     {{"BuildImage", 190, 271, Backdrop::Clear, "building catalogue: decoration"},
      &artpieces::KeepUnderConstruction},
     {{"BuildSprite", 28, 29, Backdrop::Clear, "building catalogue: decoration"}, &artpieces::LitCandle},
+    // The building catalogue's buttons, in catalogue order: the background shows only their empty slots, so
+    // that a button the stage withholds leaves nothing of itself.
+    BuildingRow<1>("BuildingBlacksmith", "building catalogue: the blacksmith"),
+    BuildingRow<2>("BuildingBarracks", "building catalogue: the barracks"),
+    BuildingRow<3>("BuildingStables", "building catalogue: the stables"),
+    BuildingRow<4>("BuildingMarket", "building catalogue: the market"),
+    BuildingRow<5>("BuildingThieves", "building catalogue: the thieves' guild"),
+    BuildingRow<6>("BuildingKeep", "building catalogue: the keep"),
+    BuildingRow<7>("BuildingBailey", "building catalogue: the bailey"),
+    BuildingRow<8>("BuildingFort", "building catalogue: the fort"),
+    BuildingRow<9>("BuildingStronghold", "building catalogue: the stronghold"),
+    BuildingRow<10>("BuildingCastle", "building catalogue: the castle"),
+    // The blacksmith's item buttons, in item order, on empty slots as well.
+    SmithItemRow<1>("ItemBow", "blacksmith: the bow"),
+    SmithItemRow<2>("ItemClub", "blacksmith: the club"),
+    SmithItemRow<3>("ItemSword", "blacksmith: the sword"),
+    SmithItemRow<4>("ItemHalberd", "blacksmith: the halberd"),
+    SmithItemRow<5>("ItemTwoHand", "blacksmith: the two-handed sword"),
+    SmithItemRow<6>("ItemMace", "blacksmith: the mace"),
+    SmithItemRow<7>("ItemPike", "blacksmith: the pike"),
+    SmithItemRow<8>("ItemCross", "blacksmith: the cross"),
+    SmithItemRow<9>("ItemChainMail", "blacksmith: the chain mail"),
+    SmithItemRow<10>("ItemPlate", "blacksmith: the plate armour"),
+    SmithItemRow<11>("ItemShield", "blacksmith: the shield"),
+    // The recruiting panel's units are its picture's; one the stage does not offer is covered by this.
+    {{"UnitWithheld", 47, 68, Backdrop::Clear, "recruiting: the place of a unit the stage does not offer"},
+     &artpieces::EmptyUnitPlace},
 };
 
 } // namespace

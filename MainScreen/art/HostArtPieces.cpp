@@ -341,6 +341,231 @@ void LitCandle(QPainter& p, QSizeF size) {
     p.restore();
 }
 
+namespace {
+
+// A tower of the catalogue's fortification buttons standing on the ground line at y = 22 of their 48 x 24
+// box: crenellated, or under a pointed roof.
+void Tower(QPainter& p, double left, double width, double top, bool roofed) {
+    p.setPen(Outline(Ink, 1));
+    p.setBrush(Wall);
+    p.drawRect(QRectF(left, top, width, 22 - top));
+    if (roofed) {
+        p.setBrush(Roof);
+        p.drawPolygon(QPolygonF({QPointF(left - 1.5, top), QPointF(left + width / 2, top - 7),
+                                 QPointF(left + width + 1.5, top)}));
+    } else {
+        const double merlon = width / 5;
+        for (int k = 0; k < 3; ++k) p.drawRect(QRectF(left + 2 * k * merlon, top - 2.5, merlon, 2.5));
+    }
+    p.setBrush(WoodDark);
+    p.drawRect(QRectF(left + width / 2 - 1, top + 3, 2, 3));
+}
+
+// A curtain wall from left to right along the ground, with its gate in the middle.
+void CurtainWall(QPainter& p, double left, double right, double top) {
+    p.setPen(Outline(Ink, 1));
+    p.setBrush(Wall.darker(112));
+    p.drawRect(QRectF(left, top, right - left, 22 - top));
+    p.setBrush(WoodDark);
+    const double middle = (left + right) / 2;
+    p.drawChord(QRectF(middle - 3, 22 - 6, 6, 8), 0, 180 * 16);
+    p.drawRect(QRectF(middle - 3, 22 - 2, 6, 2));
+}
+
+void Anvil(QPainter& p) {
+    p.setPen(Outline(Ink, 1));
+    p.setBrush(Soot.lighter(160));
+    p.drawPolygon(
+        QPolygonF({QPointF(5, 8), QPointF(36, 8), QPointF(36, 12), QPointF(30, 13), QPointF(28, 17),
+                   QPointF(33, 21), QPointF(15, 21), QPointF(20, 17), QPointF(18, 13), QPointF(12, 12)}));
+    p.setPen(Outline(Steel, 1));
+    p.drawLine(QPointF(13, 9), QPointF(35, 9));
+    // Sparks off the face.
+    p.setPen(Qt::NoPen);
+    p.setBrush(Flame);
+    for (const QPointF spark : {QPointF(38, 3), QPointF(42, 6), QPointF(33, 2)})
+        p.drawEllipse(spark, 1.3, 1.3);
+}
+
+void Horseshoe(QPainter& p) {
+    const QRectF bend(15, 2, 18, 18);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(Ink, 6, Qt::SolidLine, Qt::FlatCap));
+    p.drawArc(bend, -40 * 16, 260 * 16);
+    p.setPen(QPen(Steel, 4, Qt::SolidLine, Qt::FlatCap));
+    p.drawArc(bend, -38 * 16, 256 * 16);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Ink);
+    for (const int angle : {150, 110, 70, 30}) {
+        const double a = angle * M_PI / 180;
+        p.drawEllipse(QPointF(24 + 9 * std::cos(a), 11 - 9 * std::sin(a)), 0.8, 0.8);
+    }
+}
+
+void Mask(QPainter& p) {
+    QPainterPath mask;
+    mask.moveTo(7, 9);
+    mask.quadTo(15, 4, 24, 9);
+    mask.quadTo(33, 4, 41, 9);
+    mask.quadTo(42, 18, 32, 18);
+    mask.quadTo(26, 18, 24, 14);
+    mask.quadTo(22, 18, 16, 18);
+    mask.quadTo(6, 18, 7, 9);
+    p.setPen(Outline(Ink, 1));
+    p.setBrush(Soot);
+    p.drawPath(mask);
+    p.setBrush(Parchment);
+    p.drawEllipse(QPointF(17, 12), 3.5, 2);
+    p.drawEllipse(QPointF(31, 12), 3.5, 2);
+    // A dagger below it.
+    p.setPen(Outline(Steel, 1.5));
+    p.drawLine(QPointF(12, 22), QPointF(36, 22));
+    p.setPen(Outline(Gilt, 1.5));
+    p.drawLine(QPointF(14, 20), QPointF(14, 24));
+}
+
+// A piece of armour in Weapon's box of 48 x 48 centred on the origin: 9 chain mail, 10 plate, 11 shield.
+void Armour(QPainter& p, int item) {
+    p.setPen(Outline(Ink, 1));
+    if (item == 9) {
+        QPainterPath tunic;
+        tunic.addPolygon(QPolygonF({QPointF(-10, -16), QPointF(-4, -18), QPointF(4, -18), QPointF(10, -16),
+                                    QPointF(19, -5), QPointF(13, -1), QPointF(10, -7), QPointF(10, 19),
+                                    QPointF(-10, 19), QPointF(-10, -7), QPointF(-13, -1), QPointF(-19, -5)}));
+        tunic.closeSubpath();
+        p.setBrush(Steel.darker(125));
+        p.drawPath(tunic);
+        p.save();
+        p.setClipPath(tunic);
+        p.setPen(Outline(Steel.lighter(115), 1.2));
+        p.setBrush(Qt::NoBrush);
+        for (double y = -16; y < 20; y += 5)
+            for (double x = -18 + (static_cast<int>(y) % 2 == 0 ? 0 : 2.5); x < 20; x += 5)
+                p.drawEllipse(QPointF(x, y), 1.8, 1.8);
+        p.restore();
+    } else if (item == 10) {
+        QPainterPath cuirass;
+        cuirass.moveTo(-14, -16);
+        cuirass.quadTo(0, -6, 14, -16);
+        cuirass.lineTo(15, 6);
+        cuirass.quadTo(10, 19, 0, 19);
+        cuirass.quadTo(-10, 19, -15, 6);
+        cuirass.closeSubpath();
+        QLinearGradient shine(-15, 0, 15, 0);
+        shine.setColorAt(0, Steel.darker(140));
+        shine.setColorAt(0.45, Steel.lighter(120));
+        shine.setColorAt(1, Steel.darker(150));
+        p.setBrush(shine);
+        p.drawPath(cuirass);
+        p.drawLine(QPointF(0, -11), QPointF(0, 19));
+        p.setPen(Outline(Gilt, 2));
+        p.drawLine(QPointF(-14, 8), QPointF(14, 8));
+    } else {
+        QPainterPath shield;
+        shield.moveTo(-15, -18);
+        shield.lineTo(15, -18);
+        shield.lineTo(15, 0);
+        shield.quadTo(15, 14, 0, 21);
+        shield.quadTo(-15, 14, -15, 0);
+        shield.closeSubpath();
+        p.setBrush(Blood);
+        p.drawPath(shield);
+        p.save();
+        p.setClipPath(shield);
+        p.setPen(Outline(GiltLight, 4));
+        p.drawLine(QPointF(0, -18), QPointF(0, 22));
+        p.drawLine(QPointF(-15, -6), QPointF(15, -6));
+        p.restore();
+        p.setPen(Outline(Gilt, 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(shield);
+    }
+}
+
+} // namespace
+
+void BuildingButton(QPainter& p, QSizeF size, int building) {
+    const QRectF plate(QPointF(0, 0), size);
+    Plate(p, plate, false);
+    p.save();
+    // The drawing's box of 48 x 24 inside the plate's frame.
+    const QRectF inner = plate.adjusted(4, 3, -4, -3);
+    p.translate(inner.topLeft());
+    p.scale(inner.width() / 48.0, inner.height() / 24.0);
+    const QRectF square(12, 0, 24, 24);
+    switch (building) {
+    case 1:
+        Anvil(p);
+        break;
+    case 2:
+        CrossedSwords(p, square);
+        break;
+    case 3:
+        Horseshoe(p);
+        break;
+    case 4:
+        Scales(p, square);
+        break;
+    case 5:
+        Mask(p);
+        break;
+    case 6:
+        Tower(p, 18, 12, 5, false);
+        break;
+    case 7:
+        CurtainWall(p, 5, 43, 14);
+        Tower(p, 18, 12, 5, false);
+        break;
+    case 8:
+        CurtainWall(p, 8, 40, 12);
+        Tower(p, 4, 9, 5, false);
+        Tower(p, 35, 9, 5, false);
+        break;
+    case 9:
+        CurtainWall(p, 8, 40, 12);
+        Tower(p, 4, 9, 6, false);
+        Tower(p, 35, 9, 6, false);
+        Tower(p, 19, 10, 3, false);
+        break;
+    default:
+        CurtainWall(p, 8, 40, 13);
+        Tower(p, 4, 9, 10, true);
+        Tower(p, 35, 9, 10, true);
+        Tower(p, 19, 10, 8, true);
+        break;
+    }
+    p.restore();
+}
+
+void SmithItemButton(QPainter& p, QSizeF size, int item) {
+    const QRectF plate(QPointF(0, 0), size);
+    Plate(p, plate, false);
+    const QRectF inner = plate.adjusted(2, 2, -2, -2);
+    // A light behind the item, so that its wood and iron stand out from the plate's wood.
+    Glow(p, inner, QColor(Parchment.red(), Parchment.green(), Parchment.blue(), 150));
+    p.save();
+    p.translate(inner.topLeft());
+    if (item <= 8) {
+        // The weapons are the recruiting dialog's icons; the eighth is the monk's cross.
+        Weapon(p, inner.size(), item - 1);
+    } else {
+        p.translate(inner.width() / 2, inner.height() / 2);
+        p.scale(inner.width() / 48.0, inner.height() / 48.0);
+        Armour(p, item);
+    }
+    p.restore();
+}
+
+void EmptyUnitPlace(QPainter& p, QSizeF size) {
+    const QRect all(QPoint(0, 0), size.toSize());
+    p.fillRect(all, WoodDark);
+    // Sunken: dark above and on the left, a faint gilt edge below and on the right.
+    p.fillRect(QRect(0, 0, all.width(), 1), Ink);
+    p.fillRect(QRect(0, 0, 1, all.height()), Ink);
+    p.fillRect(QRect(0, all.height() - 1, all.width(), 1), Gilt.darker(170));
+    p.fillRect(QRect(all.width() - 1, 0, 1, all.height()), Gilt.darker(170));
+}
+
 void GateWithArrow(QPainter& p, const QRectF& area) {
     p.save();
     const QRectF gate(area.left(), area.top(), area.width() * 0.5, area.height());

@@ -26,6 +26,15 @@ void ScrollAndQuill(QPainter& painter, QSizeF size);
 // The building catalogue's decorations: a keep rising in its scaffolding beside a crane, and a lit candle.
 void KeepUnderConstruction(QPainter& painter, QSizeF size);
 void LitCandle(QPainter& painter, QSizeF size);
+// The building catalogue's buttons, each a plate with its building: 1 blacksmith, 2 barracks, 3 stables,
+// 4 market, 5 thieves' guild, then the fortification levels 6 keep, 7 bailey, 8 fort, 9 stronghold, 10
+// castle.
+void BuildingButton(QPainter& painter, QSizeF size, int building);
+// The blacksmith's item buttons, each a plate with its item: 1 bow, 2 club, 3 sword, 4 halberd, 5 two-handed
+// sword, 6 mace, 7 pike, 8 cross, 9 chain mail, 10 plate armour, 11 shield.
+void SmithItemButton(QPainter& painter, QSizeF size, int item);
+// The place of a unit the recruiting panel does not offer: an empty recess, plain inside.
+void EmptyUnitPlace(QPainter& painter, QSizeF size);
 void WorkSlot(QPainter& painter, QSizeF size, bool worked);
 void Village(QPainter& painter, QSizeF size, bool intact);
 // A windmill; its sails turned by the angle in degrees.

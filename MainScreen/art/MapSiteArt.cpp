@@ -433,6 +433,7 @@ constexpr SiteRow kRows[] = {
     {{"WoodCutterImg", "map: the wood-cutter"}, &WoodCutter},
     {{"RuinsImg", "map: the ruins"}, &Ruins},
     {{"aachen", "map: the town over the castle on the early maps (a hot area, shows nothing)"}, &Nothing},
+    {{"FishImg", "map: the water where a fish leaps (shows nothing between leaps)"}, &Nothing},
 };
 
 // The name without the number that tells images of one kind apart ("OutLawArmyImg2" -> "OutLawArmyImg",

@@ -19,6 +19,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <array>
+
 namespace thornmere {
 
 namespace {
@@ -86,6 +88,11 @@ constexpr ControlRow Rows[] = {
 };
 
 constexpr QSizeF kDesign{9720, 7320};
+// The buildings' buttons carry their own pictures, in catalogue order: the background shows only empty
+// slots where they lie, so that a button the stage withholds leaves nothing of itself behind.
+constexpr std::array<const char*, kCatalogueSize> kButtonPictures = {
+    "BuildingBlacksmith", "BuildingBarracks", "BuildingStables", "BuildingMarket",     "BuildingThieves",
+    "BuildingKeep",       "BuildingBailey",   "BuildingFort",    "BuildingStronghold", "BuildingCastle"};
 constexpr int kArrowFrames = 4;
 constexpr QSize kHighlight{66, 46};
 constexpr int kHighlightAlpha = 70;
@@ -169,6 +176,10 @@ void BuildFrm::Form_Load() {
     drawing->SetPicture(DesignArt("BuildImage", drawing->size()));
     auto* sprite = controls_.Get<SpriteControl>("SpriteControl1");
     sprite->SetPicture(DesignArt("BuildSprite", sprite->size()));
+    for (int number = 1; number <= kCatalogueSize; ++number) {
+        auto* button = controls_.Get<ImageControl>(CatalogueBuilding(number).Button);
+        button->SetPicture(DesignArt(kButtonPictures[static_cast<std::size_t>(number - 1)], button->size()));
+    }
 }
 
 QWidget* BuildFrm::BuildingButton(int number) const {

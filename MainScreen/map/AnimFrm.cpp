@@ -94,6 +94,14 @@ bool AnimFrm::TimerOfName(std::string_view name, AnimationTimer& timer) {
     return false;
 }
 
+QImage AnimFrm::FirstFrameOf(std::string_view image) {
+    // An element of a control array ("BirdImg1(2)") flips with its array.
+    if (const size_t open = image.find('('); open != std::string_view::npos) image = image.substr(0, open);
+    for (const MapAnimation& animation : kAnimations)
+        if (animation.image == image) return MapFrameArt(Numbered(animation.frames, 1));
+    return {};
+}
+
 void AnimFrm::FlipTick(AnimationTimer timer) {
     const auto i = static_cast<size_t>(timer);
     const std::string frame = Numbered(kAnimations[i].frames, counters_[i].Next());

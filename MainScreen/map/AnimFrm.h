@@ -43,6 +43,9 @@ class AnimFrm : public QObject {
     void SetTimer(AnimationTimer timer, bool enabled);
     [[nodiscard]] GameTimer& Timer(AnimationTimer timer);
     static bool TimerOfName(std::string_view name, AnimationTimer& timer);
+    // The first frame of the animation that flips a map image ("GarryImg", "BirdImg1(2)"), which the image
+    // shows before the animation's first tick; none for an image no animation flips.
+    static QImage FirstFrameOf(std::string_view image);
 
     // The walk animation of a walking direction 1..8 (only one runs at a time); all eight stopped.
     void StartWalk(uint8_t walkDirection);

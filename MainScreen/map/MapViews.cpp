@@ -56,10 +56,11 @@ QSize DefaultObjectSize(const std::string& name) {
     return {24, 24};
 }
 
-// The picture the map's design gives the image: the program's own site art where the map keeps one, else a
-// placeholder that names the image.
+// The picture the map's design gives the image: the program's own site art where the map keeps one, the
+// first frame of the animation that flips it, else a placeholder that names the image.
 QImage DesignPicture(const std::string& name, QSize size) {
     QImage site = MapSiteArt(name, size);
+    if (site.isNull()) site = AnimFrm::FirstFrameOf(name);
     return site.isNull() ? PlaceholderPicture(QString::fromStdString(name), size) : site;
 }
 

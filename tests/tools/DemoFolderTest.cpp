@@ -24,6 +24,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -263,6 +264,28 @@ TEST_F(DemoFolderTest, HotSpotsAreDrawnWhereTheyLie) {
     }
 }
 
+// The building catalogue's and the blacksmith's buttons carry their own pictures: their dialogs'
+// backgrounds paint only plain slots where they lie, so that a button a stage withholds (hidden, or moved out
+// of view) leaves nothing readable behind. Inside its rim, each slot is one plain colour.
+TEST_F(DemoFolderTest, BackgroundsLeaveTheSlotsOfButtonsWithPicturesOfTheirOwnPlain) {
+    int seen = 0;
+    for (const std::string_view picture : {"graphic_build.vx", "graphic_blacksmith.vx"}) {
+        const QImage image = ReadImage(Folder().Path("\\graphics\\high\\" + std::string(picture)));
+        ASSERT_FALSE(image.isNull()) << picture;
+        for (const HotSpot& spot : DemoHotSpots()) {
+            if (spot.picture != picture || spot.control == "ArmouryBtn") continue;
+            SCOPED_TRACE(std::string(picture) + " " + std::string(spot.control));
+            ++seen;
+            const QRect inside = QRect(spot.x, spot.y, spot.width, spot.height).adjusted(3, 3, -3, -3);
+            std::set<QRgb> colours;
+            for (int y = inside.top(); y <= inside.bottom(); ++y)
+                for (int x = inside.left(); x <= inside.right(); ++x) colours.insert(image.pixel(x, y));
+            EXPECT_EQ(colours.size(), 1U) << "a drawing of the button in the background";
+        }
+    }
+    EXPECT_EQ(seen, 10 + 11);
+}
+
 // The stages' tables give the texts their roles: stage 13's rival list holds its two rival lords, its
 // overview names its listed leader; the county list holds the crown and ten counties.
 TEST_F(DemoFolderTest, TextsTakeTheirRolesFromTheStagesTables) {
@@ -385,14 +408,27 @@ TEST(DemoStageMaps, OneMapForEachRegisteredStageFromItsOwnTables) {
         EXPECT_EQ(map.stage, stage.Listing.Number);
         EXPECT_EQ(map.width, data.Map.Surface.width);
         EXPECT_EQ(map.height, data.Map.Surface.height);
-        EXPECT_EQ(map.sites.size() + 1, data.Layout.size()) << "every site but the map surface itself";
+        // Every site but the map surface itself and the plots that the design hides or holds (the land
+        // shows no field there: stage 3 farms six of its ten).
+        const auto offTheLand = [](const MapPlacement& p) {
+            return p.object.control == MapControl::MapSurface ||
+                   (p.object.control == MapControl::FieldImg && p.start != DesignStart::AsDesigned);
+        };
+        EXPECT_EQ(map.sites.size(),
+                  data.Layout.size() - std::count_if(data.Layout.begin(), data.Layout.end(), offTheLand));
         for (const MapSite& site : map.sites) {
             const auto placed =
                 std::find_if(data.Layout.begin(), data.Layout.end(),
                              [&](const MapPlacement& p) { return MapObjectName(p.object) == site.label; });
             ASSERT_NE(placed, data.Layout.end()) << site.label;
+            EXPECT_FALSE(offTheLand(*placed)) << site.label;
             EXPECT_EQ(site.x, placed->rect.left) << site.label;
             EXPECT_EQ(site.y, placed->rect.top) << site.label;
+        }
+        if (stage.Listing.Number == 3) {
+            EXPECT_EQ(std::count_if(map.sites.begin(), map.sites.end(),
+                                    [](const MapSite& site) { return site.control == MapControl::FieldImg; }),
+                      6);
         }
     }
 }

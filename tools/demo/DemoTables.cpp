@@ -205,17 +205,19 @@ constexpr HotSpot HotSpots[] = {
     {"menutopres.vx", "RealmBtn", 370, 90, 31, 14, S::Button, "Realm"},
     {"menutopres.vx", "PreviewBtn", 410, 90, 31, 14, S::Button, "Map"},
     {"menutopres.vx", "EndTurnBtn", 1000, 99, 39, 18, S::Button, "End"},
-    // The buildings dialog: the buildings, then the castle levels.
-    {"graphic_build.vx", "BlacksmithBtn", 28, 517, 46, 26, S::Button, "Smith"},
-    {"graphic_build.vx", "BaracksBtn", 94, 517, 46, 26, S::Button, "Barracks"},
-    {"graphic_build.vx", "StablesBtn", 161, 517, 46, 26, S::Button, "Stables"},
-    {"graphic_build.vx", "MarketBtn", 227, 517, 46, 26, S::Button, "Market"},
-    {"graphic_build.vx", "ThievesBtn", 295, 517, 46, 26, S::Button, "Thieves"},
-    {"graphic_build.vx", "KeepBtn", 26, 567, 46, 26, S::Button, "Keep"},
-    {"graphic_build.vx", "BailyBtn", 94, 567, 46, 26, S::Button, "Bailey"},
-    {"graphic_build.vx", "FortBtn", 161, 567, 46, 26, S::Button, "Fort"},
-    {"graphic_build.vx", "BunkerBtn", 227, 567, 46, 26, S::Button, "Strong"},
-    {"graphic_build.vx", "CastleBtn", 295, 567, 46, 26, S::Button, "Castle"},
+    // The buildings dialog: the slots of the buildings, then of the castle levels. The buttons carry their
+    // own
+    // pictures; a button the stage withholds leaves its slot empty.
+    {"graphic_build.vx", "BlacksmithBtn", 28, 517, 46, 26, S::Slot, ""},
+    {"graphic_build.vx", "BaracksBtn", 94, 517, 46, 26, S::Slot, ""},
+    {"graphic_build.vx", "StablesBtn", 161, 517, 46, 26, S::Slot, ""},
+    {"graphic_build.vx", "MarketBtn", 227, 517, 46, 26, S::Slot, ""},
+    {"graphic_build.vx", "ThievesBtn", 295, 517, 46, 26, S::Slot, ""},
+    {"graphic_build.vx", "KeepBtn", 26, 567, 46, 26, S::Slot, ""},
+    {"graphic_build.vx", "BailyBtn", 94, 567, 46, 26, S::Slot, ""},
+    {"graphic_build.vx", "FortBtn", 161, 567, 46, 26, S::Slot, ""},
+    {"graphic_build.vx", "BunkerBtn", 227, 567, 46, 26, S::Slot, ""},
+    {"graphic_build.vx", "CastleBtn", 295, 567, 46, 26, S::Slot, ""},
     // The recruiting dialog's units, in rows of three as the screen orders them.
     {"soldierlstres.vx", "MonkBtn", 8, 8, 47, 68, S::Button, "Monk"},
     {"soldierlstres.vx", "ArcherBtn", 63, 8, 47, 68, S::Button, "Archer"},
@@ -235,18 +237,18 @@ constexpr HotSpot HotSpots[] = {
     {"graphic_army.vx", "ArmouryBtn", 30, 480, 40, 40, S::Button, "Arm"},
     {"graphic_army.vx", "Image3", 490, 213, 256, 60, S::Slot, ""},
     {"graphic_army.vx", "Image4", 490, 282, 256, 69, S::Slot, ""},
-    // The blacksmith's items along the bottom of the dialog.
-    {"graphic_blacksmith.vx", "BowBtn", 33, 573, 26, 26, S::Button, "Bow"},
-    {"graphic_blacksmith.vx", "ClubBtn", 72, 573, 26, 26, S::Button, "Club"},
-    {"graphic_blacksmith.vx", "SwordBtn", 112, 573, 26, 26, S::Button, "Swd"},
-    {"graphic_blacksmith.vx", "HelebardBtn", 153, 573, 26, 26, S::Button, "Hlb"},
-    {"graphic_blacksmith.vx", "TwoHandBtn", 194, 573, 26, 26, S::Button, "2H"},
-    {"graphic_blacksmith.vx", "MaceBtn", 234, 572, 26, 26, S::Button, "Mace"},
-    {"graphic_blacksmith.vx", "PikeBtn", 272, 573, 26, 26, S::Button, "Pike"},
-    {"graphic_blacksmith.vx", "CrossBtn", 312, 572, 26, 26, S::Button, "Xbow"},
-    {"graphic_blacksmith.vx", "ChainMailBtn", 352, 573, 26, 26, S::Button, "Mail"},
-    {"graphic_blacksmith.vx", "PlateBtn", 392, 573, 26, 26, S::Button, "Plate"},
-    {"graphic_blacksmith.vx", "ShieldBtn", 433, 573, 26, 26, S::Button, "Shld"},
+    // The slots of the blacksmith's items along the bottom of the dialog; the items carry their own pictures.
+    {"graphic_blacksmith.vx", "BowBtn", 33, 573, 26, 26, S::Slot, ""},
+    {"graphic_blacksmith.vx", "ClubBtn", 72, 573, 26, 26, S::Slot, ""},
+    {"graphic_blacksmith.vx", "SwordBtn", 112, 573, 26, 26, S::Slot, ""},
+    {"graphic_blacksmith.vx", "HelebardBtn", 153, 573, 26, 26, S::Slot, ""},
+    {"graphic_blacksmith.vx", "TwoHandBtn", 194, 573, 26, 26, S::Slot, ""},
+    {"graphic_blacksmith.vx", "MaceBtn", 234, 572, 26, 26, S::Slot, ""},
+    {"graphic_blacksmith.vx", "PikeBtn", 272, 573, 26, 26, S::Slot, ""},
+    {"graphic_blacksmith.vx", "CrossBtn", 312, 572, 26, 26, S::Slot, ""},
+    {"graphic_blacksmith.vx", "ChainMailBtn", 352, 573, 26, 26, S::Slot, ""},
+    {"graphic_blacksmith.vx", "PlateBtn", 392, 573, 26, 26, S::Slot, ""},
+    {"graphic_blacksmith.vx", "ShieldBtn", 433, 573, 26, 26, S::Slot, ""},
     {"graphic_blacksmith.vx", "ArmouryBtn", 14, 12, 30, 30, S::Button, "Arm"},
     // The diplomacy dialog: its two tabs.
     {"diplores.vx", "Label4", 10, 0, 180, 35, S::Button, ""},
@@ -855,6 +857,9 @@ std::span<const StageMapRow> DemoStageMaps() {
             std::vector<MapSite>& sites = made.sites.emplace_back();
             for (const MapPlacement& place : data.Layout) {
                 if (place.object.control == MapControl::MapSurface) continue;
+                // A plot that the design hides or holds is no field the player can farm: the land shows none.
+                if (place.object.control == MapControl::FieldImg && place.start != DesignStart::AsDesigned)
+                    continue;
                 const std::string& name = made.names.emplace_back(MapObjectName(place.object));
                 sites.push_back({name, place.rect.left, place.rect.top, place.rect.width, place.rect.height,
                                  place.object.control});

@@ -68,8 +68,8 @@ TEST(MapSiteArt, EveryKindOfSiteIsDrawnAtTheSizeItStandsAt) {
         for (const QSize size : {QSize(60, 50), QSize(48, 48), QSize(100, 70)}) {
             const QImage picture = MapSiteArt(row.Stem, size);
             ASSERT_EQ(picture.size(), size);
-            if (row.Stem == "BattleFieldImg" || row.Stem == "aachen") {
-                EXPECT_EQ(Covered(picture), 0.0) << "an anchor or a hot area shows nothing";
+            if (row.Stem == "BattleFieldImg" || row.Stem == "aachen" || row.Stem == "FishImg") {
+                EXPECT_EQ(Covered(picture), 0.0) << "an anchor, a hot area or still water shows nothing";
                 continue;
             }
             EXPECT_GT(Covered(picture), 0.1);

@@ -10,6 +10,7 @@
 #include "GameOptions.h"
 #include "LauncherRules.h"
 #include "PictureControls.h"
+#include "Pictures.h"
 #include "StageList.h"
 #include "VarnControls.h"
 #include "army/UnitCatalogue.h"
@@ -151,6 +152,29 @@ class StageProgramRunTest : public ::testing::Test {
         QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(4, 4));
     }
 
+    // Each program that the stage end or the programs after it may start notes its start; the intro and the
+    // outro are the built stand-ins, which go on to the next stage's program or the main menu.
+    void RecordProgramStarts() const {
+        std::vector<std::string> recorded{"splash.vx", "lobbypack.vx"};
+        for (const StageListing& stage : kStageList) recorded.emplace_back(stage.ProgramFile);
+        for (const std::string& program : recorded) {
+            std::ofstream(root_ / program, std::ios::trunc)
+                << "#!/bin/sh\n: > \"$(dirname \"$0\")/started-$(basename \"$0\")\"\n";
+            fs::permissions(root_ / program, fs::perms::owner_all);
+        }
+        fs::copy_file(THORNMERE_OPENINGPACK, root_ / "openingpack.vx", fs::copy_options::overwrite_existing);
+        fs::copy_file(THORNMERE_CLOSINGPACK, root_ / "closingpack.vx", fs::copy_options::overwrite_existing);
+    }
+    // The programs that noted their start, by file name.
+    [[nodiscard]] std::set<std::string> Started() const {
+        std::set<std::string> started;
+        for (const fs::directory_entry& entry : fs::directory_iterator(root_)) {
+            const std::string name = entry.path().filename().string();
+            if (name.starts_with("started-")) started.insert(name.substr(8));
+        }
+        return started;
+    }
+
     fs::path root_;
     const uint8_t stage_;
     std::unique_ptr<Scenario> scenario_;
@@ -199,27 +223,7 @@ class StageWinRunTest : public StageProgramRunTest, public ::testing::WithParamI
 
     void SetUp() override {
         StageProgramRunTest::SetUp();
-        // Each program that the stage end or the programs after it may start notes its start; the intro and
-        // the outro are the built stand-ins, which go on to the next stage's program or the main menu.
-        std::vector<std::string> recorded{"splash.vx", "lobbypack.vx"};
-        for (const StageListing& stage : kStageList) recorded.emplace_back(stage.ProgramFile);
-        for (const std::string& program : recorded) {
-            std::ofstream(root_ / program, std::ios::trunc)
-                << "#!/bin/sh\n: > \"$(dirname \"$0\")/started-$(basename \"$0\")\"\n";
-            fs::permissions(root_ / program, fs::perms::owner_all);
-        }
-        fs::copy_file(THORNMERE_OPENINGPACK, root_ / "openingpack.vx", fs::copy_options::overwrite_existing);
-        fs::copy_file(THORNMERE_CLOSINGPACK, root_ / "closingpack.vx", fs::copy_options::overwrite_existing);
-    }
-
-    // The programs that noted their start, by file name.
-    [[nodiscard]] std::set<std::string> Started() const {
-        std::set<std::string> started;
-        for (const fs::directory_entry& entry : fs::directory_iterator(root_)) {
-            const std::string name = entry.path().filename().string();
-            if (name.starts_with("started-")) started.insert(name.substr(8));
-        }
-        return started;
+        RecordProgramStarts();
     }
 };
 
@@ -340,6 +344,32 @@ std::map<std::string, MapImageSeen> MapImagesSeen(Camp1Frm& map) {
     }
     return seen;
 }
+
+// Every registered stage's map on the demo folder as a new player first sees it.
+class StageMapRunTest : public StageProgramRunTest, public ::testing::WithParamInterface<uint8_t> {
+  protected:
+    StageMapRunTest() : StageProgramRunTest(GetParam()) {}
+};
+
+// Every image that shows has a picture: the folder's, an animation's frame or the map's own, never the
+// labelled placeholder of a picture that nothing gives.
+TEST_P(StageMapRunTest, NoImageOnTheMapShowsALabelledPlaceholder) {
+    CloseObjectivesNext();
+    Camp1Frm* map = StartStage();
+    ASSERT_NE(map, nullptr);
+    std::vector<std::string> placeholders;
+    for (const auto& [name, image] : MapImagesSeen(*map)) {
+        if (!image.shown || image.picture.isNull()) continue;
+        const QImage placeholder = PlaceholderPicture(QString::fromStdString(name), image.picture.size());
+        if (image.picture == placeholder.convertToFormat(QImage::Format_ARGB32)) placeholders.push_back(name);
+    }
+    EXPECT_EQ(placeholders, std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(RegisteredStages, StageMapRunTest, ::testing::ValuesIn(RegisteredStageNumbers()),
+                         [](const ::testing::TestParamInfo<uint8_t>& stage) {
+                             return "Stage" + std::to_string(stage.param);
+                         });
 
 TEST_F(StageProgramRunTest, ANewStageShowsTheMapOfItsFirstSaveLoaded) {
     // Still pictures only: the windmills' animation would show each map at another frame.
@@ -749,10 +779,7 @@ TEST_F(Stage15ProgramRunTest, TheStageBeginsWithItsFortTheObelisksFlagCamp1TheBa
 // The debug "Victory" button opens the won view at once; its continue records stage 16 as reached and goes on
 // to the intro.
 TEST_F(Stage15ProgramRunTest, TheDebugVictoryWinsTheStageAndGoesOnToTheIntro) {
-    // The intro: a script here that notes its start.
-    std::ofstream(root_ / "openingpack.vx") << "#!/bin/sh\nprintf '%s' \"$(basename \"$0\")\" > \"$(dirname "
-                                               "\"$0\")/started\"\n";
-    fs::permissions(root_ / "openingpack.vx", fs::perms::owner_all);
+    RecordProgramStarts();
     CloseObjectivesNext();
     Camp1Frm* map = StartStage();
     ASSERT_NE(map, nullptr);
@@ -775,14 +802,9 @@ TEST_F(Stage15ProgramRunTest, TheDebugVictoryWinsTheStageAndGoesOnToTheIntro) {
     EXPECT_EQ(HandOver(HandOverFile::camp), 16);
     EXPECT_EQ(HandOver(HandOverFile::levelinfo), 16);
     EXPECT_EQ(programEnds_, 1);
-    std::string started;
-    ASSERT_TRUE(WaitUntil(
-        [&] {
-            std::ifstream(root_ / "started") >> started;
-            return !started.empty();
-        },
-        10000));
-    EXPECT_EQ(started, "openingpack.vx");
+    // The splash, then the intro, which goes on to stage 16's program.
+    ASSERT_TRUE(WaitUntil([&] { return Started().size() >= 2; }, 10000)) << testing::PrintToString(Started());
+    EXPECT_EQ(Started(), (std::set<std::string>{"splash.vx", "stage16pack.vx"}));
 }
 
 class Stage5ProgramRunTest : public StageProgramRunTest {

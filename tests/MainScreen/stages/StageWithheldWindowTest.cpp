@@ -1,11 +1,14 @@
 // Every registered stage's map window with its real dialogs, on Qt's offscreen platform: the top-bar buttons
 // the stage withholds are disabled and the others enabled; the building catalogue, the recruiting and the
 // blacksmith opened from the top bar keep the stage's withheld items out of the player's reach and offer the
-// rest. Stage 8's catalogue, whose stronghold or castle would clear the fort its goal asks for, stops at the
-// fort.
+// rest, and over the demo game folder show nothing of them. Stage 8's catalogue, whose stronghold or castle
+// would clear the fort its goal asks for, stops at the fort.
 
 #include "ui/MapRunFixture.h"
 
+#include "DemoFolder.h"
+#include "Pictures.h"
+#include "core/ResourceFrm.h"
 #include "core/TutorialHooks.h"
 #include "economy/Construction.h"
 #include "map/Camp1Frm.h"
@@ -18,11 +21,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include <algorithm>
 #include <array>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -53,11 +59,13 @@ bool Among(const std::vector<std::string_view>& names, std::string_view name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-// A registered stage's map as its program makes it, over a game folder of numbered text tables; nothing set
-// up, no building required (the debug mode's restrictions), nothing under construction.
+// A registered stage's map as its program makes it, over a game folder of numbered text tables (or the demo
+// game folder, its pictures shown through a picture host as the program makes it); nothing set up, no
+// building required (the debug mode's restrictions), nothing under construction.
 class RegisteredStageMap {
   public:
-    RegisteredStageMap(const RegisteredStage& stage, const std::filesystem::path& folder)
+    RegisteredStageMap(const RegisteredStage& stage, const std::filesystem::path& folder,
+                       bool pictures = false)
         : scenario(stage.MakeScenario()) {
         state.AppPath = GameFolder(folder);
         state.TextTables.LoadStageTables(state.AppPath);
@@ -69,12 +77,19 @@ class RegisteredStageMap {
         state.RestrictionsOn = Bool16::False();
         state.ConstructionTurns = kNoConstructionTurns;
         state.RecruitSite = 0;
+        if (pictures) {
+            state.DisplaySettings = ReadDisplaySettings(state.AppPath);
+            state.DisplaySettings.Resolution = 2;
+            state.GraphicsFolder = std::string(PictureSetFolder(state.DisplaySettings.ColorBits));
+            resources = std::make_unique<ResourceFrm>(state.AppPath, state.GraphicsFolder,
+                                                      state.DisplaySettings.ColorBits, [](int) {});
+        }
         timers = std::make_unique<TimerFrm>(state);
-        map = std::make_unique<Camp1Frm>(state, *scenario, tutorial, dialogs, *timers, nullptr);
+        map = std::make_unique<Camp1Frm>(state, *scenario, tutorial, dialogs, *timers, resources.get());
         map->setObjectName("Camp1Frm");
         map->SetExitProgram([] {});
         map->Form_Load();
-        dialogs.Attach(state, *scenario, tutorial, *timers, nullptr, *map,
+        dialogs.Attach(state, *scenario, tutorial, *timers, resources.get(), *map,
                        scenario->Data().Map.CastleGateWaypoint);
         for (const char* part : {"MapSurface", "MenuTop", "MenuBottom"}) map->Controls().Find(part)->show();
     }
@@ -119,6 +134,7 @@ class RegisteredStageMap {
     GameState state;
     std::unique_ptr<Scenario> scenario;
     StageTutorialHooks tutorial;
+    std::unique_ptr<ResourceFrm> resources;
     MapDialogWindows dialogs;
     std::unique_ptr<TimerFrm> timers;
     std::unique_ptr<Camp1Frm> map;
@@ -180,6 +196,55 @@ TEST_F(StageWithheldRun, StageEightsCatalogueStopsAtTheFort) {
         EXPECT_FALSE(Control(frm, "BunkerBtn").isVisible()) << "not even once the fort stands";
         EXPECT_FALSE(Control(frm, "CastleBtn").isVisible());
     });
+}
+
+// A place of a dialog's picture with nothing drawn on it: inside its rim, one plain colour.
+bool Plain(const QImage& shot, const QRect& place) {
+    const QRect inside = place.adjusted(3, 3, -3, -3);
+    std::set<QRgb> colours;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x) colours.insert(shot.pixel(x, y));
+    return colours.size() == 1;
+}
+
+// Over the demo game folder, as the player sees the dialogs: where a withheld item's button lies, its dialog
+// shows a plain place, neither the button nor a painted label of it; every offered item shows its picture.
+TEST(StageWithheldOnScreen, WithheldItemsLeaveNothingOfThemselvesWhereTheirButtonsLie) {
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("thornmere-withheld-shown-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(root);
+    ASSERT_TRUE(demo::MakeDemoFolder(root).empty());
+    struct Dialog {
+        MapButton button;
+        const char* window;
+        std::span<const std::string_view> controls;
+    };
+    const Dialog dialogs[] = {{MapButton::BuildBtn, "BuildFrm", kCatalogue},
+                              {MapButton::ArmyBtn, "ArmyFrm", kUnits},
+                              {MapButton::BlacksmithBtn, "BlacksmithFrm", kSmithItems}};
+    int withheldSeen = 0;
+    for (const RegisteredStage& stage : RegisteredStages()) {
+        SCOPED_TRACE("stage " + std::to_string(stage.Listing.Number));
+        RegisteredStageMap m(stage, root, true);
+        for (const Dialog& dialog : dialogs) {
+            const std::vector<std::string_view> withheld = m.Withheld(dialog.window);
+            m.InDialog(dialog.button, dialog.window, [&](QWidget& frm) {
+                const QImage shot = frm.grab().toImage().convertToFormat(QImage::Format_RGB32);
+                for (const std::string_view name : dialog.controls) {
+                    const QWidget& control = Control(frm, std::string(name).c_str());
+                    const QRect place(control.mapTo(&frm, QPoint(0, 0)), control.size());
+                    const bool held = Among(withheld, name);
+                    withheldSeen += held ? 1 : 0;
+                    EXPECT_EQ(Plain(shot, place), held)
+                        << dialog.window << "." << name
+                        << (held ? ": something of it shows" : ": nothing shows");
+                }
+            });
+        }
+    }
+    // Stage 8 alone holds back the stronghold, the castle, four units and the pike.
+    EXPECT_GE(withheldSeen, 7);
+    std::filesystem::remove_all(root);
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -53,7 +55,9 @@ class ScratchFolder {
   public:
     ScratchFolder() {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string("thornmere-") + info->test_suite_name() + "-" + info->name();
+        // The process in the name too: two runs of the same suite on one machine must not share a folder.
+        std::string name = std::string("thornmere-") + info->test_suite_name() + "-" + info->name() + "-" +
+                           std::to_string(::getpid());
         for (char& c : name) {
             if (c == '/') c = '_';
         }

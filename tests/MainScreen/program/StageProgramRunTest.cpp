@@ -855,11 +855,7 @@ TEST_F(Stage5ProgramRunTest, TheStageBeginsWithTheBaileyCamp1AtTheGateAndBand1) 
 // goal's totals stand in the recruiting scratch); their continue records stage 6 as reached and goes on to
 // the intro.
 TEST_F(Stage5ProgramRunTest, TheDebugVictoryAndTheObjectivesContinueStartTheNextProgram) {
-    // The splash and the intro: scripts here that note their start.
-    for (const char* program : {"splash.vx", "openingpack.vx"}) {
-        std::ofstream(root_ / program) << "#!/bin/sh\n: > \"$(dirname \"$0\")/started-$(basename \"$0\")\"\n";
-        fs::permissions(root_ / program, fs::perms::owner_all);
-    }
+    RecordProgramStarts();
     CloseObjectivesNext();
     Camp1Frm* map = StartStage();
     ASSERT_NE(map, nullptr);
@@ -883,9 +879,9 @@ TEST_F(Stage5ProgramRunTest, TheDebugVictoryAndTheObjectivesContinueStartTheNext
     EXPECT_EQ(HandOver(HandOverFile::camp), 6);
     EXPECT_EQ(HandOver(HandOverFile::levelinfo), 6);
     EXPECT_EQ(programEnds_, 1);
-    for (const char* program : {"splash.vx", "openingpack.vx"})
-        EXPECT_TRUE(WaitUntil([&] { return fs::exists(root_ / (std::string("started-") + program)); }, 10000))
-            << program;
+    // The splash, then the intro, which goes on to stage 6's program.
+    ASSERT_TRUE(WaitUntil([&] { return Started().size() >= 2; }, 10000)) << testing::PrintToString(Started());
+    EXPECT_EQ(Started(), (std::set<std::string>{"splash.vx", "stage6pack.vx"}));
 }
 
 } // namespace

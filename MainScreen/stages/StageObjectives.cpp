@@ -50,16 +50,6 @@ constexpr StageIntroTexts IntroOf(int stage) {
 using Row = KeptRow<ObjectiveRules>;
 
 const auto kKept = std::to_array<Row>({
-    {5,
-     {NumberedLines(5),
-      {[](const GameState& s, const TutorialHooks&) {
-           const ArmyUnits& t = Totals(s);
-           return t.Archer >= 200 && t.SwordMan >= 300 && t.Helebarder >= 420 && t.Cavalry >= 250;
-       },
-       [](const GameState& s, const TutorialHooks&) { return s.Diplomacy >= 75; }},
-      {"Field 200 archers, 300 swordsmen, 420 halberdiers and 250 cavalry", "Raise diplomacy to 75"},
-      2,
-      IntroOf(5)}},
     {9,
      {NumberedLines(9),
       {[](const GameState& s, const TutorialHooks&) { return Rival1Beaten(s); },

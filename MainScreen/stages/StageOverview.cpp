@@ -15,14 +15,12 @@ using Row = KeptRow<OverviewRules>;
 
 constexpr ProductionSites kAll{true, true, true};
 constexpr ProductionSites kNoStone{true, false, true};
-constexpr ProductionSites kNoWood{false, true, true};
 constexpr ProductionSites kWoodOnly{true, false, false};
 constexpr ProductionSites kNone{};
 
 // The leader rows of rival lord 1 and 2, the production sites of the stage's map and whether it has covert
 // units.
 constexpr auto kKept = std::to_array<Row>({
-    {5, {{}, kNoWood, false}},
     {9, {{{{kAlive, 21}, {}}}, kAll, true}},
     {11, {{{{kAlive, 22}, {}}}, kNoStone, true}},
     {12, {{}, kNoStone, true}},

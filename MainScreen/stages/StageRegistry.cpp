@@ -7,6 +7,7 @@
 #include "Level_2/Stage2Scenario.h"
 #include "Level_3/Stage3Scenario.h"
 #include "Level_4/Stage4Scenario.h"
+#include "Level_5/Stage5Scenario.h"
 #include "Level_6/Stage6Scenario.h"
 #include "Level_7/Stage7Scenario.h"
 #include "Level_8/Stage8Scenario.h"
@@ -29,6 +30,7 @@ constexpr auto kRegisteredStages = std::to_array<RegisteredStage>({
     {ListedStage(1), &Make<Stage1Scenario>},
     {ListedStage(8), &Make<Stage8Scenario>},
     {ListedStage(3), &Make<Stage3Scenario>},
+    {ListedStage(5), &Make<Stage5Scenario>},
     {ListedStage(15), &Make<Stage15Scenario>},
     {ListedStage(10), &Make<Stage10Scenario>},
     {ListedStage(6), &Make<Stage6Scenario>},

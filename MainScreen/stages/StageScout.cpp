@@ -10,12 +10,6 @@ namespace thornmere {
 
 namespace {
 
-// A monument that no site of the stage's map claims has no flag element of its own there: it takes one past
-// every site's, its place in `MonumentOwner` after 10, so that its flag never stands on another site.
-constexpr uint8_t OwnElement(uint8_t monument) {
-    return static_cast<uint8_t>(11 + monument);
-}
-
 constexpr ScoutTarget Target(uint8_t target, uint8_t element, uint8_t monument, MapObject site) {
     return ScoutTarget{target, MonumentFlag{element, monument, site}, true};
 }
@@ -30,13 +24,6 @@ constexpr ScoutRules kStage9 = SevenInTen({{
     Target(1, 1, monument::AncientDolmen, StageObject("ADolmenImg1")),
     Target(2, 2, monument::Statue, Map(MapControl::StatueImg1)),
     Target(3, 3, monument::Chapel, StageObject("ChapelImg1")),
-}});
-// Stage 5's statue holds element 1; stages 6 and 7 claim the three with elements 1 to 3.
-constexpr ScoutRules kStage5 = SevenInTen({{
-    Target(1, OwnElement(monument::OldBattlefield), monument::OldBattlefield,
-           Map(MapControl::HBattlefieldImg1)),
-    Target(2, 2, monument::Cross, Map(MapControl::CrossImg1)),
-    Target(3, 3, monument::GreatChapel, Map(MapControl::GChapelImg1)),
 }});
 constexpr ScoutRules kTavernChapelAndHut = SevenInTen({{
     Target(1, 1, monument::Tavern, StageObject("TavernImg1")),
@@ -56,7 +43,6 @@ using Row = KeptRow<ScoutRules>;
 
 // Stage 14 plays on stage 15's map, with its scout.
 const auto kKept = std::to_array<Row>({
-    {5, kStage5},
     {9, kStage9},
     {11, kOldBattlefieldAndHut},
     {12, kOldBattlefieldAndHut},

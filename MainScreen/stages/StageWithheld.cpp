@@ -22,24 +22,6 @@ constexpr std::array<WithheldControl, 5> kNoKnightsOrLongBows = {{
     {"ArmyFrm", "WarlordBtn"},
 }};
 
-// Stage 5: monks, archers, clubmen, swordsmen, halberdiers and cavalry from the top menu; no two-handed
-// swords, maces or pikes at the smith; the covert units' button disabled.
-constexpr auto kStage5 = Joined(std::array<WithheldControl, 12>{{
-                                    {"ArmyFrm", "TwoHandBtn"},
-                                    {"ArmyFrm", "HCavalryBtn"},
-                                    {"ArmyFrm", "ChampionBtn"},
-                                    {"ArmyFrm", "TemplarBtn"},
-                                    {"ArmyFrm", "PaladinBtn"},
-                                    {"ArmyFrm", "EnginerBtn"},
-                                    {"ArmyFrm", "LongBowBtn"},
-                                    {"ArmyFrm", "WarlordBtn"},
-                                    {"BlacksmithFrm", "TwoHandBtn"},
-                                    {"BlacksmithFrm", "MaceBtn"},
-                                    {"BlacksmithFrm", "PikeBtn"},
-                                    {"MenuTop", "SpecialBtn"},
-                                }},
-                                kUpToTheFort);
-
 // Stage 9: stage 7's recruiting, no pikes, up to the fort.
 constexpr auto kStage9 =
     Joined(Joined(std::array<WithheldControl, 1>{{{"BlacksmithFrm", "PikeBtn"}}}, kNoKnightsOrLongBows),
@@ -106,7 +88,6 @@ constexpr auto kTutorial = Joined(Joined(kTutorialUnits, kTutorialSmith), kTutor
 using Row = KeptRow<std::span<const WithheldControl>>;
 
 const auto kKept = std::to_array<Row>({
-    {5, kStage5},
     {9, kStage9},
     {11, kStage11},
     {12, kLongBow},

@@ -1,7 +1,7 @@
-// stage13pack (and the starts of stage1pack, stage2pack, stage4pack, stage6pack, stage7pack and stage15pack)
-// as the player meets it, from the launcher's hand-over to the next program: the stage program's own
-// start-up, set-up and dialogs run in this process over a generated game folder; only main() and the end of
-// the process are left out. The programs it starts are the built stand-ins.
+// stage13pack (and the starts of stage1pack, stage2pack, stage4pack, stage5pack, stage6pack, stage7pack and
+// stage15pack) as the player meets it, from the launcher's hand-over to the next program: the stage program's
+// own start-up, set-up and dialogs run in this process over a generated game folder; only main() and the end
+// of the process are left out. The programs it starts are the built stand-ins.
 
 #include "program/StageProgram.h"
 
@@ -958,6 +958,83 @@ TEST_F(Stage10ProgramRunTest, TheDebugVictoryWinsTheStageAndGoesOnToStage11) {
     EXPECT_EQ(programEnds_, 1);
     ASSERT_TRUE(WaitUntil([&] { return Started().size() >= 2; }, 10000)) << testing::PrintToString(Started());
     EXPECT_EQ(Started(), (std::set<std::string>{"splash.vx", "stage11pack.vx"}));
+}
+
+class Stage5ProgramRunTest : public StageProgramRunTest {
+  protected:
+    Stage5ProgramRunTest() : StageProgramRunTest(5) {}
+};
+
+// stage5pack opens on its castle view with the bailey on its site, army camp 1 at the gate, outlaw band 1
+// beside waypoint 23, and no other army, flag or skull.
+TEST_F(Stage5ProgramRunTest, TheStageBeginsWithTheBaileyCamp1AtTheGateAndBand1) {
+    Camp1Frm* map = StartStageAt(QPoint(-250, -450));
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->findChild<QWidget*>("MapSurface")->size(), QSize(1530, 1460));
+
+    const std::map<std::string, MapImageSeen> seen = MapImagesSeen(*map);
+    const auto at = [&](const std::string& name) {
+        const auto it = seen.find(name);
+        return it == seen.end() ? MapImageSeen{} : it->second;
+    };
+    for (const char* shown : {"WarBuilding", "ArmyCamp1Img", "OutLawArmyImg1", "VillageImg1", "WindmillImg1",
+                              "StatueImg1", "CaveImg1"})
+        EXPECT_TRUE(at(shown).shown) << shown;
+    for (const char* hidden : {"OutLawArmyImg2", "OutLawArmyImg3", "RebelionArmyImg1", "ArmyCamp2Img",
+                               "GarisonImg", "FlagImg(1)", "ScullImg(1)"})
+        EXPECT_FALSE(at(hidden).shown) << hidden;
+    // The sites of other maps, which the layout does not place, are out of play: not on the map at all, even
+    // those the restore touches on every stage.
+    for (const char* unplaced :
+         {"VillageImg2", "VillageImg3", "WindmillImg2", "WindmillImg3", "ChestImg1", "WarBuilding1_2",
+          "WarBuilding2", "HBattlefieldImg1", "CrossImg1", "GChapelImg1"})
+        EXPECT_EQ(seen.count(unplaced), 0U) << unplaced;
+    const QImage bailey(QString::fromStdString((root_ / "graphics/high/bailyres.vx").string()));
+    ASSERT_FALSE(bailey.isNull());
+    EXPECT_TRUE(at("WarBuilding").picture == bailey.convertToFormat(QImage::Format_ARGB32));
+
+    const MapRect gate = scenario_->Graph().MarkerRect(2);
+    EXPECT_EQ(at("ArmyCamp1Img").place.topLeft(), QPoint(gate.left, gate.top - 25));
+    const MapRect marker = scenario_->Graph().MarkerRect(23);
+    const QPoint offset =
+        at("OutLawArmyImg1").place.center() - QPoint(marker.left + marker.width / 2, marker.top);
+    EXPECT_LE(offset.manhattanLength(), 90);
+    EXPECT_EQ(program_->State().StageNumber, 5);
+    EXPECT_TRUE(fs::exists(root_ / "Save Game" / "FirstSave.s5_"));
+    KeepScreenshot(*map, "stage5-map.png");
+}
+
+// The debug mode's "Victory" opens the objectives with both lines met, though no army holds the men (the
+// goal's totals stand in the recruiting scratch); their continue records stage 6 as reached and goes on to
+// the intro.
+TEST_F(Stage5ProgramRunTest, TheDebugVictoryAndTheObjectivesContinueStartTheNextProgram) {
+    RecordProgramStarts();
+    CloseObjectivesNext();
+    Camp1Frm* map = StartStage();
+    ASSERT_NE(map, nullptr);
+    const ArmyUnits army = program_->State().ArmyUnits1;
+
+    bool continued = false;
+    OnNextModal([&](QWidget& objectives) {
+        EXPECT_EQ(objectives.objectName(), "TipsFrm");
+        continued = true;
+        ClickControl(objectives, "NextLbl");
+    });
+    auto* victory = map->findChild<QWidget*>("Command8");
+    ASSERT_NE(victory, nullptr);
+    victory->show(); // as the debug mode shows it
+    ClickControl(*map, "Command8");
+    ASSERT_TRUE(continued);
+    EXPECT_EQ(program_->State().TempArmy.Units.Helebarder, 420);
+    EXPECT_EQ(program_->State().ArmyUnits1, army) << "no army changes";
+
+    EXPECT_EQ(HandOver(HandOverFile::LGame), 0);
+    EXPECT_EQ(HandOver(HandOverFile::camp), 6);
+    EXPECT_EQ(HandOver(HandOverFile::levelinfo), 6);
+    EXPECT_EQ(programEnds_, 1);
+    // The splash, then the intro, which goes on to stage 6's program.
+    ASSERT_TRUE(WaitUntil([&] { return Started().size() >= 2; }, 10000)) << testing::PrintToString(Started());
+    EXPECT_EQ(Started(), (std::set<std::string>{"splash.vx", "stage6pack.vx"}));
 }
 
 } // namespace

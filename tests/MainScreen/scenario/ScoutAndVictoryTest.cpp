@@ -91,7 +91,9 @@ class ScoutRoll : public ::testing::TestWithParam<Roll> {};
 TEST_P(ScoutRoll, SucceedsFromTheStagesLeastRoll) {
     const Roll& c = GetParam();
     StageData stage = Stage13Data();
-    if (c.stagesFiveToSeven) stage.Scout = StageScoutOf(5);
+    // Stage 7's scout, whose targets stand on its map as the cross stands on this one (stage 5's stand off
+    // its map and draw no flag).
+    if (c.stagesFiveToSeven) stage.Scout = StageScoutOf(7);
     Mission m(stage);
     m.SendOut(2, 0, c.roll);
     m.EndTurn();
@@ -202,6 +204,31 @@ TEST(CheckStageVictory, TheDebugVictorySetsWhatTheTestAsksFor) {
     m.scenario.SetStageGoalValues(m.state);
     m.scenario.CheckStageVictory(m.state, m.view);
     EXPECT_TRUE(m.view.Called("ShowObjectives"));
+}
+
+// A stage whose goal counts units has their totals over the three camps written into the recruiting scratch
+// on every test, won or not, each at its count's width (the warlords in 8 bits); the scratch's other counts
+// and the camps stay; without totals the scratch is left alone.
+TEST(CheckStageVictory, TheGoalsTotalsGoIntoTheScratchOnEveryTest) {
+    constexpr std::array<UnitType, 2> kTotals = {UnitType::Archer, UnitType::Warlord};
+    StageData data = Stage13Data();
+    data.GoalTotals = kTotals;
+    Mission m(data);
+    m.state.Rival1.RivalAlive = T; // the goal is not met
+    m.state.ArmyUnits1 = {.Archer = 100, .Warlord = 200};
+    m.state.ArmyUnits2 = {.Archer = 20, .Warlord = 50};
+    m.state.ArmyUnits3 = {.Archer = 3, .Warlord = 10}; // the camp does not exist: it counts all the same
+    m.state.TempArmy.Units = {.Archer = 7, .SwordMan = 9, .Warlord = 1};
+    m.scenario.CheckStageVictory(m.state, m.view);
+    EXPECT_FALSE(m.view.Called("ShowObjectives"));
+    EXPECT_EQ(m.state.TempArmy.Units, (ArmyUnits{.Archer = 123, .SwordMan = 9, .Warlord = 4}));
+    EXPECT_EQ(m.state.ArmyUnits1, (ArmyUnits{.Archer = 100, .Warlord = 200}));
+
+    Mission without;
+    without.state.ArmyUnits1.Archer = 100;
+    without.state.TempArmy.Units.Archer = 7;
+    without.scenario.CheckStageVictory(without.state, without.view);
+    EXPECT_EQ(without.state.TempArmy.Units.Archer, 7);
 }
 
 } // namespace

@@ -258,8 +258,8 @@ TEST(StageGateWalk, TheGateTurnsTheWalkByWhereTheCampComesFrom) {
         uint8_t code;
     };
     const Row rows[] = {
-        {11, 1, 6}, {11, 26, 4}, {11, 3, 1}, {12, 1, 6}, {12, 26, 4},
-        {12, 3, 1}, {4, 1, 2},   {4, 3, 1},  {4, 7, 6},
+        {11, 1, 6}, {11, 26, 4}, {11, 3, 1}, {12, 1, 6}, {12, 26, 4}, {12, 3, 1},
+        {4, 1, 2},  {4, 3, 1},   {4, 7, 6},  {5, 1, 2},  {5, 3, 5},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << "stage " << int{r.stage} << " from " << int{r.from});
@@ -269,7 +269,7 @@ TEST(StageGateWalk, TheGateTurnsTheWalkByWhereTheCampComesFrom) {
         const std::array<WaypointRow, 1> gate = {{{2, {0, 0}, {}, *rule}}};
         EXPECT_EQ(WaypointGraph(gate).WalkDirectionTo(2, MapMarker::Waypoint(r.from), 0), r.code);
     }
-    EXPECT_FALSE(StageGateWalkOf(5).has_value()) << "neither a bundle nor a kept row";
+    EXPECT_FALSE(StageGateWalkOf(6).has_value()) << "neither a bundle nor a kept row";
     EXPECT_FALSE(KeptGateWalk(4).has_value()) << "a bundled stage keeps no row";
 }
 

@@ -1,0 +1,250 @@
+// Stage 5's map: the markers each waypoint shows (with the castle rule at the gate), the markers hiding and
+// bringing to the front go over, the walking directions against the markers' places, the walks along every
+// link (28 to 27 standing on the marker), and the map after a load (camps, the garrison, the statue's flag,
+// the skull).
+
+#include "support/StageWalks.h"
+
+#include "Level_5/Stage5Data.h"
+#include "Level_5/Stage5Scenario.h"
+#include "scenario/ScenarioShared.h"
+#include "support/NoRivalLords.h"
+#include "support/RestoredFlags.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace thornmere {
+namespace {
+
+using test::FakeScenarioView;
+using test::NoRivalLords;
+
+constexpr Bool16 T = Bool16::True();
+constexpr std::size_t kKeep = 5; // in BuiltFlags; bailey, fort, stronghold and castle follow
+constexpr std::size_t kBailey = 6;
+
+// ---- The graph
+
+struct Graph : ::testing::Test {
+    std::vector<uint8_t> Shown(const GameState& state, MapMarker on) {
+        FakeScenarioView view(Stage5Data());
+        // A marker another camp was offered is hidden first.
+        scenario.ShowReachableWaypoints(state, view, MapMarker::Waypoint(16));
+        scenario.ShowReachableWaypoints(state, view, on);
+        std::vector<uint8_t> shown = view.VisibleMarkers();
+        std::sort(shown.begin(), shown.end());
+        return shown;
+    }
+
+    NoRivalLords rivals;
+    Stage5Scenario scenario{Stage5Data(), rivals};
+};
+
+// The junctions and the dead ends of the map's table; the new army's marker and a parking marker offer none.
+TEST_F(Graph, EachWaypointShowsItsNeighbours) {
+    struct Row {
+        uint8_t on;
+        std::vector<uint8_t> shown;
+    };
+    const Row rows[] = {
+        {1, {2}},           {3, {2, 4, 8}}, {4, {3, 5}}, {7, {6}},       {8, {3, 9}},    {12, {11, 13}},
+        {16, {15, 17, 26}}, {22, {21, 23}}, {25, {24}},  {26, {16, 27}}, {27, {26, 28}}, {30, {29}},
+    };
+    GameState state;
+    for (const Row& r : rows) EXPECT_EQ(Shown(state, MapMarker::Waypoint(r.on)), r.shown) << int{r.on};
+    EXPECT_TRUE(Shown(state, MapMarker::Waypoint(62)).empty());
+    EXPECT_TRUE(Shown(state, MapMarker::EmptyOf(1)).empty());
+    EXPECT_EQ(scenario.Graph().Rows().size(), 31U);
+    for (const uint8_t missing : {31, 50, 61, 63}) EXPECT_FALSE(scenario.Graph().HasWaypoint(missing));
+}
+
+// The castle is offered from its gate while any fortification level stands and no camp is garrisoned.
+TEST_F(Graph, TheCastleOpensFromTheGateWithAFortificationAndNoGarrison) {
+    struct Row {
+        int level; // -1 none
+        uint8_t garrison;
+        std::vector<uint8_t> shown;
+    };
+    const Row rows[] = {
+        {1, 0, {1, 3}}, {0, 0, {1, 3}}, {4, 0, {1, 3}}, {1, 2, {3}}, {-1, 0, {3}},
+    };
+    for (const Row& r : rows) {
+        GameState state;
+        if (r.level >= 0) state.BuiltFlags[kKeep + static_cast<std::size_t>(r.level)] = T;
+        state.GarrisonArmy = r.garrison;
+        EXPECT_EQ(Shown(state, MapMarker::Waypoint(2)), r.shown) << r.level << " " << int{r.garrison};
+    }
+}
+
+// Hiding and bringing to the front go over markers 1 to 30 in order; the new army's marker is left alone.
+TEST_F(Graph, HidingAndBringingToFrontGoOverMarkers1To30) {
+    FakeScenarioView view(Stage5Data());
+    for (const uint8_t waypoint : {1, 15, 30, 62})
+        view.SetObjectVisible(Map(MapControl::WalkTo, waypoint), true);
+    scenario.HideMarkers(view);
+    scenario.BringMarkersToFront(view);
+    EXPECT_EQ(view.VisibleMarkers(), std::vector<uint8_t>{62});
+    for (uint8_t waypoint = 2; waypoint <= 30; ++waypoint) {
+        EXPECT_GT(view.Object(Map(MapControl::WalkTo, waypoint)).stacking,
+                  view.Object(Map(MapControl::WalkTo, waypoint - 1)).stacking)
+            << int{waypoint};
+    }
+    EXPECT_LT(view.Object(Map(MapControl::WalkTo, 62)).stacking,
+              view.Object(Map(MapControl::WalkTo, 1)).stacking);
+}
+
+// Every marker's handler, for a camp coming from each neighbour, walks the way the two markers' places give
+// (5 px or less counting as level): from 28 to 27 too, which walks down-left; a dead end's handler leaves the
+// direction of a camp from elsewhere as it was.
+TEST_F(Graph, EveryDirectionAgreesWithTheMarkersPlaces) {
+    const WaypointGraph& graph = scenario.Graph();
+    int links = 0;
+    for (const WaypointRow& row : graph.Rows()) {
+        for (const uint8_t from : graph.Linked(row.waypoint)) {
+            EXPECT_EQ(graph.WalkDirectionTo(row.waypoint, MapMarker::Waypoint(from), 0),
+                      DirectionBetween(graph.Find(from)->marker, row.marker))
+                << int{from} << " -> " << int{row.waypoint};
+            ++links;
+        }
+    }
+    EXPECT_EQ(links, 2 * 29); // a tree of 30 waypoints
+    struct Row {
+        uint8_t from, to, code;
+    };
+    for (const Row& r : {Row{3, 4, 3}, Row{5, 4, 4}, Row{28, 27, 1}, Row{26, 27, 8}, Row{26, 16, 7}}) {
+        EXPECT_EQ(graph.WalkDirectionTo(r.to, MapMarker::Waypoint(r.from), 0), r.code)
+            << int{r.from} << " -> " << int{r.to};
+    }
+    for (const uint8_t end : {1, 7, 25, 30})
+        EXPECT_EQ(graph.WalkDirectionTo(end, MapMarker::EmptyOf(1), 4), 4) << int{end};
+    // The markers stand where the design's twips put them, 12 to the pixel.
+    EXPECT_EQ(graph.Find(2)->marker, (MapPoint{694, 854}));
+    EXPECT_EQ(graph.Find(30)->marker, (MapPoint{1300, 480}));
+    EXPECT_EQ(graph.Find(62)->marker, (MapPoint{342, 16}));
+}
+
+// ---- The walks
+
+// Stage 5's walks without its waypoint events.
+class WalkOnlyScenario final : public Stage5Scenario {
+  public:
+    explicit WalkOnlyScenario(RivalLordsTurn& rivals) : Stage5Scenario(Stage5Data(), rivals) {}
+    [[nodiscard]] WaypointEventTable MarkerEvents() const override { return {}; }
+};
+
+class Stage5Walks : public test::StageWalks<WalkOnlyScenario> {
+  protected:
+    Stage5Walks() : StageWalks(Stage5Data()) { state_.BuiltFlags[kBailey] = T; }
+};
+
+// Every link, both ways, from a camp standing on its marker, ends near the marker.
+TEST_F(Stage5Walks, EveryLinkBothWaysEndsAtItsMarker) {
+    for (const WaypointRow& row : Stage5Data().Waypoints) {
+        for (const uint8_t to : scenario_.Graph().Linked(row.waypoint)) {
+            SCOPED_TRACE(std::to_string(row.waypoint) + " -> " + std::to_string(to));
+            Stand(row.waypoint);
+            EXPECT_LE(WalkTo(to), 100);
+            EXPECT_LE(Miss(to), 16);
+        }
+    }
+}
+
+// From 28 the camp walks down-left to 27 and stands exactly on it after 30 ticks; the road on to the statue
+// ends on each marker in turn.
+TEST_F(Stage5Walks, FromTheCaveRoadBackToTheStatue) {
+    Stand(28);
+    EXPECT_EQ(WalkTo(27), 30);
+    EXPECT_EQ(state_.WalkDirection, 1);
+    EXPECT_EQ(CampAt(), StandingOn(27));
+    for (const uint8_t next : {26, 16, 17, 18, 19}) {
+        SCOPED_TRACE(int{next});
+        EXPECT_LE(WalkTo(next), 100);
+        EXPECT_LE(Miss(next), 5);
+    }
+}
+
+// ---- After a load
+
+class Stage5Restore : public ::testing::Test {
+  protected:
+    Stage5Restore() : scenario_(Stage5Data(), rivals_), view_(Stage5Data()) {}
+    void Restore() {
+        scenario_.RestoreArmyPositions(state_, view_, 1);
+        scenario_.RestoreArmyPositions(state_, view_, 2);
+    }
+
+    GameState state_;
+    NoRivalLords rivals_;
+    Stage5Scenario scenario_;
+    FakeScenarioView view_;
+};
+
+// The statue (element 1) shows its owner's flag 35 pixels above it; an owner the game does not know changes
+// no flag.
+TEST_F(Stage5Restore, TheStatueShowsItsOwnersFlag) {
+    const test::FlagSite sites[] = {{1, 7, Map(MapControl::StatueImg1)}};
+    test::ExpectEachFlagSiteShowsItsOwnersFlag(scenario_, state_, view_, sites);
+}
+
+TEST_F(Stage5Restore, TwoLoadsLeaveOneFlagOverTheStatue) {
+    state_.MonumentOwner[7] = 1;
+    Restore();
+    Restore();
+    const MapRect statue = view_.ObjectRect(Map(MapControl::StatueImg1));
+    const MapRect flag = view_.ObjectRect(Map(MapControl::FlagImg, 1));
+    EXPECT_TRUE(view_.IsShown(Map(MapControl::FlagImg, 1)));
+    EXPECT_EQ((MapPoint{flag.left, flag.top}),
+              (MapPoint{statue.left, static_cast<int16_t>(statue.top - 35)}));
+    for (uint8_t element = 2; element <= 20; ++element)
+        EXPECT_FALSE(view_.IsShown(Map(MapControl::FlagImg, element))) << int{element};
+}
+
+TEST_F(Stage5Restore, TheSkullStandsOverVillage1AtHealth30AndGoesAt31) {
+    for (const int16_t health : {int16_t{30}, int16_t{31}}) {
+        state_.Health = health;
+        Restore();
+        const MapObject skull = Map(MapControl::ScullImg, 1);
+        EXPECT_EQ(view_.IsShown(skull), health == 30) << health;
+        if (health == 30) {
+            const MapRect village = view_.ObjectRect(Map(MapControl::VillageImg, 1));
+            EXPECT_EQ(view_.ObjectRect(skull).left, village.left + village.width / 2);
+            EXPECT_EQ(view_.ObjectRect(skull).top, village.top);
+        }
+    }
+}
+
+// Camp 2 saved in the castle is its garrison, with the facing-down picture and the garrison mark over the
+// castle; camp 1 stands on its waypoint again; camp 3, which does not exist, is parked on WalkToEmpty1 and
+// hidden; a number the map's markers lack (62) keeps the camp's marker.
+TEST_F(Stage5Restore, CampsStandOnTheirWaypointsAndCamp2GarrisonsTheCastle) {
+    state_.ArmyExists1 = T;
+    state_.ArmyWaypoint1 = 25;
+    state_.ArmyExists2 = T;
+    state_.ArmyWaypoint2 = 1;
+    state_.ArmyWaypoint3 = 0;
+    Restore();
+    EXPECT_EQ(state_.ArmyMarker1, MapMarker::Waypoint(25));
+    EXPECT_EQ(view_.ObjectRect(Map(MapControl::ArmyCampImg, 1)).top,
+              view_.ObjectRect(Map(MapControl::WalkTo, 25)).top - 25);
+    EXPECT_EQ(state_.ArmyMarker2, MapMarker::Waypoint(1));
+    EXPECT_EQ(state_.GarrisonArmy, 2);
+    EXPECT_EQ(view_.Object(Map(MapControl::ArmyCampImg, 2)).picture,
+              static_cast<int>(MapPicture::SoldierRes3));
+    EXPECT_TRUE(view_.IsShown(Map(MapControl::GarisonImg)));
+    const MapRect castle = view_.ObjectRect(Map(MapControl::WarBuilding));
+    const MapRect mark = view_.ObjectRect(Map(MapControl::GarisonImg));
+    EXPECT_EQ(mark.top + mark.height, castle.top);
+    EXPECT_EQ(state_.ArmyMarker3, MapMarker::EmptyOf(1)) << "WalkToEmpty1, whichever camp";
+    EXPECT_FALSE(view_.IsShown(Map(MapControl::ArmyCampImg, 3)));
+
+    state_.ArmyWaypoint1 = 62;
+    Restore();
+    EXPECT_EQ(state_.ArmyMarker1, MapMarker::Waypoint(25)) << "62 is no marker of this map";
+}
+
+} // namespace
+} // namespace thornmere

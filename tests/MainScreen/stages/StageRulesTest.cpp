@@ -269,7 +269,7 @@ TEST(StageGateWalk, TheGateTurnsTheWalkByWhereTheCampComesFrom) {
         const std::array<WaypointRow, 1> gate = {{{2, {0, 0}, {}, *rule}}};
         EXPECT_EQ(WaypointGraph(gate).WalkDirectionTo(2, MapMarker::Waypoint(r.from), 0), r.code);
     }
-    EXPECT_FALSE(StageGateWalkOf(6).has_value()) << "neither a bundle nor a kept row";
+    EXPECT_FALSE(StageGateWalkOf(9).has_value()) << "neither a bundle nor a kept row";
     EXPECT_FALSE(KeptGateWalk(4).has_value()) << "a bundled stage keeps no row";
 }
 

@@ -225,6 +225,23 @@ class StageWinRunTest : public StageProgramRunTest, public ::testing::WithParamI
         StageProgramRunTest::SetUp();
         RecordProgramStarts();
     }
+
+    // The stage end after a win: the campaign's progress is the next stage (the last one after itself), the
+    // program ended once, and the splash started, then the outro after the parts' last stages (it goes on to
+    // the main menu), else the intro (it goes on to the next stage's program).
+    void ExpectTheStageEndWentOn() const {
+        const int next = stage_ == LastCampaignStage() ? stage_ : stage_ + 1;
+        EXPECT_EQ(HandOver(HandOverFile::LGame), 0);
+        EXPECT_EQ(HandOver(HandOverFile::camp), next);
+        EXPECT_EQ(HandOver(HandOverFile::levelinfo), next);
+        EXPECT_EQ(programEnds_, 1);
+        const std::string after = FindStageListing(stage_)->OutroFollows
+                                      ? "lobbypack.vx"
+                                      : std::string(FindStageListing(next)->ProgramFile);
+        ASSERT_TRUE(WaitUntil([&] { return Started().size() >= 2; }, 10000))
+            << testing::PrintToString(Started());
+        EXPECT_EQ(Started(), (std::set<std::string>{"splash.vx", after}));
+    }
 };
 
 std::vector<uint8_t> RegisteredStageNumbers() {
@@ -248,7 +265,6 @@ void ReachTheStageGoal(Scenario& scenario, GameState& state) {
 }
 
 TEST_P(StageWinRunTest, TheGoalWinsAtTheEndOfTurnAndContinueGoesOnToTheNextProgram) {
-    const StageListing& listing = *FindStageListing(stage_);
     CloseObjectivesNext();
     Camp1Frm* map = StartStage();
     ASSERT_NE(map, nullptr);
@@ -303,18 +319,40 @@ TEST_P(StageWinRunTest, TheGoalWinsAtTheEndOfTurnAndContinueGoesOnToTheNextProgr
     ASSERT_TRUE(continued) << "the end of turn opened " << testing::PrintToString(opened);
     EXPECT_TRUE(wonView);
 
-    // The campaign's progress: the next stage, the last one after itself.
-    const int next = stage_ == LastCampaignStage() ? stage_ : stage_ + 1;
-    EXPECT_EQ(HandOver(HandOverFile::LGame), 0);
-    EXPECT_EQ(HandOver(HandOverFile::camp), next);
-    EXPECT_EQ(HandOver(HandOverFile::levelinfo), next);
-    EXPECT_EQ(programEnds_, 1);
-    // The splash, and the outro after the parts' last stages (it goes on to the main menu), else the intro
-    // (it goes on to the next stage's program).
-    const std::string after =
-        listing.OutroFollows ? "lobbypack.vx" : std::string(FindStageListing(next)->ProgramFile);
-    ASSERT_TRUE(WaitUntil([&] { return Started().size() >= 2; }, 10000)) << testing::PrintToString(Started());
-    EXPECT_EQ(Started(), (std::set<std::string>{"splash.vx", after}));
+    ExpectTheStageEndWentOn();
+}
+
+// The debug mode's "Victory" opens the objectives' won view at once and changes no army (a stage whose goal
+// counts armies finds the totals its debug values give in the recruiting scratch); their continue goes on as
+// a won stage does.
+TEST_P(StageWinRunTest, TheDebugVictoryOpensTheWonViewAtOnceWithNoArmyChanged) {
+    CloseObjectivesNext();
+    Camp1Frm* map = StartStage();
+    ASSERT_NE(map, nullptr);
+    const GameState before = program_->State();
+    GameState goal = before;
+    scenario_->SetStageGoalValues(goal);
+
+    bool wonView = false;
+    OnNextModal([&](QWidget& objectives) {
+        EXPECT_EQ(objectives.objectName(), "TipsFrm");
+        auto* next = objectives.findChild<QWidget*>("NextLbl");
+        wonView =
+            next != nullptr && !next->isHidden() && objectives.findChild<QWidget*>("Image1")->isHidden();
+        ClickControl(objectives, "NextLbl");
+    });
+    auto* victory = map->findChild<QWidget*>("Command8");
+    ASSERT_NE(victory, nullptr);
+    victory->show(); // as the debug mode shows it
+    ClickControl(*map, "Command8");
+    ASSERT_TRUE(wonView);
+    const GameState& after = program_->State();
+    for (const auto& [now, then] :
+         {std::pair{&after.ArmyUnits1, &before.ArmyUnits1}, std::pair{&after.ArmyUnits2, &before.ArmyUnits2},
+          std::pair{&after.ArmyUnits3, &before.ArmyUnits3}})
+        EXPECT_EQ(*now, *then) << "no army changes";
+    EXPECT_EQ(after.TempArmy.Units, goal.TempArmy.Units);
+    ExpectTheStageEndWentOn();
 }
 
 INSTANTIATE_TEST_SUITE_P(RegisteredStages, StageWinRunTest, ::testing::ValuesIn(RegisteredStageNumbers()),
@@ -593,37 +631,6 @@ TEST_F(Stage6ProgramRunTest, TheStageBeginsWithItsKeepTheRivalsBaileyTheBandsAnd
     KeepScreenshot(*map, "stage6-map.png");
 }
 
-// The debug mode's "Victory" sets the fort and rival lord 1's death alone (the keep and the rival's bailey
-// stay on the map); the objectives screen's continue records stage 7 and starts the splash and stage7pack.
-TEST_F(Stage6ProgramRunTest, TheDebugVictoryWinsTheStageAndGoesOnToStage7) {
-    RecordProgramStarts();
-    CloseObjectivesNext();
-    Camp1Frm* map = StartStage();
-    ASSERT_NE(map, nullptr);
-
-    bool continued = false;
-    OnNextModal([&](QWidget& objectives) {
-        EXPECT_EQ(objectives.objectName(), "TipsFrm");
-        continued = true;
-        ClickControl(objectives, "NextLbl");
-    });
-    auto* victory = map->findChild<QWidget*>("Command8");
-    ASSERT_NE(victory, nullptr);
-    victory->show();
-    ClickControl(*map, "Command8");
-    ASSERT_TRUE(continued);
-    EXPECT_TRUE(program_->State().BuiltFlags[7].isTrue());
-    EXPECT_EQ(program_->State().Rival1.RivalAlive.raw, 0);
-    EXPECT_TRUE(program_->State().BuiltFlags[5].isTrue()) << "the keep stays";
-
-    EXPECT_EQ(HandOver(HandOverFile::LGame), 0);
-    EXPECT_EQ(HandOver(HandOverFile::camp), 7);
-    EXPECT_EQ(HandOver(HandOverFile::levelinfo), 7);
-    EXPECT_EQ(programEnds_, 1);
-    ASSERT_TRUE(WaitUntil([&] { return Started().size() >= 2; }, 10000)) << testing::PrintToString(Started());
-    EXPECT_EQ(Started(), (std::set<std::string>{"splash.vx", "stage7pack.vx"}));
-}
-
 class Stage2ProgramRunTest : public StageProgramRunTest {
   protected:
     Stage2ProgramRunTest() : StageProgramRunTest(2) {}
@@ -852,37 +859,6 @@ TEST_F(Stage15ProgramRunTest, TheStageBeginsWithItsFortTheObelisksFlagCamp1TheBa
     KeepScreenshot(*map, "stage15-map.png");
 }
 
-// The debug "Victory" button opens the won view at once; its continue records stage 16 as reached and goes on
-// to the intro.
-TEST_F(Stage15ProgramRunTest, TheDebugVictoryWinsTheStageAndGoesOnToTheIntro) {
-    RecordProgramStarts();
-    CloseObjectivesNext();
-    Camp1Frm* map = StartStage();
-    ASSERT_NE(map, nullptr);
-
-    bool continued = false;
-    OnNextModal([&](QWidget& objectives) {
-        EXPECT_EQ(objectives.objectName(), "TipsFrm");
-        continued = true;
-        ClickControl(objectives, "NextLbl");
-    });
-    auto* victory = map->findChild<QWidget*>("Command8");
-    ASSERT_NE(victory, nullptr);
-    victory->show();
-    ClickControl(*map, "Command8");
-    ASSERT_TRUE(continued);
-    EXPECT_EQ(program_->State().TempArmy.Units.Templar, 200);
-    EXPECT_EQ(program_->State().ArmyUnits1.Templar, 10) << "no army changes";
-
-    EXPECT_EQ(HandOver(HandOverFile::LGame), 0);
-    EXPECT_EQ(HandOver(HandOverFile::camp), 16);
-    EXPECT_EQ(HandOver(HandOverFile::levelinfo), 16);
-    EXPECT_EQ(programEnds_, 1);
-    // The splash, then the intro, which goes on to stage 16's program.
-    ASSERT_TRUE(WaitUntil([&] { return Started().size() >= 2; }, 10000)) << testing::PrintToString(Started());
-    EXPECT_EQ(Started(), (std::set<std::string>{"splash.vx", "stage16pack.vx"}));
-}
-
 class Stage10ProgramRunTest : public StageProgramRunTest {
   protected:
     Stage10ProgramRunTest() : StageProgramRunTest(10) {}
@@ -930,36 +906,6 @@ TEST_F(Stage10ProgramRunTest, TheStageBeginsWithItsFortTheTavernsFlagCamp1AndThe
     KeepScreenshot(*map, "stage10-map.png");
 }
 
-// The debug "Victory" button opens the won view at once with no army changed; its continue records stage 11
-// as reached and goes on to its program.
-TEST_F(Stage10ProgramRunTest, TheDebugVictoryWinsTheStageAndGoesOnToStage11) {
-    RecordProgramStarts();
-    CloseObjectivesNext();
-    Camp1Frm* map = StartStage();
-    ASSERT_NE(map, nullptr);
-
-    bool continued = false;
-    OnNextModal([&](QWidget& objectives) {
-        EXPECT_EQ(objectives.objectName(), "TipsFrm");
-        continued = true;
-        ClickControl(objectives, "NextLbl");
-    });
-    auto* victory = map->findChild<QWidget*>("Command8");
-    ASSERT_NE(victory, nullptr);
-    victory->show();
-    ClickControl(*map, "Command8");
-    ASSERT_TRUE(continued);
-    EXPECT_EQ(program_->State().TempArmy.Units.HCavalry, 600);
-    EXPECT_EQ(program_->State().ArmyUnits1.HCavalry, 30) << "no army changes";
-
-    EXPECT_EQ(HandOver(HandOverFile::LGame), 0);
-    EXPECT_EQ(HandOver(HandOverFile::camp), 11);
-    EXPECT_EQ(HandOver(HandOverFile::levelinfo), 11);
-    EXPECT_EQ(programEnds_, 1);
-    ASSERT_TRUE(WaitUntil([&] { return Started().size() >= 2; }, 10000)) << testing::PrintToString(Started());
-    EXPECT_EQ(Started(), (std::set<std::string>{"splash.vx", "stage11pack.vx"}));
-}
-
 class Stage5ProgramRunTest : public StageProgramRunTest {
   protected:
     Stage5ProgramRunTest() : StageProgramRunTest(5) {}
@@ -1002,39 +948,6 @@ TEST_F(Stage5ProgramRunTest, TheStageBeginsWithTheBaileyCamp1AtTheGateAndBand1) 
     EXPECT_EQ(program_->State().StageNumber, 5);
     EXPECT_TRUE(fs::exists(root_ / "Save Game" / "FirstSave.s5_"));
     KeepScreenshot(*map, "stage5-map.png");
-}
-
-// The debug mode's "Victory" opens the objectives with both lines met, though no army holds the men (the
-// goal's totals stand in the recruiting scratch); their continue records stage 6 as reached and goes on to
-// the intro.
-TEST_F(Stage5ProgramRunTest, TheDebugVictoryAndTheObjectivesContinueStartTheNextProgram) {
-    RecordProgramStarts();
-    CloseObjectivesNext();
-    Camp1Frm* map = StartStage();
-    ASSERT_NE(map, nullptr);
-    const ArmyUnits army = program_->State().ArmyUnits1;
-
-    bool continued = false;
-    OnNextModal([&](QWidget& objectives) {
-        EXPECT_EQ(objectives.objectName(), "TipsFrm");
-        continued = true;
-        ClickControl(objectives, "NextLbl");
-    });
-    auto* victory = map->findChild<QWidget*>("Command8");
-    ASSERT_NE(victory, nullptr);
-    victory->show(); // as the debug mode shows it
-    ClickControl(*map, "Command8");
-    ASSERT_TRUE(continued);
-    EXPECT_EQ(program_->State().TempArmy.Units.Helebarder, 420);
-    EXPECT_EQ(program_->State().ArmyUnits1, army) << "no army changes";
-
-    EXPECT_EQ(HandOver(HandOverFile::LGame), 0);
-    EXPECT_EQ(HandOver(HandOverFile::camp), 6);
-    EXPECT_EQ(HandOver(HandOverFile::levelinfo), 6);
-    EXPECT_EQ(programEnds_, 1);
-    // The splash, then the intro, which goes on to stage 6's program.
-    ASSERT_TRUE(WaitUntil([&] { return Started().size() >= 2; }, 10000)) << testing::PrintToString(Started());
-    EXPECT_EQ(Started(), (std::set<std::string>{"splash.vx", "stage6pack.vx"}));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "support/FakeScenarioView.h"
 #include "support/ScoutRolls.h"
 
+#include "StageList.h"
 #include "economy/Withheld.h"
 #include "scenario/ScoutIcons.h"
 #include "scenario/SharedScenario.h"
@@ -269,7 +270,11 @@ TEST(StageGateWalk, TheGateTurnsTheWalkByWhereTheCampComesFrom) {
         const std::array<WaypointRow, 1> gate = {{{2, {0, 0}, {}, *rule}}};
         EXPECT_EQ(WaypointGraph(gate).WalkDirectionTo(2, MapMarker::Waypoint(r.from), 0), r.code);
     }
-    EXPECT_FALSE(StageGateWalkOf(9).has_value()) << "neither a bundle nor a kept row";
+    // A stage with neither a bundle nor a kept row has no rule, however many stages the registry holds.
+    for (const StageListing& stage : kStageList) {
+        if (BundledStageData(stage.Number) != nullptr || stage.Number == 11 || stage.Number == 12) continue;
+        EXPECT_FALSE(StageGateWalkOf(stage.Number).has_value()) << "stage " << int{stage.Number};
+    }
     EXPECT_FALSE(KeptGateWalk(4).has_value()) << "a bundled stage keeps no row";
 }
 

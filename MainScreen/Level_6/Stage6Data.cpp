@@ -20,8 +20,9 @@ constexpr std::size_t kMarket = 3;
 constexpr std::size_t kKeep = 5;
 constexpr std::size_t kFort = 7;
 
+// Stage 7's forces but for outlaw band 1: band 2 and band 3 are the same.
 NeutralUnits Stage6NeutralForces() {
-    NeutralUnits forces = CampaignNeutralForces();
+    NeutralUnits forces = Stage7Data().Start.Neutral;
     forces.Force[kOutlawBand1] = {.Monk = 1,
                                   .Archer = 53,
                                   .ClubMan = 30,
@@ -30,16 +31,6 @@ NeutralUnits Stage6NeutralForces() {
                                   .TwoHand = 15,
                                   .Cavalry = 66,
                                   .Enginer = 1};
-    forces.Force[kOutlawBand2] = {.Monk = 3,
-                                  .Archer = 123,
-                                  .ClubMan = 87,
-                                  .SwordMan = 56,
-                                  .Helebarder = 53,
-                                  .TwoHand = 45,
-                                  .Cavalry = 86,
-                                  .HCavalry = 68,
-                                  .Enginer = 2};
-    forces.Force[kOutlawBand3] = kCampaignOutlawBand3;
     return forces;
 }
 

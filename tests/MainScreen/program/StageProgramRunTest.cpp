@@ -49,6 +49,13 @@ namespace {
 namespace fs = std::filesystem;
 using test::WaitUntil;
 
+// What the map shows of one image: whether it shows, where, and its picture.
+struct MapImageSeen {
+    bool shown = false;
+    QRect place;
+    QImage picture;
+};
+
 class StageProgramRunTest : public ::testing::Test {
   protected:
     // The stage played: a registered stage, 13 unless a fixture picks another.
@@ -173,6 +180,12 @@ class StageProgramRunTest : public ::testing::Test {
             if (name.starts_with("started-")) started.insert(name.substr(8));
         }
         return started;
+    }
+
+    // How far an image's middle lies from the top middle of a waypoint's marker, in pixels along the axes.
+    [[nodiscard]] int PixelsFromMarker(const MapImageSeen& image, uint8_t waypoint) const {
+        const MapRect marker = scenario_->Graph().MarkerRect(waypoint);
+        return (image.place.center() - QPoint(marker.left + marker.width / 2, marker.top)).manhattanLength();
     }
 
     fs::path root_;
@@ -366,13 +379,6 @@ void KeepScreenshot(Camp1Frm& map, const char* file) {
         map.grab().save(QString(folder) + "/" + file);
 }
 
-// What the map shows of one image: whether it shows, where, and its picture.
-struct MapImageSeen {
-    bool shown = false;
-    QRect place;
-    QImage picture;
-};
-
 std::map<std::string, MapImageSeen> MapImagesSeen(Camp1Frm& map) {
     std::map<std::string, MapImageSeen> seen;
     auto* surface = map.findChild<QWidget*>("MapSurface");
@@ -381,6 +387,14 @@ std::map<std::string, MapImageSeen> MapImagesSeen(Camp1Frm& map) {
                                                    image->Picture().convertToFormat(QImage::Format_ARGB32)};
     }
     return seen;
+}
+
+// What the map shows of the named image, an image it never made showing as a hidden one.
+auto ImageOf(const std::map<std::string, MapImageSeen>& seen) {
+    return [&seen](const std::string& name) {
+        const auto it = seen.find(name);
+        return it == seen.end() ? MapImageSeen{} : it->second;
+    };
 }
 
 // Every registered stage's map on the demo folder as a new player first sees it.
@@ -555,10 +569,7 @@ TEST_F(Stage7ProgramRunTest, TheStageBeginsWithItsFortsFlagsAlliesAndArmy) {
     Camp1Frm* map = StartStage();
     ASSERT_NE(map, nullptr);
     const std::map<std::string, MapImageSeen> seen = MapImagesSeen(*map);
-    const auto at = [&](const std::string& name) {
-        const auto it = seen.find(name);
-        return it == seen.end() ? MapImageSeen{} : it->second;
-    };
+    const auto at = ImageOf(seen);
     const QRect surface = map->findChild<QWidget*>("MapSurface")->geometry();
     EXPECT_EQ(surface, QRect(0, 0, 1720, 1370));
     for (const char* shown :
@@ -599,10 +610,7 @@ TEST_F(Stage6ProgramRunTest, TheStageBeginsWithItsKeepTheRivalsBaileyTheBandsAnd
     Camp1Frm* map = StartStage();
     ASSERT_NE(map, nullptr);
     const std::map<std::string, MapImageSeen> seen = MapImagesSeen(*map);
-    const auto at = [&](const std::string& name) {
-        const auto it = seen.find(name);
-        return it == seen.end() ? MapImageSeen{} : it->second;
-    };
+    const auto at = ImageOf(seen);
     EXPECT_EQ(map->findChild<QWidget*>("MapSurface")->geometry(), QRect(0, 0, 1720, 1370));
     for (const char* shown :
          {"WarBuilding", "WarBuilding2", "OutLawArmyImg1", "OutLawArmyImg2", "ArmyCamp1Img"})
@@ -622,9 +630,7 @@ TEST_F(Stage6ProgramRunTest, TheStageBeginsWithItsKeepTheRivalsBaileyTheBandsAnd
     EXPECT_EQ(at("ArmyCamp1Img").place.topLeft(), QPoint(gate.left, gate.top - 25));
     for (const auto& [band, waypoint] :
          {std::pair{"OutLawArmyImg1", uint8_t{10}}, std::pair{"OutLawArmyImg2", uint8_t{33}}}) {
-        const MapRect marker = scenario_->Graph().MarkerRect(waypoint);
-        const QPoint offset = at(band).place.center() - QPoint(marker.left + marker.width / 2, marker.top);
-        EXPECT_LE(offset.manhattanLength(), 90) << band;
+        EXPECT_LE(PixelsFromMarker(at(band), waypoint), 90) << band;
     }
     EXPECT_EQ(program_->State().StageNumber, 6);
     EXPECT_TRUE(fs::exists(root_ / "Save Game" / "FirstSave.s6_"));
@@ -708,10 +714,7 @@ TEST_F(Stage1ProgramRunTest, Stage1OpensOnItsCastleWithTheThreeBandsAndNothingOf
     ASSERT_NE(map, nullptr);
 
     const std::map<std::string, MapImageSeen> seen = MapImagesSeen(*map);
-    const auto at = [&](const std::string& name) {
-        const auto it = seen.find(name);
-        return it == seen.end() ? MapImageSeen{} : it->second;
-    };
+    const auto at = ImageOf(seen);
     const QRect gate = at("WalkTo2").place;
     EXPECT_TRUE(at("ArmyCamp1Img").shown);
     EXPECT_EQ(at("ArmyCamp1Img").place.topLeft(), QPoint(gate.left(), gate.top() - 25));
@@ -751,10 +754,7 @@ TEST_F(Stage8ProgramRunTest, TheStageBeginsWithItsKeepArmyAndTwoBands) {
     EXPECT_EQ(surface, QRect(0, 0, 1330, 990));
 
     const std::map<std::string, MapImageSeen> seen = MapImagesSeen(*map);
-    const auto at = [&](const std::string& name) {
-        const auto it = seen.find(name);
-        return it == seen.end() ? MapImageSeen{} : it->second;
-    };
+    const auto at = ImageOf(seen);
     for (const char* shown : {"WarBuilding", "ArmyCamp1Img", "OutLawArmyImg1", "OutLawArmyImg2", "TavernImg1",
                               "GChapelImg1", "CaveImg1", "ChestImg1", "VillageImg1"})
         EXPECT_TRUE(at(shown).shown) << shown;
@@ -770,9 +770,7 @@ TEST_F(Stage8ProgramRunTest, TheStageBeginsWithItsKeepArmyAndTwoBands) {
     // Each band stands beside its marker, within 90 pixels of it.
     for (const auto& [band, waypoint] :
          {std::pair{"OutLawArmyImg1", uint8_t{35}}, std::pair{"OutLawArmyImg2", uint8_t{52}}}) {
-        const MapRect marker = scenario_->Graph().MarkerRect(waypoint);
-        const QPoint offset = at(band).place.center() - QPoint(marker.left + marker.width / 2, marker.top);
-        EXPECT_LE(offset.manhattanLength(), 90) << band;
+        EXPECT_LE(PixelsFromMarker(at(band), waypoint), 90) << band;
     }
     EXPECT_EQ(program_->State().StageNumber, 8);
     EXPECT_TRUE(fs::exists(root_ / "Save Game" / "FirstSave.s8_"));
@@ -792,10 +790,7 @@ TEST_F(Stage3ProgramRunTest, TheStageBeginsWithCamp1AtTheGateAndBand1BeforeVilla
     EXPECT_EQ(map->findChild<QWidget*>("MapSurface")->size(), QSize(1210, 1310));
 
     const std::map<std::string, MapImageSeen> seen = MapImagesSeen(*map);
-    const auto at = [&](const std::string& name) {
-        const auto it = seen.find(name);
-        return it == seen.end() ? MapImageSeen{} : it->second;
-    };
+    const auto at = ImageOf(seen);
     for (const char* shown : {"WarBuilding1_2", "ArmyCamp1Img", "OutLawArmyImg1", "VillageImg1",
                               "VillageImg2", "WindmillImg1", "WindmillImg2"})
         EXPECT_TRUE(at(shown).shown) << shown;
@@ -827,10 +822,7 @@ TEST_F(Stage15ProgramRunTest, TheStageBeginsWithItsFortTheObelisksFlagCamp1TheBa
     EXPECT_EQ(map->findChild<QWidget*>("MapSurface")->size(), QSize(1530, 1020));
 
     const std::map<std::string, MapImageSeen> seen = MapImagesSeen(*map);
-    const auto at = [&](const std::string& name) {
-        const auto it = seen.find(name);
-        return it == seen.end() ? MapImageSeen{} : it->second;
-    };
+    const auto at = ImageOf(seen);
     for (const char* shown :
          {"WarBuilding", "FlagImg(2)", "ObeliskImg1", "DolmenImg1", "OutpostImg1", "VillageImg1",
           "ArmyCamp1Img", "AlliesArmyImg1", "WindmillImg1", "WindmillImg3"})
@@ -850,9 +842,7 @@ TEST_F(Stage15ProgramRunTest, TheStageBeginsWithItsFortTheObelisksFlagCamp1TheBa
          {std::pair{"OutLawArmyImg1", uint8_t{40}}, std::pair{"OutLawArmyImg2", uint8_t{51}},
           std::pair{"OutLawArmyImg3", uint8_t{53}}, std::pair{"AlliesArmyImg1", uint8_t{25}}}) {
         EXPECT_TRUE(at(army).shown) << army;
-        const MapRect marker = scenario_->Graph().MarkerRect(waypoint);
-        const QPoint offset = at(army).place.center() - QPoint(marker.left + marker.width / 2, marker.top);
-        EXPECT_LE(offset.manhattanLength(), 90) << army;
+        EXPECT_LE(PixelsFromMarker(at(army), waypoint), 90) << army;
     }
     EXPECT_EQ(program_->State().StageNumber, 15);
     EXPECT_TRUE(fs::exists(root_ / "Save Game" / "FirstSave.s15"));
@@ -874,10 +864,7 @@ TEST_F(Stage10ProgramRunTest, TheStageBeginsWithItsFortTheTavernsFlagCamp1AndThe
     EXPECT_EQ(map->findChild<QWidget*>("MapSurface")->geometry(), QRect(0, 0, 1330, 990));
 
     const std::map<std::string, MapImageSeen> seen = MapImagesSeen(*map);
-    const auto at = [&](const std::string& name) {
-        const auto it = seen.find(name);
-        return it == seen.end() ? MapImageSeen{} : it->second;
-    };
+    const auto at = ImageOf(seen);
     for (const char* shown :
          {"WarBuilding", "FlagImg(1)", "TavernImg1", "ArmyCamp1Img", "OutLawArmyImg1", "OutLawArmyImg2",
           "OutLawArmyImg3", "GChapelImg1", "CaveImg1", "VillageImg1", "WindmillImg1"})
@@ -897,9 +884,7 @@ TEST_F(Stage10ProgramRunTest, TheStageBeginsWithItsFortTheTavernsFlagCamp1AndThe
     for (const auto& [band, waypoint] :
          {std::pair{"OutLawArmyImg1", uint8_t{23}}, std::pair{"OutLawArmyImg2", uint8_t{54}},
           std::pair{"OutLawArmyImg3", uint8_t{16}}}) {
-        const MapRect marker = scenario_->Graph().MarkerRect(waypoint);
-        const QPoint offset = at(band).place.center() - QPoint(marker.left + marker.width / 2, marker.top);
-        EXPECT_LE(offset.manhattanLength(), 90) << band;
+        EXPECT_LE(PixelsFromMarker(at(band), waypoint), 90) << band;
     }
     EXPECT_EQ(program_->State().StageNumber, 10);
     EXPECT_TRUE(fs::exists(root_ / "Save Game" / "FirstSave.s10"));
@@ -919,10 +904,7 @@ TEST_F(Stage5ProgramRunTest, TheStageBeginsWithTheBaileyCamp1AtTheGateAndBand1) 
     EXPECT_EQ(map->findChild<QWidget*>("MapSurface")->size(), QSize(1530, 1460));
 
     const std::map<std::string, MapImageSeen> seen = MapImagesSeen(*map);
-    const auto at = [&](const std::string& name) {
-        const auto it = seen.find(name);
-        return it == seen.end() ? MapImageSeen{} : it->second;
-    };
+    const auto at = ImageOf(seen);
     for (const char* shown : {"WarBuilding", "ArmyCamp1Img", "OutLawArmyImg1", "VillageImg1", "WindmillImg1",
                               "StatueImg1", "CaveImg1"})
         EXPECT_TRUE(at(shown).shown) << shown;
@@ -941,10 +923,7 @@ TEST_F(Stage5ProgramRunTest, TheStageBeginsWithTheBaileyCamp1AtTheGateAndBand1) 
 
     const MapRect gate = scenario_->Graph().MarkerRect(2);
     EXPECT_EQ(at("ArmyCamp1Img").place.topLeft(), QPoint(gate.left, gate.top - 25));
-    const MapRect marker = scenario_->Graph().MarkerRect(23);
-    const QPoint offset =
-        at("OutLawArmyImg1").place.center() - QPoint(marker.left + marker.width / 2, marker.top);
-    EXPECT_LE(offset.manhattanLength(), 90);
+    EXPECT_LE(PixelsFromMarker(at("OutLawArmyImg1"), 23), 90);
     EXPECT_EQ(program_->State().StageNumber, 5);
     EXPECT_TRUE(fs::exists(root_ / "Save Game" / "FirstSave.s5_"));
     KeepScreenshot(*map, "stage5-map.png");

@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QTimer>
 #include <QtTest/QTest>
 
@@ -383,8 +384,19 @@ TEST(Camp1Frm, CheatBoxCodesAndTheDebugWord) {
     h.dialogs.CheatText = "vorte";
     h.map->CheatTimer_Timer();
     EXPECT_EQ(h.dialogs.CheatBoxClosed, 1);
-    for (const char* button : {"Command1", "Command5", "Command8"})
-        EXPECT_TRUE(h.Widget(button).isVisibleTo(h.map.get()));
+    // All eight stand in one row below the top bar, none over another, each caption whole.
+    const QRect topBar = h.Widget("MenuTop").geometry();
+    std::vector<QRect> row;
+    for (const char* button :
+         {"Command1", "Command2", "Command3", "Command4", "Command5", "Command6", "Command7", "Command8"}) {
+        SCOPED_TRACE(button);
+        const auto& widget = dynamic_cast<const QPushButton&>(h.Widget(button));
+        EXPECT_TRUE(widget.isVisibleTo(h.map.get()));
+        EXPECT_GE(widget.y(), topBar.bottom());
+        EXPECT_LT(widget.fontMetrics().horizontalAdvance(widget.text()), widget.width() - 8);
+        for (const QRect& other : row) EXPECT_FALSE(other.intersects(widget.geometry()));
+        row.push_back(widget.geometry());
+    }
     // Without restrictions the army button opens without barracks.
     h.map->ClickButton(MapButton::ArmyBtn);
     EXPECT_EQ(h.dialogs.Shown, (std::vector<std::string>{"ArmyFrm"}));

@@ -357,6 +357,10 @@ TEST_P(StageWinRunTest, TheDebugVictoryOpensTheWonViewAtOnceWithNoArmyChanged) {
     auto* victory = map->findChild<QWidget*>("Command8");
     ASSERT_NE(victory, nullptr);
     victory->show(); // as the debug mode shows it
+    // On the stage's own top bar art the button stands below the bar, where the mouse can reach all of it.
+    auto* topBar = map->findChild<QWidget*>("MenuTop");
+    ASSERT_NE(topBar, nullptr);
+    EXPECT_GT(victory->y(), topBar->geometry().bottom());
     ClickControl(*map, "Command8");
     ASSERT_TRUE(wonView);
     const GameState& after = program_->State();

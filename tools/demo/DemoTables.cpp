@@ -396,6 +396,7 @@ constexpr KnownTextRow KnownTexts[] = {
     // The battle hand-over: the battle program gave no outcome, so nothing changed.
     {Campaign, 133, "The battle could not be fought. Nothing has changed."},
     // The captions table.
+    {Captions, 5, "Army camp"},
     {Captions, 16, "Choose an army"},
     {Captions, 56, "Messages"},
     {Captions, 59, "Show the messages after every turn"},

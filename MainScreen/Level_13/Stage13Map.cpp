@@ -104,9 +104,9 @@ constexpr std::array<WaypointRow, 84> kWaypoints = {
 
 // The map picture is 1680 x 1320 pixels; the castle lies at its bottom left, rival lord 1's castle in the
 // middle, the dolmen at the right edge. Each site stands beside the waypoint whose event it belongs to; the
-// farm plots lie west of the castle. The castles' design left and top are the points their level pictures are
-// centred on.
-constexpr std::array<MapPlacement, 39> kLayout = {
+// farm plots lie west of the castle, the work sites east of it. The castles' design left and top are the
+// points their level pictures are centred on.
+constexpr std::array<MapPlacement, 43> kLayout = {
     Site(MapControl::MapSurface, {0, 0, 1680, 1320}, 0),
     // The camps' parking markers, never shown
     Site(MapControl::WalkToEmpty, 1, {5, 5, 32, 32}, 0),
@@ -126,6 +126,11 @@ constexpr std::array<MapPlacement, 39> kLayout = {
     Site(MapControl::FieldImg, 8, {190, 1110, 70, 50}, 0),
     Site(MapControl::FieldImg, 9, {265, 1110, 70, 50}, 0),
     Site(MapControl::FieldImg, 10, {340, 1110, 70, 50}, 0),
+    // The work sites east of the castle: the trading post, the wood-cutter, the stone quarry and the ore mine
+    Site(StageObject("GarryImg"), {800, 1230, 50, 42}, 0),
+    Site(StageObject("WoodCutterImg1"), {820, 1060, 73, 50}, 0),
+    Site(StageObject("StoneCutterImg1"), {920, 1160, 77, 50}, 0),
+    Site(StageObject("OreCutterImg1"), {1040, 1060, 76, 64}, 0),
     // The west: village 1 with its rebels and windmill, the battlefield of a war, outlaw band 3, outpost 1,
     // the allied army and the cross
     Site(MapControl::VillageImg, 1, {190, 800, 100, 70}, 17),

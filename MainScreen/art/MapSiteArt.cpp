@@ -228,6 +228,59 @@ void WoodCutter(QPainter& p, QSizeF s) {
     p.drawRect(QRectF(44, 11, 6, 5));
 }
 
+// A stone quarry: a grey cliff cut in steps, with cut blocks and a pick before it.
+void StoneQuarry(QPainter& p, QSizeF s) {
+    Fit(p, s);
+    Shadow(p, QRectF(4, 40, 52, 8));
+    p.setPen(Edge());
+    p.setBrush(art::Stone.darker(110));
+    QPainterPath cliff;
+    cliff.moveTo(4, 44);
+    cliff.lineTo(8, 12);
+    cliff.lineTo(22, 8);
+    cliff.lineTo(24, 18);
+    cliff.lineTo(34, 18);
+    cliff.lineTo(36, 30);
+    cliff.lineTo(44, 30);
+    cliff.lineTo(46, 44);
+    cliff.closeSubpath();
+    p.drawPath(cliff);
+    p.setBrush(art::Stone.lighter(125));
+    for (const QRectF block : {QRectF(40, 38, 8, 6), QRectF(49, 38, 8, 6), QRectF(44, 32, 8, 6)})
+        p.drawRect(block);
+    p.setPen(QPen(art::WoodDark, 2));
+    p.drawLine(QPointF(16, 44), QPointF(26, 32));
+    p.setPen(Edge());
+    p.setBrush(art::Steel);
+    p.drawRect(QRectF(23, 30, 7, 3));
+}
+
+// An ore mine: a timbered gallery in a hillside, a cart of ore on its rails.
+void OreMine(QPainter& p, QSizeF s) {
+    Fit(p, s);
+    Shadow(p, QRectF(4, 40, 52, 8));
+    p.setPen(Edge());
+    p.setBrush(art::Earth);
+    QPainterPath hill;
+    hill.moveTo(2, 44);
+    hill.quadTo(22, 2, 58, 44);
+    hill.closeSubpath();
+    p.drawPath(hill);
+    p.setBrush(art::Ink);
+    p.drawRect(QRectF(18, 26, 14, 18));
+    p.setBrush(art::WoodDark);
+    p.drawRect(QRectF(16, 24, 3, 20));
+    p.drawRect(QRectF(31, 24, 3, 20));
+    p.drawRect(QRectF(15, 22, 20, 3));
+    p.setPen(QPen(art::Steel, 1.5));
+    p.drawLine(QPointF(26, 44), QPointF(56, 44));
+    p.setPen(Edge());
+    p.setBrush(art::WoodLight);
+    p.drawRect(QRectF(40, 34, 12, 8));
+    p.setBrush(art::Steel.darker(130));
+    p.drawEllipse(QPointF(46, 33), 5, 3);
+}
+
 // Ruins: broken walls and a fallen arch of grey stone.
 void Ruins(QPainter& p, QSizeF s) {
     Fit(p, s);
@@ -431,6 +484,8 @@ constexpr SiteRow kRows[] = {
     {{"WarwarningImg", "map: war warning"}, &WarWarning},
     {{"ChestImg", "map: treasure chests"}, &TreasureChest},
     {{"WoodCutterImg", "map: the wood-cutter"}, &WoodCutter},
+    {{"StoneCutterImg", "map: the stone quarry"}, &StoneQuarry},
+    {{"OreCutterImg", "map: the ore mine"}, &OreMine},
     {{"RuinsImg", "map: the ruins"}, &Ruins},
     {{"aachen", "map: the town over the castle on the early maps (a hot area, shows nothing)"}, &Nothing},
     {{"FishImg", "map: the water where a fish leaps (shows nothing between leaps)"}, &Nothing},

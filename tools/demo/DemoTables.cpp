@@ -397,6 +397,11 @@ constexpr KnownTextRow KnownTexts[] = {
     {Campaign, 133, "The battle could not be fought. Nothing has changed."},
     // The captions table.
     {Captions, 5, "Army camp"},
+    {Captions, 60, "The ore mine"},
+    {Captions, 61, "Workers"},
+    {Captions, 62, "Each turn"},
+    {Captions, 82, "The stone quarry"},
+    {Captions, 95, "The wood-cutter"},
     {Captions, 16, "Choose an army"},
     {Captions, 56, "Messages"},
     {Captions, 59, "Show the messages after every turn"},

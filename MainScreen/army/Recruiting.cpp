@@ -184,9 +184,10 @@ uint8_t RaiseArmy(GameState& state, RecruitModel& model, Scenario& scenario, Sce
     state.IdlePeople -= temp.RecruitTotal;
     const MapObject image = Map(MapControl::ArmyCampImg, camp);
     if (state.RecruitSite == 0) {
-        const uint8_t gate = scenario.MapData().CastleGateWaypoint;
-        fields.Marker = MapMarker::Waypoint(gate);
-        fields.Waypoint = gate;
+        const StageMapData& map = scenario.MapData();
+        const uint8_t place = map.NewArmyWaypoint != 0 ? map.NewArmyWaypoint : map.CastleGateWaypoint;
+        fields.Marker = MapMarker::Waypoint(place);
+        fields.Waypoint = place;
         view.SetObjectPicture(image, MapPicture::SoldierRes2);
         StandOnMarker(view, camp, fields.Marker);
         view.SetObjectVisible(image, true);

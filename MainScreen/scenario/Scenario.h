@@ -9,8 +9,8 @@
 // - the map: StartAnimation, StopAnimation, SetMapAnimations (and the battle launch, the battle results and
 //   the options page), ShowReachableWaypoints (right click on a camp), HideMarkers, Graph (walking directions
 //   and marker places), MapData, SetStageGoalValues (the debug "Victory" button);
-// - the recruiting dialog: PlaceArmyCamp (an army raised at the castle stands on MapData's gate); the restore
-//   of a saved game: RestoreArmyPositions 1, later 2;
+// - the recruiting dialog: PlaceArmyCamp (an army raised at the castle stands at MapData's new-army place);
+//   the restore of a saved game: RestoreArmyPositions 1, later 2;
 // - the end of turn: ResolveScoutMission (realm update), RunRivalLordsTurn, then CheckStageVictory;
 // - the event dialog's OK: LaunchConfirmedBattle.
 

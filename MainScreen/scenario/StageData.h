@@ -138,7 +138,8 @@ inline constexpr RivalArmyUnits kCampaignOutlawBand3{
 struct StageMapData {
     std::string_view SaveExtension; // ".s13"
     uint8_t CastleWaypoint = 1;     // the player's castle
-    uint8_t CastleGateWaypoint = 2; // its gate, where the army button's new armies stand
+    uint8_t CastleGateWaypoint = 2; // its gate, to which the castle's garrison is released
+    uint8_t NewArmyWaypoint = 0;    // where the army button's new armies stand; 0: at the castle gate
     MapPoint CastleView{};          // the map's scroll position that shows the castle
     float ScrollSpeed = 1.0F;
     uint8_t SiegeWaypoint1 = 0;    // from which the player besieges rival lord 1's castle

@@ -15,7 +15,6 @@ using Row = KeptRow<DiplomacyRules>;
 constexpr auto kKept = std::to_array<Row>({
     {9, {{true, true, 4}}},
     {11, {{true, true, 5}}},
-    {12, {{false, true, 0}}},
     {14, {{false, true, 0}}},
     {16, {{false, true, 0}}},
     {17, {{true, true, 0}}},

@@ -1,27 +1,27 @@
 #include "stages/StageGateWalk.h"
 
-#include "scenario/MapTableRows.h"
-#include "stages/KeptRow.h"
+#include "Level_12/Stage12Data.h"
 #include "stages/StageRegistry.h"
 
-#include <array>
+#include <algorithm>
 
 namespace thornmere {
 
 namespace {
 
-using Row = KeptRow<WalkDirectionRule>;
-
-// Stages 11 and 12 share a map whose gate (2) lies up and to the right of the castle (1), above the spur
-// (26) and down and to the left of the road on (3).
-constexpr WalkDirectionRule kGateOf11And12 = map_rows::Junction(1, 6, 26, 4, 1);
+// Stage 11 plays on stage 12's markers, with its castle on 1 and the gate on 2: the gate's rule is the walk
+// of stage 12's marker 2.
+constexpr uint8_t kStage11 = 11;
+constexpr uint8_t kStage11Gate = 2;
 
 } // namespace
 
 std::optional<WalkDirectionRule> KeptGateWalk(uint8_t stage) {
-    constexpr std::array<Row, 2> kept = {{{11, kGateOf11And12}, {12, kGateOf11And12}}};
-    const WalkDirectionRule* rule = KeptRuleOf(kept, stage);
-    return rule != nullptr ? std::optional(*rule) : std::nullopt;
+    if (stage != kStage11) return std::nullopt;
+    const std::span<const WaypointRow> rows = Stage12Waypoints();
+    const auto gate = std::find_if(rows.begin(), rows.end(),
+                                   [](const WaypointRow& row) { return row.waypoint == kStage11Gate; });
+    return gate != rows.end() ? std::optional(gate->walk) : std::nullopt;
 }
 
 std::optional<WalkDirectionRule> StageGateWalkOf(uint8_t stage) {

@@ -2,6 +2,7 @@
 
 #include "Level_1/Stage1Scenario.h"
 #include "Level_10/Stage10Scenario.h"
+#include "Level_12/Stage12Scenario.h"
 #include "Level_13/Stage13Scenario.h"
 #include "Level_15/Stage15Scenario.h"
 #include "Level_2/Stage2Scenario.h"
@@ -34,6 +35,7 @@ constexpr auto kRegisteredStages = std::to_array<RegisteredStage>({
     {ListedStage(15), &Make<Stage15Scenario>},
     {ListedStage(10), &Make<Stage10Scenario>},
     {ListedStage(6), &Make<Stage6Scenario>},
+    {ListedStage(12), &Make<Stage12Scenario>},
 });
 
 } // namespace

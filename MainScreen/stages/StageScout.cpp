@@ -1,5 +1,6 @@
 #include "stages/StageScout.h"
 
+#include "Level_12/Stage12Data.h"
 #include "Level_15/Stage15Data.h"
 #include "stages/KeptRow.h"
 #include "stages/StageRegistry.h"
@@ -31,21 +32,12 @@ constexpr ScoutRules kTavernChapelAndHut = SevenInTen({{
     Target(3, 3, monument::Hut, StageObject("HutImg1")),
 }});
 
-// Stages 11 and 12 send the scout of stages 14 and 15 to their own two monuments: the old battlefield with
-// element 1, the hut with element 2.
-constexpr ScoutRules kOldBattlefieldAndHut = SevenInTen({{
-    Target(1, 1, monument::OldBattlefield, Map(MapControl::HBattlefieldImg1)),
-    Target(2, 2, monument::Hut, StageObject("HutImg1")),
-    {},
-}});
-
 using Row = KeptRow<ScoutRules>;
 
-// Stage 14 plays on stage 15's map, with its scout.
+// Stage 11 plays on stage 12's markers, stage 14 on stage 15's map, with their scouts.
 const auto kKept = std::to_array<Row>({
     {9, kStage9},
-    {11, kOldBattlefieldAndHut},
-    {12, kOldBattlefieldAndHut},
+    {11, Stage12Scout()},
     {14, Stage15Scout()},
     {16, kTavernChapelAndHut},
     {17, kTavernChapelAndHut},

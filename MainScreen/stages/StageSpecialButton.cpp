@@ -1,7 +1,7 @@
 #include "stages/StageSpecialButton.h"
 
+#include "Level_12/Stage12Data.h"
 #include "Level_15/Stage15Data.h"
-#include "core/Monument.h"
 #include "stages/KeptRow.h"
 #include "stages/StageRegistry.h"
 
@@ -11,21 +11,11 @@ namespace thornmere {
 
 namespace {
 
-constexpr ScoutIcon Over(MapObject site, uint8_t monument) {
-    return ScoutIcon{ScoutIconShown::OverSite, site, monument};
-}
-constexpr ScoutIcon kHidden{ScoutIconShown::Hidden, {}, 0};
-
-constexpr std::array<ScoutIcon, 3> kOldBattlefieldAndHut = {
-    {Over(Map(MapControl::HBattlefieldImg1), monument::OldBattlefield),
-     Over(StageObject("HutImg1"), monument::Hut), kHidden}};
-
 using Row = KeptRow<std::span<const ScoutIcon>>;
 
-// Stage 14 plays on stage 15's map, with its icons.
+// Stage 11 plays on stage 12's markers, stage 14 on stage 15's map, with their icons.
 const auto kKept = std::to_array<Row>({
-    {11, kOldBattlefieldAndHut},
-    {12, kOldBattlefieldAndHut},
+    {11, Stage12ScoutIcons()},
     {14, Stage15ScoutIcons()},
 });
 

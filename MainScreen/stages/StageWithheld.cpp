@@ -27,8 +27,8 @@ constexpr auto kStage9 =
     Joined(Joined(std::array<WithheldControl, 1>{{{"BlacksmithFrm", "PikeBtn"}}}, kNoKnightsOrLongBows),
            kUpToTheFort);
 
-// Stages 11 and 12 teach everything but the long bow from the top menu (the outposts teach every unit);
-// stage 11 builds nothing above the keep.
+// Stage 11 teaches everything but the long bow from the top menu (the outposts teach every unit) and builds
+// nothing above the keep.
 constexpr std::array<WithheldControl, 5> kStage11 = {{
     {"ArmyFrm", "LongBowBtn"},
     {"BuildFrm", "BailyBtn"},
@@ -36,7 +36,6 @@ constexpr std::array<WithheldControl, 5> kStage11 = {{
     {"BuildFrm", "BunkerBtn"},
     {"BuildFrm", "CastleBtn"},
 }};
-constexpr std::array<WithheldControl, 1> kLongBow = {{{"ArmyFrm", "LongBowBtn"}}};
 
 constexpr std::array<WithheldControl, 1> kNoCovertUnits = {{{"MenuTop", "SpecialBtn"}}};
 
@@ -90,7 +89,6 @@ using Row = KeptRow<std::span<const WithheldControl>>;
 const auto kKept = std::to_array<Row>({
     {9, kStage9},
     {11, kStage11},
-    {12, kLongBow},
     {14, kUpToTheFort},
     {16, {}},
     {17, kNoCovertUnits},

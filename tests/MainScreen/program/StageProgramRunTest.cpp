@@ -933,6 +933,83 @@ TEST_F(Stage5ProgramRunTest, TheStageBeginsWithTheBaileyCamp1AtTheGateAndBand1) 
     KeepScreenshot(*map, "stage5-map.png");
 }
 
+class Stage12ProgramRunTest : public StageProgramRunTest {
+  protected:
+    Stage12ProgramRunTest() : StageProgramRunTest(12) {}
+};
+
+// stage12pack opens on its map at the top left corner: the stronghold on the castle site, the player's flag
+// over the hut, army camp 1 on village 1's waypoint (20) below the castle, outlaw bands 1 and 2 beside their
+// road blocks at 8 and 27; no garrison, no other flag, no second camp, no rival castle.
+TEST_F(Stage12ProgramRunTest, TheStageBeginsWithItsStrongholdTheHutsFlagAndCamp1On20) {
+    CloseObjectivesNext();
+    Camp1Frm* map = StartStage();
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->findChild<QWidget*>("MapSurface")->geometry(), QRect(0, 0, 1340, 1060));
+
+    const std::map<std::string, MapImageSeen> seen = MapImagesSeen(*map);
+    const auto at = [&](const std::string& name) {
+        const auto it = seen.find(name);
+        return it == seen.end() ? MapImageSeen{} : it->second;
+    };
+    for (const char* shown :
+         {"WarBuilding", "FlagImg(2)", "HutImg1", "ArmyCamp1Img", "OutLawArmyImg1", "OutLawArmyImg2",
+          "HBattlefieldImg1", "OutpostImg1", "VillageImg1", "VillageImg2", "WindmillImg1"})
+        EXPECT_TRUE(at(shown).shown) << shown;
+    for (const char* hidden : {"FlagImg(1)", "FlagImg(4)", "ArmyCamp2Img", "WarBuilding2", "GarisonImg",
+                               "OutLawArmyImg3", "AlliesArmyImg1", "RebelionArmyImg1"})
+        EXPECT_FALSE(at(hidden).shown) << hidden;
+    const QImage stronghold(QString::fromStdString((root_ / "graphics/high/bunkerres.vx").string()));
+    ASSERT_FALSE(stronghold.isNull());
+    EXPECT_EQ(at("WarBuilding").picture.size(), stronghold.size());
+    EXPECT_EQ(at("FlagImg(2)").place.topLeft(), at("HutImg1").place.topLeft() - QPoint(0, 35));
+
+    const MapRect gate = scenario_->Graph().MarkerRect(20);
+    EXPECT_EQ(at("ArmyCamp1Img").place.topLeft(), QPoint(gate.left, gate.top - 25));
+    EXPECT_EQ(program_->State().ArmyWaypoint1, 20);
+    EXPECT_EQ(program_->State().GarrisonArmy, 0);
+    // Each band stands beside its road block's marker, within 90 pixels of it.
+    for (const auto& [band, waypoint] :
+         {std::pair{"OutLawArmyImg1", uint8_t{8}}, std::pair{"OutLawArmyImg2", uint8_t{27}}}) {
+        const MapRect marker = scenario_->Graph().MarkerRect(waypoint);
+        const QPoint offset = at(band).place.center() - QPoint(marker.left + marker.width / 2, marker.top);
+        EXPECT_LE(offset.manhattanLength(), 90) << band;
+    }
+    EXPECT_EQ(program_->State().StageNumber, 12);
+    EXPECT_TRUE(fs::exists(root_ / "Save Game" / "FirstSave.s12"));
+    KeepScreenshot(*map, "stage12-map.png");
+}
+
+// The debug "Victory" button opens the won view at once with no army changed; its continue records stage 13
+// as reached and goes on to its program.
+TEST_F(Stage12ProgramRunTest, TheDebugVictoryWinsTheStageAndGoesOnToStage13) {
+    RecordProgramStarts();
+    CloseObjectivesNext();
+    Camp1Frm* map = StartStage();
+    ASSERT_NE(map, nullptr);
+
+    bool continued = false;
+    OnNextModal([&](QWidget& objectives) {
+        EXPECT_EQ(objectives.objectName(), "TipsFrm");
+        continued = true;
+        ClickControl(objectives, "NextLbl");
+    });
+    auto* victory = map->findChild<QWidget*>("Command8");
+    ASSERT_NE(victory, nullptr);
+    victory->show();
+    ClickControl(*map, "Command8");
+    ASSERT_TRUE(continued);
+    EXPECT_EQ(program_->State().Diplomacy, 80);
+    EXPECT_EQ(program_->State().ArmySize1, 518) << "no army changes";
+
+    EXPECT_EQ(HandOver(HandOverFile::LGame), 0);
+    EXPECT_EQ(HandOver(HandOverFile::camp), 13);
+    EXPECT_EQ(HandOver(HandOverFile::levelinfo), 13);
+    EXPECT_EQ(programEnds_, 1);
+    ASSERT_TRUE(WaitUntil([&] { return Started().size() >= 2; }, 10000)) << testing::PrintToString(Started());
+    EXPECT_EQ(Started(), (std::set<std::string>{"splash.vx", "stage13pack.vx"}));
+}
+
 } // namespace
 
 } // namespace thornmere

@@ -250,8 +250,9 @@ TEST(StageSpecialButton, TheTwoIconButtonPlacesItsStagesIcons) {
 }
 
 // The castle gate's marker turns the walk by where the camp comes from: a garrison let out of the castle, a
-// camp on the spur and one on the road each leave their own way. Stages 11 and 12 keep their rule until their
-// bundles write it into their gate rows; a bundled stage's rule is its graph's gate row.
+// camp on the spur and one on the road each leave their own way. Stage 11 keeps its rule (stage 12's marker
+// 2, on whose markers it plays) until its bundle writes it into its gate row; a bundled stage's rule is its
+// graph's gate row: stage 12's gate is village 1's waypoint, 20, below the castle.
 TEST(StageGateWalk, TheGateTurnsTheWalkByWhereTheCampComesFrom) {
     struct Row {
         uint8_t stage;
@@ -259,8 +260,8 @@ TEST(StageGateWalk, TheGateTurnsTheWalkByWhereTheCampComesFrom) {
         uint8_t code;
     };
     const Row rows[] = {
-        {11, 1, 6}, {11, 26, 4}, {11, 3, 1}, {12, 1, 6}, {12, 26, 4}, {12, 3, 1},
-        {4, 1, 2},  {4, 3, 1},   {4, 7, 6},  {5, 1, 2},  {5, 3, 5},
+        {11, 1, 6}, {11, 26, 4}, {11, 3, 1}, {12, 19, 6}, {12, 21, 3},
+        {4, 1, 2},  {4, 3, 1},   {4, 7, 6},  {5, 1, 2},   {5, 3, 5},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << "stage " << int{r.stage} << " from " << int{r.from});

@@ -1,0 +1,296 @@
+// Stage 12's map: the markers each waypoint shows (with the castle rule at village 1's waypoint, 20), the
+// markers hiding and bringing to the front go over, the walking directions against the markers' places, the
+// walks along every link, the castle's release to its gate, the new armies' places, and the map after a load
+// (camps, the garrison on 21, the two monuments' flags, the skulls).
+
+#include "support/StageWalks.h"
+
+#include "Level_12/Stage12Data.h"
+#include "Level_12/Stage12Scenario.h"
+#include "core/Monument.h"
+#include "economy/GarrisonRelease.h"
+#include "scenario/ScenarioShared.h"
+#include "support/EconomyFakes.h"
+#include "support/NoRivalLords.h"
+#include "support/RestoredFlags.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace thornmere {
+namespace {
+
+using test::FakeScenarioView;
+using test::NoRivalLords;
+
+constexpr Bool16 T = Bool16::True();
+constexpr std::size_t kKeep = 5; // in BuiltFlags; bailey, fort, stronghold and castle follow
+constexpr std::size_t kStronghold = 8;
+
+// ---- The graph
+
+struct Graph : ::testing::Test {
+    std::vector<uint8_t> Shown(const GameState& state, MapMarker on) {
+        FakeScenarioView view(Stage12Data());
+        // A marker another camp was offered is hidden first.
+        scenario.ShowReachableWaypoints(state, view, MapMarker::Waypoint(9));
+        scenario.ShowReachableWaypoints(state, view, on);
+        std::vector<uint8_t> shown = view.VisibleMarkers();
+        std::sort(shown.begin(), shown.end());
+        return shown;
+    }
+
+    NoRivalLords rivals;
+    Stage12Scenario scenario{Stage12Data(), rivals};
+};
+
+// The forks and the dead ends of the map's tree; the spare marker and a parking marker offer none. The
+// outpost is open from 2 at any time; the castle (21) from 20 as the castle rule has it.
+TEST_F(Graph, EachWaypointShowsItsNeighbours) {
+    struct Row {
+        uint8_t on;
+        std::vector<uint8_t> shown;
+    };
+    const Row rows[] = {
+        {1, {2}},   {2, {1, 3, 26}}, {3, {2, 4}},    {6, {5, 7, 22}}, {9, {8, 10, 16}},
+        {15, {14}}, {16, {9, 17}},   {20, {19, 21}}, {21, {20}},      {22, {6, 23}},
+        {25, {24}}, {26, {2, 27}},   {27, {26}},
+    };
+    GameState state;
+    state.BuiltFlags[kStronghold] = T;
+    for (const Row& r : rows) EXPECT_EQ(Shown(state, MapMarker::Waypoint(r.on)), r.shown) << int{r.on};
+    EXPECT_TRUE(Shown(state, MapMarker::Waypoint(62)).empty());
+    EXPECT_TRUE(Shown(state, MapMarker::EmptyOf(1)).empty());
+    EXPECT_EQ(scenario.Graph().Rows().size(), 28U);
+    // Without a fortification, and with a camp in the castle, 2 still offers the outpost.
+    GameState bare;
+    bare.GarrisonArmy = 2;
+    EXPECT_EQ(Shown(bare, MapMarker::Waypoint(2)), (std::vector<uint8_t>{1, 3, 26}));
+}
+
+// The castle is offered from its gate while any fortification level stands and no camp is garrisoned.
+TEST_F(Graph, TheCastleOpensFromVillage1sWaypointWithAFortificationAndNoGarrison) {
+    struct Row {
+        int level; // -1 none
+        uint8_t garrison;
+        std::vector<uint8_t> shown;
+    };
+    const Row rows[] = {
+        {3, 0, {19, 21}}, {0, 0, {19, 21}}, {4, 0, {19, 21}}, {3, 1, {19}}, {-1, 0, {19}},
+    };
+    for (const Row& r : rows) {
+        GameState state;
+        if (r.level >= 0) state.BuiltFlags[kKeep + static_cast<std::size_t>(r.level)] = T;
+        state.GarrisonArmy = r.garrison;
+        EXPECT_EQ(Shown(state, MapMarker::Waypoint(20)), r.shown) << r.level << " " << int{r.garrison};
+    }
+}
+
+// Hiding and bringing to the front go over markers 1 to 27 in order; the spare 62 is left alone.
+TEST_F(Graph, HidingAndBringingToFrontGoOverMarkers1To27) {
+    FakeScenarioView view(Stage12Data());
+    for (const uint8_t waypoint : {1, 14, 27, 62})
+        view.SetObjectVisible(Map(MapControl::WalkTo, waypoint), true);
+    scenario.HideMarkers(view);
+    scenario.BringMarkersToFront(view);
+    EXPECT_EQ(view.VisibleMarkers(), std::vector<uint8_t>{62});
+    for (uint8_t waypoint = 2; waypoint <= 27; ++waypoint) {
+        EXPECT_GT(view.Object(Map(MapControl::WalkTo, waypoint)).stacking,
+                  view.Object(Map(MapControl::WalkTo, waypoint - 1)).stacking)
+            << int{waypoint};
+    }
+}
+
+// Every marker's handler, for a camp coming from each neighbour, walks the way the two markers' places give
+// (5 px or less counting as level). The codes the handlers write out: from the outpost to 2 up-right, from
+// the spur up, from the road down-left; 6 from 22 left, from 5 up-right, else down; 9 from 8 up, from 16
+// down-left, else down-right; 7 up from 6, down from 8; 21 up from its gate; 25 down-right from 24. A dead
+// end's handler leaves the direction of a camp from elsewhere as it was.
+TEST_F(Graph, EveryDirectionAgreesWithTheMarkersPlaces) {
+    const WaypointGraph& graph = scenario.Graph();
+    int links = 0;
+    for (const WaypointRow& row : graph.Rows()) {
+        for (const uint8_t from : graph.Linked(row.waypoint)) {
+            EXPECT_EQ(graph.WalkDirectionTo(row.waypoint, MapMarker::Waypoint(from), 0),
+                      DirectionBetween(graph.Find(from)->marker, row.marker))
+                << int{from} << " -> " << int{row.waypoint};
+            ++links;
+        }
+    }
+    EXPECT_EQ(links, 2 * 26); // a tree of 27 waypoints
+    struct Row {
+        uint8_t from, to, code;
+    };
+    const Row rows[] = {
+        {1, 2, 6},   {26, 2, 4},  {3, 2, 1},   {2, 1, 1},   {22, 6, 7},  {5, 6, 6},   {7, 6, 3},
+        {8, 9, 4},   {16, 9, 1},  {10, 9, 2},  {6, 7, 4},   {8, 7, 3},   {7, 8, 4},   {9, 8, 3},
+        {10, 11, 5}, {12, 11, 2}, {14, 15, 5}, {19, 20, 6}, {21, 20, 3}, {20, 21, 4}, {6, 22, 8},
+        {23, 22, 7}, {24, 25, 2}, {26, 27, 3}, {2, 3, 6},   {4, 3, 1},
+    };
+    for (const Row& r : rows) {
+        EXPECT_EQ(graph.WalkDirectionTo(r.to, MapMarker::Waypoint(r.from), 0), r.code)
+            << int{r.from} << " -> " << int{r.to};
+    }
+    // A camp on no neighbour: the "otherwise" codes, and the dead ends keep the direction.
+    EXPECT_EQ(graph.WalkDirectionTo(2, MapMarker::EmptyOf(1), 0), 1);
+    EXPECT_EQ(graph.WalkDirectionTo(6, MapMarker::EmptyOf(1), 0), 3);
+    EXPECT_EQ(graph.WalkDirectionTo(9, MapMarker::EmptyOf(1), 0), 2);
+    for (const uint8_t end : {1, 15, 21, 25, 27})
+        EXPECT_EQ(graph.WalkDirectionTo(end, MapMarker::EmptyOf(1), 4), 4) << int{end};
+}
+
+// ---- The walks
+
+// Stage 12's walks without its waypoint events.
+class WalkOnlyScenario final : public Stage12Scenario {
+  public:
+    explicit WalkOnlyScenario(RivalLordsTurn& rivals) : Stage12Scenario(Stage12Data(), rivals) {}
+    [[nodiscard]] WaypointEventTable MarkerEvents() const override { return {}; }
+};
+
+class Stage12Walks : public test::StageWalks<WalkOnlyScenario> {
+  protected:
+    Stage12Walks() : StageWalks(Stage12Data()) { state_.BuiltFlags[kStronghold] = T; }
+};
+
+// Every link, both ways, from a camp standing on its marker, ends on the marker.
+TEST_F(Stage12Walks, EveryLinkBothWaysEndsAtItsMarker) {
+    for (const WaypointRow& row : Stage12Data().Waypoints) {
+        for (const uint8_t to : scenario_.Graph().Linked(row.waypoint)) {
+            SCOPED_TRACE(std::to_string(row.waypoint) + " -> " + std::to_string(to));
+            Stand(row.waypoint);
+            EXPECT_LE(WalkTo(to), 100);
+            EXPECT_LE(Miss(to), 16);
+        }
+    }
+}
+
+// The castle's release walks the garrison to the gate, 20, facing down, and it stands on the marker; from 21
+// the camp never takes marker 2's way across the map.
+TEST_F(Stage12Walks, TheCastlesReleaseWalksTheGarrisonToItsGate) {
+    RecordingEconomyMap economy;
+    state_.GarrisonArmy = 1;
+    state_.MovesLeft1 = 1;
+    EXPECT_EQ(ReleaseGarrison(state_, economy, Stage12Data().Map.CastleGateWaypoint),
+              ReleaseResult::Released);
+    EXPECT_EQ(economy.calls.back(), "walk 1 to 20");
+    Stand(21);
+    EXPECT_LE(WalkTo(20), 100);
+    EXPECT_EQ(state_.WalkDirection, 3);
+    EXPECT_EQ(Miss(20), 0);
+}
+
+// ---- New armies
+
+// The army button's new army stands on 2, beside the outpost; one raised at outpost 1 stands on the outpost's
+// own waypoint; a second outpost's army is not placed.
+TEST(Stage12NewArmies, TheArmyButtonsOnTwoTheOutpostsOnOne) {
+    EXPECT_EQ(Stage12Data().Map.NewArmyWaypoint, 2);
+    EXPECT_EQ(Stage12Data().Map.CastleGateWaypoint, 20);
+    NoRivalLords rivals;
+    Stage12Scenario scenario(Stage12Data(), rivals);
+    GameState state;
+    FakeScenarioView view(Stage12Data());
+    scenario.PlaceArmyCamp(state, view, 2, 1);
+    EXPECT_EQ(state.ArmyMarker2, MapMarker::Waypoint(1));
+    EXPECT_EQ(state.ArmyWaypoint2, 1);
+    const MapRect marker = view.ObjectRect(Map(MapControl::WalkTo, 1));
+    const MapRect camp = view.ObjectRect(Map(MapControl::ArmyCampImg, 2));
+    EXPECT_EQ((MapPoint{camp.left, camp.top}),
+              (MapPoint{marker.left, static_cast<int16_t>(marker.top - 25)}));
+    EXPECT_EQ(view.Object(Map(MapControl::ArmyCampImg, 2)).picture,
+              static_cast<int>(MapPicture::SoldierRes2));
+    EXPECT_TRUE(view.IsShown(Map(MapControl::ArmyCampImg, 2)));
+
+    scenario.PlaceArmyCamp(state, view, 3, 2);
+    EXPECT_EQ(state.ArmyWaypoint3, 0);
+    EXPECT_FALSE(view.IsShown(Map(MapControl::ArmyCampImg, 3)));
+}
+
+// ---- After a load
+
+class Stage12Restore : public ::testing::Test {
+  protected:
+    Stage12Restore() : scenario_(Stage12Data(), rivals_), view_(Stage12Data()) {}
+    void Restore() {
+        scenario_.RestoreArmyPositions(state_, view_, 1);
+        scenario_.RestoreArmyPositions(state_, view_, 2);
+    }
+
+    GameState state_;
+    NoRivalLords rivals_;
+    Stage12Scenario scenario_;
+    FakeScenarioView view_;
+};
+
+// The old battlefield (element 1) and the hut (element 2) show their owner's flag 35 pixels above them; an
+// owner the game does not know changes no flag.
+TEST_F(Stage12Restore, EachMonumentShowsItsOwnersFlag) {
+    const test::FlagSite sites[] = {{1, monument::OldBattlefield, Map(MapControl::HBattlefieldImg1)},
+                                    {2, monument::Hut, StageObject("HutImg1")}};
+    test::ExpectEachFlagSiteShowsItsOwnersFlag(scenario_, state_, view_, sites);
+}
+
+// A camp saved on the castle (21) is its garrison, with the facing-down picture and the garrison mark over
+// the castle; one on the outpost (1) is not; a camp without a waypoint parks on WalkToEmpty1 and a number the
+// markers lack (62) keeps the camp's marker.
+TEST_F(Stage12Restore, ACampOn21GarrisonsTheCastleAndOneOn1DoesNot) {
+    state_.ArmyExists1 = T;
+    state_.ArmyWaypoint1 = 1;
+    state_.ArmyExists2 = T;
+    state_.ArmyWaypoint2 = 21;
+    state_.ArmyWaypoint3 = 0;
+    Restore();
+    EXPECT_EQ(state_.ArmyMarker1, MapMarker::Waypoint(1));
+    EXPECT_EQ(view_.Object(Map(MapControl::ArmyCampImg, 1)).picture, -1) << "camp 1 keeps its picture";
+    EXPECT_EQ(state_.ArmyMarker2, MapMarker::Waypoint(21));
+    EXPECT_EQ(state_.GarrisonArmy, 2);
+    EXPECT_EQ(view_.Object(Map(MapControl::ArmyCampImg, 2)).picture,
+              static_cast<int>(MapPicture::SoldierRes3));
+    EXPECT_TRUE(view_.IsShown(Map(MapControl::GarisonImg)));
+    const MapRect castle = view_.ObjectRect(Map(MapControl::WarBuilding));
+    const MapRect mark = view_.ObjectRect(Map(MapControl::GarisonImg));
+    EXPECT_EQ(mark.top + mark.height, castle.top);
+    EXPECT_EQ(mark.left, castle.left + castle.width / 2 - 15);
+    EXPECT_EQ(state_.ArmyMarker3, MapMarker::EmptyOf(1));
+    EXPECT_FALSE(view_.IsShown(Map(MapControl::ArmyCampImg, 3)));
+
+    GameState outpostOnly;
+    outpostOnly.ArmyExists1 = T;
+    outpostOnly.ArmyWaypoint1 = 1;
+    state_ = outpostOnly;
+    Restore();
+    EXPECT_EQ(state_.GarrisonArmy, 0) << "the outpost is no castle";
+
+    state_.ArmyWaypoint1 = 62;
+    Restore();
+    EXPECT_EQ(state_.ArmyMarker1, MapMarker::Waypoint(1)) << "62 is no marker of this map's lists";
+}
+
+// The skulls stand over both villages at Health 30 and go at 31; the outpost's flag follows its owner.
+TEST_F(Stage12Restore, SkullsOverBothVillagesAtHealth30AndTheOutpostsFlag) {
+    for (const int16_t health : {int16_t{30}, int16_t{31}}) {
+        state_.Health = health;
+        Restore();
+        for (const uint8_t village : {1, 2}) {
+            const MapObject skull = Map(MapControl::ScullImg, village);
+            EXPECT_EQ(view_.IsShown(skull), health == 30) << health << " village " << int{village};
+            if (health == 30) {
+                const MapRect at = view_.ObjectRect(Map(MapControl::VillageImg, village));
+                EXPECT_EQ(view_.ObjectRect(skull).left, at.left + at.width / 2);
+                EXPECT_EQ(view_.ObjectRect(skull).top, at.top);
+            }
+        }
+    }
+    for (const uint8_t owner : {uint8_t{200}, uint8_t{100}}) {
+        state_.OutpostState[0] = owner;
+        Restore();
+        EXPECT_EQ(view_.IsShown(Map(MapControl::FlagImg, 4)), owner == 200) << int{owner};
+    }
+}
+
+} // namespace
+} // namespace thornmere

@@ -1,0 +1,212 @@
+// Stage 12's new start: the first save against the start values by difficulty (an unknown difficulty too),
+// what the map shows at the start, the goal's three lines, the debug "Victory" button and the dialogs'
+// withheld items.
+
+#include "support/FakeScenarioView.h"
+
+#include "Level_12/Stage12Data.h"
+#include "Level_12/Stage12Scenario.h"
+#include "core/Monument.h"
+#include "core/SaveRecord.h"
+#include "core/TutorialHooks.h"
+#include "stages/StageRegistry.h"
+#include "stages/StageWithheld.h"
+#include "support/ExpectedStart.h"
+#include "support/NoRivalLords.h"
+#include "support/StageStart.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace thornmere {
+namespace {
+
+using test::ExpectGuardians;
+using test::ExpectStageStart;
+using test::FakeScenarioView;
+using test::NoRivalLords;
+
+constexpr Bool16 T = Bool16::True();
+constexpr Bool16 F = Bool16::False();
+constexpr std::size_t kStronghold = 8; // in BuiltFlags
+constexpr std::size_t kCastle = 9;
+
+// The record the stage's tables give, written out value by value: the random values drawn from the seed in
+// their order (only for a known difficulty), then the cave's and the ruins' three counts each.
+SavedState ExpectedStart(int difficulty, uint32_t seed) {
+    VbRandom random;
+    random.Seed(seed);
+    SavedState s = ExpectStageStart(12, difficulty, random);
+    s.ArmyWaypoint1 = 20;
+    s.ArmyUnits1 = {.Monk = 1,
+                    .Archer = 56,
+                    .ClubMan = 23,
+                    .SwordMan = 122,
+                    .Helebarder = 32,
+                    .Cavalry = 12,
+                    .HCavalry = 235,
+                    .Templar = 12,
+                    .Paladin = 20,
+                    .Enginer = 5};
+    s.ArmySize1 = 518;
+    // Blacksmith, barracks, stables, market and the stronghold.
+    for (const std::size_t built : {0, 1, 2, 3, 8}) s.BuiltFlags[built] = T;
+    s.MonumentOwner[monument::Hut] = 1;
+
+    test::ExpectIdleRivalLords(s);
+
+    auto& forces = s.NeutralUnits.Force;
+    forces[1] = {.Monk = 1,
+                 .Archer = 530,
+                 .ClubMan = 240,
+                 .SwordMan = 141,
+                 .Helebarder = 123,
+                 .TwoHand = 325,
+                 .Cavalry = 1,
+                 .HCavalry = 20,
+                 .Enginer = 2};
+    forces[2] = {.Archer = 420,
+                 .ClubMan = 320,
+                 .SwordMan = 150,
+                 .Helebarder = 150,
+                 .TwoHand = 400,
+                 .Cavalry = 1,
+                 .Enginer = 5};
+    forces[3] = {.Archer = 87, .ClubMan = 275, .Helebarder = 30, .Enginer = 2};
+    ExpectGuardians(s, random);
+    s.OutlawArmyOn = {T, T, F};
+    return s;
+}
+
+// The stage's set-up in a scratch folder.
+struct StageStart : test::StageStart<Stage12Scenario> {
+    StageStart(int difficulty, uint32_t seed)
+        : test::StageStart<Stage12Scenario>(Stage12Data(), difficulty, seed) {}
+};
+
+TEST(Stage12SetUp, TheFirstSaveHoldsTheStartValuesAtEachDifficulty) {
+    for (const int difficulty : {1, 2, 3, 0}) {
+        for (const uint32_t seed : {12U, 0xBADCAFEU}) {
+            SCOPED_TRACE("difficulty " + std::to_string(difficulty) + ", seed " + std::to_string(seed));
+            StageStart start(difficulty, seed);
+            const std::vector<uint8_t> bytes =
+                test::ExpectFirstSave(start, "FirstSave.s12", ExpectedStart(difficulty, seed));
+            ASSERT_EQ(bytes.size(), kSaveRecordSize);
+            EXPECT_EQ(bytes[360], 200) << "the byte after the counties' stocks";
+            const uint8_t threshold =
+                difficulty == 0 ? 0 : std::array<uint8_t, 3>{60, 80, 95}[difficulty - 1];
+            EXPECT_EQ(start.state.TradeDiplomacyThreshold, threshold);
+            EXPECT_EQ(start.state.SaveExtension, ".s12");
+            EXPECT_EQ(start.state.SaveListPattern, "*.s12");
+            EXPECT_EQ(start.state.ArmySize1, 518);
+            EXPECT_EQ(start.state.ArmyWaypoint1, 20);
+        }
+    }
+}
+
+// The map at (0, 0), the stronghold on the castle site, army camp 1 on village 1's waypoint (20) with its
+// ring; the siege waypoint 21 and the fallback 20 as the stage writes them, no rival castle drawn.
+TEST(Stage12SetUp, PlacesTheArmyBeforeTheCastleAndTheStronghold) {
+    StageStart start(2, 11);
+    const GameState& s = start.state;
+    FakeScenarioView& view = start.view;
+    EXPECT_EQ(s.VillageWaypoint1, 20);
+    EXPECT_EQ(s.VillageWaypoint2, 0);
+    EXPECT_EQ(s.Rival1SiegeWaypoint, 21);
+    EXPECT_EQ(s.FallbackWaypoint1, 20);
+    EXPECT_EQ(s.Rival2SiegeWaypoint, 0);
+    EXPECT_EQ(view.scrolledTo, (MapPoint{0, 0}));
+    EXPECT_EQ(s.CastleView, (std::array<int16_t, 2>{0, 0}));
+    EXPECT_EQ(s.CastlePosition, (std::array<int16_t, 2>{960, 250}));
+    EXPECT_EQ(s.ArmyMarker1, MapMarker::Waypoint(20));
+    EXPECT_EQ(s.ArmyMarker2, MapMarker::EmptyOf(2));
+    EXPECT_EQ(s.ArmyMarker3, MapMarker::EmptyOf(3));
+    EXPECT_EQ(s.GarrisonArmy, 0) << "camp 1 stands before the castle, not in it";
+
+    EXPECT_EQ(view.Object(Map(MapControl::WarBuilding)).picture, static_cast<int>(MapPicture::BunkerRes));
+    EXPECT_TRUE(view.IsShown(Map(MapControl::WarBuilding)));
+    EXPECT_FALSE(view.IsShown(Map(MapControl::WarBuilding2)));
+    const MapRect marker = view.ObjectRect(Map(MapControl::WalkTo, 20));
+    const MapRect camp = view.ObjectRect(Map(MapControl::ArmyCampImg, 1));
+    EXPECT_EQ((MapPoint{camp.left, camp.top}),
+              (MapPoint{marker.left, static_cast<int16_t>(marker.top - 25)}));
+    EXPECT_TRUE(view.IsShown(Map(MapControl::ArmyCampImg, 1)));
+    EXPECT_FALSE(view.IsShown(Map(MapControl::ArmyCampImg, 2)));
+    // The hut's flag is drawn from the state as a load draws it (the program run shows it).
+    EXPECT_EQ(s.MonumentOwner[monument::Hut], 1);
+    EXPECT_LT(view.CallIndex("ShowStateOnMap"), view.CallIndex("ShowObjectives"));
+    EXPECT_TRUE(view.Called("ShowObjectives"));
+}
+
+// ---- The goal
+
+struct Goal {
+    int16_t castle = -1; // BuiltFlags castle
+    int16_t diplomacy = 80;
+    std::array<Bool16, 3> bands{};
+};
+
+// The castle, diplomacy 80 and outlaw bands 1 and 2 gone win; diplomacy 79, a band left or the stronghold
+// alone do not; band 3 is never asked about. The objectives screen reads the same lines.
+TEST(Stage12Victory, TheCastleDiplomacy80AndBands1And2) {
+    struct Row {
+        const char* name;
+        Goal goal;
+        bool stronghold;
+        bool won;
+    };
+    const Row rows[] = {
+        {"all on the bound", Goal{}, false, true},
+        {"diplomacy 79", Goal{-1, 79, {}}, false, false},
+        {"band 1 on the map", Goal{-1, 80, {T, F, F}}, false, false},
+        {"band 2 on the map", Goal{-1, 80, {F, T, F}}, false, false},
+        {"band 3 on the map", Goal{-1, 100, {F, F, T}}, false, true},
+        {"the stronghold alone", Goal{0, 100, {}}, true, false},
+        {"a castle flag of 1", Goal{1, 80, {}}, false, false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        GameState state;
+        state.BuiltFlags[kCastle].raw = r.goal.castle;
+        state.BuiltFlags[kStronghold] = Bool16::From(r.stronghold);
+        state.Diplomacy = r.goal.diplomacy;
+        state.OutlawArmyOn = r.goal.bands;
+        FakeScenarioView view(Stage12Data());
+        NoRivalLords rivals;
+        Stage12Scenario scenario(Stage12Data(), rivals);
+        scenario.CheckStageVictory(state, view);
+        EXPECT_EQ(view.Called("ShowObjectives"), r.won);
+        EXPECT_EQ(AllObjectivesHold(Stage12Data().Objectives, state, StageTutorialHooks{}), r.won);
+    }
+}
+
+// The debug "Victory" button puts the goal's values in place: the castle's flag without its picture,
+// diplomacy 80, bands 1 and 2 gone; the army is not changed.
+TEST(Stage12Victory, TheVictoryButtonSetsTheGoalValuesOnly) {
+    StageStart start(1, 3);
+    GameState& s = start.state;
+    const ArmyUnits units = s.ArmyUnits1;
+    start.view.calls.clear();
+    start.scenario.SetStageGoalValues(s);
+    EXPECT_EQ(s.ArmyUnits1, units);
+    EXPECT_EQ(s.BuiltFlags[kCastle], T);
+    EXPECT_EQ(s.Diplomacy, 80);
+    EXPECT_EQ(s.OutlawArmyOn, (std::array<Bool16, 3>{F, F, F}));
+    EXPECT_TRUE(start.view.calls.empty()) << "no picture changes";
+    EXPECT_TRUE(AllObjectivesHold(Stage12Data().Objectives, s, StageTutorialHooks{}));
+}
+
+// ---- The dialogs
+
+// The top menu's recruiting teaches everything but the long bow; the smith, the catalogue and the top bar
+// withhold nothing; the stage's rows are its bundle's.
+TEST(Stage12Dialogs, OnlyTheLongBowIsWithheld) {
+    EXPECT_EQ(StageWithheldIn(12, "ArmyFrm"), (std::vector<std::string_view>{"LongBowBtn"}));
+    for (const std::string_view dialog : {"BlacksmithFrm", "BuildFrm", "MenuTop"})
+        EXPECT_TRUE(StageWithheldIn(12, dialog).empty()) << dialog;
+    ASSERT_EQ(BundledStageData(12), &Stage12Data());
+}
+
+} // namespace
+} // namespace thornmere

@@ -158,8 +158,8 @@ const StageData& Stage9Data() {
             .FallbackWaypoint1 = 50,
             .VillageWaypoints = {9, 34, 0},
             .RecruitWaypoints = {19, 0},
-            // The markers reach 1332 x 1070 pixels.
-            .Surface = {0, 0, 1340, 1070},
+            // The markers reach 1332 x 1070 pixels; the picture runs a bar's height below them.
+            .Surface = {0, 0, 1340, 1100},
         };
         d.Waypoints = Stage9Waypoints();
         d.Layout = Stage9Layout();

@@ -13,6 +13,9 @@ namespace {
 
 using namespace map_rows::twips;
 
+// Left of the map picture: the hidden holder's images.
+constexpr int16_t kHolder = -400;
+
 // The markers as the map's design places them, in twips, with the waypoints each shows. From the castle (1)
 // by its gate (2) west along the road 3 to 15 past village 1 (9); at 15 a branch 16 to the ancient dolmen
 // (18) and the road north 19 to 23; at 23 a branch 43, 44, 50 to rival lord 1's castle (51) and the road east
@@ -85,12 +88,13 @@ constexpr std::array<OwnWalkRule, 12> kOwnRules = {{
     {51, WalkDirectionRule{}},
 }};
 
-// The map picture is about 1340 x 1070 pixels. The player's fort and its farm stand at the east, village 1 on
-// the southern road, rival lord 1's stronghold west of its siege waypoint (51), the sites of the waypoint
-// events beside their markers; the castles' design left and top are the points their level pictures are
-// centred on.
+// The map picture is 1340 x 1100 pixels: the markers reach 1070, and the southern road stays clear of the
+// bottom bar when the map is scrolled to its foot. The player's fort and its farm stand at the east, village
+// 1 on the southern road, rival lord 1's stronghold west of its siege waypoint (51), the sites of the
+// waypoint events beside their markers; the castles' design left and top are the points their level pictures
+// are centred on.
 constexpr std::array<MapPlacement, 36> kLayout = {
-    Site(MapControl::MapSurface, {0, 0, 1340, 1070}, 0),
+    Site(MapControl::MapSurface, {0, 0, 1340, 1100}, 0),
     // The camps' parking markers, never shown
     Site(MapControl::WalkToEmpty, 1, {5, 20, 32, 32}, 0),
     Site(MapControl::WalkToEmpty, 2, {41, 20, 32, 32}, 0),
@@ -110,8 +114,9 @@ constexpr std::array<MapPlacement, 36> kLayout = {
     Site(MapControl::FieldImg, 9, {1185, 480, 70, 50}, 0),
     Site(MapControl::FieldImg, 10, {1260, 480, 70, 50}, 0),
     Site(StageObject("WoodCutterImg1"), {1000, 700, 80, 60}, 0),
-    Site(StageObject("StoneCutterImg1"), {1090, 700, 80, 60}, 0),
-    Site(StageObject("OreCutterImg1"), {1180, 700, 80, 60}, 0),
+    // The quarry and the ore mine have no picture of their own on this map: kept in the holder, out of play.
+    Held(Site(StageObject("StoneCutterImg1"), {kHolder, 0, 80, 60}, 0)),
+    Held(Site(StageObject("OreCutterImg1"), {kHolder, 70, 80, 60}, 0)),
     // The southern road: village 1 with its rebels, the battlefield where rival armies gather before they
     // attack it, windmill 1 and the ancient dolmen
     Site(MapControl::VillageImg, 1, {700, 930, 146, 89}, 9),

@@ -51,6 +51,10 @@ bool OreMineOpen(const GameState& state, bool shutWhileRival2Lives) {
     return !(shutWhileRival2Lives && state.RestrictionsOn.isSet() && state.Rival2.RivalAlive.isTrue());
 }
 
+bool OreMineFreeOfRival1(const GameState& state, bool shutWhileRival1Lives) {
+    return !(shutWhileRival1Lives && state.Rival1.RivalAlive.isTrue());
+}
+
 bool QuarryOpen(const GameState& state, bool shutWhileRival1Lives) {
     return !(shutWhileRival1Lives && state.RestrictionsOn.isSet() && state.Rival1.RivalAlive.isTrue());
 }

@@ -17,6 +17,9 @@ class TutorialHooks;
 // The ore mine, on a map that shuts it while rival lord 2 is in the game: open in the debug mode or once he
 // is gone.
 [[nodiscard]] bool OreMineOpen(const GameState& state, bool shutWhileRival2Lives);
+// The ore mine, on a map that shuts it while rival lord 1 lives, whatever the debug mode lifts: open once he
+// is gone.
+[[nodiscard]] bool OreMineFreeOfRival1(const GameState& state, bool shutWhileRival1Lives);
 // The stone quarry, on a map that shuts it while rival lord 1 lives: open in the debug mode or once he is
 // gone.
 [[nodiscard]] bool QuarryOpen(const GameState& state, bool shutWhileRival1Lives);

@@ -133,6 +133,8 @@ void MapSiteHandlers::StoneCutterImg1_Click() {
 }
 
 void MapSiteHandlers::OreCutterImg1_Click() {
+    // A mine shut by rival lord 1 does nothing at all, not even its sound.
+    if (!OreMineFreeOfRival1(state_, scenario_.Data().OreMineShutWhileRival1Lives)) return;
     WorkSite_Click(state_, *this, WorkSite::Ore, scenario_.Data().OreMineShutWhileRival2Lives);
 }
 

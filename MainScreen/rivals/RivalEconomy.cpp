@@ -229,7 +229,7 @@ template <std::size_t N> void SpyOnPlayer(RivalTurn& turn, RivalSide<N>& side) {
         if (side.rules.playsCovertClips) state.PendingMovie[0] = 1;
     } else {
         PostRivalMessage(turn, 2, 105);
-        if (side.rules.playsCovertClips) state.PendingMovie[0] = 2;
+        if (side.rules.playsCovertClips && side.rules.espionageFailureClip) state.PendingMovie[0] = 2;
     }
 }
 
@@ -339,7 +339,9 @@ template <std::size_t Armies> void PlayRivalRebels(RivalTurn& turn, RivalSide<Ar
     }
     if (r.RivalHappiness < 20) {
         const uint8_t guard = side.rules.rebelsGuardWaypoint;
-        if (state.ArmyWaypoint1 == guard || state.ArmyWaypoint2 == guard || state.ArmyWaypoint3 == guard) {
+        // Without a guard waypoint nothing keeps them down: a camp off the map (waypoint 0) guards nothing.
+        if (guard != 0 &&
+            (state.ArmyWaypoint1 == guard || state.ArmyWaypoint2 == guard || state.ArmyWaypoint3 == guard)) {
             Add(r.RivalHappiness, -5);
         } else {
             if (!rebelsOn.isSet()) {

@@ -73,6 +73,8 @@ struct RivalEconomyRules {
     bool rebelsOnGuardMarker = false;
     // The rising's plunder reseeds the generator from the clock before the rebels are counted.
     bool plunderReseeds = false;
+    // A failed espionage queues the failed attempt's clip too (where the rival plays the covert clips).
+    bool espionageFailureClip = true;
 };
 
 // An army the rival lord raises by the script on a turn.
@@ -95,6 +97,12 @@ struct RaiseBand {
     UnitRow units{};
 };
 
+// A turn on which the garrison's camp goes up beside another marker than the war's own.
+struct GarrisonCampMove {
+    uint8_t turn = 0;
+    uint8_t waypoint = 0;
+};
+
 // Where the besieging army's strength, which sets the siege's length, comes from.
 enum class SiegeStrength : uint8_t {
     HeavyCavalry, // rival lord 1: the besieger gets 20 heavy horsemen and their number is the strength
@@ -111,7 +119,8 @@ struct RivalWarRules {
     MapObject garrisonSign;           // its garrison sign
     uint8_t garrisonCamp = 0;         // the garrison's camp `EnemyCampNImg`
     uint8_t garrisonCampWaypoint = 0; // the marker beside which it camps; 0: it shows where the map put it
-    uint8_t fieldCamp = 0;            // the field army's camp
+    std::span<const GarrisonCampMove> garrisonCampMoves; // the script's turns that camp it elsewhere
+    uint8_t fieldCamp = 0;                               // the field army's camp
     uint8_t declarationTurn = 0;
     bool declarationEvent = true; // the declaration and the siege open the event dialog, not only the log
     std::string_view villageSite;
@@ -135,6 +144,9 @@ struct RivalSiegeRules {
     uint8_t firstFortificationFlag = 5; // the keep's position in `BuiltFlags`, the castle's four later
     std::array<std::string_view, 5> sites{};
     uint8_t rosterMode = 1;
+    // The castle falling undefended opens the objectives screen on its defeat view at once, not the event
+    // dialog's defeat; the rival lords' turn ends either way.
+    bool fallsToObjectives = false;
 };
 
 struct RivalRules {

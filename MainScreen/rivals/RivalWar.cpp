@@ -15,6 +15,14 @@ constexpr uint8_t kMilitia = 4; // `SelectedArmy` of the village militia
 constexpr uint8_t kNoSiege = 200;
 constexpr uint8_t kSiegeOver = 201;
 
+// The marker the garrison's camp goes up beside on the script's turn.
+uint8_t GarrisonCampWaypoint(const RivalWarRules& war, uint8_t turn) {
+    for (const GarrisonCampMove& move : war.garrisonCampMoves) {
+        if (move.turn == turn) return move.waypoint;
+    }
+    return war.garrisonCampWaypoint;
+}
+
 } // namespace
 
 template <std::size_t Armies>
@@ -25,8 +33,9 @@ void RaiseScriptedArmies(RivalTurn& turn, RivalState<Armies>& rival, const Rival
         if (row.garrisonShown) {
             PlaceMarkOver(turn.map, war.garrisonSign, war.castle);
             turn.map.SetObjectVisible(war.garrisonSign, true);
-            if (war.garrisonCampWaypoint != 0) {
-                const MapRect marker = turn.map.ObjectRect(Map(MapControl::WalkTo, war.garrisonCampWaypoint));
+            const uint8_t campWaypoint = GarrisonCampWaypoint(war, row.turn);
+            if (campWaypoint != 0) {
+                const MapRect marker = turn.map.ObjectRect(Map(MapControl::WalkTo, campWaypoint));
                 turn.map.MoveObject(Map(MapControl::EnemyCampImg, war.garrisonCamp), marker.left,
                                     static_cast<int16_t>(marker.top - 25));
             }
@@ -126,7 +135,11 @@ RivalTurnEnd StartRivalSiegeBattle(RivalTurn& turn, uint8_t rival) {
     }
     if (defender == 0) {
         state.PlayerAlive = Bool16::False();
-        ShowRivalEvent(turn, 22, 94);
+        if (siege.fallsToObjectives) {
+            turn.map.ShowObjectives();
+        } else {
+            ShowRivalEvent(turn, 22, 94);
+        }
         return RivalTurnEnd::RealmFell;
     }
     state.SelectedArmy = defender;

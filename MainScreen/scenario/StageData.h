@@ -465,6 +465,8 @@ struct StageData {
     // ---- The ore mine stays shut while rival lord 2 lives, unless the debug mode has lifted the
     // restrictions; false: it opens whatever the rival lords' state.
     bool OreMineShutWhileRival2Lives = true;
+    // ---- The ore mine stays shut while rival lord 1 lives, whatever the debug mode has lifted.
+    bool OreMineShutWhileRival1Lives = false;
 
     // ---- The goal's army totals: the victory test writes the sum of each of these units over the three army
     // camps (whether they exist or not, in 16 bits) into the recruiting scratch before it tests, where the

@@ -14,7 +14,6 @@ using Row = KeptRow<OutlawBattles>;
 // Where the three outlaw bands are fought, and the roster modes of those battles and of the siege of rival
 // lord 1's castle.
 constexpr auto kKept = std::to_array<Row>({
-    {9, {{"field2", "field3", "field4"}, 1, 1}},
     {11, {{"field2", "field3", "field4"}, 1, 1}},
     {14, {{"field2", "field3", "field4"}, 1, 0}},
     {16, {{"field4", "field3", "field4"}, 1, 0}},

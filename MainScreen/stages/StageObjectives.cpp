@@ -50,16 +50,6 @@ constexpr StageIntroTexts IntroOf(int stage) {
 using Row = KeptRow<ObjectiveRules>;
 
 const auto kKept = std::to_array<Row>({
-    {9,
-     {NumberedLines(9),
-      {[](const GameState& s, const TutorialHooks&) { return Rival1Beaten(s); },
-       [](const GameState& s, const TutorialHooks&) { return s.ArmyStrengthSum >= 1000; },
-       [](const GameState& s, const TutorialHooks&) { return s.ScienceLevel >= 10; },
-       [](const GameState& s, const TutorialHooks&) { return s.Morale >= 75.0F; }},
-      {"Defeat rival lord 1", "Raise your armies to a strength of 1000", "Reach science level 10",
-       "Keep morale at 75 or more"},
-      4,
-      IntroOf(9)}},
     {11,
      {NumberedLines(11),
       {[](const GameState& s, const TutorialHooks&) { return Rival1Beaten(s); }},

@@ -12,6 +12,7 @@
 #include "Level_6/Stage6Scenario.h"
 #include "Level_7/Stage7Scenario.h"
 #include "Level_8/Stage8Scenario.h"
+#include "Level_9/Stage9Scenario.h"
 
 #include <array>
 
@@ -36,6 +37,7 @@ constexpr auto kRegisteredStages = std::to_array<RegisteredStage>({
     {ListedStage(10), &Make<Stage10Scenario>},
     {ListedStage(6), &Make<Stage6Scenario>},
     {ListedStage(12), &Make<Stage12Scenario>},
+    {ListedStage(9), &Make<Stage9Scenario>},
 });
 
 } // namespace

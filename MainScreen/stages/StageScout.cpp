@@ -20,12 +20,6 @@ constexpr ScoutRules SevenInTen(std::array<ScoutTarget, 3> targets) {
     return ScoutRules{130, targets, false};
 }
 
-// Stage 9's scout claims the ancient dolmen, the statue and the chapel with elements 1 to 3.
-constexpr ScoutRules kStage9 = SevenInTen({{
-    Target(1, 1, monument::AncientDolmen, StageObject("ADolmenImg1")),
-    Target(2, 2, monument::Statue, Map(MapControl::StatueImg1)),
-    Target(3, 3, monument::Chapel, StageObject("ChapelImg1")),
-}});
 constexpr ScoutRules kTavernChapelAndHut = SevenInTen({{
     Target(1, 1, monument::Tavern, StageObject("TavernImg1")),
     Target(2, 2, monument::Chapel, StageObject("ChapelImg1")),
@@ -36,7 +30,6 @@ using Row = KeptRow<ScoutRules>;
 
 // Stage 11 plays on stage 12's markers, stage 14 on stage 15's map, with their scouts.
 const auto kKept = std::to_array<Row>({
-    {9, kStage9},
     {11, Stage12Scout()},
     {14, Stage15Scout()},
     {16, kTavernChapelAndHut},

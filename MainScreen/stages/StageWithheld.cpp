@@ -13,20 +13,6 @@ namespace {
 constexpr std::array<WithheldControl, 2> kUpToTheFort = {
     {{"BuildFrm", "BunkerBtn"}, {"BuildFrm", "CastleBtn"}}};
 
-// The top menu's recruiting of stages 7 and 9: no champions, templars, paladins, longbowmen or warlords.
-constexpr std::array<WithheldControl, 5> kNoKnightsOrLongBows = {{
-    {"ArmyFrm", "ChampionBtn"},
-    {"ArmyFrm", "TemplarBtn"},
-    {"ArmyFrm", "PaladinBtn"},
-    {"ArmyFrm", "LongBowBtn"},
-    {"ArmyFrm", "WarlordBtn"},
-}};
-
-// Stage 9: stage 7's recruiting, no pikes, up to the fort.
-constexpr auto kStage9 =
-    Joined(Joined(std::array<WithheldControl, 1>{{{"BlacksmithFrm", "PikeBtn"}}}, kNoKnightsOrLongBows),
-           kUpToTheFort);
-
 // Stage 11 teaches everything but the long bow from the top menu (the outposts teach every unit) and builds
 // nothing above the keep.
 constexpr std::array<WithheldControl, 5> kStage11 = {{
@@ -87,7 +73,6 @@ constexpr auto kTutorial = Joined(Joined(kTutorialUnits, kTutorialSmith), kTutor
 using Row = KeptRow<std::span<const WithheldControl>>;
 
 const auto kKept = std::to_array<Row>({
-    {9, kStage9},
     {11, kStage11},
     {14, kUpToTheFort},
     {16, {}},

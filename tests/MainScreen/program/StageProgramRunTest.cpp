@@ -641,6 +641,46 @@ TEST_F(Stage6ProgramRunTest, TheStageBeginsWithItsKeepTheRivalsBaileyTheBandsAnd
     KeepScreenshot(*map, "stage6-map.png");
 }
 
+class Stage9ProgramRunTest : public StageProgramRunTest {
+  protected:
+    Stage9ProgramRunTest() : StageProgramRunTest(9) {}
+};
+
+// stage9pack opens on its map at the top left corner: the player's fort and rival lord 1's stronghold on
+// their sites, the rival's garrison over his castle and his camp on waypoint 51, outlaw band 1 beside
+// waypoint 24, army camp 1 at the gate.
+TEST_F(Stage9ProgramRunTest, TheStageBeginsWithItsFortTheRivalsStrongholdAndCamp1) {
+    CloseObjectivesNext();
+    Camp1Frm* map = StartStage();
+    ASSERT_NE(map, nullptr);
+    const std::map<std::string, MapImageSeen> seen = MapImagesSeen(*map);
+    const auto at = ImageOf(seen);
+    EXPECT_EQ(map->findChild<QWidget*>("MapSurface")->geometry(), QRect(0, 0, 1340, 1100));
+    for (const char* shown : {"WarBuilding", "WarBuilding2", "EnemyGarisonImg", "EnemyCamp1Img",
+                              "OutLawArmyImg1", "ArmyCamp1Img"})
+        EXPECT_TRUE(at(shown).shown) << shown;
+    for (const char* hidden : {"FlagImg(1)", "FlagImg(2)", "FlagImg(3)", "EFlagImg1(1)", "OutLawArmyImg2",
+                               "OutLawArmyImg3", "ArmyCamp2Img", "GarisonImg", "SiegeImg", "ChestImg1"})
+        EXPECT_FALSE(at(hidden).shown) << hidden;
+    const QImage fort(QString::fromStdString((root_ / "graphics/high/fortres.vx").string()));
+    const QImage stronghold(QString::fromStdString((root_ / "graphics/high/bunkerres.vx").string()));
+    ASSERT_FALSE(fort.isNull());
+    ASSERT_FALSE(stronghold.isNull());
+    EXPECT_EQ(at("WarBuilding").picture.size(), fort.size());
+    EXPECT_EQ(at("WarBuilding2").picture.size(), stronghold.size());
+
+    const MapRect gate = scenario_->Graph().MarkerRect(2);
+    EXPECT_EQ(at("ArmyCamp1Img").place.topLeft(), QPoint(gate.left, gate.top - 25));
+    const MapRect siege = scenario_->Graph().MarkerRect(51);
+    EXPECT_EQ(at("EnemyCamp1Img").place.topLeft(), QPoint(siege.left, siege.top - 25));
+    const QRect castle = at("WarBuilding2").place;
+    EXPECT_EQ(at("EnemyGarisonImg").place.bottom() + 1, castle.top());
+    EXPECT_LE(PixelsFromMarker(at("OutLawArmyImg1"), 24), 90);
+    EXPECT_EQ(program_->State().StageNumber, 9);
+    EXPECT_TRUE(fs::exists(root_ / "Save Game" / "FirstSave.s9_"));
+    KeepScreenshot(*map, "stage9-map.png");
+}
+
 class Stage2ProgramRunTest : public StageProgramRunTest {
   protected:
     Stage2ProgramRunTest() : StageProgramRunTest(2) {}

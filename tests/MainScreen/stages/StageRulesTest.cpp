@@ -244,7 +244,7 @@ TEST(StageSpecialButton, TheTwoIconButtonPlacesItsStagesIcons) {
     }
     // The stages that keep the shared button or one of their own.
     EXPECT_EQ(StageSpecialButtonOf(13).button, SpecialUnitsButton::Shared);
-    EXPECT_EQ(StageSpecialButtonOf(9).button, SpecialUnitsButton::Shared);
+    EXPECT_EQ(StageSpecialButtonOf(9).button, SpecialUnitsButton::TwoIcons) << "its three monuments' icons";
     EXPECT_EQ(StageSpecialButtonOf(2).button, SpecialUnitsButton::SoundOnly);
     EXPECT_FALSE(KeptStageSpecialButton(8)) << "stage 8's row is its bundle's";
 }

@@ -1,0 +1,206 @@
+// Stage 9's map: the markers each waypoint shows (with the castle rule at the gate), the walking directions
+// against the markers' places, the walks along every link, and the map after a load (camps on the castle's
+// road and beside rival lord 1's castle, the three flag sites, the two skulls).
+
+#include "support/StageWalks.h"
+
+#include "Level_9/Stage9Data.h"
+#include "Level_9/Stage9Scenario.h"
+#include "scenario/ScenarioShared.h"
+#include "support/NoRivalLords.h"
+#include "support/RestoredFlags.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+namespace thornmere {
+namespace {
+
+using test::FakeScenarioView;
+using test::NoRivalLords;
+
+constexpr Bool16 T = Bool16::True();
+constexpr std::size_t kKeep = 5; // in BuiltFlags
+constexpr std::size_t kFort = 7;
+
+// ---- The graph
+
+std::vector<uint8_t> Shown(Stage9Scenario& scenario, const GameState& state, MapMarker on) {
+    FakeScenarioView view(Stage9Data());
+    scenario.ShowReachableWaypoints(state, view, on);
+    std::vector<uint8_t> shown = view.VisibleMarkers();
+    std::sort(shown.begin(), shown.end());
+    return shown;
+}
+
+// The junctions and dead ends of the map's table, and the neighbours in number that are no neighbours.
+TEST(Stage9Graph, EachWaypointShowsItsNeighbours) {
+    struct Row {
+        uint8_t on;
+        std::vector<uint8_t> shown;
+    };
+    const Row rows[] = {
+        {1, {2}},           {15, {14, 16, 19}}, {18, {17}},     {19, {15, 20}}, {23, {22, 24, 43}},
+        {27, {26, 28, 30}}, {29, {28}},         {30, {27, 31}}, {42, {41}},     {43, {23, 44}},
+        {44, {43, 50}},     {50, {44, 51}},     {51, {50}},     {34, {33, 35}}, {9, {8, 10}},
+    };
+    GameState state;
+    NoRivalLords rivals;
+    Stage9Scenario scenario(rivals);
+    for (const Row& r : rows)
+        EXPECT_EQ(Shown(scenario, state, MapMarker::Waypoint(r.on)), r.shown) << int{r.on};
+    EXPECT_EQ(scenario.Graph().Rows().size(), 46U);
+    for (const uint8_t missing : {45, 46, 47, 48, 49, 52})
+        EXPECT_FALSE(scenario.Graph().HasWaypoint(missing));
+    // 18 and 19, 29 and 30, 42 and 43 are no neighbours.
+    for (const auto& [a, b] : {std::pair<uint8_t, uint8_t>{18, 19}, {29, 30}, {42, 43}}) {
+        const std::vector<uint8_t> linked = scenario.Graph().Linked(a);
+        EXPECT_EQ(std::ranges::count(linked, b), 0) << int{a} << "-" << int{b};
+    }
+    // A camp on a parking marker, or on a number the map lacks, is offered nothing.
+    EXPECT_TRUE(Shown(scenario, state, MapMarker::EmptyOf(2)).empty());
+    EXPECT_TRUE(Shown(scenario, state, MapMarker::Waypoint(47)).empty());
+}
+
+// The castle is offered from its gate while a fortification level stands and no camp is garrisoned.
+TEST(Stage9Graph, TheCastleOpensFromTheGate) {
+    struct Row {
+        std::size_t level; // 0: none built
+        uint8_t garrison;
+        std::vector<uint8_t> shown;
+    };
+    NoRivalLords rivals;
+    Stage9Scenario scenario(rivals);
+    for (const Row& r : {Row{kFort, 0, {1, 3}}, Row{kKeep, 0, {1, 3}}, Row{kFort, 2, {3}}, Row{0, 0, {3}}}) {
+        GameState state;
+        if (r.level != 0) state.BuiltFlags[r.level] = T;
+        state.GarrisonArmy = r.garrison;
+        EXPECT_EQ(Shown(scenario, state, MapMarker::Waypoint(2)), r.shown) << r.level << int{r.garrison};
+    }
+}
+
+// Every marker's handler, for a camp coming from each neighbour, walks the way the two markers' places give
+// (5 px or less counting as level); beside rival lord 1's castle the siege takes the place of the walk.
+TEST(Stage9Graph, EveryDirectionAgreesWithTheMarkersPlaces) {
+    NoRivalLords rivals;
+    Stage9Scenario scenario(rivals);
+    const WaypointGraph& graph = scenario.Graph();
+    int links = 0;
+    for (const WaypointRow& row : graph.Rows()) {
+        for (const uint8_t from : graph.Linked(row.waypoint)) {
+            const uint8_t direction = graph.WalkDirectionTo(row.waypoint, MapMarker::Waypoint(from), 0);
+            const uint8_t expected =
+                row.waypoint == 51 ? 0 : DirectionBetween(graph.Find(from)->marker, row.marker);
+            EXPECT_EQ(direction, expected) << int{from} << " -> " << int{row.waypoint};
+            ++links;
+        }
+    }
+    EXPECT_EQ(links, 2 * 45); // a tree of 46 waypoints
+    // The handlers the stage writes out, from each side.
+    struct Approach {
+        uint8_t from, to, code;
+    };
+    const Approach approaches[] = {
+        {14, 15, 5}, {16, 15, 6}, {19, 15, 3}, {22, 23, 6}, {24, 23, 7}, {43, 23, 2}, {26, 27, 6},
+        {28, 27, 7}, {30, 27, 3}, {8, 9, 7},   {10, 9, 2},  {33, 34, 4}, {35, 34, 1}, {41, 42, 5},
+    };
+    for (const Approach& a : approaches)
+        EXPECT_EQ(graph.WalkDirectionTo(a.to, MapMarker::Waypoint(a.from), 0), a.code)
+            << int{a.from} << " -> " << int{a.to};
+    // The markers stand where the design's twips put them, 12 to the pixel.
+    EXPECT_EQ(graph.Find(1)->marker, (MapPoint{1280, 945}));
+    EXPECT_EQ(graph.Find(14)->marker, (MapPoint{406, 910}));
+    EXPECT_EQ(graph.Find(51)->marker, (MapPoint{350, 530}));
+}
+
+// ---- The walks
+
+// Stage 9's walks without its waypoint events.
+class WalkOnlyScenario final : public Stage9Scenario {
+  public:
+    explicit WalkOnlyScenario(RivalLordsTurn& rivals) : Stage9Scenario(rivals) {}
+    [[nodiscard]] WaypointEventTable MarkerEvents() const override { return {}; }
+};
+
+class Stage9Walks : public test::StageWalks<WalkOnlyScenario> {
+  protected:
+    Stage9Walks() : StageWalks(Stage9Data()) { state_.BuiltFlags[kFort] = T; }
+};
+
+// Every link, both ways, from a camp standing on its marker, ends near the marker; none leads onto 51, where
+// the siege is offered instead.
+TEST_F(Stage9Walks, EveryLinkBothWaysEndsAtItsMarker) {
+    for (const WaypointRow& row : Stage9Data().Waypoints) {
+        for (const uint8_t to : scenario_.Graph().Linked(row.waypoint)) {
+            if (to == 51) continue;
+            SCOPED_TRACE(std::to_string(row.waypoint) + " -> " + std::to_string(to));
+            Stand(row.waypoint);
+            EXPECT_LE(WalkTo(to), 230);
+            EXPECT_LE(Miss(to), 16);
+        }
+    }
+}
+
+// ---- After a load
+
+class Stage9Restore : public ::testing::Test {
+  protected:
+    Stage9Restore() : scenario_(rivals_), view_(Stage9Data()) {}
+    void Restore(uint8_t mode) { scenario_.RestoreArmyPositions(state_, view_, mode); }
+
+    GameState state_;
+    NoRivalLords rivals_;
+    Stage9Scenario scenario_;
+    FakeScenarioView view_;
+};
+
+// The ancient dolmen (element 1), the statue (2) and the chapel (3) show their owner's flag 35 pixels above
+// them; an owner the game does not know changes no flag.
+TEST_F(Stage9Restore, EachFlagSiteShowsItsOwnersFlag) {
+    const test::FlagSite sites[] = {{1, 1, StageObject("ADolmenImg1")},
+                                    {2, 7, Map(MapControl::StatueImg1)},
+                                    {3, 3, StageObject("ChapelImg1")}};
+    test::ExpectEachFlagSiteShowsItsOwnersFlag(scenario_, state_, view_, sites);
+}
+
+TEST_F(Stage9Restore, TheSkullsStandAtHealth30AndGoAt31) {
+    for (const int16_t health : {int16_t{30}, int16_t{31}, int16_t{30}, int16_t{30}}) {
+        state_.Health = health;
+        Restore(2);
+        for (uint8_t village = 1; village <= 2; ++village) {
+            const MapObject skull = Map(MapControl::ScullImg, village);
+            EXPECT_EQ(view_.IsShown(skull), health <= 30) << health;
+            if (health <= 30) {
+                const MapRect site = view_.ObjectRect(Map(MapControl::VillageImg, village));
+                EXPECT_EQ(view_.ObjectRect(skull).top, site.top);
+                EXPECT_EQ(view_.ObjectRect(skull).left, site.left + site.width / 2);
+            }
+        }
+        EXPECT_FALSE(view_.IsShown(Map(MapControl::ScullImg, 3)));
+    }
+}
+
+// Camps saved on 50 and 51 stand there again; a number the map lacks (45 to 49) keeps the camp's marker.
+TEST_F(Stage9Restore, CampsStandOnTheirWaypointsAgain) {
+    state_.ArmyMarker1 = MapMarker::Waypoint(7);
+    state_.ArmyExists1 = T;
+    state_.ArmyWaypoint1 = 47;
+    state_.ArmyExists2 = T;
+    state_.ArmyWaypoint2 = 50;
+    state_.ArmyExists3 = T;
+    state_.ArmyWaypoint3 = 51;
+    Restore(1);
+    EXPECT_EQ(state_.ArmyMarker1, MapMarker::Waypoint(7));
+    for (const auto& [camp, waypoint] : {std::pair<uint8_t, uint8_t>{2, 50}, {3, 51}}) {
+        EXPECT_EQ(Camp(state_, camp).Marker, MapMarker::Waypoint(waypoint));
+        const MapRect marker = view_.ObjectRect(Map(MapControl::WalkTo, waypoint));
+        const MapRect image = view_.ObjectRect(Map(MapControl::ArmyCampImg, camp));
+        EXPECT_EQ(image.left, marker.left);
+        EXPECT_EQ(image.top, marker.top - 25);
+    }
+}
+
+} // namespace
+} // namespace thornmere

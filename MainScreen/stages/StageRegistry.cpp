@@ -3,6 +3,7 @@
 #include "Level_1/Stage1Scenario.h"
 #include "Level_10/Stage10Scenario.h"
 #include "Level_13/Stage13Scenario.h"
+#include "Level_14/Stage14Scenario.h"
 #include "Level_15/Stage15Scenario.h"
 #include "Level_2/Stage2Scenario.h"
 #include "Level_3/Stage3Scenario.h"
@@ -34,6 +35,7 @@ constexpr auto kRegisteredStages = std::to_array<RegisteredStage>({
     {ListedStage(15), &Make<Stage15Scenario>},
     {ListedStage(10), &Make<Stage10Scenario>},
     {ListedStage(6), &Make<Stage6Scenario>},
+    {ListedStage(14), &Make<Stage14Scenario>},
 });
 
 } // namespace

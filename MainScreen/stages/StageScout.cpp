@@ -1,6 +1,5 @@
 #include "stages/StageScout.h"
 
-#include "Level_15/Stage15Data.h"
 #include "stages/KeptRow.h"
 #include "stages/StageRegistry.h"
 
@@ -41,12 +40,10 @@ constexpr ScoutRules kOldBattlefieldAndHut = SevenInTen({{
 
 using Row = KeptRow<ScoutRules>;
 
-// Stage 14 plays on stage 15's map, with its scout.
 const auto kKept = std::to_array<Row>({
     {9, kStage9},
     {11, kOldBattlefieldAndHut},
     {12, kOldBattlefieldAndHut},
-    {14, Stage15Scout()},
     {16, kTavernChapelAndHut},
     {17, kTavernChapelAndHut},
 });

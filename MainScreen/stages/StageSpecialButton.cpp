@@ -1,6 +1,5 @@
 #include "stages/StageSpecialButton.h"
 
-#include "Level_15/Stage15Data.h"
 #include "core/Monument.h"
 #include "stages/KeptRow.h"
 #include "stages/StageRegistry.h"
@@ -22,11 +21,9 @@ constexpr std::array<ScoutIcon, 3> kOldBattlefieldAndHut = {
 
 using Row = KeptRow<std::span<const ScoutIcon>>;
 
-// Stage 14 plays on stage 15's map, with its icons.
 const auto kKept = std::to_array<Row>({
     {11, kOldBattlefieldAndHut},
     {12, kOldBattlefieldAndHut},
-    {14, Stage15ScoutIcons()},
 });
 
 } // namespace

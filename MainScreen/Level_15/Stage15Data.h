@@ -35,6 +35,10 @@ std::span<const ScoutIcon> Stage15ScoutIcons();
 
 // The graph's rows built afresh, for a map that walks some of its markers otherwise.
 std::vector<WaypointRow> Stage15WaypointRows();
+// The markers' places and links before their walking rules, and the rules of the click handlers the stage
+// writes out (the others take the direction the places give).
+std::span<const WaypointRow> Stage15MarkerPlaces();
+std::span<const OwnWalkRule> Stage15OwnWalkRules();
 
 // The debug "Victory" button: 200 templars and 300 champions in the recruiting scratch, morale 80 and no
 // outlaw band; no army changes and the bands' pictures stay.

@@ -154,6 +154,12 @@ constexpr std::array<Encounter, 5> kEncounters = {{
 std::vector<WaypointRow> Stage15WaypointRows() {
     return WithWalkRules(kMarkers, kOwnRules);
 }
+std::span<const WaypointRow> Stage15MarkerPlaces() {
+    return kMarkers;
+}
+std::span<const OwnWalkRule> Stage15OwnWalkRules() {
+    return kOwnRules;
+}
 
 std::span<const WaypointRow> Stage15Waypoints() {
     static const std::vector<WaypointRow> rows = Stage15WaypointRows();

@@ -70,6 +70,7 @@ class MapViews final : public ScenarioView, public TurnHost, public RestoreView 
     void ShowResultMessage(TableText text) override;
     [[nodiscard]] bool CloseLoadingScreen() override;
     void ShowObjectives() override;
+    MessageLogView& LogView() override { return *this; }
     void EndWithHandOverError(HandOverFile file, HandOverState state) override;
     void StartBattle(const BattleLaunch& launch) override;
 

@@ -21,8 +21,19 @@ class NullScenarioView : public NullMapPort, public ScenarioView {
     void ShowResultMessage(TableText /*text*/) override {}
     [[nodiscard]] bool CloseLoadingScreen() override { return true; }
     void ShowObjectives() override {}
+    void ShowMovieWindow() override {}
+    MessageLogView& LogView() override { return log_; }
     void EndWithHandOverError(HandOverFile /*file*/, HandOverState /*state*/) override {}
     void StartBattle(const BattleLaunch& /*launch*/) override {}
+
+  private:
+    // Its hint line shows nothing and its sounds play nowhere.
+    class NullLogView final : public MessageLogView {
+      public:
+        void ShowHelperText(TableText /*text*/) override {}
+        void PlayChannelSound(int /*channel*/, std::string_view /*file*/) override {}
+    };
+    NullLogView log_;
 };
 
 } // namespace thornmere

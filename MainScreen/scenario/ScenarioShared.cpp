@@ -46,6 +46,15 @@ void ClaimFlagPlace(ScenarioView& view, uint8_t element, MapObject site) {
     RaiseFlag(view, MapControl::FlagImg, element, site);
 }
 
+void RaiseSkull(ScenarioView& view, uint8_t element, MapObject village) {
+    const MapObject skull = Map(MapControl::ScullImg, element);
+    view.CreateElement(skull);
+    const MapRect place = view.ObjectRect(village);
+    view.MoveObject(skull, ToInt16(place.left + place.width / 2.0), place.top);
+    view.SetObjectVisible(skull, true);
+    view.BringToFront(skull);
+}
+
 bool CampInCastle(const GameState& state, uint8_t castleWaypoint) {
     for (uint8_t camp = 1; camp <= 3; ++camp) {
         if (Camp(state, camp).Waypoint == castleWaypoint) return true;

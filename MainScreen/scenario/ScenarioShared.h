@@ -33,6 +33,10 @@ void RaiseFlag(ScenarioView& view, MapControl flags, uint8_t element, MapObject 
 // The player takes the site's flag place: the rival lords' flags there are removed and the player's raised.
 void ClaimFlagPlace(ScenarioView& view, uint8_t element, MapObject site);
 
+// The element of the skull array stands over the village: its top on the village's top, its left at the
+// village's horizontal centre; created when missing, shown and brought to the front.
+void RaiseSkull(ScenarioView& view, uint8_t element, MapObject village);
+
 // True when an army camp's saved waypoint is the castle's.
 bool CampInCastle(const GameState& state, uint8_t castleWaypoint);
 

@@ -43,6 +43,10 @@ class ScenarioView : public virtual MapPort {
     [[nodiscard]] virtual bool CloseLoadingScreen() = 0;
     // The objectives screen `TipsFrm`.
     virtual void ShowObjectives() = 0;
+    // The clip window `MovieFrm`, modal: it plays the clips that `PendingMovie` asks for.
+    virtual void ShowMovieWindow() = 0;
+    // The hint line and the sound of a line the scenario posts to the message log.
+    virtual MessageLogView& LogView() = 0;
     // A hand-over file that the stage program needs is missing or holds no number: an error box, then the
     // program ends.
     virtual void EndWithHandOverError(HandOverFile file, HandOverState state) = 0;

@@ -175,16 +175,11 @@ void SharedScenario::RestoreSiteFlags(GameState& state, ScenarioView& view) {
         }
     }
     for (const SkullPlace& skull : data_.Skulls) {
-        const MapObject element = Map(MapControl::ScullImg, skull.element);
         if (state.Health > data_.SkullHealth) {
-            view.RemoveElement(element);
+            view.RemoveElement(Map(MapControl::ScullImg, skull.element));
             continue;
         }
-        view.CreateElement(element);
-        const MapRect village = view.ObjectRect(skull.village);
-        view.MoveObject(element, ToInt16(village.left + village.width / 2.0), village.top);
-        view.SetObjectVisible(element, true);
-        view.BringToFront(element);
+        RaiseSkull(view, skull.element, skull.village);
     }
 }
 

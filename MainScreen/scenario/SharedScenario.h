@@ -60,6 +60,9 @@ class SharedScenario : public Scenario {
     virtual void PlaceRivalCastles(GameState& state, ScenarioView& view);
     // Once the objectives screen has closed, before the map's bars show: nothing by default.
     virtual void AfterObjectives(GameState& state, ScenarioView& view);
+    // Before the first save: what the set-up's steps did not draw is drawn from the state as a load draws it
+    // (the map of a new stage is the map of its first save loaded), unless the stage starts otherwise.
+    virtual void ShowStartOnMap(GameState& state, ScenarioView& view);
 
     // The stage's goal; by default rival lord 1 is dead and the three outlaw bands are gone.
     [[nodiscard]] virtual bool StageGoalMet(const GameState& state) const;

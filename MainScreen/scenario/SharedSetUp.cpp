@@ -62,17 +62,19 @@ void SetRealmValue(SavedState& state, RealmValue value, double amount) {
 }
 
 // Morale, the drawn values, the tax, the armoury and the leader by difficulty; a difficulty outside 1..3 sets
-// none of them and draws nothing.
+// none of them and draws nothing, unless the stage draws its values alike at every difficulty.
 void SetDifficultyValues(GameState& state, const StageStartValues& start) {
-    if (state.Difficulty < 1 || state.Difficulty > 3) return;
-    const std::size_t d = state.Difficulty - 1U;
+    const bool known = state.Difficulty >= 1 && state.Difficulty <= 3;
+    if (!known && !start.DrawnAtEveryDifficulty) return;
+    const std::size_t d = known ? state.Difficulty - 1U : 0U;
     const DifficultyStart& row = start.ByDifficulty[d];
-    state.Morale = row.Morale;
+    if (known) state.Morale = row.Morale;
     for (const RandomStartValue& random : start.RandomValues) {
         if (random.span == 0 && random.base == 0) continue; // a row the stage does not use
         SetRealmValue(state, random.value,
                       Scaled(state.Random.Draw(random.span, random.base), random.scaling[d]));
     }
+    if (!known) return;
     state.TaxRate = row.TaxRate;
     state.ArmouryStock = row.Stocks;
     state.Leadership = row.Leadership;
@@ -135,9 +137,7 @@ void SharedScenario::SetUpNewStage(GameState& state, ScenarioView& view) {
     state.Rival2SiegeCountdown = data_.Start.Rival2SiegeCountdown;
     state.PlayerSiegeTurns2 = data_.Start.PlayerSiegeTurns2;
     SetRivalsAndForces(state, view);
-    // What the steps above did not draw (the plots, the forces' and sieges' signs, the garrison mark) is
-    // drawn from the state as a load draws it, so a new stage and its first save loaded show one map.
-    view.ShowStateOnMap(state);
+    ShowStartOnMap(state, view);
 
     state.SaveExtension = std::string(data_.Map.SaveExtension);
     state.SaveListPattern = SaveListPatternFor(state.SaveExtension);
@@ -277,6 +277,12 @@ void SharedScenario::PlaceRivalCastles(GameState& state, ScenarioView& view) {
 }
 
 void SharedScenario::AfterObjectives(GameState& /*state*/, ScenarioView& /*view*/) {}
+
+// What the steps above did not draw (the plots, the forces' and sieges' signs, the garrison mark) is drawn
+// from the state as a load draws it, so a new stage and its first save loaded show one map.
+void SharedScenario::ShowStartOnMap(GameState& state, ScenarioView& view) {
+    view.ShowStateOnMap(state);
+}
 
 bool SharedScenario::HandOverLoadFlag(GameState& state, ScenarioView& view) const {
     // The launcher leaves 1 here when the player chose to continue a saved game of this stage.

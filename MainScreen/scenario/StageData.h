@@ -112,6 +112,10 @@ struct StageStartValues {
 
     // The ruins' guardians beaten before the stage begins
     Bool16 RuinsCleared;
+
+    // The drawn values are the same at every difficulty (each scaled as the easiest's): they are drawn
+    // whatever the difficulty, also one outside 1..3, which sets nothing else of the difficulty's.
+    bool DrawnAtEveryDifficulty = false;
 };
 
 // What the campaign's stages start with alike: morale, tax, leader and armoury by difficulty, the realm's

@@ -11,8 +11,6 @@ namespace thornmere {
 namespace {
 
 // Places in BuiltFlags of the fortification levels.
-constexpr std::size_t kBailey = 6;
-constexpr std::size_t kFort = 7;
 constexpr std::size_t kStronghold = 8;
 constexpr std::size_t kCastle = 9;
 
@@ -27,9 +25,6 @@ bool OutlawBands1And2Gone(const GameState& s) {
 }
 bool Rival1Beaten(const GameState& s) {
     return Off(s.Rival1.RivalAlive);
-}
-const ArmyUnits& Totals(const GameState& s) {
-    return s.TempArmy.Units;
 }
 
 // The lines of the campaign's stages up to 16 stand six to a stage in the levels table, from entry 36.
@@ -56,17 +51,6 @@ const auto kKept = std::to_array<Row>({
       {"Defeat rival lord 1"},
       1,
       IntroOf(11)}},
-    {14,
-     {NumberedLines(14),
-      {[](const GameState& s, const TutorialHooks&) { return Built(s, kBailey) || Built(s, kFort); },
-       [](const GameState& s, const TutorialHooks&) { return s.Happiness >= 80 && s.Health >= 80; },
-       [](const GameState& s, const TutorialHooks&) {
-           return Totals(s).Archer >= 300 && Totals(s).SwordMan >= 100;
-       }},
-      {"Build the bailey or the fort", "Raise happiness and health to 80",
-       "Field 300 archers and 100 swordsmen"},
-      3,
-      IntroOf(14)}},
     {16,
      {NumberedLines(16),
       {[](const GameState& s, const TutorialHooks&) { return Built(s, kStronghold) || Built(s, kCastle); },

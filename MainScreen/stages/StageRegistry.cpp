@@ -4,6 +4,7 @@
 #include "Level_10/Stage10Scenario.h"
 #include "Level_12/Stage12Scenario.h"
 #include "Level_13/Stage13Scenario.h"
+#include "Level_14/Stage14Scenario.h"
 #include "Level_15/Stage15Scenario.h"
 #include "Level_2/Stage2Scenario.h"
 #include "Level_3/Stage3Scenario.h"
@@ -38,6 +39,7 @@ constexpr auto kRegisteredStages = std::to_array<RegisteredStage>({
     {ListedStage(6), &Make<Stage6Scenario>},
     {ListedStage(12), &Make<Stage12Scenario>},
     {ListedStage(9), &Make<Stage9Scenario>},
+    {ListedStage(14), &Make<Stage14Scenario>},
 });
 
 } // namespace

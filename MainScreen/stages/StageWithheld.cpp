@@ -74,7 +74,6 @@ using Row = KeptRow<std::span<const WithheldControl>>;
 
 const auto kKept = std::to_array<Row>({
     {11, kStage11},
-    {14, kUpToTheFort},
     {16, {}},
     {17, kNoCovertUnits},
     {18, kTutorial},

@@ -114,8 +114,9 @@ void FakeScenarioView::FillArmyList(TableText text) {
     calls.emplace_back("FillArmyList");
 }
 
-void FakeScenarioView::ShowStateOnMap(GameState& /*state*/) {
+void FakeScenarioView::ShowStateOnMap(GameState& state) {
     calls.emplace_back("ShowStateOnMap");
+    if (onShowStateOnMap) onShowStateOnMap(state);
 }
 
 void FakeScenarioView::ShowLoadGameDialog() {
@@ -135,6 +136,18 @@ bool FakeScenarioView::CloseLoadingScreen() {
 
 void FakeScenarioView::ShowObjectives() {
     calls.emplace_back("ShowObjectives");
+}
+
+void FakeScenarioView::ShowMovieWindow() {
+    calls.emplace_back("ShowMovieWindow");
+}
+
+void FakeScenarioView::ShowHelperText(TableText text) {
+    calls.push_back("Hint " + std::to_string(text.Kind) + ":" + std::to_string(text.Entry));
+}
+
+void FakeScenarioView::PlayChannelSound(int channel, std::string_view file) {
+    calls.push_back("Sound " + std::to_string(channel) + " " + std::string(file));
 }
 
 void FakeScenarioView::EndWithHandOverError(HandOverFile file, HandOverState state) {

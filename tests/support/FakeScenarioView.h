@@ -21,7 +21,9 @@ struct FakeObject {
     int stacking = 0;   // higher is further to the front
 };
 
-class FakeScenarioView : public ScenarioView {
+// It is its own message log's view: the hint line and the sounds are noted among the calls ("Hint 1:99",
+// "Sound 1 message.wav").
+class FakeScenarioView : public ScenarioView, public MessageLogView {
   public:
     // The map as the stage's tables lay it out: its sites, markers and parking markers.
     explicit FakeScenarioView(const StageData& data);
@@ -49,6 +51,10 @@ class FakeScenarioView : public ScenarioView {
     void ShowResultMessage(TableText text) override;
     bool CloseLoadingScreen() override;
     void ShowObjectives() override;
+    void ShowMovieWindow() override;
+    MessageLogView& LogView() override { return *this; }
+    void ShowHelperText(TableText text) override;
+    void PlayChannelSound(int channel, std::string_view file) override;
     void EndWithHandOverError(HandOverFile file, HandOverState state) override;
     void StartBattle(const BattleLaunch& launch) override;
 
@@ -72,6 +78,8 @@ class FakeScenarioView : public ScenarioView {
     std::map<MapLabel, std::string> labels;
     bool gatePasses = true;                 // what CloseLoadingScreen answers
     std::function<void()> onLoadGameDialog; // what the player does in the load dialog
+    // What drawing the state as a load draws it does on this map, where a test needs more than the call.
+    std::function<void(GameState&)> onShowStateOnMap;
 
   private:
     FakeObject& At(MapObject object);

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,8 @@ namespace thornmere::test {
 struct StartOptions {
     std::string_view loadFlag = "0\r\n"; // "1\r\n": the launcher asked for the load dialog
     bool mapAnimations = false;
+    // What the game the player loads in the load dialog holds: it changes the state there.
+    std::function<void(GameState&)> loaded = nullptr;
 };
 
 template <class StageScenario> struct StageStart {
@@ -45,8 +48,9 @@ template <class StageScenario> struct StageStart {
         state.GameOptions.ShowSelectors = Bool16::True();
         state.GameOptions.ShowStatusIcons = Bool16::True();
         state.GameOptions.MapAnimations = Bool16::From(options.mapAnimations);
-        view.onLoadGameDialog = [this] {
+        view.onLoadGameDialog = [this, loaded = options.loaded] {
             firstSaveBeforeTheLoad = folder.Exists("Save Game/FirstSave" + state.SaveExtension);
+            if (loaded) loaded(state);
         };
         scenario.SetUpNewStage(state, view);
     }

@@ -4,6 +4,7 @@
 
 #include "support/StageWalks.h"
 
+#include "Level_14/Stage14Data.h"
 #include "Level_15/Stage15Data.h"
 #include "Level_15/Stage15Scenario.h"
 #include "scenario/ScenarioShared.h"
@@ -24,10 +25,19 @@ using test::NoRivalLords;
 constexpr Bool16 T = Bool16::True();
 constexpr std::size_t kKeep = 5; // in BuiltFlags
 
-// ---- The graph
+// ---- The graph, which stage 14 runs too: each case on stage 15's tables and on stage 14's
+
+using StageTables = const StageData& (*)();
+
+class Stage15Graph : public ::testing::TestWithParam<StageTables> {
+  protected:
+    Stage15Graph() : scenario_(GetParam()(), rivals_) {}
+    NoRivalLords rivals_;
+    Stage15Scenario scenario_;
+};
 
 std::vector<uint8_t> Shown(Stage15Scenario& scenario, const GameState& state, MapMarker on) {
-    FakeScenarioView view(Stage15Data());
+    FakeScenarioView view(scenario.Data());
     // Markers an earlier camp was offered never stay.
     for (const uint8_t stale : {3, 20, 54}) view.SetObjectVisible(Map(MapControl::WalkTo, stale), true);
     scenario.ShowReachableWaypoints(state, view, on);
@@ -38,7 +48,7 @@ std::vector<uint8_t> Shown(Stage15Scenario& scenario, const GameState& state, Ma
 
 // The junctions and dead ends of the map's table; 16 and 26 are plain road (no link between them), 62 is no
 // waypoint any walk reaches.
-TEST(Stage15Graph, EachWaypointShowsItsNeighbours) {
+TEST_P(Stage15Graph, EachWaypointShowsItsNeighbours) {
     struct Row {
         uint8_t on;
         std::vector<uint8_t> shown;
@@ -50,8 +60,7 @@ TEST(Stage15Graph, EachWaypointShowsItsNeighbours) {
         {38, {9, 39}},  {31, {19, 32}},   {36, {34, 37}},     {3, {2, 4}},        {62, {}},
     };
     GameState state;
-    NoRivalLords rivals;
-    Stage15Scenario scenario(Stage15Data(), rivals);
+    Stage15Scenario& scenario = scenario_;
     for (const Row& r : rows)
         EXPECT_EQ(Shown(scenario, state, MapMarker::Waypoint(r.on)), r.shown) << int{r.on};
     for (const uint8_t missing : {43, 44, 45, 46, 47, 48, 49, 55})
@@ -61,14 +70,13 @@ TEST(Stage15Graph, EachWaypointShowsItsNeighbours) {
 }
 
 // The castle is offered from its gate while a fortification level stands and no camp is garrisoned.
-TEST(Stage15Graph, TheCastleOpensFromTheGate) {
+TEST_P(Stage15Graph, TheCastleOpensFromTheGate) {
     struct Row {
         bool keep;
         uint8_t garrison;
         std::vector<uint8_t> shown;
     };
-    NoRivalLords rivals;
-    Stage15Scenario scenario(Stage15Data(), rivals);
+    Stage15Scenario& scenario = scenario_;
     for (const Row& r : {Row{true, 0, {1, 3}}, Row{true, 2, {3}}, Row{false, 0, {3}}}) {
         GameState state;
         state.BuiltFlags[kKeep] = Bool16::From(r.keep);
@@ -79,10 +87,9 @@ TEST(Stage15Graph, TheCastleOpensFromTheGate) {
 
 // Hiding and bringing to the front go over markers 1 to 42 and 50 to 54, in ascending order (54 ends on
 // top); the spare marker 62 is left alone.
-TEST(Stage15Graph, HidingAndBringingToFrontGoOverTheMapsMarkers) {
-    NoRivalLords rivals;
-    Stage15Scenario scenario(Stage15Data(), rivals);
-    FakeScenarioView view(Stage15Data());
+TEST_P(Stage15Graph, HidingAndBringingToFrontGoOverTheMapsMarkers) {
+    Stage15Scenario& scenario = scenario_;
+    FakeScenarioView view(scenario.Data());
     view.SetObjectVisible(Map(MapControl::WalkTo, 62), true);
     scenario.HideMarkers(view);
     scenario.BringMarkersToFront(view);
@@ -101,9 +108,8 @@ TEST(Stage15Graph, HidingAndBringingToFrontGoOverTheMapsMarkers) {
 
 // Every marker's handler, for a camp coming from each neighbour, walks the way the two markers' places give
 // (5 px or less counting as level), whether the stage's handler writes the code out or the places give it.
-TEST(Stage15Graph, EveryDirectionAgreesWithTheMarkersPlaces) {
-    NoRivalLords rivals;
-    Stage15Scenario scenario(Stage15Data(), rivals);
+TEST_P(Stage15Graph, EveryDirectionAgreesWithTheMarkersPlaces) {
+    Stage15Scenario& scenario = scenario_;
     const WaypointGraph& graph = scenario.Graph();
     int links = 0;
     for (const WaypointRow& row : graph.Rows()) {
@@ -123,7 +129,7 @@ TEST(Stage15Graph, EveryDirectionAgreesWithTheMarkersPlaces) {
 
 // The handlers' own rules: the "then" clause overrides the first ("from 33" at 14), a dead end keeps the
 // direction for any other marker, and a camp from anywhere else takes the "else".
-TEST(Stage15Graph, TheHandlersRulesByWhereTheCampComesFrom) {
+TEST_P(Stage15Graph, TheHandlersRulesByWhereTheCampComesFrom) {
     struct Row {
         uint8_t to;
         MapMarker from;
@@ -144,13 +150,17 @@ TEST(Stage15Graph, TheHandlersRulesByWhereTheCampComesFrom) {
         {34, MapMarker::Waypoint(36), 7},
         {1, MapMarker::Waypoint(2), 4},
     };
-    NoRivalLords rivals;
-    Stage15Scenario scenario(Stage15Data(), rivals);
+    Stage15Scenario& scenario = scenario_;
     for (const Row& r : rows) {
         // 9 stands for "the direction before the click".
         EXPECT_EQ(scenario.Graph().WalkDirectionTo(r.to, r.from, 9), r.direction) << int{r.to};
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Stages15And14, Stage15Graph, ::testing::Values(&Stage15Data, &Stage14Data),
+                         [](const ::testing::TestParamInfo<StageTables>& tables) {
+                             return tables.param == &Stage15Data ? "Stage15" : "Stage14";
+                         });
 
 // ---- The walks
 

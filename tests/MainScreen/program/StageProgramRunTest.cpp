@@ -1,7 +1,7 @@
-// stage13pack (and the starts of stage1pack, stage2pack, stage4pack, stage5pack, stage6pack, stage7pack and
-// stage15pack) as the player meets it, from the launcher's hand-over to the next program: the stage program's
-// own start-up, set-up and dialogs run in this process over a generated game folder; only main() and the end
-// of the process are left out. The programs it starts are the built stand-ins.
+// stage13pack (and the starts of stage1pack, stage2pack, stage4pack, stage5pack, stage6pack, stage7pack,
+// stage14pack and stage15pack) as the player meets it, from the launcher's hand-over to the next program: the
+// stage program's own start-up, set-up and dialogs run in this process over a generated game folder; only
+// main() and the end of the process are left out. The programs it starts are the built stand-ins.
 
 #include "program/StageProgram.h"
 
@@ -265,10 +265,13 @@ std::vector<uint8_t> RegisteredStageNumbers() {
 
 // The stage's goal as its debug "Victory" sets it, met for real: the army totals that the debug values give
 // the objectives screen in the recruiting scratch also stand in army camp 1, where the victory test of such a
-// stage counts them after every turn.
+// stage counts them after every turn, and camp 1 stands in the castle, for a goal that asks for a camp there
+// (the objectives screen has no line for it, so the debug values do not set it).
 void ReachTheStageGoal(Scenario& scenario, GameState& state) {
     state.TempArmy.Units = {};
     scenario.SetStageGoalValues(state);
+    state.ArmyWaypoint1 = scenario.MapData().CastleWaypoint;
+    state.ArmyMarker1 = MapMarker::Waypoint(state.ArmyWaypoint1);
     for (const UnitCatalogueRow& row : UnitCatalogue()) {
         const int32_t goal = UnitCountOf(state.TempArmy.Units, row.Type);
         if (goal <= 0) continue;
@@ -891,6 +894,65 @@ TEST_F(Stage15ProgramRunTest, TheStageBeginsWithItsFortTheObelisksFlagCamp1TheBa
     EXPECT_EQ(program_->State().StageNumber, 15);
     EXPECT_TRUE(fs::exists(root_ / "Save Game" / "FirstSave.s15"));
     KeepScreenshot(*map, "stage15-map.png");
+}
+
+class Stage14ProgramRunTest : public StageProgramRunTest {
+  protected:
+    Stage14ProgramRunTest() : StageProgramRunTest(14) {}
+};
+
+// stage14pack opens on stage 15's map at its view (-250, 0): the castle site as the form designs it (no
+// building), army camp 1 at the gate, the three outlaw bands beside the main road's 7, 9 and 21 and chest 1
+// beside 30; no flag, no allies, no rebels, no second camp. A start health of 20 or less brings the skull
+// over village 1 and asks for the death clip after the objectives; more brings neither.
+TEST_F(Stage14ProgramRunTest, TheStageBeginsWithTheCastleAsDesignedCamp1TheBandsAndTheChest) {
+    int clips = 0;
+    QTimer movies;
+    QObject::connect(&movies, &QTimer::timeout, [&clips] {
+        auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (modal == nullptr || !modal->isVisible() || modal->objectName() != "MovieFrm") return;
+        ++clips;
+        modal->done(0);
+    });
+    movies.start(50);
+    Camp1Frm* map = StartStageAt(QPoint(-250, 0));
+    movies.stop();
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->findChild<QWidget*>("MapSurface")->size(), QSize(1530, 1020));
+
+    const std::map<std::string, MapImageSeen> seen = MapImagesSeen(*map);
+    const auto at = ImageOf(seen);
+    for (const char* shown :
+         {"WarBuilding", "ArmyCamp1Img", "OutLawArmyImg1", "OutLawArmyImg2", "OutLawArmyImg3", "ChestImg1",
+          "ObeliskImg1", "DolmenImg1", "OutpostImg1", "VillageImg1", "WindmillImg1", "WindmillImg3"})
+        EXPECT_TRUE(at(shown).shown) << shown;
+    for (const char* hidden : {"FlagImg(1)", "FlagImg(2)", "FlagImg(4)", "AlliesArmyImg1", "RebelionArmyImg1",
+                               "ArmyCamp2Img", "GarisonImg", "WalkTo62"})
+        EXPECT_FALSE(at(hidden).shown) << hidden;
+    EXPECT_EQ(at("WarBuilding").place.topLeft(), QPoint(1060, 382)) << "the castle site as designed";
+    const QImage fort(QString::fromStdString((root_ / "graphics/high/fortres.vx").string()));
+    ASSERT_FALSE(fort.isNull());
+    EXPECT_NE(at("WarBuilding").picture.size(), fort.size());
+
+    const MapRect gate = scenario_->Graph().MarkerRect(2);
+    EXPECT_EQ(at("ArmyCamp1Img").place.topLeft(), QPoint(gate.left, gate.top - 25));
+    // Each band beside the road it blocks, the chest beside the road's end, within 90 pixels of the marker.
+    for (const auto& [site, waypoint] :
+         {std::pair{"OutLawArmyImg1", uint8_t{7}}, std::pair{"OutLawArmyImg2", uint8_t{9}},
+          std::pair{"OutLawArmyImg3", uint8_t{21}}, std::pair{"ChestImg1", uint8_t{30}}})
+        EXPECT_LE(PixelsFromMarker(at(site), waypoint), 90) << site;
+
+    // The demo folder's options play no clips: the clip window closes at once and the death clip stays asked
+    // for, for a later turn.
+    const GameState& state = program_->State();
+    const bool plague = state.Health <= 20;
+    ASSERT_FALSE(state.GameOptions.AnimatedClips.isTrue());
+    EXPECT_EQ(at("ScullImg(1)").shown, plague) << "health " << state.Health;
+    EXPECT_EQ(state.PendingMovie[2], plague ? 1 : 0) << "health " << state.Health;
+    EXPECT_EQ(clips, 0);
+    EXPECT_EQ(state.StageNumber, 14);
+    EXPECT_TRUE(fs::exists(root_ / "Save Game" / "FirstSave.s14"));
+    KeepScreenshot(*map, "stage14-map.png");
 }
 
 class Stage10ProgramRunTest : public StageProgramRunTest {

@@ -19,7 +19,6 @@ constexpr auto kKept = std::to_array<Row>({
     {14, {{false, true, 0}}},
     {16, {{false, true, 0}}},
     {17, {{true, true, 0}}},
-    {18, {{true, true, 0}}},
 });
 
 } // namespace

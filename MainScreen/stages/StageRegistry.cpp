@@ -11,6 +11,7 @@
 #include "Level_6/Stage6Scenario.h"
 #include "Level_7/Stage7Scenario.h"
 #include "Level_8/Stage8Scenario.h"
+#include "Tutorial/TutorialScenario.h"
 
 #include <array>
 
@@ -34,6 +35,7 @@ constexpr auto kRegisteredStages = std::to_array<RegisteredStage>({
     {ListedStage(15), &Make<Stage15Scenario>},
     {ListedStage(10), &Make<Stage10Scenario>},
     {ListedStage(6), &Make<Stage6Scenario>},
+    {ListedStage(18), &Make<TutorialScenario>},
 });
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <QLinearGradient>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <vector>
 
 namespace thornmere {
@@ -52,11 +53,46 @@ void Parchment(QPainter& p, QSizeF s) {
     for (double y = 40; y < s.height() - 30; y += 48) p.drawLine(QPointF(24, y), QPointF(s.width() - 24, y));
 }
 
+// A strip of two wooden button faces, at rest and pressed, each with a gilt glyph: a left or a right
+// pointing triangle (Back, Next), or a pin.
+enum class Glyph { Back, Next, Pin };
+template <Glyph glyph> void ButtonStrip(QPainter& p, QSizeF s) {
+    const double w = s.width() / 2.0;
+    for (int frame = 0; frame < 2; ++frame) {
+        const QRectF face(frame * w + 1, 1, w - 2, s.height() - 2);
+        p.setPen(QPen(art::Gilt.darker(frame == 0 ? 130 : 170), 2));
+        p.setBrush(frame == 0 ? art::Earth : art::Earth.darker(140));
+        p.drawRoundedRect(face, 4, 4);
+        p.setPen(Qt::NoPen);
+        p.setBrush(frame == 0 ? art::GiltLight : art::Gilt);
+        const QPointF c = face.center() + QPointF(frame, frame);
+        const double r = std::min(face.width(), face.height()) * 0.3;
+        QPainterPath mark;
+        if (glyph == Glyph::Pin) {
+            p.drawEllipse(c + QPointF(0, -r * 0.4), r * 0.6, r * 0.6);
+            p.drawRect(QRectF(c.x() - 1, c.y(), 2, r));
+            continue;
+        }
+        const double dir = glyph == Glyph::Next ? 1.0 : -1.0;
+        mark.moveTo(c + QPointF(dir * r, 0));
+        mark.lineTo(c + QPointF(-dir * r, -r));
+        mark.lineTo(c + QPointF(-dir * r, r));
+        mark.closeSubpath();
+        p.drawPath(mark);
+    }
+}
+
 constexpr art::PictureRow kRows[] = {
     {{"Image5", 64, 29, Backdrop::Clear, "tutorial panel: the ornament shown when a step names no object"},
      &Ornament},
     {{"Image6", 350, 600, Backdrop::Wood, "tutorial panel: parchment background, upper"}, &Parchment},
     {{"Image7", 350, 600, Backdrop::Wood, "tutorial panel: parchment background, lower"}, &Parchment},
+    {{"BackBtn", 150, 42, Backdrop::Clear, "tutorial panel: one step back (rest, pressed)"},
+     &ButtonStrip<Glyph::Back>},
+    {{"NextBtn", 150, 42, Backdrop::Clear, "tutorial panel: one step on (rest, pressed)"},
+     &ButtonStrip<Glyph::Next>},
+    {{"AniPushButton1", 40, 20, Backdrop::Clear, "tutorial panel: the pin (rest, pressed)"},
+     &ButtonStrip<Glyph::Pin>},
 };
 
 } // namespace

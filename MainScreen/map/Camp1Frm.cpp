@@ -18,6 +18,7 @@
 #include "map/MapSitesWiring.h"
 #include "map/MapStatus.h"
 #include "map/MapViews.h"
+#include "map/TutorialPanel.h"
 #include "scenario/Scenario.h"
 #include "turn/EndTurnFrm.h"
 
@@ -129,6 +130,11 @@ std::vector<QString> Camp1Frm::PictureFiles(const GameFolder& appPath, const std
          ResourceFrm::PictureFiles(appPath, graphicsFolder, colorBits, kHostPicturesOfTheLoad))
         files.push_back(std::move(file));
     return files;
+}
+
+TutorialPanelView& Camp1Frm::TutorialPanel() {
+    if (tutorialPanel_ == nullptr) tutorialPanel_ = new thornmere::TutorialPanel(*this, state_, resources_);
+    return *tutorialPanel_;
 }
 
 void Camp1Frm::Form_Load() {

@@ -37,6 +37,8 @@ class MapSiteHandlers;
 class ArmyMoves;
 class PictureBox;
 class VarnLabel;
+class TutorialPanel;
+class TutorialPanelView;
 
 class Camp1Frm : public GameWindow, public MapCommands, public MapWindowSteps, public TimerFrmHost {
     Q_OBJECT
@@ -82,6 +84,8 @@ class Camp1Frm : public GameWindow, public MapCommands, public MapWindowSteps, p
     // The army camps' presses and walks, and the waypoint markers' clicks.
     [[nodiscard]] ArmyMoves& Moves() { return *moves_; }
     [[nodiscard]] bool MapEnabled() const { return mapEnabled_; }
+    // The tutorial's panel, made on first use: only the tutorial program's map carries one.
+    [[nodiscard]] TutorialPanelView& TutorialPanel();
     // What ends the program when `ExitBtn` takes the focus (the program's quit by default).
     void SetExitProgram(std::function<void()> exitProgram) { exitProgram_ = std::move(exitProgram); }
 
@@ -155,8 +159,9 @@ class Camp1Frm : public GameWindow, public MapCommands, public MapWindowSteps, p
     WindowControls controls_;
     std::unique_ptr<AnimFrm> anim_;
     std::unique_ptr<MapViews> views_;
-    MapSiteHandlers* sites_ = nullptr; // a child of the window
-    ArmyMoves* moves_ = nullptr;       // a child of the window
+    MapSiteHandlers* sites_ = nullptr;                  // a child of the window
+    ArmyMoves* moves_ = nullptr;                        // a child of the window
+    thornmere::TutorialPanel* tutorialPanel_ = nullptr; // a child of the window, the tutorial's only
     std::unique_ptr<EndTurnFrm> endTurnFrm_;
     std::function<void()> exitProgram_;
     bool mapEnabled_ = true;

@@ -28,4 +28,8 @@ void Scenario::MapForm_Activate(GameState&, MapWindowSteps& window, TutorialHook
     tutorial.MapActivated();
 }
 
+std::unique_ptr<TutorialProgram> Scenario::MakeTutorial(GameState& /*state*/) const {
+    return nullptr;
+}
+
 } // namespace thornmere

@@ -9,6 +9,7 @@
 #include "core/ResourceFrm.h"
 #include "core/StartUp.h"
 #include "core/TutorialHooks.h"
+#include "core/TutorialPanelView.h"
 #include "dialogs/StageEnd.h"
 #include "map/Camp1Frm.h"
 #include "map/MapDialogs.h"
@@ -25,7 +26,9 @@ namespace thornmere {
 StageProgram::StageProgram(const QString& programFile, Scenario& scenario, TutorialHooks& tutorial,
                            MapDialogWindows& dialogs)
     : MachineLoadingHost(programFile), programFile_(programFile), scenario_(scenario), data_(scenario.Data()),
-      tutorial_(tutorial), dialogs_(dialogs) {}
+      tutorial_(&tutorial), dialogs_(dialogs), guide_(scenario.MakeTutorial(state_)) {
+    if (guide_) tutorial_ = guide_.get();
+}
 
 StageProgram::~StageProgram() {
     DropPrefetchedPictures();
@@ -71,9 +74,11 @@ void StageProgram::SetUpNewStage() {
                                       [this](int pixels) { loading_->WidenLoadingBar(pixels); });
     // The map loads its stage's picture: the program knows its stage before the set-up's start values.
     state_.StageNumber = data_.Start.StageNumber;
-    map_ = std::make_unique<Camp1Frm>(state_, scenario_, tutorial_, dialogs_, Timers(), resources_.get());
+    map_ = std::make_unique<Camp1Frm>(state_, scenario_, *tutorial_, dialogs_, Timers(), resources_.get());
+    // The tutorial's panel is the map window's; its guide drives it from the window's load on.
+    if (guide_) guide_->AttachPanel(map_->TutorialPanel());
     // The real dialogs take the map as their host once it exists.
-    dialogs_.Attach(state_, scenario_, tutorial_, Timers(), resources_.get(), *map_,
+    dialogs_.Attach(state_, scenario_, *tutorial_, Timers(), resources_.get(), *map_,
                     data_.Map.CastleGateWaypoint);
     MapViews& views = map_->Views();
     // A game chosen in the launcher's load menu (LGame.vx set) is offered in the load dialog.
@@ -96,7 +101,7 @@ void StageProgram::SetUpNewStage() {
     };
     // Every battle of the stage goes through the one hand-over.
     battles_ =
-        std::make_unique<MapBattleHost>(state_, dialogs_, *map_, Timers(), scenario_, tutorial_, data_.Map);
+        std::make_unique<MapBattleHost>(state_, dialogs_, *map_, Timers(), scenario_, *tutorial_, data_.Map);
     views.StartBattleHook = [this](const BattleLaunch& launch) { battles_->HandOver().StartBattle(launch); };
     map_->Form_Load();
     views.PlaceDesign(data_);

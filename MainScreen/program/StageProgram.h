@@ -20,6 +20,7 @@ namespace thornmere {
 class Scenario;
 struct StageData;
 class TutorialHooks;
+class TutorialProgram;
 class MapDialogWindows;
 class TimerFrm;
 class ResourceFrm;
@@ -28,6 +29,7 @@ class MapBattleHost;
 
 class StageProgram final : public MachineLoadingHost {
   public:
+    // The windows reach the tutorial through `tutorial`, or through the scenario's own when it brings one.
     StageProgram(const QString& programFile, Scenario& scenario, TutorialHooks& tutorial,
                  MapDialogWindows& dialogs);
     ~StageProgram() override;
@@ -50,9 +52,10 @@ class StageProgram final : public MachineLoadingHost {
     QString programFile_;
     Scenario& scenario_;
     const StageData& data_;
-    TutorialHooks& tutorial_;
+    TutorialHooks* tutorial_;
     MapDialogWindows& dialogs_;
     GameState state_;
+    std::unique_ptr<TutorialProgram> guide_; // the scenario's tutorial, which the windows reach instead
     std::unique_ptr<TimerFrm> timers_;
     std::unique_ptr<LoadingFrm> loading_;
     std::unique_ptr<ResourceFrm> resources_;

@@ -17,6 +17,7 @@
 #include "VbTypes.h"
 #include "core/MapMarker.h"
 #include "core/MessageLog.h"
+#include "core/TutorialPanelView.h"
 #include "scenario/ScenarioView.h"
 #include "scenario/StageData.h"
 #include "scenario/WaypointEvents.h"
@@ -24,6 +25,7 @@
 #include "turn/TurnHost.h"
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
 namespace thornmere {
@@ -89,6 +91,11 @@ class Scenario {
     // The map window's load and activation: by default the window's shared steps, then the tutorial's.
     virtual void MapForm_Load(GameState& state, MapWindowSteps& window, TutorialHooks& tutorial);
     virtual void MapForm_Activate(GameState& state, MapWindowSteps& window, TutorialHooks& tutorial);
+
+    // ---- The tutorial
+    // The hooks through which the shared windows reach the program's tutorial, on the program's game state;
+    // nothing for a stage program, whose windows then run without one.
+    [[nodiscard]] virtual std::unique_ptr<TutorialProgram> MakeTutorial(GameState& state) const;
 
   protected:
     Scenario() = default;

@@ -16,7 +16,6 @@ constexpr auto kKept = std::to_array<Row>({
     {11, {{true, true, 5}}},
     {16, {{false, true, 0}}},
     {17, {{true, true, 0}}},
-    {18, {{true, true, 0}}},
 });
 
 } // namespace

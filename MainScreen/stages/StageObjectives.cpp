@@ -65,13 +65,6 @@ const auto kKept = std::to_array<Row>({
       {"Beat outlaw bands 1 and 2"},
       1,
       IntroOf(17)}},
-    // The tutorial: its one goal is reaching the step that teaches this screen; it has no intro text.
-    {18,
-     {{137, 136, 136, 136, 136, 136},
-      {[](const GameState&, const TutorialHooks& tutorial) { return tutorial.AtStep(30); }},
-      {"Follow the lessons as far as this screen"},
-      1,
-      std::nullopt}},
 });
 
 } // namespace

@@ -15,7 +15,6 @@ using Row = KeptRow<OverviewRules>;
 
 constexpr ProductionSites kAll{true, true, true};
 constexpr ProductionSites kNoStone{true, false, true};
-constexpr ProductionSites kWoodOnly{true, false, false};
 constexpr ProductionSites kNone{};
 
 // The leader rows of rival lord 1 and 2, the production sites of the stage's map and whether it has covert
@@ -24,7 +23,6 @@ constexpr auto kKept = std::to_array<Row>({
     {11, {{{{kAlive, 22}, {}}}, kNoStone, true}},
     {16, {{}, kAll, true}},
     {17, {{}, kNone, false}},
-    {18, {{}, kWoodOnly, false}},
 });
 
 } // namespace

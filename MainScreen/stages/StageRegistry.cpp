@@ -14,6 +14,7 @@
 #include "Level_7/Stage7Scenario.h"
 #include "Level_8/Stage8Scenario.h"
 #include "Level_9/Stage9Scenario.h"
+#include "Tutorial/TutorialScenario.h"
 
 #include <array>
 
@@ -40,6 +41,7 @@ constexpr auto kRegisteredStages = std::to_array<RegisteredStage>({
     {ListedStage(12), &Make<Stage12Scenario>},
     {ListedStage(9), &Make<Stage9Scenario>},
     {ListedStage(14), &Make<Stage14Scenario>},
+    {ListedStage(18), &Make<TutorialScenario>},
 });
 
 } // namespace

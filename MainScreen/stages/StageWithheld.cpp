@@ -25,58 +25,12 @@ constexpr std::array<WithheldControl, 5> kStage11 = {{
 
 constexpr std::array<WithheldControl, 1> kNoCovertUnits = {{{"MenuTop", "SpecialBtn"}}};
 
-// The tutorial teaches the archer, the bow and the keep alone, and its top bar offers neither diplomacy,
-// science nor the covert units (their keys still open them).
-constexpr std::array<WithheldControl, 13> kTutorialUnits = {{
-    {"ArmyFrm", "MonkBtn"},
-    {"ArmyFrm", "MacemanBtn"},
-    {"ArmyFrm", "SwordsmenBtn"},
-    {"ArmyFrm", "HelebarderBtn"},
-    {"ArmyFrm", "TwoHandBtn"},
-    {"ArmyFrm", "CavalryBtn"},
-    {"ArmyFrm", "HCavalryBtn"},
-    {"ArmyFrm", "ChampionBtn"},
-    {"ArmyFrm", "TemplarBtn"},
-    {"ArmyFrm", "PaladinBtn"},
-    {"ArmyFrm", "EnginerBtn"},
-    {"ArmyFrm", "LongBowBtn"},
-    {"ArmyFrm", "WarlordBtn"},
-}};
-constexpr std::array<WithheldControl, 10> kTutorialSmith = {{
-    {"BlacksmithFrm", "ClubBtn"},
-    {"BlacksmithFrm", "SwordBtn"},
-    {"BlacksmithFrm", "HelebardBtn"},
-    {"BlacksmithFrm", "TwoHandBtn"},
-    {"BlacksmithFrm", "MaceBtn"},
-    {"BlacksmithFrm", "PikeBtn"},
-    {"BlacksmithFrm", "CrossBtn"},
-    {"BlacksmithFrm", "ChainMailBtn"},
-    {"BlacksmithFrm", "PlateBtn"},
-    {"BlacksmithFrm", "ShieldBtn"},
-}};
-constexpr std::array<WithheldControl, 12> kTutorialCatalogueAndTopBar = {{
-    {"BuildFrm", "StablesBtn"},
-    {"BuildFrm", "BaracksBtn"},
-    {"BuildFrm", "BlacksmithBtn"},
-    {"BuildFrm", "MarketBtn"},
-    {"BuildFrm", "ThievesBtn"},
-    {"BuildFrm", "BailyBtn"},
-    {"BuildFrm", "FortBtn"},
-    {"BuildFrm", "BunkerBtn"},
-    {"BuildFrm", "CastleBtn"},
-    {"MenuTop", "DiploBtn"},
-    {"MenuTop", "ScienceBtn"},
-    {"MenuTop", "SpecialBtn"},
-}};
-constexpr auto kTutorial = Joined(Joined(kTutorialUnits, kTutorialSmith), kTutorialCatalogueAndTopBar);
-
 using Row = KeptRow<std::span<const WithheldControl>>;
 
 const auto kKept = std::to_array<Row>({
     {11, kStage11},
     {16, {}},
     {17, kNoCovertUnits},
-    {18, kTutorial},
 });
 
 } // namespace

@@ -62,6 +62,7 @@ class ShapeControl : public QWidget {
 
     void SetForm(Form form);
     void SetBorder(const QColor& color, int width);
+    [[nodiscard]] QColor BorderColor() const { return border_; }
     // No fill colour leaves the inside transparent.
     void SetFill(const QColor& color);
 

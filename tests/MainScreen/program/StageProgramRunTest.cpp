@@ -243,6 +243,7 @@ class StageWinRunTest : public StageProgramRunTest, public ::testing::WithParamI
     // program ended once, and the splash started, then the outro after the parts' last stages (it goes on to
     // the main menu), else the intro (it goes on to the next stage's program).
     void ExpectTheStageEndWentOn() const {
+        if (FindStageListing(stage_)->Tutorial) return ExpectTheTutorialEndWentOn();
         const int next = stage_ == LastCampaignStage() ? stage_ : stage_ + 1;
         EXPECT_EQ(HandOver(HandOverFile::LGame), 0);
         EXPECT_EQ(HandOver(HandOverFile::camp), next);
@@ -254,6 +255,16 @@ class StageWinRunTest : public StageProgramRunTest, public ::testing::WithParamI
         ASSERT_TRUE(WaitUntil([&] { return Started().size() >= 2; }, 10000))
             << testing::PrintToString(Started());
         EXPECT_EQ(Started(), (std::set<std::string>{"splash.vx", after}));
+    }
+    // The tutorial's end leaves the campaign's progress as it was and goes back to the main menu.
+    void ExpectTheTutorialEndWentOn() const {
+        EXPECT_EQ(HandOver(HandOverFile::LGame), 0);
+        EXPECT_EQ(HandOver(HandOverFile::camp), stage_);
+        EXPECT_EQ(HandOver(HandOverFile::levelinfo), stage_);
+        EXPECT_EQ(programEnds_, 1);
+        ASSERT_TRUE(WaitUntil([&] { return Started().size() >= 2; }, 10000))
+            << testing::PrintToString(Started());
+        EXPECT_EQ(Started(), (std::set<std::string>{"splash.vx", "lobbypack.vx"}));
     }
 };
 
@@ -293,6 +304,11 @@ TEST_P(StageWinRunTest, TheGoalWinsAtTheEndOfTurnAndContinueGoesOnToTheNextProgr
         ReachTheStageGoal(*scenario_, judged);
         test::FakeScenarioView view(scenario_->Data());
         scenario_->CheckStageVictory(judged, view);
+        // The tutorial is never won by an end of turn: it ends by its finish label or the objectives screen.
+        if (FindStageListing(stage_)->Tutorial) {
+            EXPECT_FALSE(view.Called("ShowObjectives")) << "an end of turn ends the tutorial";
+            return;
+        }
         ASSERT_TRUE(view.Called("ShowObjectives"))
             << "the debug Victory's values fail the stage's victory test";
     }

@@ -1,0 +1,160 @@
+// The tutorial's panel on the real map window over the demo game folder, with a fresh tutorial state built
+// here (not the tutorial's set-up): the map opens with the panel pinned open, the introduction, Back, Next
+// and its frame and no arrow; Next leads to the arrow under the top bar; the timers' ticks, driven by hand,
+// bob the arrow and blink the frame; unpinned, the hover reset collapses the panel. With
+// THORNMERE_SCREENSHOTS naming a folder, the map at the introduction and at step 3 is kept there.
+
+#include "Tutorial/TutorialGuide.h"
+#include "Tutorial/TutorialScenario.h"
+
+#include "DemoFolder.h"
+#include "GameTimer.h"
+#include "PictureControls.h"
+#include "VarnControls.h"
+#include "core/GameState.h"
+#include "map/Camp1Frm.h"
+#include "map/MapDialogs.h"
+#include "map/MapSitesWiring.h"
+#include "map/MapViews.h"
+#include "map/TimerFrm.h"
+#include "map/TutorialPanel.h"
+#include "platform/system/QtTestApp.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <unistd.h>
+
+namespace thornmere {
+namespace {
+
+namespace fs = std::filesystem;
+
+class TutorialMapRunTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        root_ = fs::temp_directory_path() / ("thornmere_tutorial_run_" + std::to_string(::getpid()));
+        fs::remove_all(root_);
+        ASSERT_TRUE(demo::MakeDemoFolder(root_).empty());
+        state_.AppPath = GameFolder(root_);
+        state_.TextTables.LoadStageTables(state_.AppPath);
+        state_.StageNumber = TutorialStage();
+        state_.SaveExtension = ".s18";
+        state_.ScrollSpeed = 1.0F;
+        state_.DisplaySettings.Resolution = 2; // 1024 x 768
+        state_.DisplaySettings.FadesOff = Bool16::True();
+        timers_ = std::make_unique<TimerFrm>(state_);
+        map_ = std::make_unique<Camp1Frm>(state_, scenario_, guide_, dialogs_, *timers_, nullptr);
+        map_->setObjectName("Camp1Frm");
+        map_->SetExitProgram([] {});
+        guide_.AttachPanel(map_->TutorialPanel());
+        map_->Form_Load();
+        dialogs_.Attach(state_, scenario_, guide_, *timers_, nullptr, *map_, 2);
+        map_->Views().PlaceDesign(scenario_.Data());
+        for (const char* part : {"MapSurface", "MenuTop", "MenuBottom"}) map_->Controls().Find(part)->show();
+        map_->Form_Activate();
+        QApplication::processEvents();
+    }
+    void TearDown() override {
+        delete static_cast<QObject*>(&map_->Sites());
+        map_.reset();
+        timers_.reset();
+        fs::remove_all(root_);
+    }
+
+    // A control of the panel, else of the map window (whose design has a hidden button of Next's name).
+    QWidget& Find(const char* name) const {
+        QWidget* control = map_->findChild<QWidget*>("Picture2")->findChild<QWidget*>(name);
+        if (control == nullptr) control = map_->findChild<QWidget*>(name);
+        EXPECT_NE(control, nullptr) << name;
+        return control != nullptr ? *control : *map_;
+    }
+    [[nodiscard]] bool Shows(const char* name) const { return Find(name).isVisible(); }
+    void Keep(const char* file) const {
+        if (const char* folder = std::getenv("THORNMERE_SCREENSHOTS"))
+            map_->grab().save(QString(folder) + "/" + file);
+    }
+    TutorialPanel& Panel() const { return static_cast<TutorialPanel&>(map_->TutorialPanel()); }
+
+    fs::path root_;
+    GameState state_;
+    TutorialScenario scenario_;
+    TutorialGuide guide_{state_};
+    MapDialogWindows dialogs_;
+    std::unique_ptr<TimerFrm> timers_;
+    std::unique_ptr<Camp1Frm> map_;
+};
+
+TEST_F(TutorialMapRunTest, OpensPinnedOnTheIntroductionAndStep3PointsUnderTheTopBar) {
+    EXPECT_TRUE(state_.TutorialPanelOpen.isTrue());
+    QWidget& panel = Find("Picture2");
+    EXPECT_EQ(panel.geometry(), QRect(0, 0, 320, map_->height()));
+    EXPECT_EQ(qobject_cast<VarnLabel*>(&Find("tutLbl"))->Caption(), "Welcome to the tutorial.");
+    for (const char* shown : {"tutLbl", "BackBtn", "NextBtn", "Shape2", "AniPushButton1"})
+        EXPECT_TRUE(Shows(shown)) << shown;
+    EXPECT_FALSE(Shows("TutArrow")) << "no arrow before the first Next";
+    EXPECT_FALSE(Shows("VARN_Label2"));
+    EXPECT_EQ(Find("BackBtn").pos(), QPoint(70, panel.height() - 80));
+    EXPECT_EQ(Find("NextBtn").pos(), QPoint(155, panel.height() - 80));
+    EXPECT_EQ(Find("Shape2").geometry(), Find("NextBtn").geometry().adjusted(-3, -3, 3, 3));
+    Keep("tutorial-map.png");
+
+    for (int press = 0; press < 3; ++press) QTest::mouseClick(&Find("NextBtn"), Qt::LeftButton);
+    ASSERT_EQ(state_.TutorialStep, 3);
+    QWidget& arrow = Find("TutArrow");
+    const QWidget& bar = Find("MenuTop");
+    EXPECT_EQ(arrow.parentWidget(), map_.get()) << "in the map window itself";
+    EXPECT_TRUE(arrow.isVisible());
+    EXPECT_EQ(arrow.size(), QSize(36, 50)) << "pointing up";
+    EXPECT_EQ(arrow.y(), bar.y() + bar.height()) << "right under the top bar";
+    EXPECT_LE(std::abs(arrow.x() + 18 - (bar.x() + bar.width() / 2)), 1) << "centred on its width";
+    EXPECT_TRUE(arrow.testAttribute(Qt::WA_TransparentForMouseEvents));
+    EXPECT_FALSE(arrow.mask().isEmpty()) << "shaped from its picture";
+    EXPECT_FALSE(arrow.mask().contains(QPoint(0, 0))) << "the magenta corner is cut away";
+    Keep("tutorial-step3.png");
+
+    // The ticks by hand: the upward arrow bobs up, the frame turns gold.
+    const QPoint before = arrow.pos();
+    emit Panel().Timer1().Tick();
+    EXPECT_EQ(arrow.pos(), before + QPoint(0, -1));
+    emit Panel().Timer2().Tick();
+    EXPECT_EQ(qobject_cast<ShapeControl*>(&Find("Shape2"))->BorderColor(), QColor(207, 183, 111));
+
+    // Back shows step 2's text and keeps Next.
+    QTest::mouseClick(&Find("BackBtn"), Qt::LeftButton);
+    EXPECT_EQ(state_.TutorialStep, 2);
+    EXPECT_TRUE(Shows("NextBtn"));
+    EXPECT_FALSE(arrow.isVisible()) << "step 2 hides the arrow";
+}
+
+TEST_F(TutorialMapRunTest, UnpinnedTheHoverResetCollapsesThePanelAndAMoveOverItExpandsIt) {
+    map_->ResetMouseOver();
+    EXPECT_EQ(Find("Picture2").width(), 320) << "pinned";
+    QTest::mouseClick(&Find("AniPushButton1"), Qt::LeftButton);
+    EXPECT_FALSE(state_.TutorialPanelOpen.isSet());
+    map_->ResetMouseOver();
+    EXPECT_EQ(Find("Picture2").width(), 30);
+    EXPECT_FALSE(Shows("tutLbl"));
+    QMouseEvent move(QEvent::MouseMove, QPointF(10, 300), QPointF(10, 300), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(&Find("Picture2"), &move);
+    EXPECT_EQ(Find("Picture2").width(), 320);
+    EXPECT_TRUE(Shows("tutLbl"));
+}
+
+TEST_F(TutorialMapRunTest, TheLastStepShowsTheFinishLabelWithItsCaption) {
+    while (state_.TutorialStep < 60) guide_.NextBtn_Click();
+    EXPECT_TRUE(Shows("VARN_Label2"));
+    EXPECT_FALSE(Shows("NextBtn"));
+    EXPECT_FALSE(Shows("Shape2"));
+    EXPECT_FALSE(Shows("TutArrow"));
+}
+
+} // namespace
+} // namespace thornmere

@@ -240,17 +240,16 @@ class StageWinRunTest : public StageProgramRunTest, public ::testing::WithParamI
     }
 
     // The stage end after a win: the campaign's progress is the next stage (the last one after itself), the
-    // program ended once, and the splash started, then the outro after the parts' last stages (it goes on to
-    // the main menu), else the intro (it goes on to the next stage's program).
+    // program ended once, and the splash started, then the outro after the parts' last stages, else the intro;
+    // both go on to the next stage's program, the outro after the last stage to the main menu.
     void ExpectTheStageEndWentOn() const {
         const int next = stage_ == LastCampaignStage() ? stage_ : stage_ + 1;
         EXPECT_EQ(HandOver(HandOverFile::LGame), 0);
         EXPECT_EQ(HandOver(HandOverFile::camp), next);
         EXPECT_EQ(HandOver(HandOverFile::levelinfo), next);
         EXPECT_EQ(programEnds_, 1);
-        const std::string after = FindStageListing(stage_)->OutroFollows
-                                      ? "lobbypack.vx"
-                                      : std::string(FindStageListing(next)->ProgramFile);
+        const std::string after =
+            stage_ == LastCampaignStage() ? "lobbypack.vx" : std::string(FindStageListing(next)->ProgramFile);
         ASSERT_TRUE(WaitUntil([&] { return Started().size() >= 2; }, 10000))
             << testing::PrintToString(Started());
         EXPECT_EQ(Started(), (std::set<std::string>{"splash.vx", after}));

@@ -362,5 +362,47 @@ TEST_F(CampaignJourneyTest, FromTheFirstChapterThroughEveryBuiltStageToTheCredit
               << '\n';
 }
 
+// Each chapter of lobbypack, at the campaign progress that unlocks it, starts at its first stage: the intro
+// goes on to that stage's program, which sets the stage up (or, for a stage not built yet, back to
+// lobbypack), and the chapter after it is not offered yet.
+class ChapterStartTest : public CampaignJourneyTest, public ::testing::WithParamInterface<int> {
+  protected:
+    void SetUp() override {
+        const lobby::ChapterRow& chapter = lobby::kChapters.at(static_cast<size_t>(GetParam() - 1));
+        MakeFolder({.camp = chapter.OfferedFrom, .levelinfo = chapter.OfferedFrom, .difficulty = 1});
+    }
+};
+
+TEST_P(ChapterStartTest, TheChapterStartsAtItsFirstStage) {
+    const int chapter = GetParam();
+    const lobby::ChapterRow& row = lobby::kChapters.at(static_cast<size_t>(chapter - 1));
+    const std::string where = "chapter " + std::to_string(chapter);
+    {
+        std::unique_ptr<test::LobbypackOnFolder> lobby = StartLobbypack();
+        ASSERT_NE(lobby, nullptr) << "lobbypack's title did not become usable";
+        if (chapter < lobby::kChapterCount) {
+            EXPECT_FALSE(lobby->menu.Controls().Find("CampLbl" + std::to_string(chapter + 1))->isVisible())
+                << "the chapter after " << where << " is offered at progress " << int{row.OfferedFrom};
+        }
+        ASSERT_TRUE(StartChapter(*lobby, chapter)) << where;
+    }
+    const std::string first = ProgramFound(row.FirstStage);
+    ASSERT_TRUE(HandedOver(where + " started: lobbypack -> splash, intro, " + first,
+                           {"splash.vx", "openingpack.vx", first},
+                           {0, kNormal, row.FirstStage, row.OfferedFrom}));
+    if (first == "lobbypack.vx") return;
+    test::StageProgramRun run(row.FirstStage);
+    CloseObjectivesNext();
+    ASSERT_NE(run.Start(root_ / first), nullptr) << where << ": the map of stage " << int{row.FirstStage};
+    EXPECT_EQ(run.program->State().StageNumber, row.FirstStage) << where;
+    EXPECT_EQ(run.program->State().Difficulty, kNormal) << where;
+    EXPECT_EQ(run.ends, 0) << where << ": the stage-unlock gate ended the program";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryChapter, ChapterStartTest, ::testing::Range(1, lobby::kChapterCount + 1),
+                         [](const ::testing::TestParamInfo<int>& chapter) {
+                             return "Chapter" + std::to_string(chapter.param);
+                         });
+
 } // namespace
 } // namespace thornmere

@@ -245,7 +245,9 @@ void MapDialogWindows::ShowDonationDialog() {
 void MapDialogWindows::HandDisplayBack() {}
 
 bool MapDialogWindows::StartProgram(std::string_view fileName) {
-    return state_ != nullptr && StartGameProgram(state_->AppPath, fileName).has_value();
+    if (state_ == nullptr) return false;
+    if (startProgram_) return startProgram_(fileName);
+    return StartGameProgram(state_->AppPath, fileName).has_value();
 }
 
 void MapDialogWindows::ShowHandOverError(HandOverFile file) {

@@ -163,6 +163,10 @@ class MapDialogWindows final : public MapDialogs,
     // What ends the program once a stage end has started the next one (the program's immediate end by
     // default).
     void SetEndProgram(std::function<void()> endProgram) { endProgram_ = std::move(endProgram); }
+    // What starts another program of the game folder by its file name (a process of its own by default).
+    void SetStartProgram(std::function<bool(std::string_view)> startProgram) {
+        startProgram_ = std::move(startProgram);
+    }
 
     // EconomyHost: the map port passes on to the map's, once attached
     void WalkArmyCamp(uint8_t camp, uint8_t waypoint) override;
@@ -188,6 +192,7 @@ class MapDialogWindows final : public MapDialogs,
     std::unique_ptr<CovertDialogs> covert_;
     uint8_t gateWaypoint_ = 0;
     std::function<void()> endProgram_;
+    std::function<bool(std::string_view)> startProgram_;
 };
 
 } // namespace thornmere

@@ -13,13 +13,17 @@
 #include "support/RecordingLauncherSystem.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace thornmere::test {
 
 class LobbypackOnFolder {
   public:
-    explicit LobbypackOnFolder(const GameFolder& folder) : state(StateIn(folder)) {}
+    // With `start`, the programs lobbypack starts are started so (lobby::test::StarterIn starts them in the
+    // folder); otherwise a start only succeeds.
+    explicit LobbypackOnFolder(const GameFolder& folder, lobby::test::RecordingSystem::Starter start = {})
+        : state(StateIn(folder)), system(std::move(start)) {}
 
     // The title window's start-up as the program runs it on a screen of that many pixels per inch, without a
     // second instance, sound or a display mode to change; false when the start-up ends the program.

@@ -93,7 +93,8 @@ TEST_P(NextProgram, StartsTheProgramThatFollows) {
     const NextProgramCase& c = GetParam();
     ScratchGame game;
     const fs::path program = game.Install(c.builtProgram, c.installedAs);
-    for (const char* other : {"stage5pack.vx", "stage13pack.vx", "stage17pack.vx", "lobbypack.vx"})
+    for (const char* other :
+         {"stage5pack.vx", "stage8pack.vx", "stage13pack.vx", "stage17pack.vx", "lobbypack.vx"})
         game.FakeProgram(other);
     if (c.levelinfo) {
         ASSERT_TRUE(WriteHandOverFile(game.Folder(), HandOverFile::levelinfo, *c.levelinfo));
@@ -123,8 +124,14 @@ INSTANTIATE_TEST_SUITE_P(
                                       0, nullptr, false},
                       NextProgramCase{"IntroWithAStageBeyondTheLast", THORNMERE_OPENINGPACK, "openingpack.vx",
                                       18, nullptr, false},
-                      NextProgramCase{"OutroGoesToTheLauncher", THORNMERE_CLOSINGPACK, "closingpack.vx", 13,
-                                      "lobbypack.vx", true}),
+                      NextProgramCase{"OutroGoesToTheNextPartsFirstStage", THORNMERE_CLOSINGPACK,
+                                      "closingpack.vx", 8, "stage8pack.vx", true},
+                      NextProgramCase{"OutroAfterTheLastStageGoesToTheLauncher", THORNMERE_CLOSINGPACK,
+                                      "closingpack.vx", 17, "lobbypack.vx", true},
+                      NextProgramCase{"OutroForAStageTheFolderLacksGoesBackToTheLauncher",
+                                      THORNMERE_CLOSINGPACK, "closingpack.vx", 14, "lobbypack.vx", false},
+                      NextProgramCase{"OutroWithNoStageInLevelinfoGoesBackToTheLauncher",
+                                      THORNMERE_CLOSINGPACK, "closingpack.vx", 0, "lobbypack.vx", false}),
     [](const auto& row) { return std::string(row.param.name); });
 
 enum class SetUp { Short, ShortComputed, Full, FullComputed, Truncated, None };

@@ -9,4 +9,9 @@ std::optional<std::string> StageProgramFileName(int stage) {
     return std::string(FindStageListing(stage)->ProgramFile);
 }
 
+std::optional<std::string> ProgramAfterOutro(int stage) {
+    if (stage == LastCampaignStage()) return std::string(kLauncherProgram);
+    return StageProgramFileName(stage);
+}
+
 } // namespace thornmere::standin

@@ -23,7 +23,11 @@
 #include "scenario/Scenario.h"
 #include "stages/StageRegistry.h"
 #include "support/FakeScenarioView.h"
+#include "support/ModalSteps.h"
+#include "support/ProgramStartJournal.h"
 #include "support/RecordingLauncherSystem.h"
+#include "support/ScratchGameFolder.h"
+#include "support/StageProgramRun.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -47,6 +51,10 @@ namespace thornmere {
 namespace {
 
 namespace fs = std::filesystem;
+using test::ClickControl;
+using test::CloseObjectivesNext;
+using test::LoadNext;
+using test::OnNextModal;
 using test::WaitUntil;
 
 // What the map shows of one image: whether it shows, where, and its picture.
@@ -59,28 +67,11 @@ struct MapImageSeen {
 class StageProgramRunTest : public ::testing::Test {
   protected:
     // The stage played: a registered stage, 13 unless a fixture picks another.
-    explicit StageProgramRunTest(uint8_t stage = 13)
-        : stage_(stage), scenario_(FindRegisteredStage(RegisteredStages(), stage)->MakeScenario()) {}
+    explicit StageProgramRunTest(uint8_t stage = 13) : stage_(stage), run_(stage) {}
 
     void SetUp() override {
-        root_ = fs::temp_directory_path() / ("thornmere_stage_run_" + std::to_string(::getpid()) + "_" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root_);
-        ASSERT_TRUE(demo::MakeDemoFolder(root_).empty());
-        DisplaySettings settings = ReadDisplaySettings(Folder());
-        settings.FadesOff = Bool16::True();
-        ASSERT_TRUE(WriteDisplaySettings(Folder(), settings));
-        for (const auto& [file, value] :
-             {std::pair{HandOverFile::LGame, 0}, std::pair{HandOverFile::camp, int{stage_}},
-              std::pair{HandOverFile::levelinfo, int{stage_}}, std::pair{HandOverFile::Options, 2}})
-            ASSERT_TRUE(WriteHandOverFile(Folder(), file, static_cast<uint8_t>(value)));
-        // The program's end: the process goes on, so the window it ended from is closed instead.
-        dialogs_.SetEndProgram([this] {
-            ++programEnds_;
-            QTimer::singleShot(0, [] {
-                if (QWidget* modal = QApplication::activeModalWidget()) modal->hide();
-            });
-        });
+        root_ = test::ScratchGameFolderPath("thornmere_stage_run");
+        ASSERT_TRUE(test::MakeScratchGameFolder(root_, {.camp = stage_, .levelinfo = stage_}));
     }
     void TearDown() override {
         program_.reset();
@@ -91,16 +82,7 @@ class StageProgramRunTest : public ::testing::Test {
     [[nodiscard]] int HandOver(HandOverFile file) const { return ReadHandOverFile(Folder(), file).value; }
 
     // The stage program from its loading screen to the map the player sees.
-    Camp1Frm* StartStage() {
-        const std::string file(FindStageListing(stage_)->ProgramFile);
-        program_ = std::make_unique<StageProgram>(QString::fromStdString((root_ / file).string()), *scenario_,
-                                                  tutorial_, dialogs_);
-        if (!program_->Start()) return nullptr;
-
-        if (!WaitUntil([&] { return program_->Map() != nullptr && program_->Map()->isVisible(); }, 20000))
-            return nullptr;
-        return program_->Map();
-    }
+    Camp1Frm* StartStage() { return run_.Start(root_ / std::string(FindStageListing(stage_)->ProgramFile)); }
 
     // The stage started with its objectives closed: its map opens at `view` and reaches the window's right
     // edge and the bottom bar there. Nothing when the map never showed.
@@ -115,72 +97,17 @@ class StageProgramRunTest : public ::testing::Test {
         return map;
     }
 
-    // The stage's start shows its objectives; the player closes them.
-    static void CloseObjectivesNext() {
-        OnNextModal([](QWidget& objectives) {
-            EXPECT_EQ(objectives.objectName(), "TipsFrm");
-            ClickControl(objectives, "Image1");
-        });
-    }
-
-    // Acts on the modal dialog the program opens next, from inside its event loop.
-    static void OnNextModal(const std::function<void(QWidget&)>& act) {
-        auto* poll = new QTimer(qApp);
-        QObject::connect(poll, &QTimer::timeout, poll, [poll, act] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (modal == nullptr || !modal->isVisible()) return;
-            poll->deleteLater();
-            poll->stop();
-            act(*modal);
-        });
-        poll->start(50);
-    }
-    // The load dialog: the named save is chosen and the loaded message acknowledged; at the start of a stage
-    // the objectives follow and are closed.
-    static void LoadNext(const QString& save, bool& chosen, bool atStart = true) {
-        OnNextModal([&chosen, save, atStart](QWidget& load) {
-            EXPECT_EQ(load.objectName(), "LoadGameFrm");
-            auto* list = load.findChild<QListWidget*>("FileLst");
-            const auto found = list->findItems(save, Qt::MatchExactly);
-            ASSERT_EQ(found.size(), 1);
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found[0]).center());
-            chosen = true;
-            OnNextModal([atStart](QWidget& message) {
-                EXPECT_EQ(message.objectName(), "MsgFrm");
-                if (atStart) CloseObjectivesNext();
-                ClickControl(message, "OkAniBtn");
-            });
-            ClickControl(load, "OkAniBtn");
-        });
-    }
-    static void ClickControl(QWidget& window, const char* name) {
-        auto* control = window.findChild<QWidget*>(name);
-        ASSERT_NE(control, nullptr) << name;
-        QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(4, 4));
-    }
-
     // Each program that the stage end or the programs after it may start notes its start; the intro and the
     // outro are the built stand-ins, which go on to the next stage's program or the main menu.
     void RecordProgramStarts() const {
-        std::vector<std::string> recorded{"splash.vx", "lobbypack.vx"};
-        for (const StageListing& stage : kStageList) recorded.emplace_back(stage.ProgramFile);
-        for (const std::string& program : recorded) {
-            std::ofstream(root_ / program, std::ios::trunc)
-                << "#!/bin/sh\n: > \"$(dirname \"$0\")/started-$(basename \"$0\")\"\n";
-            fs::permissions(root_ / program, fs::perms::owner_all);
-        }
+        const test::ProgramStartJournal journal(root_);
+        for (const char* program : {"splash.vx", "lobbypack.vx"}) journal.Record(program);
+        for (const StageListing& stage : kStageList) journal.Record(std::string(stage.ProgramFile));
         fs::copy_file(THORNMERE_OPENINGPACK, root_ / "openingpack.vx", fs::copy_options::overwrite_existing);
         fs::copy_file(THORNMERE_CLOSINGPACK, root_ / "closingpack.vx", fs::copy_options::overwrite_existing);
     }
     // The programs that noted their start, by file name.
-    [[nodiscard]] std::set<std::string> Started() const {
-        std::set<std::string> started;
-        for (const fs::directory_entry& entry : fs::directory_iterator(root_)) {
-            const std::string name = entry.path().filename().string();
-            if (name.starts_with("started-")) started.insert(name.substr(8));
-        }
-        return started;
-    }
+    [[nodiscard]] std::set<std::string> Started() const { return test::ProgramStartJournal(root_).Started(); }
 
     // How far an image's middle lies from the top middle of a waypoint's marker, in pixels along the axes.
     [[nodiscard]] int PixelsFromMarker(const MapImageSeen& image, uint8_t waypoint) const {
@@ -190,11 +117,12 @@ class StageProgramRunTest : public ::testing::Test {
 
     fs::path root_;
     const uint8_t stage_;
-    std::unique_ptr<Scenario> scenario_;
-    StageTutorialHooks tutorial_;
-    MapDialogWindows dialogs_;
-    std::unique_ptr<StageProgram> program_;
-    int programEnds_ = 0;
+    test::StageProgramRun run_;
+    std::unique_ptr<Scenario>& scenario_ = run_.scenario;
+    StageTutorialHooks& tutorial_ = run_.tutorial;
+    MapDialogWindows& dialogs_ = run_.dialogs;
+    std::unique_ptr<StageProgram>& program_ = run_.program;
+    int& programEnds_ = run_.ends;
 };
 
 TEST_F(StageProgramRunTest, ContinuingASavedStageFromTheLauncherRestoresTheChosenGame) {
@@ -240,8 +168,8 @@ class StageWinRunTest : public StageProgramRunTest, public ::testing::WithParamI
     }
 
     // The stage end after a win: the campaign's progress is the next stage (the last one after itself), the
-    // program ended once, and the splash started, then the outro after the parts' last stages (it goes on to
-    // the main menu), else the intro (it goes on to the next stage's program).
+    // program ended once, and the splash started, then the outro after the parts' last stages, else the
+    // intro; both go on to the next stage's program, the outro after the last stage to the main menu.
     void ExpectTheStageEndWentOn() const {
         if (FindStageListing(stage_)->Tutorial) return ExpectTheTutorialEndWentOn();
         const int next = stage_ == LastCampaignStage() ? stage_ : stage_ + 1;
@@ -249,9 +177,8 @@ class StageWinRunTest : public StageProgramRunTest, public ::testing::WithParamI
         EXPECT_EQ(HandOver(HandOverFile::camp), next);
         EXPECT_EQ(HandOver(HandOverFile::levelinfo), next);
         EXPECT_EQ(programEnds_, 1);
-        const std::string after = FindStageListing(stage_)->OutroFollows
-                                      ? "lobbypack.vx"
-                                      : std::string(FindStageListing(next)->ProgramFile);
+        const std::string after =
+            stage_ == LastCampaignStage() ? "lobbypack.vx" : std::string(FindStageListing(next)->ProgramFile);
         ASSERT_TRUE(WaitUntil([&] { return Started().size() >= 2; }, 10000))
             << testing::PrintToString(Started());
         EXPECT_EQ(Started(), (std::set<std::string>{"splash.vx", after}));

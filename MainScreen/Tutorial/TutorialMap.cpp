@@ -102,13 +102,13 @@ constexpr std::array<MapPlacement, 29> kLayout = {{
     Site(MapControl::OutLawArmyImg, 1, {585, 440, 55, 45}, 8),
     Site(MapControl::DolmenImg1, Place(8412, 7248, 468, 396), 10),
     // The lessons' anchors, without a picture
-    Site(StageObject("Image8"), Place(9324, 6564, 432, 420), 0),
-    Site(StageObject("Image9"), Place(5604, 1716, 312, 336), 0),
+    HiddenAtDesign(Site(StageObject("Image8"), Place(9324, 6564, 432, 420), 0)),
+    HiddenAtDesign(Site(StageObject("Image9"), Place(5604, 1716, 312, 336), 0)),
     // The flags' and the skull's templates, hidden: their elements are made where a site needs one
-    Site(MapControl::FlagImg, 0, {64, 133, 27, 25}, 0),
-    Site(MapControl::EFlagImg1, 0, {92, 134, 27, 25}, 0),
-    Site(MapControl::EFlagImg2, 0, {121, 133, 27, 25}, 0),
-    Site(MapControl::ScullImg, 0, {16, 133, 24, 32}, 0),
+    Site(MapControl::FlagImg, 0, {64, 10, 27, 25}, 0),
+    Site(MapControl::EFlagImg1, 0, {92, 11, 27, 25}, 0),
+    Site(MapControl::EFlagImg2, 0, {121, 10, 27, 25}, 0),
+    Site(MapControl::ScullImg, 0, {16, 10, 24, 32}, 0),
 }};
 
 // The rebels of village 1 stop a walk to 4, outlaw band 1 a walk to 8, while they are on the map.

@@ -13,6 +13,7 @@
 #include "map/AnimFrm.h"
 #include "map/MapDialogs.h"
 #include "map/MapDialogsMenu.h"
+#include "map/MapSitesWiring.h"
 #include "map/MapViews.h"
 #include "map/TimerFrm.h"
 #include "support/NoRivalLords.h"

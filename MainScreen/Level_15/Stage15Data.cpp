@@ -75,16 +75,6 @@ NeutralUnits Stage15NeutralForces() {
     return forces;
 }
 
-// The cave's guardians as the campaign draws them; the ruins' are stronger here, 300 to 1099 of each.
-constexpr std::array<NeutralDraw, 6> kGuardianDraws = {{
-    {kCaveGuardians, UnitType::Archer, 300, 100},
-    {kCaveGuardians, UnitType::ClubMan, 300, 100},
-    {kCaveGuardians, UnitType::SwordMan, 300, 100},
-    {kRuinsGuardians, UnitType::Archer, 800, 300},
-    {kRuinsGuardians, UnitType::ClubMan, 800, 300},
-    {kRuinsGuardians, UnitType::SwordMan, 800, 300},
-}};
-
 // ---- Flags, skull, scout
 
 // Flag element 1 stands over the dolmen, 2 over the obelisk, 4 over outpost 1; the skull over village 1.
@@ -166,7 +156,7 @@ StageStartValues Stage15StartValues() {
     s.ArmySize1 = 837;
 
     s.Neutral = Stage15NeutralForces();
-    s.NeutralDraws = kGuardianDraws;
+    s.NeutralDraws = kStrongRuinsGuardianDraws;
     s.OutlawArmyOn = {kTrue, kTrue, kTrue};
     s.AlliesWaiting1 = kTrue;
     s.MonumentOwner[monument::Obelisk] = 1;

@@ -192,12 +192,6 @@ ConsequencesEnd ApplyBattleConsequences(GameState& state, const BattleWorld& wor
                                         const HandedBattle& battle, const BattleLosses& losses,
                                         const SiegePositions& sieges) {
     const uint8_t kind = battle.Launch.EnemyKind;
-    // The tutorial's battle step acts first: a lost battle ends the tutorial, a won one moves it on.
-    if (world.tutorial.AtStep(kTutorialBattleStep)) {
-        if (losses.PlayerWon != 1) return RealmFalls(state, world);
-        world.tutorial.NextBtn_Click();
-        state.Morale = 95;
-    }
     if (losses.PlayerWon != 0) {
         Win(state, world, kind, losses, sieges);
     } else {
@@ -213,6 +207,13 @@ ConsequencesEnd ApplyBattleConsequences(GameState& state, const BattleWorld& wor
 
     if (state.GameOptions.ShowSelectors.isTrue()) PlaceSelectorRings(state, world.map);
     RemoveBattleExchangeFiles(state.AppPath);
+    // The tutorial's battle step comes once the battle's consequences stand and its files are gone: a lost
+    // lesson battle then ends the realm, a won one moves the lesson on.
+    if (world.tutorial.AtStep(kTutorialBattleStep)) {
+        if (losses.PlayerWon != 1) return RealmFalls(state, world);
+        world.tutorial.NextBtn_Click();
+        state.Morale = 95;
+    }
     world.scenario.HideMarkers(world.map);
     return ConsequencesEnd::Applied;
 }

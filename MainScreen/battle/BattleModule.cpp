@@ -84,7 +84,9 @@ constexpr std::array<std::array<uint8_t, 4>, 6> kRosterFlags = {{
 } // namespace
 
 std::string BattlefieldPath(const GameState& state, std::string_view site) {
-    std::string path = "\\level" + std::to_string(state.StageNumber) + "\\" + std::string(site);
+    std::string path = state.SkipLevelFolder.isTrue()
+                           ? std::string(site)
+                           : "\\level" + std::to_string(state.StageNumber) + "\\" + std::string(site);
     if (!state.DisplaySettings.FullDetail.isSet()) path += "_low";
     if (state.Season == 2) path += "_winter";
     return path + ".cbf";

@@ -260,6 +260,7 @@ struct GameState : SavedState {
     uint8_t FadeMode = 0;        // 1 the end of turn's fade, 2 the battle launch's; 0 none under way
     uint8_t DialogAnimCell = 0;  // the cell of the fire and candle animations
     uint8_t BattleStatus = 0;    // the battle status file's value as last read
+    Bool16 SkipLevelFolder;      // while set, a battlefield's name is its path, without the stage's folder
     Bool16 ShowMessagesEachTurn; // the message viewer opens after every end of turn
     Bool16 TutorialPanelOpen;    // the tutorial's step panel is pinned open; never in the stage programs
 

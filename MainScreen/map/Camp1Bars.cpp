@@ -70,6 +70,8 @@ std::string_view ClickSound(MapButton button) {
 }
 
 constexpr int16_t kRefusedHint = 23;
+constexpr int16_t kPeopleLessonStep = 32;
+constexpr int16_t kTaxLessonStep = 34;
 constexpr int kBlacksmithFlag = 0;
 constexpr int kBarracksFlag = 1;
 constexpr QRect kGlowCell{0, 46, 39, 31};
@@ -214,6 +216,10 @@ bool Camp1Frm::Refused(MapButton button) {
 }
 
 void Camp1Frm::ClickButton(MapButton button) {
+    // The lessons on the people's and the tax screens move on before the screen opens, so that the panel
+    // explains the screen while it is shown.
+    if (button == MapButton::PeopleBtn) tutorial_.AdvanceAt(kPeopleLessonStep);
+    if (button == MapButton::TaxBtn) tutorial_.AdvanceAt(kTaxLessonStep);
     if (Refused(button)) return ShowHint(kRefusedHint);
     ClearTopBarDrawing();
     if (button == MapButton::BlacksmithBtn) PlaySound(3, "fire01.wav");

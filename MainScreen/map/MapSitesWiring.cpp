@@ -27,6 +27,7 @@ namespace thornmere {
 namespace {
 
 constexpr uint8_t kCampaign1 = 4;
+constexpr int16_t kWoodCutterLessonStep = 29;
 
 constexpr std::array<const char*, kSmallButtonCount> kSmallButtonNames{
     "Field1Pic", "Field2Pic", "Field3Pic", "Field4Pic", "CropsShadow", "Village1Pic", "Village2Pic"};
@@ -123,6 +124,8 @@ ImageControl& MapSiteHandlers::SmallButtonImage(SmallButton button) {
 // ---- Public operations
 
 void MapSiteHandlers::WoodCutterImg1_Click() {
+    // The wood-cutter's lesson moves on before its dialog opens, to explain the dialog while it is shown.
+    tutorial_.AdvanceAt(kWoodCutterLessonStep);
     WorkSite_Click(state_, *this, WorkSite::Wood, scenario_.Data().OreMineShutWhileRival2Lives);
 }
 

@@ -70,6 +70,7 @@ void SetDifficultyValues(GameState& state, const StageStartValues& start) {
     const DifficultyStart& row = start.ByDifficulty[d];
     if (known) state.Morale = row.Morale;
     for (const RandomStartValue& random : start.RandomValues) {
+        if (start.FixedRealm) break;
         if (random.span == 0 && random.base == 0) continue; // a row the stage does not use
         SetRealmValue(state, random.value,
                       Scaled(state.Random.Draw(random.span, random.base), random.scaling[d]));
@@ -84,7 +85,24 @@ void SetDifficultyValues(GameState& state, const StageStartValues& start) {
     state.TradeDiplomacyThreshold = row.TradeDiplomacyThreshold;
 }
 
+// A realm fixed at every difficulty, over what the difficulty set.
+void SetFixedRealm(GameState& state, const FixedRealmStart& realm) {
+    state.Gold = realm.Gold;
+    state.Wood = realm.Wood;
+    state.Stone = realm.Stone;
+    state.Ore = realm.Ore;
+    state.Crops = realm.Crops;
+    state.Cattle = realm.Cattle;
+    state.People = realm.People;
+    state.Happiness = realm.Happiness;
+    state.Health = realm.Health;
+    state.Morale = realm.Morale;
+    state.TaxRate = realm.TaxRate;
+    state.ArmouryStock.BowStock = realm.BowStock;
+}
+
 void SetFixedRealmValues(GameState& state, const StageStartValues& start) {
+    if (start.FixedRealm) SetFixedRealm(state, *start.FixedRealm);
     state.MeatRations = start.MeatRations;
     state.CropRations = start.CropRations;
     CopyLastTurnValues(state);

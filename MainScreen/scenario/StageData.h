@@ -16,6 +16,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -61,10 +62,29 @@ struct NeutralDraw {
     int32_t base = 0;
 };
 
+// A realm that starts alike at every difficulty, the easiest to the hardest and any other value: its goods,
+// people, mood and health, morale, tax and bows are set over the difficulty's values, and nothing of the
+// realm is drawn.
+struct FixedRealmStart {
+    int32_t Gold = 0;
+    int32_t Wood = 0;
+    int32_t Stone = 0;
+    int32_t Ore = 0;
+    int32_t Crops = 0;
+    int32_t Cattle = 0;
+    int32_t People = 0;
+    int16_t Happiness = 0;
+    int16_t Health = 0;
+    float Morale = 0;
+    uint8_t TaxRate = 0;
+    int16_t BowStock = 0;
+};
+
 struct StageStartValues {
     uint8_t StageNumber = 0;
     std::array<DifficultyStart, 3> ByDifficulty{};
     std::array<RandomStartValue, 9> RandomValues{}; // drawn in this order
+    std::optional<FixedRealmStart> FixedRealm;      // set: the realm above is not drawn
 
     // The realm
     Bool16 MeatRations;
@@ -128,6 +148,17 @@ StageStartValues CampaignStartValues();
 // The forces every stage of the campaign fields before its own outlaw bands: the cave's guardians led by a
 // monk, the ruins' by three (their soldiers are drawn at the start). A stage's forces start from these.
 NeutralUnits CampaignNeutralForces();
+
+// The guardians as the campaign draws them, the cave's 100 to 399 of each kind, with stronger ruins: 300 to
+// 1099 of each.
+inline constexpr std::array<NeutralDraw, 6> kStrongRuinsGuardianDraws = {{
+    {kCaveGuardians, UnitType::Archer, 300, 100},
+    {kCaveGuardians, UnitType::ClubMan, 300, 100},
+    {kCaveGuardians, UnitType::SwordMan, 300, 100},
+    {kRuinsGuardians, UnitType::Archer, 800, 300},
+    {kRuinsGuardians, UnitType::ClubMan, 800, 300},
+    {kRuinsGuardians, UnitType::SwordMan, 800, 300},
+}};
 
 // The third outlaw band as most of the campaign's maps field it.
 inline constexpr RivalArmyUnits kCampaignOutlawBand3{

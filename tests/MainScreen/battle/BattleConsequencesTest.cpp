@@ -10,6 +10,7 @@
 #include "core/TutorialHooks.h"
 #include "support/FakeScenarioView.h"
 #include "support/RecordingTurnHost.h"
+#include "support/RecordingTutorial.h"
 
 #include <gtest/gtest.h>
 
@@ -118,13 +119,48 @@ class BattleConsequencesTest : public ::testing::Test {
     FakeScenarioView view{Stage13Data()};
     testing::RecordingTurnHost host{state};
     Stage13Scenario scenario{Stage13Data()};
-    StageTutorialHooks tutorial;
+    test::RecordingTutorial tutorial; // at no lesson's step unless a test puts it at one
     BattleSetupFile setup;
     HandedBattle battle;
 };
 
 BattleLaunch Field(uint8_t kind, uint8_t army = 1, uint8_t battleKind = 0) {
     return BattleLaunch{"field2", battleKind, 2, 0, army, kind, 1, 30.0F};
+}
+
+// The lesson's battle (step 49) is judged once its consequences stand and its exchange files are gone: won,
+// the band leaves the map and the lesson moves on with morale 95; lost, the camp without a man is removed,
+// the files are gone all the same and then the realm falls, the lesson staying where it was.
+TEST_F(BattleConsequencesTest, TheLessonsBattleStepFollowsTheConsequencesAndTheFiles) {
+    struct Row {
+        uint8_t won;
+        int16_t survivors;
+        ConsequencesEnd end;
+        int16_t stepAfter;
+        bool alive;
+        bool campStays;
+    };
+    const Row rows[] = {
+        {1, 40, ConsequencesEnd::Applied, 50, true, true},
+        {0, 0, ConsequencesEnd::RealmFell, 49, false, false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(int{r.won});
+        SetUp();
+        tutorial.Step = 49;
+        tutorial.Calls.clear();
+        const ConsequencesEnd end = Fight(Field(1), r.won, r.survivors);
+        EXPECT_EQ(end, r.end);
+        EXPECT_TRUE(FilesGone());
+        EXPECT_EQ(tutorial.Step, r.stepAfter);
+        EXPECT_EQ(state.PlayerAlive.isTrue(), r.alive);
+        EXPECT_EQ(state.ArmyExists1.isTrue(), r.campStays);
+        if (r.won == 1) {
+            EXPECT_FALSE(state.OutlawArmyOn[0].isTrue());
+            EXPECT_EQ(state.Morale, 95);
+        }
+        TearDown();
+    }
 }
 
 struct KindCase {

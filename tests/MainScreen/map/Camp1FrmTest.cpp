@@ -13,6 +13,7 @@
 #include "map/AnimFrm.h"
 #include "map/MapDialogs.h"
 #include "map/MapDialogsMenu.h"
+#include "map/MapSitesWiring.h"
 #include "map/MapViews.h"
 #include "map/TimerFrm.h"
 #include "support/NoRivalLords.h"
@@ -131,6 +132,37 @@ TEST(Camp1Frm, TheStagesDisabledTopBarButtonsIgnoreClicksButNotTheirKeys) {
 
     MapHarness stage13(2);
     EXPECT_TRUE(stage13.Widget("DiploBtn").isEnabled()) << "stage 13 offers every button";
+}
+
+// The people's, the tax and the wood-cutter's lessons move on as their screen is asked for, by a click or a
+// key, before it opens; at another step the screen opens alone.
+TEST(Camp1Frm, TheLessonsOfThePeopleTaxAndWoodScreensMoveOnAsTheyOpen) {
+    struct Row {
+        const char* name;
+        int16_t step;
+        std::function<void(MapHarness&)> ask;
+        int16_t after;
+        std::string dialog;
+    };
+    const auto click = [](const char* button) {
+        return [button](MapHarness& h) { QTest::mouseClick(&h.Widget(button), Qt::LeftButton); };
+    };
+    const Row rows[] = {
+        {"people", 32, click("PeopleBtn"), 33, "PeopleFrm"},
+        {"people at 31", 31, click("PeopleBtn"), 31, "PeopleFrm"},
+        {"tax", 34, click("TaxBtn"), 35, "TaxFrm"},
+        {"tax by its key", 34, [](MapHarness& h) { h.Key(QEvent::KeyRelease, Qt::Key_T); }, 35, "TaxFrm"},
+        {"tax at 32", 32, click("TaxBtn"), 32, "TaxFrm"},
+        {"wood-cutter", 29, [](MapHarness& h) { h.map->Sites().WoodCutterImg1_Click(); }, 30, "WoodFrm"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        MapHarness h(2);
+        h.tutorial.Step = r.step;
+        r.ask(h);
+        EXPECT_EQ(h.tutorial.Step, r.after);
+        EXPECT_EQ(h.dialogs.Shown, std::vector<std::string>{r.dialog});
+    }
 }
 
 TEST(Camp1Frm, ActivationShowsTheStatusBarAndClampsTheStore) {

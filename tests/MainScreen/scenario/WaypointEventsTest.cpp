@@ -9,9 +9,9 @@
 
 #include "Level_13/Stage13Data.h"
 #include "Level_13/Stage13Scenario.h"
+#include "Tutorial/TutorialData.h"
 #include "scenario/ScenarioShared.h"
 #include "stages/StageRegistry.h"
-#include "stages/TutorialGates.h"
 #include "support/NoRivalLords.h"
 
 #include <gtest/gtest.h>
@@ -30,12 +30,12 @@ constexpr Bool16 F = Bool16::False();
 
 using test::NoRivalLords;
 
-// Stage 13's walks with the tutorial's gates in place of its events.
+// Stage 13's walks with the tutorial's events and gates in place of its own.
 class GatedScenario final : public Stage13Scenario {
   public:
     GatedScenario(const StageData& data, RivalLordsTurn& rivals) : Stage13Scenario(data, rivals) {}
     [[nodiscard]] WaypointEventTable MarkerEvents() const override {
-        return {{}, TutorialWaypointGates(), TutorialCampGates(), {}, {}};
+        return {{}, TutorialWaypointEvents(), TutorialCampGates(), {}, {}};
     }
 };
 

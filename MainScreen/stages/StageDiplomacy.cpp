@@ -16,7 +16,6 @@ constexpr auto kKept = std::to_array<Row>({
     {9, {{true, true, 4}}},
     {11, {{true, true, 5}}},
     {12, {{false, true, 0}}},
-    {16, {{false, true, 0}}},
     {17, {{true, true, 0}}},
     {18, {{true, true, 0}}},
 });

@@ -10,8 +10,7 @@ namespace thornmere {
 
 namespace {
 
-// Places in BuiltFlags of the fortification levels.
-constexpr std::size_t kStronghold = 8;
+// The castle's place in BuiltFlags.
 constexpr std::size_t kCastle = 9;
 
 bool Off(Bool16 flag) {
@@ -69,14 +68,6 @@ const auto kKept = std::to_array<Row>({
       {"Build the castle", "Raise diplomacy to 80", "Beat outlaw bands 1 and 2"},
       3,
       IntroOf(12)}},
-    {16,
-     {NumberedLines(16),
-      {[](const GameState& s, const TutorialHooks&) { return Built(s, kStronghold) || Built(s, kCastle); },
-       [](const GameState& s, const TutorialHooks&) { return s.Morale >= 90.0F; },
-       [](const GameState& s, const TutorialHooks&) { return s.Leadership >= 75; }},
-      {"Build the stronghold or the castle", "Keep morale at 90 or more", "Raise leadership to 75"},
-      3,
-      IntroOf(16)}},
     {17,
      {{132, 133, 134, 135, 136, 136},
       {[](const GameState& s, const TutorialHooks&) { return OutlawBands1And2Gone(s); }},

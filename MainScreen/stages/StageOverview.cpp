@@ -24,7 +24,6 @@ constexpr auto kKept = std::to_array<Row>({
     {9, {{{{kAlive, 21}, {}}}, kAll, true}},
     {11, {{{{kAlive, 22}, {}}}, kNoStone, true}},
     {12, {{}, kNoStone, true}},
-    {16, {{}, kAll, true}},
     {17, {{}, kNone, false}},
     {18, {{}, kWoodOnly, false}},
 });

@@ -1,5 +1,6 @@
 #include "stages/StageScout.h"
 
+#include "Level_16/Stage16Data.h"
 #include "stages/KeptRow.h"
 #include "stages/StageRegistry.h"
 
@@ -24,11 +25,6 @@ constexpr ScoutRules kStage9 = SevenInTen({{
     Target(2, 2, monument::Statue, Map(MapControl::StatueImg1)),
     Target(3, 3, monument::Chapel, StageObject("ChapelImg1")),
 }});
-constexpr ScoutRules kTavernChapelAndHut = SevenInTen({{
-    Target(1, 1, monument::Tavern, StageObject("TavernImg1")),
-    Target(2, 2, monument::Chapel, StageObject("ChapelImg1")),
-    Target(3, 3, monument::Hut, StageObject("HutImg1")),
-}});
 
 // Stages 11 and 12 send the scout of stages 14 and 15 to their own two monuments: the old battlefield with
 // element 1, the hut with element 2.
@@ -40,12 +36,13 @@ constexpr ScoutRules kOldBattlefieldAndHut = SevenInTen({{
 
 using Row = KeptRow<ScoutRules>;
 
+// Stage 17's map has stage 16's three monuments, and its scout is stage 16's.
+
 const auto kKept = std::to_array<Row>({
     {9, kStage9},
     {11, kOldBattlefieldAndHut},
     {12, kOldBattlefieldAndHut},
-    {16, kTavernChapelAndHut},
-    {17, kTavernChapelAndHut},
+    {17, Stage16Scout()},
 });
 
 } // namespace

@@ -91,7 +91,6 @@ const auto kKept = std::to_array<Row>({
     {9, kStage9},
     {11, kStage11},
     {12, kLongBow},
-    {16, {}},
     {17, kNoCovertUnits},
     {18, kTutorial},
 });

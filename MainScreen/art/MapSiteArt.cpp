@@ -228,6 +228,54 @@ void WoodCutter(QPainter& p, QSizeF s) {
     p.drawRect(QRectF(44, 11, 6, 5));
 }
 
+// The stone quarry: cut blocks stacked beside a grey rock face, a pick leaning on them.
+void StoneQuarry(QPainter& p, QSizeF s) {
+    Fit(p, s);
+    Shadow(p, QRectF(4, 40, 52, 8));
+    p.setPen(Edge());
+    p.setBrush(art::Stone.darker(110));
+    QPainterPath face;
+    face.moveTo(4, 44);
+    face.lineTo(10, 14);
+    face.lineTo(22, 8);
+    face.lineTo(32, 18);
+    face.lineTo(34, 44);
+    face.closeSubpath();
+    p.drawPath(face);
+    p.setBrush(art::Stone.lighter(125));
+    for (const QRectF block : {QRectF(36, 34, 10, 10), QRectF(46, 34, 10, 10), QRectF(41, 25, 10, 9)})
+        p.drawRect(block);
+    p.setPen(QPen(art::WoodDark, 2));
+    p.drawLine(QPointF(30, 44), QPointF(38, 22));
+    p.setPen(Edge());
+    p.setBrush(art::Steel);
+    p.drawRect(QRectF(34, 19, 8, 4));
+}
+
+// The ore mine: a dark gallery in a hillside, framed by timber, a cart of ore before it.
+void OreMine(QPainter& p, QSizeF s) {
+    Fit(p, s);
+    Shadow(p, QRectF(4, 40, 52, 8));
+    p.setPen(Edge());
+    p.setBrush(art::Earth);
+    QPainterPath hill;
+    hill.moveTo(2, 44);
+    hill.quadTo(20, 2, 44, 10);
+    hill.quadTo(56, 24, 58, 44);
+    hill.closeSubpath();
+    p.drawPath(hill);
+    p.setBrush(QColor(30, 24, 20));
+    p.drawRect(QRectF(18, 24, 14, 20));
+    p.setBrush(art::WoodDark);
+    p.drawRect(QRectF(15, 22, 3, 22));
+    p.drawRect(QRectF(32, 22, 3, 22));
+    p.drawRect(QRectF(15, 20, 20, 3));
+    p.setBrush(art::WoodLight);
+    p.drawRect(QRectF(40, 34, 14, 7));
+    p.setBrush(art::Steel.darker(140));
+    for (const QPointF lump : {QPointF(44, 33), QPointF(49, 32)}) p.drawEllipse(lump, 3, 3);
+}
+
 // Ruins: broken walls and a fallen arch of grey stone.
 void Ruins(QPainter& p, QSizeF s) {
     Fit(p, s);
@@ -431,6 +479,8 @@ constexpr SiteRow kRows[] = {
     {{"WarwarningImg", "map: war warning"}, &WarWarning},
     {{"ChestImg", "map: treasure chests"}, &TreasureChest},
     {{"WoodCutterImg", "map: the wood-cutter"}, &WoodCutter},
+    {{"StoneCutterImg", "map: the stone quarry"}, &StoneQuarry},
+    {{"OreCutterImg", "map: the ore mine"}, &OreMine},
     {{"RuinsImg", "map: the ruins"}, &Ruins},
     {{"aachen", "map: the town over the castle on the early maps (a hot area, shows nothing)"}, &Nothing},
     {{"FishImg", "map: the water where a fish leaps (shows nothing between leaps)"}, &Nothing},

@@ -1,5 +1,6 @@
 #include "stages/StageBattles.h"
 
+#include "Level_16/Stage16Data.h"
 #include "stages/KeptRow.h"
 #include "stages/StageRegistry.h"
 
@@ -12,11 +13,10 @@ namespace {
 using Row = KeptRow<OutlawBattles>;
 
 // Where the three outlaw bands are fought, and the roster modes of those battles and of the siege of rival
-// lord 1's castle.
-constexpr auto kKept = std::to_array<Row>({
+// lord 1's castle. Stage 17 runs stage 16's battle lookup with its own fields.
+const auto kKept = std::to_array<Row>({
     {11, {{"field2", "field3", "field4"}, 1, 1}},
-    {16, {{"field4", "field3", "field4"}, 1, 0}},
-    {17, {{"field2", "field3", "field3"}, 1, 0}},
+    {17, Stage17OutlawBattles()},
 });
 
 } // namespace

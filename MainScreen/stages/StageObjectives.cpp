@@ -10,15 +10,8 @@ namespace thornmere {
 
 namespace {
 
-// Places in BuiltFlags of the fortification levels.
-constexpr std::size_t kStronghold = 8;
-constexpr std::size_t kCastle = 9;
-
 bool Off(Bool16 flag) {
     return flag.raw == 0;
-}
-bool Built(const GameState& s, std::size_t level) {
-    return s.BuiltFlags[level].isTrue();
 }
 bool OutlawBands1And2Gone(const GameState& s) {
     return Off(s.OutlawArmyOn[0]) && Off(s.OutlawArmyOn[1]);
@@ -51,14 +44,6 @@ const auto kKept = std::to_array<Row>({
       {"Defeat rival lord 1"},
       1,
       IntroOf(11)}},
-    {16,
-     {NumberedLines(16),
-      {[](const GameState& s, const TutorialHooks&) { return Built(s, kStronghold) || Built(s, kCastle); },
-       [](const GameState& s, const TutorialHooks&) { return s.Morale >= 90.0F; },
-       [](const GameState& s, const TutorialHooks&) { return s.Leadership >= 75; }},
-      {"Build the stronghold or the castle", "Keep morale at 90 or more", "Raise leadership to 75"},
-      3,
-      IntroOf(16)}},
     {17,
      {{132, 133, 134, 135, 136, 136},
       {[](const GameState& s, const TutorialHooks&) { return OutlawBands1And2Gone(s); }},

@@ -21,7 +21,6 @@ constexpr ProductionSites kNone{};
 // units.
 constexpr auto kKept = std::to_array<Row>({
     {11, {{{{kAlive, 22}, {}}}, kNoStone, true}},
-    {16, {{}, kAll, true}},
     {17, {{}, kNone, false}},
 });
 

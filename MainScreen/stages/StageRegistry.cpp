@@ -6,6 +6,7 @@
 #include "Level_13/Stage13Scenario.h"
 #include "Level_14/Stage14Scenario.h"
 #include "Level_15/Stage15Scenario.h"
+#include "Level_16/Stage16Scenario.h"
 #include "Level_2/Stage2Scenario.h"
 #include "Level_3/Stage3Scenario.h"
 #include "Level_4/Stage4Scenario.h"
@@ -42,6 +43,7 @@ constexpr auto kRegisteredStages = std::to_array<RegisteredStage>({
     {ListedStage(9), &Make<Stage9Scenario>},
     {ListedStage(14), &Make<Stage14Scenario>},
     {ListedStage(18), &Make<TutorialScenario>},
+    {ListedStage(16), &Make<Stage16Scenario>},
 });
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "stages/StageScout.h"
 
 #include "Level_12/Stage12Data.h"
+#include "Level_16/Stage16Data.h"
 #include "stages/KeptRow.h"
 #include "stages/StageRegistry.h"
 
@@ -10,28 +11,13 @@ namespace thornmere {
 
 namespace {
 
-constexpr ScoutTarget Target(uint8_t target, uint8_t element, uint8_t monument, MapObject site) {
-    return ScoutTarget{target, MonumentFlag{element, monument, site}, true};
-}
-
-// Seven in ten succeed, and no event clip is asked for.
-constexpr ScoutRules SevenInTen(std::array<ScoutTarget, 3> targets) {
-    return ScoutRules{130, targets, false};
-}
-
-constexpr ScoutRules kTavernChapelAndHut = SevenInTen({{
-    Target(1, 1, monument::Tavern, StageObject("TavernImg1")),
-    Target(2, 2, monument::Chapel, StageObject("ChapelImg1")),
-    Target(3, 3, monument::Hut, StageObject("HutImg1")),
-}});
-
 using Row = KeptRow<ScoutRules>;
 
-// Stage 11 plays on stage 12's markers, with its scout.
+// Stage 11 plays on stage 12's markers, with its scout; stage 17's map has stage 16's three monuments, and its
+// scout is stage 16's.
 const auto kKept = std::to_array<Row>({
     {11, Stage12Scout()},
-    {16, kTavernChapelAndHut},
-    {17, kTavernChapelAndHut},
+    {17, Stage16Scout()},
 });
 
 } // namespace

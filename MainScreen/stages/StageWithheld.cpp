@@ -29,7 +29,6 @@ using Row = KeptRow<std::span<const WithheldControl>>;
 
 const auto kKept = std::to_array<Row>({
     {11, kStage11},
-    {16, {}},
     {17, kNoCovertUnits},
 });
 

@@ -1,7 +1,8 @@
 // stage13pack (and the starts of stage1pack, stage2pack, stage4pack, stage5pack, stage6pack, stage7pack,
-// stage14pack and stage15pack) as the player meets it, from the launcher's hand-over to the next program: the
-// stage program's own start-up, set-up and dialogs run in this process over a generated game folder; only
-// main() and the end of the process are left out. The programs it starts are the built stand-ins.
+// stage14pack, stage15pack and stage16pack) as the player meets it, from the launcher's hand-over to the next
+// program: the stage program's own start-up, set-up and dialogs run in this process over a generated game
+// folder; only main() and the end of the process are left out. The programs it starts are the built
+// stand-ins.
 
 #include "program/StageProgram.h"
 
@@ -896,6 +897,44 @@ TEST_F(Stage14ProgramRunTest, TheStageBeginsWithTheCastleAsDesignedCamp1TheBands
     EXPECT_EQ(state.StageNumber, 14);
     EXPECT_TRUE(fs::exists(root_ / "Save Game" / "FirstSave.s14"));
     KeepScreenshot(*map, "stage14-map.png");
+}
+
+class Stage16ProgramRunTest : public StageProgramRunTest {
+  protected:
+    Stage16ProgramRunTest() : StageProgramRunTest(16) {}
+};
+
+// stage16pack opens on its map at (0, 0): the castle site as the form designs it (no building), army camp 1
+// at the gate, the three outlaw bands beside 7, 18 and 27, chest 1 beside 26, the tavern, the chapel and the
+// hut without a flag; no rebels, no second camp, no garrison.
+TEST_F(Stage16ProgramRunTest, TheStageBeginsWithCamp1AtTheGateTheBandsAndTheChest) {
+    Camp1Frm* map = StartStageAt(QPoint(0, 0));
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->findChild<QWidget*>("MapSurface")->size(), QSize(1280, 900));
+
+    const std::map<std::string, MapImageSeen> seen = MapImagesSeen(*map);
+    const auto at = ImageOf(seen);
+    for (const char* shown :
+         {"WarBuilding", "ArmyCamp1Img", "OutLawArmyImg1", "OutLawArmyImg2", "OutLawArmyImg3", "ChestImg1",
+          "TavernImg1", "ChapelImg1", "HutImg1", "VillageImg1", "WindmillImg1"})
+        EXPECT_TRUE(at(shown).shown) << shown;
+    for (const char* hidden : {"FlagImg(1)", "FlagImg(2)", "FlagImg(3)", "RebelionArmyImg1", "ArmyCamp2Img",
+                               "GarisonImg", "WalkTo62", "AlliesArmyImg1", "EnemyCamp1Img"})
+        EXPECT_FALSE(at(hidden).shown) << hidden;
+    for (const char* unplaced :
+         {"OutpostImg1", "DolmenImg1", "ObeliskImg1", "VillageImg2", "ChestImg2", "WarBuilding2", "CaveImg1"})
+        EXPECT_EQ(seen.count(unplaced), 0U) << unplaced;
+    EXPECT_EQ(at("WarBuilding").place.topLeft(), QPoint(626, 505)) << "the castle site as designed";
+
+    const MapRect gate = scenario_->Graph().MarkerRect(2);
+    EXPECT_EQ(at("ArmyCamp1Img").place.topLeft(), QPoint(gate.left, gate.top - 25));
+    for (const auto& [site, waypoint] :
+         {std::pair{"OutLawArmyImg1", uint8_t{7}}, std::pair{"OutLawArmyImg2", uint8_t{18}},
+          std::pair{"OutLawArmyImg3", uint8_t{27}}, std::pair{"ChestImg1", uint8_t{26}}})
+        EXPECT_LE(PixelsFromMarker(at(site), waypoint), 90) << site;
+    EXPECT_EQ(program_->State().StageNumber, 16);
+    EXPECT_TRUE(fs::exists(root_ / "Save Game" / "FirstSave.s16"));
+    KeepScreenshot(*map, "stage16-map.png");
 }
 
 class Stage10ProgramRunTest : public StageProgramRunTest {

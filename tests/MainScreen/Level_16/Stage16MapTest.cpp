@@ -1,0 +1,243 @@
+// Stage 16's map: the markers each waypoint shows (with the castle rule at the gate), the walking directions
+// against the markers' places and the handlers' own rules, the walks along every link, and the map after a
+// load (camps, the three monuments' flags, the skull).
+
+#include "support/StageWalks.h"
+
+#include "Level_14/Stage14Data.h"
+#include "Level_16/Stage16Data.h"
+#include "Level_16/Stage16Scenario.h"
+#include "core/Monument.h"
+#include "scenario/ScenarioShared.h"
+#include "support/NoRivalLords.h"
+#include "support/RestoredFlags.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+namespace thornmere {
+namespace {
+
+using test::FakeScenarioView;
+using test::NoRivalLords;
+
+constexpr Bool16 T = Bool16::True();
+constexpr std::size_t kKeep = 5; // in BuiltFlags
+
+class Stage16Graph : public ::testing::Test {
+  protected:
+    Stage16Graph() : scenario_(Stage16Data(), rivals_) {}
+
+    std::vector<uint8_t> Shown(const GameState& state, MapMarker on) {
+        FakeScenarioView view(scenario_.Data());
+        // Markers an earlier camp was offered never stay.
+        for (const uint8_t stale : {3, 20, 35}) view.SetObjectVisible(Map(MapControl::WalkTo, stale), true);
+        scenario_.ShowReachableWaypoints(state, view, on);
+        std::vector<uint8_t> shown = view.VisibleMarkers();
+        std::sort(shown.begin(), shown.end());
+        return shown;
+    }
+
+    NoRivalLords rivals_;
+    Stage16Scenario scenario_;
+};
+
+// The two junctions, the three dead ends and plain road; 62 and the parking markers offer nothing.
+TEST_F(Stage16Graph, EachWaypointShowsItsNeighbours) {
+    struct Row {
+        uint8_t on;
+        std::vector<uint8_t> shown;
+    };
+    const Row rows[] = {
+        {1, {2}},       {3, {2, 4}},    {11, {10, 12, 33}}, {19, {18, 20, 27}}, {26, {25}},
+        {32, {31}},     {35, {34}},     {31, {30, 32}},     {27, {19, 28}},     {33, {11, 34}},
+        {12, {11, 13}}, {25, {24, 26}}, {62, {}},
+    };
+    GameState state;
+    for (const Row& r : rows) EXPECT_EQ(Shown(state, MapMarker::Waypoint(r.on)), r.shown) << int{r.on};
+    for (uint8_t camp = 1; camp <= 3; ++camp)
+        EXPECT_TRUE(Shown(state, MapMarker::EmptyOf(camp)).empty()) << "parking " << int{camp};
+    for (const uint8_t missing : {0, 36, 61, 63})
+        EXPECT_FALSE(scenario_.Graph().HasWaypoint(missing)) << int{missing};
+}
+
+// The castle is offered from its gate while a fortification level stands and no camp is garrisoned.
+TEST_F(Stage16Graph, TheCastleOpensFromTheGate) {
+    struct Row {
+        std::size_t built; // 0: none
+        uint8_t garrison;
+        std::vector<uint8_t> shown;
+    };
+    for (const Row& r : {Row{0, 0, {3}}, Row{kKeep, 0, {1, 3}}, Row{kKeep + 4, 0, {1, 3}},
+                         Row{kKeep + 3, 2, {3}}, Row{1, 0, {3}}}) {
+        GameState state;
+        if (r.built != 0) state.BuiltFlags[r.built] = T;
+        state.GarrisonArmy = r.garrison;
+        EXPECT_EQ(Shown(state, MapMarker::Waypoint(2)), r.shown) << r.built << " " << int{r.garrison};
+    }
+}
+
+// Hiding and bringing to the front go over markers 1 to 35 in ascending order; 62 is left alone.
+TEST_F(Stage16Graph, HidingAndBringingToFrontGoOver1To35) {
+    FakeScenarioView view(scenario_.Data());
+    view.SetObjectVisible(Map(MapControl::WalkTo, 62), true);
+    view.SetObjectVisible(Map(MapControl::WalkTo, 17), true);
+    scenario_.HideMarkers(view);
+    scenario_.BringMarkersToFront(view);
+    EXPECT_EQ(view.VisibleMarkers(), std::vector<uint8_t>{62});
+    for (uint8_t waypoint = 2; waypoint <= 35; ++waypoint)
+        EXPECT_GT(view.Object(Map(MapControl::WalkTo, waypoint)).stacking,
+                  view.Object(Map(MapControl::WalkTo, waypoint - 1)).stacking)
+            << int{waypoint};
+    EXPECT_LT(view.Object(Map(MapControl::WalkTo, 62)).stacking,
+              view.Object(Map(MapControl::WalkTo, 1)).stacking);
+}
+
+// Every marker's handler, for a camp coming from each neighbour, walks the way the two markers' places give.
+TEST_F(Stage16Graph, EveryDirectionAgreesWithTheMarkersPlaces) {
+    const WaypointGraph& graph = scenario_.Graph();
+    int links = 0;
+    for (const WaypointRow& row : graph.Rows()) {
+        for (const uint8_t from : graph.Linked(row.waypoint)) {
+            EXPECT_EQ(graph.WalkDirectionTo(row.waypoint, MapMarker::Waypoint(from), 0),
+                      DirectionBetween(graph.Find(from)->marker, row.marker))
+                << int{from} << " -> " << int{row.waypoint};
+            ++links;
+        }
+    }
+    EXPECT_EQ(links, 2 * 34); // a tree of 35 waypoints
+    // The markers stand where the design's twips put them, 12 to the pixel.
+    EXPECT_EQ(graph.Find(1)->marker, (MapPoint{739, 590}));
+    EXPECT_EQ(graph.Find(35)->marker, (MapPoint{74, 556}));
+    EXPECT_EQ(graph.Find(62)->marker, (MapPoint{342, 16}));
+}
+
+// The handlers' rules by where the camp comes from, "else" included (a parked camp stands for any other
+// marker); band 1's road block at 7 is stage 14's table's copy for this stage.
+TEST_F(Stage16Graph, TheHandlersRulesByWhereTheCampComesFrom) {
+    struct Row {
+        uint8_t to;
+        MapMarker from;
+        uint8_t direction;
+    };
+    const MapMarker parked = MapMarker::EmptyOf(1);
+    const auto at = [](uint8_t waypoint) { return MapMarker::Waypoint(waypoint); };
+    const Row rows[] = {
+        {1, at(2), 4},   {1, parked, 9},  {2, at(1), 3},   {2, at(3), 4},   {2, parked, 4},  {7, at(6), 7},
+        {7, parked, 2},  {11, at(10), 5}, {11, at(33), 2}, {11, at(12), 1}, {11, parked, 1}, {19, at(18), 6},
+        {19, at(27), 1}, {19, parked, 5}, {26, parked, 2}, {32, parked, 6}, {35, parked, 5}, {30, at(29), 6},
+        {30, at(31), 1}, {12, at(11), 6}, {12, parked, 3}, {5, at(4), 1},   {5, parked, 8},
+    };
+    for (const Row& r : rows) {
+        // 9 stands for "the direction before the click".
+        EXPECT_EQ(scenario_.Graph().WalkDirectionTo(r.to, r.from, 9), r.direction) << int{r.to};
+    }
+    const WalkDirectionRule band1 = *Band1RoadBlockWalkOf(16);
+    EXPECT_EQ(scenario_.Graph().Find(7)->walk.code, band1.code);
+    EXPECT_EQ(scenario_.Graph().Find(7)->walk.otherwise, band1.otherwise);
+}
+
+// ---- The walks
+
+// Stage 16's walks without its waypoint events.
+class WalkOnlyScenario final : public Stage16Scenario {
+  public:
+    explicit WalkOnlyScenario(RivalLordsTurn& rivals) : Stage16Scenario(Stage16Data(), rivals) {}
+    [[nodiscard]] WaypointEventTable MarkerEvents() const override { return {}; }
+};
+
+class Stage16Walks : public test::StageWalks<WalkOnlyScenario> {
+  protected:
+    Stage16Walks() : StageWalks(Stage16Data()) { state_.BuiltFlags[kKeep] = T; }
+};
+
+// Every link, both ways, from a camp standing on its marker, ends within 16 pixels of the marker.
+TEST_F(Stage16Walks, EveryLinkBothWaysEndsAtItsMarker) {
+    for (const WaypointRow& row : Stage16Data().Waypoints) {
+        for (const uint8_t to : scenario_.Graph().Linked(row.waypoint)) {
+            SCOPED_TRACE(std::to_string(row.waypoint) + " -> " + std::to_string(to));
+            Stand(row.waypoint);
+            EXPECT_LE(WalkTo(to), 110);
+            EXPECT_LE(Miss(to), 16);
+        }
+    }
+}
+
+// ---- After a load
+
+class Stage16Restore : public ::testing::Test {
+  protected:
+    Stage16Restore() : scenario_(Stage16Data(), rivals_), view_(Stage16Data()) {}
+    void Restore(uint8_t mode) { scenario_.RestoreArmyPositions(state_, view_, mode); }
+
+    GameState state_;
+    NoRivalLords rivals_;
+    Stage16Scenario scenario_;
+    FakeScenarioView view_;
+};
+
+// The tavern (element 1), the chapel (2) and the hut (3) show their owner's flag 35 pixels above them: owner
+// 0 none, 1 the player's, 2 rival lord 1's, 3 rival lord 2's.
+TEST_F(Stage16Restore, EachMonumentShowsItsOwnersFlag) {
+    const test::FlagSite sites[] = {{1, monument::Tavern, StageObject("TavernImg1")},
+                                    {2, monument::Chapel, StageObject("ChapelImg1")},
+                                    {3, monument::Hut, StageObject("HutImg1")}};
+    test::ExpectEachFlagSiteShowsItsOwnersFlag(scenario_, state_, view_, sites);
+}
+
+TEST_F(Stage16Restore, TheSkullStandsAtHealth30AndGoesAt31) {
+    for (const int16_t health : {int16_t{30}, int16_t{31}, int16_t{30}, int16_t{30}, int16_t{0}}) {
+        state_.Health = health;
+        Restore(2);
+        const MapObject skull = Map(MapControl::ScullImg, 1);
+        EXPECT_EQ(view_.IsShown(skull), health <= 30) << health;
+        if (health <= 30) {
+            const MapRect site = view_.ObjectRect(Map(MapControl::VillageImg, 1));
+            EXPECT_EQ(view_.ObjectRect(skull).top, site.top);
+            EXPECT_EQ(view_.ObjectRect(skull).left, site.left + site.width / 2);
+        }
+    }
+}
+
+// Camps stand on their saved waypoints again; waypoint 0 parks on camp 1's parking marker, 62 and 36 keep
+// the camp's marker; two camps saved in the castle leave the higher one its garrison.
+TEST_F(Stage16Restore, CampsStandOnTheirWaypointsAgain) {
+    state_.ArmyMarker1 = MapMarker::Waypoint(7);
+    state_.ArmyExists1 = T;
+    state_.ArmyWaypoint1 = 62;
+    state_.ArmyWaypoint2 = 0;
+    state_.ArmyExists3 = T;
+    state_.ArmyWaypoint3 = 35;
+    Restore(1);
+    EXPECT_EQ(state_.ArmyMarker1, MapMarker::Waypoint(7));
+    EXPECT_EQ(view_.ObjectRect(Map(MapControl::ArmyCampImg, 1)).top,
+              view_.ObjectRect(Map(MapControl::WalkTo, 7)).top - 25);
+    EXPECT_EQ(state_.ArmyMarker2, MapMarker::EmptyOf(1));
+    EXPECT_EQ(view_.ObjectRect(Map(MapControl::ArmyCampImg, 2)).left,
+              view_.ObjectRect(Map(MapControl::WalkToEmpty, 1)).left);
+    EXPECT_FALSE(view_.IsShown(Map(MapControl::ArmyCampImg, 2)));
+    EXPECT_EQ(state_.ArmyMarker3, MapMarker::Waypoint(35));
+    EXPECT_TRUE(view_.IsShown(Map(MapControl::ArmyCampImg, 3)));
+
+    state_.ArmyWaypoint1 = 36;
+    Restore(1);
+    EXPECT_EQ(state_.ArmyMarker1, MapMarker::Waypoint(7)) << "no waypoint 36";
+
+    state_.ArmyWaypoint1 = 1;
+    state_.ArmyExists2 = T;
+    state_.ArmyWaypoint2 = 1;
+    state_.GarrisonArmy = 0;
+    Restore(1);
+    Restore(2);
+    EXPECT_EQ(state_.GarrisonArmy, 2);
+    EXPECT_TRUE(view_.IsShown(Map(MapControl::GarisonImg))) << "one mark over the castle";
+    for (const uint8_t camp : {1, 2})
+        EXPECT_EQ(view_.Object(Map(MapControl::ArmyCampImg, camp)).picture,
+                  static_cast<int>(MapPicture::SoldierRes3))
+            << int{camp};
+}
+
+} // namespace
+} // namespace thornmere

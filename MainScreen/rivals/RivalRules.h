@@ -135,6 +135,9 @@ struct RivalSiegeRules {
     uint8_t firstFortificationFlag = 5; // the keep's position in `BuiltFlags`, the castle's four later
     std::array<std::string_view, 5> sites{};
     uint8_t rosterMode = 1;
+    // A castle without a defender falls: the event dialog tells it, or, where the objectives screen tells it
+    // at once, its defeat view with the lost siege's text under its first line.
+    bool fallShownOnObjectives = false;
 };
 
 struct RivalRules {

@@ -15,7 +15,6 @@ using Row = KeptRow<OutlawBattles>;
 // lord 1's castle.
 constexpr auto kKept = std::to_array<Row>({
     {9, {{"field2", "field3", "field4"}, 1, 1}},
-    {11, {{"field2", "field3", "field4"}, 1, 1}},
     {14, {{"field2", "field3", "field4"}, 1, 0}},
     {16, {{"field4", "field3", "field4"}, 1, 0}},
     {17, {{"field2", "field3", "field3"}, 1, 0}},

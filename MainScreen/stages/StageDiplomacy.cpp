@@ -14,7 +14,6 @@ using Row = KeptRow<DiplomacyRules>;
 // Rivals tab, counties tab, rival list.
 constexpr auto kKept = std::to_array<Row>({
     {9, {{true, true, 4}}},
-    {11, {{true, true, 5}}},
     {14, {{false, true, 0}}},
     {16, {{false, true, 0}}},
     {17, {{true, true, 0}}},

@@ -22,7 +22,6 @@ constexpr ProductionSites kNone{};
 // units.
 constexpr auto kKept = std::to_array<Row>({
     {9, {{{{kAlive, 21}, {}}}, kAll, true}},
-    {11, {{{{kAlive, 22}, {}}}, kNoStone, true}},
     {14, {{}, kNoStone, true}},
     {16, {{}, kAll, true}},
     {17, {{}, kNone, false}},

@@ -2,6 +2,7 @@
 
 #include "Level_1/Stage1Scenario.h"
 #include "Level_10/Stage10Scenario.h"
+#include "Level_11/Stage11Scenario.h"
 #include "Level_12/Stage12Scenario.h"
 #include "Level_13/Stage13Scenario.h"
 #include "Level_15/Stage15Scenario.h"
@@ -36,6 +37,7 @@ constexpr auto kRegisteredStages = std::to_array<RegisteredStage>({
     {ListedStage(10), &Make<Stage10Scenario>},
     {ListedStage(6), &Make<Stage6Scenario>},
     {ListedStage(12), &Make<Stage12Scenario>},
+    {ListedStage(11), &Make<Stage11Scenario>},
 });
 
 } // namespace

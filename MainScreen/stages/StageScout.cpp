@@ -1,6 +1,5 @@
 #include "stages/StageScout.h"
 
-#include "Level_12/Stage12Data.h"
 #include "Level_15/Stage15Data.h"
 #include "stages/KeptRow.h"
 #include "stages/StageRegistry.h"
@@ -34,10 +33,9 @@ constexpr ScoutRules kTavernChapelAndHut = SevenInTen({{
 
 using Row = KeptRow<ScoutRules>;
 
-// Stage 11 plays on stage 12's markers, stage 14 on stage 15's map, with their scouts.
+// Stage 14 plays on stage 15's map, with its scout.
 const auto kKept = std::to_array<Row>({
     {9, kStage9},
-    {11, Stage12Scout()},
     {14, Stage15Scout()},
     {16, kTavernChapelAndHut},
     {17, kTavernChapelAndHut},

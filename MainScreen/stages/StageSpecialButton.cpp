@@ -1,6 +1,5 @@
 #include "stages/StageSpecialButton.h"
 
-#include "Level_12/Stage12Data.h"
 #include "Level_15/Stage15Data.h"
 #include "stages/KeptRow.h"
 #include "stages/StageRegistry.h"
@@ -13,9 +12,8 @@ namespace {
 
 using Row = KeptRow<std::span<const ScoutIcon>>;
 
-// Stage 11 plays on stage 12's markers, stage 14 on stage 15's map, with their icons.
+// Stage 14 plays on stage 15's map, with its icons.
 const auto kKept = std::to_array<Row>({
-    {11, Stage12ScoutIcons()},
     {14, Stage15ScoutIcons()},
 });
 

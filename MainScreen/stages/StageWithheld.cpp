@@ -27,16 +27,6 @@ constexpr auto kStage9 =
     Joined(Joined(std::array<WithheldControl, 1>{{{"BlacksmithFrm", "PikeBtn"}}}, kNoKnightsOrLongBows),
            kUpToTheFort);
 
-// Stage 11 teaches everything but the long bow from the top menu (the outposts teach every unit) and builds
-// nothing above the keep.
-constexpr std::array<WithheldControl, 5> kStage11 = {{
-    {"ArmyFrm", "LongBowBtn"},
-    {"BuildFrm", "BailyBtn"},
-    {"BuildFrm", "FortBtn"},
-    {"BuildFrm", "BunkerBtn"},
-    {"BuildFrm", "CastleBtn"},
-}};
-
 constexpr std::array<WithheldControl, 1> kNoCovertUnits = {{{"MenuTop", "SpecialBtn"}}};
 
 // The tutorial teaches the archer, the bow and the keep alone, and its top bar offers neither diplomacy,
@@ -88,7 +78,6 @@ using Row = KeptRow<std::span<const WithheldControl>>;
 
 const auto kKept = std::to_array<Row>({
     {9, kStage9},
-    {11, kStage11},
     {14, kUpToTheFort},
     {16, {}},
     {17, kNoCovertUnits},

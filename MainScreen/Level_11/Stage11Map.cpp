@@ -26,7 +26,7 @@ constexpr uint8_t kGate = 2;
 struct TakenOver {
     MapObject from;
     MapObject to;
-    uint8_t waypoint;
+    uint8_t waypoint = 0;
 };
 constexpr std::array<TakenOver, 6> kTakenOver = {{
     {Map(MapControl::WarBuilding), Map(MapControl::WarBuilding2), 21},
@@ -53,7 +53,7 @@ constexpr std::array<MapPlacement, 10> kOwnSites = {{
     Site(MapControl::SiegeImg, {290, 930, 48, 48}, kCastle),
     Site(MapControl::WindmillImg, 1, {490, 740, 50, 70}, 3),
     Site(MapControl::RebelionArmyImg, 1, {470, 975, 48, 48}, 27),
-    Site(MapControl::OutLawArmyImg, 1, {330, 410, 55, 45}, 14),
+    Site(MapControl::OutLawArmyImg, 1, {420, 320, 55, 45}, 14), // above the road, by its marker
     Site(MapControl::AlliesArmyImg, 1, {740, 790, 60, 50}, 22),
     Site(MapControl::BattlefieldImg1, {860, 560, 70, 50}, 0),
     Site(MapControl::BattleFieldImg, {950, 570, 48, 48}, 0), // rival armies camp here before the attack

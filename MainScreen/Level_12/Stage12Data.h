@@ -38,6 +38,9 @@ std::span<const ScoutIcon> Stage12ScoutIcons();
 
 // The graph's rows built afresh, for a map that walks some of its markers otherwise.
 std::vector<WaypointRow> Stage12WaypointRows();
+// The same rows with the castle rule on the step from `gate` into `castle` alone (stage 12's is 20 into 21):
+// for a map whose castle stands on another of these markers, every other step open at any time.
+std::vector<WaypointRow> Stage12WaypointRowsWithCastleAt(uint8_t gate, uint8_t castle);
 
 // The debug "Victory" button: the castle built, diplomacy 80 and outlaw bands 1 and 2 gone; no picture
 // changes.

@@ -20,7 +20,7 @@ using CO = LinkCondition;
 // (21). A spur leaves 2 southwards to 27. Diagonal steps are 60 by 30 pixels, so that a walk along them ends
 // on its marker; straight ones 60 up or down, 100 across. The castle opens from its gate, village 1's
 // waypoint, while a fortification level stands and no camp is garrisoned; the outpost is open from 2 at any
-// time.
+// time. A map whose castle stands elsewhere on these markers moves the castle rule to its own gate.
 constexpr std::array<WaypointRow, 28> kMarkers = {{
     Row(1, 340, 890, {To(2)}, {}),
     Row(2, 400, 860, {To(3), To(26), To(1)}, {}),
@@ -128,7 +128,19 @@ constexpr std::array<Encounter, 3> kEncounters = {{
 } // namespace
 
 std::vector<WaypointRow> Stage12WaypointRows() {
-    return WithWalkRules(kMarkers, kOwnRules);
+    return Stage12WaypointRowsWithCastleAt(20, 21);
+}
+
+std::vector<WaypointRow> Stage12WaypointRowsWithCastleAt(uint8_t gate, uint8_t castle) {
+    std::vector<WaypointRow> rows = WithWalkRules(kMarkers, kOwnRules);
+    for (WaypointRow& row : rows) {
+        for (WaypointLink& link : row.links) {
+            if (link.to == 0) continue;
+            const bool intoTheCastle = row.waypoint == gate && link.to == castle;
+            link.condition = intoTheCastle ? CO::CastleOpen : CO::Always;
+        }
+    }
+    return rows;
 }
 
 std::span<const WaypointRow> Stage12Waypoints() {

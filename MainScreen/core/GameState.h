@@ -250,6 +250,9 @@ struct GameState : SavedState {
     // an EndTurnScope, and a replay chosen meanwhile waits for it to return (RunPendingReplay).
     std::array<uint8_t, 5> ObjectiveMet{}; // lines 1..5: 1 once found met
     Bool16 AllObjectivesMet;
+    // What the defeat view says under its first line, where the realm fell in a way the stage tells: none
+    // by default.
+    TableText DefeatReason;
     bool EndTurnRunning = false;
     bool ReplayRequested = false;
 
@@ -273,11 +276,12 @@ struct GameState : SavedState {
     std::array<Bool16, 5> EnemyCampShown{};
 };
 
-// The objectives screen's marks: no line marked, the stage not won (a load or a replay puts another state in
-// place).
+// The objectives screen's marks: no line marked, the stage not won, no defeat told (a load or a replay puts
+// another state in place).
 inline void ClearObjectiveMarks(GameState& state) {
     state.ObjectiveMet.fill(0);
     state.AllObjectivesMet = Bool16::False();
+    state.DefeatReason = {};
 }
 
 } // namespace thornmere

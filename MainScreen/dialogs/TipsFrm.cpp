@@ -285,6 +285,9 @@ void TipsFrm::Form_Load(Opening opening) {
         first->SetForeColor(kRed);
         for (std::size_t line = 1; line < kLines.size(); ++line)
             controls_.Get<VarnLabel>(kLines[line])->Clear();
+        const TableText reason = state_.DefeatReason;
+        if (!reason.Empty())
+            ShowText(state_, *controls_.Get<VarnLabel>(kLines[1]), reason.Kind, reason.Entry);
         for (const char* name : {"Image1", "CloseLbl"}) controls_.Find(name)->hide();
         for (const char* name : {"ReplayLbl", "MenuLbl", "Image3", "Image4"}) controls_.Find(name)->show();
     }

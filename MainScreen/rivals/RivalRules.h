@@ -145,8 +145,10 @@ struct RivalSiegeRules {
     std::array<std::string_view, 5> sites{};
     uint8_t rosterMode = 1;
     // The castle falling undefended opens the objectives screen on its defeat view at once, not the event
-    // dialog's defeat; the rival lords' turn ends either way.
+    // dialog's defeat, with the lost siege's text under its first line where the stage says so; the rival
+    // lords' turn ends either way.
     bool fallsToObjectives = false;
+    bool fallShowsItsReason = false;
 };
 
 struct RivalRules {

@@ -14,6 +14,7 @@ namespace {
 constexpr uint8_t kMilitia = 4; // `SelectedArmy` of the village militia
 constexpr uint8_t kNoSiege = 200;
 constexpr uint8_t kSiegeOver = 201;
+constexpr int16_t kCastleLostText = 94; // table 1
 
 // The marker the garrison's camp goes up beside on the script's turn.
 uint8_t GarrisonCampWaypoint(const RivalWarRules& war, uint8_t turn) {
@@ -136,9 +137,10 @@ RivalTurnEnd StartRivalSiegeBattle(RivalTurn& turn, uint8_t rival) {
     if (defender == 0) {
         state.PlayerAlive = Bool16::False();
         if (siege.fallsToObjectives) {
+            if (siege.fallShowsItsReason) state.DefeatReason = CampaignText(kCastleLostText);
             turn.map.ShowObjectives();
         } else {
-            ShowRivalEvent(turn, 22, 94);
+            ShowRivalEvent(turn, 22, kCastleLostText);
         }
         return RivalTurnEnd::RealmFell;
     }

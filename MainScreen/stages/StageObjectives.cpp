@@ -16,9 +16,6 @@ bool Off(Bool16 flag) {
 bool OutlawBands1And2Gone(const GameState& s) {
     return Off(s.OutlawArmyOn[0]) && Off(s.OutlawArmyOn[1]);
 }
-bool Rival1Beaten(const GameState& s) {
-    return Off(s.Rival1.RivalAlive);
-}
 
 // The lines of the campaign's stages up to 16 stand six to a stage in the levels table, from entry 36.
 constexpr std::array<int16_t, kObjectiveLineCount> NumberedLines(int stage) {
@@ -38,12 +35,6 @@ constexpr StageIntroTexts IntroOf(int stage) {
 using Row = KeptRow<ObjectiveRules>;
 
 const auto kKept = std::to_array<Row>({
-    {11,
-     {NumberedLines(11),
-      {[](const GameState& s, const TutorialHooks&) { return Rival1Beaten(s); }},
-      {"Defeat rival lord 1"},
-      1,
-      IntroOf(11)}},
     {17,
      {{132, 133, 134, 135, 136, 136},
       {[](const GameState& s, const TutorialHooks&) { return OutlawBands1And2Gone(s); }},

@@ -20,7 +20,6 @@ constexpr ProductionSites kNone{};
 // The leader rows of rival lord 1 and 2, the production sites of the stage's map and whether it has covert
 // units.
 constexpr auto kKept = std::to_array<Row>({
-    {11, {{{{kAlive, 22}, {}}}, kNoStone, true}},
     {17, {{}, kNone, false}},
 });
 

@@ -2,6 +2,7 @@
 
 #include "Level_1/Stage1Scenario.h"
 #include "Level_10/Stage10Scenario.h"
+#include "Level_11/Stage11Scenario.h"
 #include "Level_12/Stage12Scenario.h"
 #include "Level_13/Stage13Scenario.h"
 #include "Level_14/Stage14Scenario.h"
@@ -44,6 +45,7 @@ constexpr auto kRegisteredStages = std::to_array<RegisteredStage>({
     {ListedStage(14), &Make<Stage14Scenario>},
     {ListedStage(18), &Make<TutorialScenario>},
     {ListedStage(16), &Make<Stage16Scenario>},
+    {ListedStage(11), &Make<Stage11Scenario>},
 });
 
 } // namespace

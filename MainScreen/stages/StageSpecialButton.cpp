@@ -1,7 +1,5 @@
 #include "stages/StageSpecialButton.h"
 
-#include "Level_12/Stage12Data.h"
-#include "core/Monument.h"
 #include "stages/KeptRow.h"
 #include "stages/StageRegistry.h"
 
@@ -13,10 +11,8 @@ namespace {
 
 using Row = KeptRow<std::span<const ScoutIcon>>;
 
-// Stage 11 plays on stage 12's markers, with its icons.
-const auto kKept = std::to_array<Row>({
-    {11, Stage12ScoutIcons()},
-});
+// Every stage whose button places mini-map icons of its own keeps them in its bundle.
+const std::array<Row, 0> kKept{};
 
 } // namespace
 

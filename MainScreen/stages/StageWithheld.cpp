@@ -13,22 +13,11 @@ namespace {
 constexpr std::array<WithheldControl, 2> kUpToTheFort = {
     {{"BuildFrm", "BunkerBtn"}, {"BuildFrm", "CastleBtn"}}};
 
-// Stage 11 teaches everything but the long bow from the top menu (the outposts teach every unit) and builds
-// nothing above the keep.
-constexpr std::array<WithheldControl, 5> kStage11 = {{
-    {"ArmyFrm", "LongBowBtn"},
-    {"BuildFrm", "BailyBtn"},
-    {"BuildFrm", "FortBtn"},
-    {"BuildFrm", "BunkerBtn"},
-    {"BuildFrm", "CastleBtn"},
-}};
-
 constexpr std::array<WithheldControl, 1> kNoCovertUnits = {{{"MenuTop", "SpecialBtn"}}};
 
 using Row = KeptRow<std::span<const WithheldControl>>;
 
 const auto kKept = std::to_array<Row>({
-    {11, kStage11},
     {17, kNoCovertUnits},
 });
 

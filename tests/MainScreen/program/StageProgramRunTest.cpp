@@ -1017,6 +1017,53 @@ TEST_F(Stage5ProgramRunTest, TheStageBeginsWithTheBaileyCamp1AtTheGateAndBand1) 
     KeepScreenshot(*map, "stage5-map.png");
 }
 
+class Stage11ProgramRunTest : public StageProgramRunTest {
+  protected:
+    Stage11ProgramRunTest() : StageProgramRunTest(11) {}
+};
+
+// stage11pack opens on its map at the top left corner: the keep on the castle site with army camp 1 at its
+// gate (2), rival lord 1's castle with its garrison sign above it and his garrison's camp on 21, outlaw band
+// 1 beside its road block at 14, the allied army waiting by 22; no garrison of the player's, no second camp.
+TEST_F(Stage11ProgramRunTest, TheStageBeginsWithItsKeepTheRivalsCastleAndCamp1AtTheGate) {
+    CloseObjectivesNext();
+    Camp1Frm* map = StartStage();
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->findChild<QWidget*>("MapSurface")->geometry(), QRect(0, 0, 1340, 1060));
+
+    const std::map<std::string, MapImageSeen> seen = MapImagesSeen(*map);
+    const auto at = [&](const std::string& name) {
+        const auto it = seen.find(name);
+        return it == seen.end() ? MapImageSeen{} : it->second;
+    };
+    for (const char* shown :
+         {"WarBuilding", "WarBuilding2", "EnemyGarisonImg", "EnemyCamp1Img", "ArmyCamp1Img", "OutLawArmyImg1",
+          "AlliesArmyImg1", "HutImg1", "HBattlefieldImg1", "VillageImg1", "VillageImg2", "WindmillImg1",
+          "WindmillImg2"})
+        EXPECT_TRUE(at(shown).shown) << shown;
+    for (const char* hidden : {"ArmyCamp2Img", "GarisonImg", "OutLawArmyImg2", "OutpostImg1",
+                               "RebelionArmyImg1", "RebelionArmyImg2", "EnemyCamp2Img", "SiegeImg"})
+        EXPECT_FALSE(at(hidden).shown) << hidden;
+    const QImage keep(QString::fromStdString((root_ / "graphics/high/keepres.vx").string()));
+    ASSERT_FALSE(keep.isNull());
+    EXPECT_EQ(at("WarBuilding").picture.size(), keep.size());
+    const QRect castle = at("WarBuilding2").place;
+    EXPECT_EQ(at("EnemyGarisonImg").place.bottom() + 1, castle.top());
+
+    const MapRect gate = scenario_->Graph().MarkerRect(2);
+    EXPECT_EQ(at("ArmyCamp1Img").place.topLeft(), QPoint(gate.left, gate.top - 25));
+    const MapRect siege = scenario_->Graph().MarkerRect(21);
+    EXPECT_EQ(at("EnemyCamp1Img").place.topLeft(), QPoint(siege.left, siege.top - 25));
+    const MapRect block = scenario_->Graph().MarkerRect(14);
+    const QPoint offset =
+        at("OutLawArmyImg1").place.center() - QPoint(block.left + block.width / 2, block.top);
+    EXPECT_LE(offset.manhattanLength(), 90);
+    EXPECT_EQ(program_->State().GarrisonArmy, 0);
+    EXPECT_EQ(program_->State().StageNumber, 11);
+    EXPECT_TRUE(fs::exists(root_ / "Save Game" / "FirstSave.s11"));
+    KeepScreenshot(*map, "stage11-map.png");
+}
+
 class Stage12ProgramRunTest : public StageProgramRunTest {
   protected:
     Stage12ProgramRunTest() : StageProgramRunTest(12) {}

@@ -288,6 +288,37 @@ TEST_F(DialogsTest, ObjectiveLinesTheirMarksAndTheDefeatLine) {
     EXPECT_EQ(state_.ObjectiveMet[1], 1);
 }
 
+// A keep that fell without a defender: the defeat line, then the lost siege's text under it. A replay from
+// the first save forgets why the last game fell, so a later defeat shows its first line alone.
+TEST_F(DialogsTest, AFallenKeepIsToldUnderTheDefeatLineUntilAReplay) {
+    state_.StageNumber = 11;
+    state_.SaveExtension = SaveExtensionFor(11);
+    ASSERT_EQ(WriteSaveGame(state_, kFirstSaveName), SaveResult::Saved);
+    state_.PlayerAlive = {};
+    state_.DefeatReason = CampaignText(94);
+    {
+        TipsFrm screen(state_, host_, TipsFrm::Opening::Caller);
+        screen.show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Caption(screen, "TipLbl1"), "4/137");
+        EXPECT_EQ(Caption(screen, "TipLbl2"), "1/94");
+        for (const char* line : {"TipLbl3", "TipLbl4", "TipLbl5", "TipLbl6"})
+            EXPECT_EQ(Caption(screen, line), "") << line;
+        EXPECT_TRUE(Visible(screen, "ReplayLbl"));
+        Click(screen, "Image3");
+        EXPECT_FALSE(screen.isVisible());
+    }
+    EXPECT_TRUE(state_.PlayerAlive.isTrue());
+    EXPECT_TRUE(state_.DefeatReason.Empty());
+
+    state_.PlayerAlive = {};
+    TipsFrm screen(state_, host_, TipsFrm::Opening::Caller);
+    screen.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Caption(screen, "TipLbl1"), "4/137");
+    EXPECT_EQ(Caption(screen, "TipLbl2"), "");
+}
+
 TEST_F(DialogsTest, TheTutorialsGoalIsItsStep30) {
     state_.StageNumber = 18;
     host_.Tutorial_.Step = 30;

@@ -2,6 +2,7 @@
 
 #include "AniPushButton.h"
 #include "Blitting.h"
+#include "FormScaling.h"
 #include "GameTimer.h"
 #include "PictureControls.h"
 #include "VarnControls.h"
@@ -26,19 +27,20 @@ namespace {
 constexpr uint8_t kTutorialTable = 6;
 constexpr uint8_t kCaptionsTable = 3;
 
-// A design length in twips, in the panel's pixels.
-constexpr int Px(int twips) {
-    return twips / 12;
+// The map window's load grows its controls by the form scale on a screen of 96 pixels per inch; the panel is
+// made before that load, so it is placed as the window's own design is, to end at the design's pixels.
+int PanelPixelsPerInch(const GameState& state) {
+    return state.ScaleForms.isSet() ? 96 : DesignPixelsPerInch;
 }
 
 // The arrow's pictures on the picture host by direction: right, left, down, up.
 constexpr std::array<const char*, 4> kArrowPictures = {"Picture7", "Picture8", "Picture9", "Picture10"};
 
-template <class Control>
-Control* Make(QWidget* parent, const char* name, int left, int top, int width, int height) {
+template <class Control> Control* Make(QWidget* parent, const char* name, QRect twips, int pixelsPerInch) {
     auto* control = new Control(parent);
     control->setObjectName(name);
-    control->setGeometry(Px(left), Px(top), Px(width), Px(height));
+    const auto px = [pixelsPerInch](int length) { return TwipsToPixels(length, pixelsPerInch); };
+    PlaceControl(*control, QRectF(px(twips.left()), px(twips.top()), px(twips.width()), px(twips.height())));
     return control;
 }
 
@@ -46,7 +48,8 @@ Control* Make(QWidget* parent, const char* name, int left, int top, int width, i
 
 TutorialPanel::TutorialPanel(Camp1Frm& map, GameState& state, const ResourceFrm* resources)
     : QObject(&map), map_(map), state_(state), resources_(resources) {
-    panel_ = Make<PictureBox>(&map, "Picture2", 204, 6204, 3840, 6936);
+    const int ppi = PanelPixelsPerInch(state);
+    panel_ = Make<PictureBox>(&map, "Picture2", QRect(204, 6204, 3840, 6936), ppi);
     panel_->Surface().SetBackColor(Qt::black);
     panel_->Cls();
     panel_->setMouseTracking(true);
@@ -54,29 +57,29 @@ TutorialPanel::TutorialPanel(Camp1Frm& map, GameState& state, const ResourceFrm*
     // The parchment behind the panel's controls, one sheet above the other; disabled, it leaves the mouse to
     // the panel.
     for (const auto& [name, top] : {std::pair{"Image6", 1800}, std::pair{"Image7", 8904}}) {
-        auto* sheet = Make<ImageControl>(panel_, name, -240, top, 4200, 7200);
+        auto* sheet = Make<ImageControl>(panel_, name, QRect(-240, top, 4200, 7200), ppi);
         sheet->SetStretch(true);
         sheet->SetPicture(TutorialArt(name));
         sheet->setEnabled(false);
         sheet->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
-    text_ = Make<VarnLabel>(panel_, "tutLbl", 180, 2220, 2760, 12000);
+    text_ = Make<VarnLabel>(panel_, "tutLbl", QRect(180, 2220, 2760, 12000), ppi);
     text_->setWordWrap(true);
     text_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     text_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    picture_ = Make<ImageControl>(panel_, "Image2", 1848, 1224, 420, 732);
-    ornament_ = Make<ImageControl>(panel_, "Image5", 384, 816, 768, 348);
+    picture_ = Make<ImageControl>(panel_, "Image2", QRect(1848, 1224, 420, 732), ppi);
+    ornament_ = Make<ImageControl>(panel_, "Image5", QRect(384, 816, 768, 348), ppi);
     ornament_->SetPicture(TutorialArt("Image5"));
     ornament_->hide();
-    back_ = Make<AniPushButton>(panel_, "BackBtn", 408, 1212, 900, 504);
-    next_ = Make<AniPushButton>(panel_, "NextBtn", 1200, 1212, 900, 504);
-    pin_ = Make<AniPushButton>(panel_, "AniPushButton1", 60, 1896, 240, 240);
+    back_ = Make<AniPushButton>(panel_, "BackBtn", QRect(408, 1212, 900, 504), ppi);
+    next_ = Make<AniPushButton>(panel_, "NextBtn", QRect(1200, 1212, 900, 504), ppi);
+    pin_ = Make<AniPushButton>(panel_, "AniPushButton1", QRect(60, 1896, 240, 240), ppi);
     for (AniPushButton* button : {back_, next_, pin_})
         button->SetFrames(TutorialArt(button->objectName().toStdString()), 2);
-    frame_ = Make<ShapeControl>(panel_, "Shape2", 2160, 1236, 300, 468);
+    frame_ = Make<ShapeControl>(panel_, "Shape2", QRect(2160, 1236, 300, 468), ppi);
     frame_->SetBorder(Qt::white, 5);
     frame_->hide();
-    finish_ = Make<VarnLabel>(panel_, "VARN_Label2", 348, 4596, 2544, 456);
+    finish_ = Make<VarnLabel>(panel_, "VARN_Label2", QRect(348, 4596, 2544, 456), ppi);
     finish_->setAlignment(Qt::AlignCenter);
     finish_->installEventFilter(this);
     finish_->hide();
@@ -93,7 +96,7 @@ TutorialPanel::TutorialPanel(Camp1Frm& map, GameState& state, const ResourceFrm*
     // The top bar's anchors of two steps: no picture, no handler, under the bar's buttons.
     if (auto* bar = map.findChild<QWidget*>("MenuTop")) {
         for (const auto& [name, left] : {std::pair{"Image3", 5208}, std::pair{"Image4", 10632}}) {
-            auto* anchor = Make<ImageControl>(bar, name, left, 672, 708, 516);
+            auto* anchor = Make<ImageControl>(bar, name, QRect(left, 672, 708, 516), ppi);
             anchor->setAttribute(Qt::WA_TransparentForMouseEvents);
             anchor->lower();
         }
@@ -152,6 +155,10 @@ void TutorialPanel::LayOutPanel() {
     frame_->raise();
     panel_->raise();
     panel_->show();
+    // The bars lie over the panel, whose parchment begins below the top bar: the realm's figures and the hint
+    // line stay in sight.
+    for (const char* bar : {"MenuTop", "MenuBottom"})
+        if (auto* over = map_.findChild<QWidget*>(bar)) over->raise();
 }
 
 void TutorialPanel::ShowStepText(int16_t entry) {

@@ -38,6 +38,9 @@ namespace fs = std::filesystem;
 
 class TutorialMapRunTest : public ::testing::Test {
   protected:
+    // On a screen of 96 pixels per inch the map window's load grows its controls by the form scale.
+    explicit TutorialMapRunTest(bool scaleForms = false) : scaleForms_(scaleForms) {}
+
     void SetUp() override {
         root_ = fs::temp_directory_path() / ("thornmere_tutorial_run_" + std::to_string(::getpid()));
         fs::remove_all(root_);
@@ -49,6 +52,7 @@ class TutorialMapRunTest : public ::testing::Test {
         state_.ScrollSpeed = 1.0F;
         state_.DisplaySettings.Resolution = 2; // 1024 x 768
         state_.DisplaySettings.FadesOff = Bool16::True();
+        state_.ScaleForms = scaleForms_ ? Bool16::True() : Bool16::False();
         timers_ = std::make_unique<TimerFrm>(state_);
         map_ = std::make_unique<Camp1Frm>(state_, scenario_, guide_, dialogs_, *timers_, nullptr);
         map_->setObjectName("Camp1Frm");
@@ -82,6 +86,7 @@ class TutorialMapRunTest : public ::testing::Test {
     }
     TutorialPanel& Panel() const { return static_cast<TutorialPanel&>(map_->TutorialPanel()); }
 
+    bool scaleForms_;
     fs::path root_;
     GameState state_;
     TutorialScenario scenario_;
@@ -90,6 +95,33 @@ class TutorialMapRunTest : public ::testing::Test {
     std::unique_ptr<TimerFrm> timers_;
     std::unique_ptr<Camp1Frm> map_;
 };
+
+class TutorialMapRunTestAt96 : public TutorialMapRunTest {
+  protected:
+    TutorialMapRunTestAt96() : TutorialMapRunTest(true) {}
+};
+
+// The panel's parchment, text, pin and picture stand at the design's pixels whether or not the window's load
+// grows its controls: made before the load, the panel is placed as the window's own design is.
+TEST_F(TutorialMapRunTestAt96, ThePanelStandsAtTheDesignsPixelsAfterTheLoadsScaling) {
+    ASSERT_TRUE(state_.ScaleForms.isTrue());
+    struct Place {
+        const char* name;
+        QRect pixels;
+    };
+    for (const Place& place :
+         {Place{"Image6", QRect(-20, 150, 350, 600)}, Place{"tutLbl", QRect(15, 185, 230, 1000)},
+          Place{"AniPushButton1", QRect(5, 158, 20, 20)}}) {
+        SCOPED_TRACE(place.name);
+        EXPECT_EQ(Find(place.name).geometry(), place.pixels);
+    }
+    EXPECT_EQ(Find("Picture2").geometry(), QRect(0, 0, 320, map_->height()));
+    EXPECT_EQ(Find("NextBtn").pos(), QPoint(155, Find("Picture2").height() - 80));
+    // The bars lie over the panel: the top bar's figures and the hint line at their left stay in sight.
+    const QObjectList& stack = map_->children();
+    for (const char* bar : {"MenuTop", "MenuBottom"})
+        EXPECT_GT(stack.indexOf(&Find(bar)), stack.indexOf(&Find("Picture2"))) << bar;
+}
 
 TEST_F(TutorialMapRunTest, OpensPinnedOnTheIntroductionAndStep3PointsUnderTheTopBar) {
     EXPECT_TRUE(state_.TutorialPanelOpen.isTrue());

@@ -112,10 +112,10 @@ constexpr std::array<MapPlacement, 30> kLayout = {{
     Site(MapControl::VillageImg, 2, {250, 960, 120, 80}, 0),
     Site(MapControl::OutLawArmyImg, 2, {470, 975, 55, 45}, 27),
     // The flags' and the skull's templates, hidden: their elements are made where a site needs one
-    Site(MapControl::FlagImg, 0, {64, 133, 27, 25}, 0),
-    Site(MapControl::EFlagImg1, 0, {92, 134, 27, 25}, 0),
-    Site(MapControl::EFlagImg2, 0, {121, 133, 27, 25}, 0),
-    Site(MapControl::ScullImg, 0, {16, 133, 24, 32}, 0),
+    HiddenAtDesign(Site(MapControl::FlagImg, 0, {64, 133, 27, 25}, 0)),
+    HiddenAtDesign(Site(MapControl::EFlagImg1, 0, {92, 134, 27, 25}, 0)),
+    HiddenAtDesign(Site(MapControl::EFlagImg2, 0, {121, 133, 27, 25}, 0)),
+    HiddenAtDesign(Site(MapControl::ScullImg, 0, {16, 133, 24, 32}, 0)),
 }};
 
 // The armies met on the way: clicking the marker offers the battle while the enemy holds it.

@@ -137,10 +137,10 @@ constexpr auto kLayout = std::to_array<MapPlacement>({
     HiddenAtDesign(Site(MapControl::AlliesArmyImg, 1, Place(2304, 3132, 384, 660), 0)),
     HiddenAtDesign(Site(MapControl::AlliesArmyImg, 2, Place(2736, 3132, 384, 660), 0)),
     // The flags' and the skull's templates, hidden: their elements are made where a site needs one
-    Site(MapControl::FlagImg, 0, {64, 133, 27, 25}, 0),
-    Site(MapControl::EFlagImg1, 0, {92, 134, 27, 25}, 0),
-    Site(MapControl::EFlagImg2, 0, {121, 133, 27, 25}, 0),
-    Site(MapControl::ScullImg, 0, {16, 133, 24, 32}, 0),
+    HiddenAtDesign(Site(MapControl::FlagImg, 0, {64, 133, 27, 25}, 0)),
+    HiddenAtDesign(Site(MapControl::EFlagImg1, 0, {92, 134, 27, 25}, 0)),
+    HiddenAtDesign(Site(MapControl::EFlagImg2, 0, {121, 133, 27, 25}, 0)),
+    HiddenAtDesign(Site(MapControl::ScullImg, 0, {16, 133, 24, 32}, 0)),
 });
 
 // The armies met on the way: village 1's rebels at 4 should they rise, the three outlaw bands at 7, 18, 27.

@@ -105,10 +105,10 @@ constexpr std::array<MapPlacement, 29> kLayout = {{
     HiddenAtDesign(Site(StageObject("Image8"), Place(9324, 6564, 432, 420), 0)),
     HiddenAtDesign(Site(StageObject("Image9"), Place(5604, 1716, 312, 336), 0)),
     // The flags' and the skull's templates, hidden: their elements are made where a site needs one
-    Site(MapControl::FlagImg, 0, {64, 10, 27, 25}, 0),
-    Site(MapControl::EFlagImg1, 0, {92, 11, 27, 25}, 0),
-    Site(MapControl::EFlagImg2, 0, {121, 10, 27, 25}, 0),
-    Site(MapControl::ScullImg, 0, {16, 10, 24, 32}, 0),
+    HiddenAtDesign(Site(MapControl::FlagImg, 0, {64, 10, 27, 25}, 0)),
+    HiddenAtDesign(Site(MapControl::EFlagImg1, 0, {92, 11, 27, 25}, 0)),
+    HiddenAtDesign(Site(MapControl::EFlagImg2, 0, {121, 10, 27, 25}, 0)),
+    HiddenAtDesign(Site(MapControl::ScullImg, 0, {16, 10, 24, 32}, 0)),
 }};
 
 // The rebels of village 1 stop a walk to 4, outlaw band 1 a walk to 8, while they are on the map.

@@ -92,6 +92,10 @@ class LaidOutStage {
             const bool element = IsArrayElement(name);
             if (!design_.contains(name) && !element) faults.push_back(name + " was made after the design");
             if (image->isHidden()) continue;
+            // The flags' and the skull's template is the pattern their elements are made from, and the hover
+            // flag: never shown on its own place.
+            for (const char* array : {"FlagImg(0)", "EFlagImg1(0)", "EFlagImg2(0)", "ScullImg(0)"})
+                if (name == array) faults.push_back(name + ", a template, shows");
             const auto place = places_.find(name);
             // The design's own images (the rival lords' camps, the garrison marks) show where the logic puts
             // them, once it has.

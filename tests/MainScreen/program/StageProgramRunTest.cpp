@@ -937,6 +937,36 @@ TEST_F(Stage16ProgramRunTest, TheStageBeginsWithCamp1AtTheGateTheBandsAndTheChes
     KeepScreenshot(*map, "stage16-map.png");
 }
 
+class TutorialProgramRunTest : public StageProgramRunTest {
+  protected:
+    TutorialProgramRunTest() : StageProgramRunTest(18) {}
+};
+
+// trainingpack opens on its small map at (300, 200), beside the panel pinned open on the introduction: the
+// castle, army camp 1 at the gate, village 1, the dolmen and outlaw band 1 beside its road block at 8; the
+// flags' and the skull's templates hidden.
+TEST_F(TutorialProgramRunTest, TheTutorialBeginsBesideItsPanelWithCamp1TheVillageTheDolmenAndBand1) {
+    Camp1Frm* map = StartStageAt(QPoint(300, 200));
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->findChild<QWidget*>("MapSurface")->size(), QSize(750, 640));
+    auto* panel = map->findChild<QWidget*>("Picture2");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->geometry(), QRect(0, 0, 320, map->height()));
+
+    const std::map<std::string, MapImageSeen> seen = MapImagesSeen(*map);
+    const auto at = ImageOf(seen);
+    for (const char* shown : {"WarBuilding", "ArmyCamp1Img", "VillageImg1", "DolmenImg1", "OutLawArmyImg1"})
+        EXPECT_TRUE(at(shown).shown) << shown;
+    for (const char* hidden : {"FlagImg(0)", "EFlagImg1(0)", "EFlagImg2(0)", "ScullImg(0)", "ArmyCamp2Img"})
+        EXPECT_FALSE(at(hidden).shown) << hidden;
+    const MapRect gate = scenario_->Graph().MarkerRect(2);
+    EXPECT_EQ(at("ArmyCamp1Img").place.topLeft(), QPoint(gate.left, gate.top - 25));
+    EXPECT_LE(PixelsFromMarker(at("OutLawArmyImg1"), 8), 90);
+    EXPECT_TRUE(fs::exists(root_ / "Save Game" / "FirstSave.s18"));
+    KeepScreenshot(*map, "stage18-map.png");
+}
+
 class Stage10ProgramRunTest : public StageProgramRunTest {
   protected:
     Stage10ProgramRunTest() : StageProgramRunTest(10) {}

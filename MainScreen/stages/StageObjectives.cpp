@@ -17,14 +17,6 @@ bool OutlawBands1And2Gone(const GameState& s) {
     return Off(s.OutlawArmyOn[0]) && Off(s.OutlawArmyOn[1]);
 }
 
-// The lines of the campaign's stages up to 16 stand six to a stage in the levels table, from entry 36.
-constexpr std::array<int16_t, kObjectiveLineCount> NumberedLines(int stage) {
-    std::array<int16_t, kObjectiveLineCount> entries{};
-    for (int line = 0; line < kObjectiveLineCount; ++line)
-        entries[static_cast<std::size_t>(line)] = static_cast<int16_t>(6 * stage + 30 + line);
-    return entries;
-}
-
 // The chapter of a campaign stage: stages 1..7 the first, 8..13 the second, 14..17 the third; its intro text
 // follows the stage's number.
 constexpr StageIntroTexts IntroOf(int stage) {

@@ -9,12 +9,8 @@ namespace thornmere {
 
 namespace {
 
-constexpr LeaderListing kAlive = LeaderListing::WhileAlive;
-
 using Row = KeptRow<OverviewRules>;
 
-constexpr ProductionSites kAll{true, true, true};
-constexpr ProductionSites kNoStone{true, false, true};
 constexpr ProductionSites kNone{};
 
 // The leader rows of rival lord 1 and 2, the production sites of the stage's map and whether it has covert

@@ -9,10 +9,6 @@ namespace thornmere {
 
 namespace {
 
-// The building catalogue of the stages that stop at the fort: neither the stronghold nor the castle.
-constexpr std::array<WithheldControl, 2> kUpToTheFort = {
-    {{"BuildFrm", "BunkerBtn"}, {"BuildFrm", "CastleBtn"}}};
-
 constexpr std::array<WithheldControl, 1> kNoCovertUnits = {{{"MenuTop", "SpecialBtn"}}};
 
 using Row = KeptRow<std::span<const WithheldControl>>;

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace thornmere {
@@ -45,7 +46,7 @@ SavedState ExpectedStart(int difficulty, uint32_t seed) {
 
 struct StageStart : test::StageStart<Stage5Scenario> {
     StageStart(int difficulty, uint32_t seed, test::StartOptions options = {})
-        : test::StageStart<Stage5Scenario>(Stage5Data(), difficulty, seed, options) {}
+        : test::StageStart<Stage5Scenario>(Stage5Data(), difficulty, seed, std::move(options)) {}
 };
 
 TEST(Stage5SetUp, TheFirstSaveHoldsTheStartValuesAtEachDifficulty) {

@@ -74,7 +74,7 @@ class TutorialMapRunTest : public ::testing::Test {
 
     // A control of the panel, else of the map window (whose design has a hidden button of Next's name).
     QWidget& Find(const char* name) const {
-        QWidget* control = map_->findChild<QWidget*>("Picture2")->findChild<QWidget*>(name);
+        auto* control = map_->findChild<QWidget*>("Picture2")->findChild<QWidget*>(name);
         if (control == nullptr) control = map_->findChild<QWidget*>(name);
         EXPECT_NE(control, nullptr) << name;
         return control != nullptr ? *control : *map_;

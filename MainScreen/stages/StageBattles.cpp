@@ -1,6 +1,5 @@
 #include "stages/StageBattles.h"
 
-#include "Level_16/Stage16Data.h"
 #include "stages/KeptRow.h"
 #include "stages/StageRegistry.h"
 
@@ -13,10 +12,9 @@ namespace {
 using Row = KeptRow<OutlawBattles>;
 
 // Where the three outlaw bands are fought, and the roster modes of those battles and of the siege of rival
-// lord 1's castle. Stage 17 runs stage 16's battle lookup with its own fields.
+// lord 1's castle.
 const auto kKept = std::to_array<Row>({
     {11, {{"field2", "field3", "field4"}, 1, 1}},
-    {17, Stage17OutlawBattles()},
 });
 
 } // namespace

@@ -14,7 +14,6 @@ using Row = KeptRow<DiplomacyRules>;
 // Rivals tab, counties tab, rival list.
 constexpr auto kKept = std::to_array<Row>({
     {11, {{true, true, 5}}},
-    {17, {{true, true, 0}}},
 });
 
 } // namespace

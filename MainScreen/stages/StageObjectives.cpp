@@ -13,9 +13,6 @@ namespace {
 bool Off(Bool16 flag) {
     return flag.raw == 0;
 }
-bool OutlawBands1And2Gone(const GameState& s) {
-    return Off(s.OutlawArmyOn[0]) && Off(s.OutlawArmyOn[1]);
-}
 bool Rival1Beaten(const GameState& s) {
     return Off(s.Rival1.RivalAlive);
 }
@@ -44,12 +41,6 @@ const auto kKept = std::to_array<Row>({
       {"Defeat rival lord 1"},
       1,
       IntroOf(11)}},
-    {17,
-     {{132, 133, 134, 135, 136, 136},
-      {[](const GameState& s, const TutorialHooks&) { return OutlawBands1And2Gone(s); }},
-      {"Beat outlaw bands 1 and 2"},
-      1,
-      IntroOf(17)}},
 });
 
 } // namespace

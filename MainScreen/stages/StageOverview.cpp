@@ -15,13 +15,11 @@ using Row = KeptRow<OverviewRules>;
 
 constexpr ProductionSites kAll{true, true, true};
 constexpr ProductionSites kNoStone{true, false, true};
-constexpr ProductionSites kNone{};
 
 // The leader rows of rival lord 1 and 2, the production sites of the stage's map and whether it has covert
 // units.
 constexpr auto kKept = std::to_array<Row>({
     {11, {{{{kAlive, 22}, {}}}, kNoStone, true}},
-    {17, {{}, kNone, false}},
 });
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "Level_14/Stage14Scenario.h"
 #include "Level_15/Stage15Scenario.h"
 #include "Level_16/Stage16Scenario.h"
+#include "Level_17/Stage17Scenario.h"
 #include "Level_2/Stage2Scenario.h"
 #include "Level_3/Stage3Scenario.h"
 #include "Level_4/Stage4Scenario.h"
@@ -44,6 +45,7 @@ constexpr auto kRegisteredStages = std::to_array<RegisteredStage>({
     {ListedStage(14), &Make<Stage14Scenario>},
     {ListedStage(18), &Make<TutorialScenario>},
     {ListedStage(16), &Make<Stage16Scenario>},
+    {ListedStage(17), &Make<Stage17Scenario>},
 });
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "stages/StageScout.h"
 
 #include "Level_12/Stage12Data.h"
-#include "Level_16/Stage16Data.h"
 #include "stages/KeptRow.h"
 #include "stages/StageRegistry.h"
 
@@ -13,11 +12,9 @@ namespace {
 
 using Row = KeptRow<ScoutRules>;
 
-// Stage 11 plays on stage 12's markers, with its scout; stage 17's map has stage 16's three monuments, and its
-// scout is stage 16's.
+// Stage 11 plays on stage 12's markers, with its scout.
 const auto kKept = std::to_array<Row>({
     {11, Stage12Scout()},
-    {17, Stage16Scout()},
 });
 
 } // namespace

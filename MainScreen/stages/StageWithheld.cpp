@@ -23,13 +23,10 @@ constexpr std::array<WithheldControl, 5> kStage11 = {{
     {"BuildFrm", "CastleBtn"},
 }};
 
-constexpr std::array<WithheldControl, 1> kNoCovertUnits = {{{"MenuTop", "SpecialBtn"}}};
-
 using Row = KeptRow<std::span<const WithheldControl>>;
 
 const auto kKept = std::to_array<Row>({
     {11, kStage11},
-    {17, kNoCovertUnits},
 });
 
 } // namespace

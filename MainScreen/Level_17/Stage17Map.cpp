@@ -84,10 +84,10 @@ constexpr auto kLayout = std::to_array<MapPlacement>({
     Site(StageObject("BirdImg1(3)"), {160, 330, 20, 16}, 0),
     Site(StageObject("BirdImg1(4)"), {620, 400, 20, 16}, 0),
     // The flags' and the skull's templates, hidden: no site of this map takes an element
-    Site(MapControl::FlagImg, 0, {64, 133, 27, 25}, 0),
-    Site(MapControl::EFlagImg1, 0, {92, 134, 27, 25}, 0),
-    Site(MapControl::EFlagImg2, 0, {121, 133, 27, 25}, 0),
-    Site(MapControl::ScullImg, 0, {16, 133, 24, 32}, 0),
+    HiddenAtDesign(Site(MapControl::FlagImg, 0, {64, 133, 27, 25}, 0)),
+    HiddenAtDesign(Site(MapControl::EFlagImg1, 0, {92, 134, 27, 25}, 0)),
+    HiddenAtDesign(Site(MapControl::EFlagImg2, 0, {121, 133, 27, 25}, 0)),
+    HiddenAtDesign(Site(MapControl::ScullImg, 0, {16, 133, 24, 32}, 0)),
 });
 
 // Band 1 stops a walk to 7, band 2 a walk to 10, while they are on the map: the attack is offered first.

@@ -261,6 +261,10 @@ void MapViews::SetLabelColour(MapLabel label, uint32_t colour) {
 
 // ---- ScenarioView
 
+MapRect MapViews::WindowArea() {
+    return {0, 0, static_cast<int16_t>(map_.width()), static_cast<int16_t>(map_.height())};
+}
+
 void MapViews::ShowStateOnMap(GameState& state) {
     thornmere::ShowStateOnMap(state, *this);
 }

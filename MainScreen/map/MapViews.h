@@ -61,6 +61,7 @@ class MapViews final : public ScenarioView, public TurnHost, public RestoreView 
 
     // ScenarioView
     void ShowStateOnMap(GameState& state) override;
+    MapRect WindowArea() override;
     void SetAnimationTimer(AnimationTimer timer, bool enabled) override;
     void StopRandomizeTimer() override;
     void StartTooltipsTimer() override;

@@ -12,6 +12,7 @@ namespace thornmere {
 class NullScenarioView : public NullMapPort, public ScenarioView {
   public:
     void ShowStateOnMap(GameState& /*state*/) override {}
+    [[nodiscard]] MapRect WindowArea() override { return {}; }
     void SetAnimationTimer(AnimationTimer /*timer*/, bool /*enabled*/) override {}
     void StopRandomizeTimer() override {}
     void StartTooltipsTimer() override {}

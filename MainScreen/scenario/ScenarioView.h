@@ -22,6 +22,8 @@ class ScenarioView : public virtual MapPort {
     // Every object of the map that the state decides is drawn from the state, as after a load: the new
     // stage's map is then the map of its first save loaded.
     virtual void ShowStateOnMap(GameState& state) = 0;
+    // The map window's inner area in its pixels (left and top 0), in which the map picture moves.
+    [[nodiscard]] virtual MapRect WindowArea() = 0;
 
     // Timers.
     virtual void SetAnimationTimer(AnimationTimer timer, bool enabled) = 0;

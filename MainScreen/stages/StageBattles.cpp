@@ -1,6 +1,5 @@
 #include "stages/StageBattles.h"
 
-#include "Level_16/Stage16Data.h"
 #include "stages/KeptRow.h"
 #include "stages/StageRegistry.h"
 
@@ -12,11 +11,8 @@ namespace {
 
 using Row = KeptRow<OutlawBattles>;
 
-// Where the three outlaw bands are fought, and the roster modes of those battles and of the siege of rival
-// lord 1's castle. Stage 17 runs stage 16's battle lookup with its own fields.
-const auto kKept = std::to_array<Row>({
-    {17, Stage17OutlawBattles()},
-});
+// Every stage keeps this rule in its bundle; a stage without one has none.
+const std::array<Row, 0> kKept{};
 
 } // namespace
 

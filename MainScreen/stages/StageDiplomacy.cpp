@@ -11,10 +11,8 @@ namespace {
 
 using Row = KeptRow<DiplomacyRules>;
 
-// Rivals tab, counties tab, rival list.
-constexpr auto kKept = std::to_array<Row>({
-    {17, {{true, true, 0}}},
-});
+// Every stage keeps this rule in its bundle; a stage without one has none.
+const std::array<Row, 0> kKept{};
 
 } // namespace
 

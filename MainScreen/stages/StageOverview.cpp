@@ -11,13 +11,8 @@ namespace {
 
 using Row = KeptRow<OverviewRules>;
 
-constexpr ProductionSites kNone{};
-
-// The leader rows of rival lord 1 and 2, the production sites of the stage's map and whether it has covert
-// units.
-constexpr auto kKept = std::to_array<Row>({
-    {17, {{}, kNone, false}},
-});
+// Every stage keeps this rule in its bundle; a stage without one has none.
+const std::array<Row, 0> kKept{};
 
 } // namespace
 

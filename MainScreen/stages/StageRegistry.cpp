@@ -8,6 +8,7 @@
 #include "Level_14/Stage14Scenario.h"
 #include "Level_15/Stage15Scenario.h"
 #include "Level_16/Stage16Scenario.h"
+#include "Level_17/Stage17Scenario.h"
 #include "Level_2/Stage2Scenario.h"
 #include "Level_3/Stage3Scenario.h"
 #include "Level_4/Stage4Scenario.h"
@@ -46,6 +47,7 @@ constexpr auto kRegisteredStages = std::to_array<RegisteredStage>({
     {ListedStage(18), &Make<TutorialScenario>},
     {ListedStage(16), &Make<Stage16Scenario>},
     {ListedStage(11), &Make<Stage11Scenario>},
+    {ListedStage(17), &Make<Stage17Scenario>},
 });
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "stages/StageScout.h"
 
-#include "Level_16/Stage16Data.h"
 #include "stages/KeptRow.h"
 #include "stages/StageRegistry.h"
 
@@ -12,10 +11,8 @@ namespace {
 
 using Row = KeptRow<ScoutRules>;
 
-// Stage 17's map has stage 16's three monuments, and its scout is stage 16's.
-const auto kKept = std::to_array<Row>({
-    {17, Stage16Scout()},
-});
+// Every stage keeps this rule in its bundle; a stage without one has none.
+const std::array<Row, 0> kKept{};
 
 } // namespace
 

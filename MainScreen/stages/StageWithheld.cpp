@@ -9,13 +9,10 @@ namespace thornmere {
 
 namespace {
 
-constexpr std::array<WithheldControl, 1> kNoCovertUnits = {{{"MenuTop", "SpecialBtn"}}};
-
 using Row = KeptRow<std::span<const WithheldControl>>;
 
-const auto kKept = std::to_array<Row>({
-    {17, kNoCovertUnits},
-});
+// Every stage keeps this rule in its bundle; a stage without one has none.
+const std::array<Row, 0> kKept{};
 
 } // namespace
 

@@ -37,6 +37,7 @@ class FakeScenarioView : public ScenarioView, public MessageLogView {
     void CreateElement(MapObject element) override;
     void RemoveElement(MapObject element) override;
     void ShowStateOnMap(GameState& state) override;
+    MapRect WindowArea() override { return windowArea; }
     void ScrollMapTo(MapPoint leftTop) override;
     void FlashObject(MapObject object) override;
     void SetLabelNumber(MapLabel label, int32_t value) override;
@@ -75,6 +76,7 @@ class FakeScenarioView : public ScenarioView, public MessageLogView {
     std::vector<TableText> armyList;
     std::map<AnimationTimer, bool> timers;
     MapPoint scrolledTo{};
+    MapRect windowArea{0, 0, 1024, 768}; // the map window's inner area
     std::map<MapLabel, std::string> labels;
     bool gatePasses = true;                 // what CloseLoadingScreen answers
     std::function<void()> onLoadGameDialog; // what the player does in the load dialog

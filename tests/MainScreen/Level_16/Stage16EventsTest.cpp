@@ -313,8 +313,7 @@ TEST_F(Stage16Events, TheConfirmedAttacksBattles) {
         EXPECT_EQ(BattlefieldPath(state_, launch.Battlefield),
                   "\\level16\\" + std::string(r.battlefield) + ".cbf");
     }
-    const std::optional<OutlawBattles> seventeen = KeptStageOutlawBattles(17);
-    ASSERT_TRUE(seventeen);
+    const std::optional<OutlawBattles> seventeen = Stage17OutlawBattles();
     EXPECT_EQ(seventeen->battlefields, (std::array<std::string_view, 3>{"field2", "field3", "field3"}));
     EXPECT_EQ(seventeen->outlawRosterMode, 1);
 }

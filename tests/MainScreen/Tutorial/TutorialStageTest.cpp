@@ -5,6 +5,7 @@
 #include "support/StageStart.h"
 #include "support/StageWalks.h"
 
+#include "Level_17/Stage17Data.h"
 #include "Tutorial/ChainOfTen.h"
 #include "Tutorial/TutorialData.h"
 #include "Tutorial/TutorialScenario.h"
@@ -14,7 +15,6 @@
 #include "support/RecordingTutorial.h"
 #include "support/RestoredFlags.h"
 #include "support/ScoutRolls.h"
-#include "support/Stage17Waypoints.h"
 
 #include <gtest/gtest.h>
 
@@ -192,12 +192,15 @@ TEST(TutorialGraph, EachWaypointOffersTheRoadBothWaysAndTheGateTheCastleByItsRul
 TEST(TutorialGraph, BothMapsWalkTheWayTheirMarkersPlacesGive) {
     std::array<MapPoint, kChainLength> places{};
     std::array<WalkDirectionRule, kChainLength> walks{};
-    for (const WaypointRow& row : Stage17Waypoints()) {
+    // Beyond the chain the last stage's map has only the new army's marker, which links nowhere.
+    ASSERT_EQ(Stage17Waypoints().size(), kChainLength + 1);
+    EXPECT_EQ(Stage17Waypoints().back().waypoint, 62);
+    EXPECT_EQ(Stage17Waypoints().back().links[0].to, 0);
+    for (const WaypointRow& row : Stage17Waypoints().first(kChainLength)) {
         places[row.waypoint - 1U] = row.marker;
         walks[row.waypoint - 1U] = row.walk;
     }
     const std::array<WaypointRow, kChainLength> chain17 = ChainOfTen(places, walks);
-    ASSERT_EQ(Stage17Waypoints().size(), kChainLength);
     for (std::size_t i = 0; i < kChainLength; ++i) {
         for (std::size_t link = 0; link < chain17[i].links.size(); ++link) {
             EXPECT_EQ(chain17[i].links[link].to, Stage17Waypoints()[i].links[link].to) << i + 1;

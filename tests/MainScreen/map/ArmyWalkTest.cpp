@@ -7,10 +7,10 @@
 
 #include "Level_13/Stage13Data.h"
 #include "Level_13/Stage13Scenario.h"
+#include "Level_17/Stage17Data.h"
 #include "Level_4/Stage4Data.h"
 #include "scenario/ScenarioShared.h"
 #include "support/NoRivalLords.h"
-#include "support/Stage17Waypoints.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +38,7 @@ class WalkOnlyScenario final : public Stage13Scenario {
     std::span<const WalkEdge> placed;
 };
 
-StageData Stage17Data() {
+StageData Stage13WithStage17Road() {
     StageData data = Stage13Data();
     data.Waypoints = Stage17Waypoints();
     data.Encounters = {};
@@ -178,7 +178,7 @@ TEST_F(ArmyWalkTest, GateToThirdWaypointStopsFivePixelsShort) {
 }
 
 TEST_F(ArmyWalkTest, EveryStage17LinkBothWays) {
-    Use(Stage17Data());
+    Use(Stage13WithStage17Road());
     int walks = 0;
     for (const WaypointRow& row : data_.Waypoints) {
         for (const uint8_t to : scenario_->Graph().Linked(row.waypoint)) {

@@ -362,6 +362,31 @@ TEST_F(CampaignJourneyTest, FromTheFirstChapterThroughEveryBuiltStageToTheCredit
               << '\n';
 }
 
+// The campaign's end on its own, whatever stage before it is built yet: a player who has reached the last
+// stage wins it, the outro goes back to lobbypack, and lobbypack writes 1 to levelinfo.vx and starts the
+// credits.
+class LastStageTest : public CampaignJourneyTest {
+  protected:
+    void SetUp() override {
+        const uint8_t last = LastCampaignStage();
+        MakeFolder({.camp = last, .levelinfo = last, .difficulty = kNormal});
+    }
+};
+
+TEST_F(LastStageTest, TheLastStageWonEndsTheCampaignWithTheCredits) {
+    const uint8_t last = LastCampaignStage();
+    if (ProgramFound(last) == "lobbypack.vx") GTEST_SKIP() << "the last stage has no program yet";
+    ASSERT_TRUE(PlayStage(last));
+    const uint8_t next = CampaignStageAfter(*FindStageListing(last));
+    ASSERT_TRUE(HandedOver("the last stage won -> splash, outro, lobbypack",
+                           {"splash.vx", "closingpack.vx", "lobbypack.vx"}, {0, kNormal, next, next}));
+    std::unique_ptr<test::LobbypackOnFolder> lobby = StartLobbypack();
+    ASSERT_NE(lobby, nullptr) << "lobbypack's title did not become usable after the last stage";
+    ASSERT_TRUE(
+        HandedOver("the campaign's end: lobbypack -> credits", {"credits.vx"}, {0, kNormal, 1, last}));
+    EXPECT_FALSE(lobby->system.ended) << "lobbypack stays open behind the credits";
+}
+
 // Each chapter of lobbypack, at the campaign progress that unlocks it, starts at its first stage: the intro
 // goes on to that stage's program, which sets the stage up (or, for a stage not built yet, back to
 // lobbypack), and the chapter after it is not offered yet.

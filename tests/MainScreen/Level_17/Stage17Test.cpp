@@ -1,0 +1,455 @@
+// Stage 17, the last campaign stage: the first save against the start values by difficulty, the map centred
+// in the window, the road of ten (the markers shown, the walks), the bands' road blocks at 7 and 10, the map
+// after a load, the battles, the goal and the stage's rows in its bundle.
+
+#include "support/ExpectedStart.h"
+#include "support/FakeScenarioView.h"
+#include "support/MarkerClicks.h"
+#include "support/NoRivalLords.h"
+#include "support/StageStart.h"
+#include "support/StageWalks.h"
+
+#include "Level_17/Stage17Data.h"
+#include "Level_17/Stage17Scenario.h"
+#include "battle/BattleModule.h"
+#include "core/SaveRecord.h"
+#include "core/TutorialHooks.h"
+#include "dialogs/EventEffects.h"
+#include "scenario/ScenarioShared.h"
+#include "stages/StageBattles.h"
+#include "stages/StageCounty.h"
+#include "stages/StageObjectives.h"
+#include "stages/StageRegistry.h"
+#include "stages/StageScout.h"
+#include "stages/StageWithheld.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+namespace thornmere {
+namespace {
+
+using test::FakeScenarioView;
+using test::NoRivalLords;
+
+constexpr Bool16 T = Bool16::True();
+constexpr Bool16 F = Bool16::False();
+constexpr std::size_t kKeep = 5; // in BuiltFlags
+
+// ---- The set-up
+
+// The record the stage's tables give, written out value by value.
+SavedState ExpectedStart(int difficulty, uint32_t seed) {
+    VbRandom random;
+    random.Seed(seed);
+    SavedState s = test::ExpectStageStart(17, difficulty, random);
+    switch (difficulty) {
+    case 1:
+        s.ArmouryStock = {.BowStock = 50,
+                          .LongBowStock = 300,
+                          .ClubStock = 50,
+                          .SwordStock = 50,
+                          .CrossStock = 5,
+                          .PlateStock = 50,
+                          .ShieldStock = 60};
+        break;
+    case 2:
+        s.ArmouryStock = {.BowStock = 30,
+                          .LongBowStock = 150,
+                          .ClubStock = 30,
+                          .SwordStock = 30,
+                          .CrossStock = 2,
+                          .PlateStock = 30,
+                          .ShieldStock = 30};
+        break;
+    case 3:
+        s.ArmouryStock.LongBowStock = 50;
+        break;
+    default:
+        break;
+    }
+    s.Morale = 90.0F;
+    s.Leadership = 90;
+    s.OutpostState = {0, 0};
+    s.ChestState = {0, 0, 0};
+    s.ArmyUnits1 = {.Monk = 5,
+                    .Archer = 700,
+                    .ClubMan = 500,
+                    .SwordMan = 350,
+                    .Helebarder = 300,
+                    .TwoHand = 250,
+                    .Cavalry = 350,
+                    .HCavalry = 650,
+                    .Champion = 200,
+                    .Templar = 250,
+                    .Paladin = 150,
+                    .LongBow = 300,
+                    .Warlord = 1,
+                    .Enginer = 20};
+    s.ArmySize1 = 4026;
+    test::ExpectIdleRivalLords(s);
+    auto& forces = s.NeutralUnits.Force;
+    forces[1] = {
+        .Archer = 900, .ClubMan = 740, .SwordMan = 400, .Helebarder = 700, .TwoHand = 250, .Cavalry = 1};
+    forces[2] = {.Archer = 700,
+                 .ClubMan = 800,
+                 .SwordMan = 600,
+                 .Helebarder = 1350,
+                 .TwoHand = 550,
+                 .Cavalry = 1,
+                 .Champion = 1,
+                 .Enginer = 4};
+    forces[3] = {.Archer = 600,
+                 .ClubMan = 430,
+                 .SwordMan = 200,
+                 .Helebarder = 660,
+                 .TwoHand = 140,
+                 .Champion = 1,
+                 .Enginer = 5};
+    forces[4].Monk = 1;
+    for (int16_t* count : {&forces[4].Archer, &forces[4].ClubMan, &forces[4].SwordMan})
+        *count = static_cast<int16_t>(random.Draw(300, 100));
+    forces[5].Monk = 3;
+    for (int16_t* count : {&forces[5].Archer, &forces[5].ClubMan, &forces[5].SwordMan})
+        *count = static_cast<int16_t>(random.Draw(800, 300));
+    s.OutlawArmyOn = {T, T, F};
+    return s;
+}
+
+struct StageStart : test::StageStart<Stage17Scenario> {
+    StageStart(int difficulty, uint32_t seed)
+        : test::StageStart<Stage17Scenario>(Stage17Data(), difficulty, seed) {}
+};
+
+TEST(Stage17SetUp, TheFirstSaveHoldsTheStartValuesAtEachDifficulty) {
+    for (const int difficulty : {1, 2, 3, 0}) {
+        for (const uint32_t seed : {17U, 0xBADCAFEU}) {
+            SCOPED_TRACE("difficulty " + std::to_string(difficulty) + ", seed " + std::to_string(seed));
+            StageStart start(difficulty, seed);
+            const std::vector<uint8_t> bytes =
+                test::ExpectFirstSave(start, "FirstSave.s17", ExpectedStart(difficulty, seed));
+            ASSERT_EQ(bytes.size(), kSaveRecordSize);
+            const GameState& s = start.state;
+            EXPECT_EQ(s.ArmySize1, 4026);
+            EXPECT_EQ(s.Morale, 90.0F);
+            EXPECT_EQ(s.Leadership, 90);
+            EXPECT_EQ(s.BuiltFlags, (std::array<Bool16, 10>{}));
+            EXPECT_EQ(s.OutlawArmyOn, (std::array<Bool16, 3>{T, T, F}));
+            EXPECT_EQ(s.VillageWaypoint1, 4);
+            EXPECT_EQ(s.SaveExtension, ".s17");
+            EXPECT_EQ(s.SaveListPattern, "*.s17");
+        }
+    }
+}
+
+// The hardest difficulty quarters the ore to the even neighbour (102 and 106 to 26) and keeps the crops.
+TEST(Stage17SetUp, TheHardestDifficultyQuartersTheOreAndKeepsTheCrops) {
+    for (uint32_t seed = 1; seed <= 40; ++seed) {
+        const StageStart start(3, seed);
+        EXPECT_GE(start.state.Ore, 25);
+        EXPECT_LE(start.state.Ore, 150);
+        EXPECT_GE(start.state.Crops, 4000);
+        EXPECT_LE(start.state.Crops, 8999);
+    }
+    EXPECT_EQ(test::DivideHalfToEven(102, 4), 26);
+    EXPECT_EQ(test::DivideHalfToEven(106, 4), 26);
+}
+
+// Half the difference of the window's and the map's sizes, each rounded half to even: an odd difference
+// goes to the even neighbour, a larger map stands at negative places.
+TEST(Stage17SetUp, TheMapIsCentredInTheWindow) {
+    struct Row {
+        MapRect window, map;
+        MapPoint home;
+    };
+    const Row rows[] = {
+        {{0, 0, 1024, 768}, {0, 0, 720, 525}, {152, 122}}, // 121.5 to 122
+        {{0, 0, 800, 600}, {0, 0, 720, 525}, {40, 38}},    // 37.5 to 38
+        {{0, 0, 1024, 768}, {0, 0, 719, 523}, {152, 122}}, // 152.5 to 152, 122.5 to 122
+        {{0, 0, 720, 525}, {0, 0, 720, 525}, {0, 0}},
+        {{0, 0, 800, 600}, {0, 0, 1280, 901}, {-240, -150}}, // -150.5 to -150
+        {{0, 0, 640, 480}, {0, 0, 1680, 1720}, {-520, -620}},
+    };
+    for (const Row& r : rows) EXPECT_EQ(CentredMapPosition(r.window, r.map), r.home) << r.window.width;
+
+    StageStart start(2, 3);
+    EXPECT_EQ(start.view.scrolledTo, (MapPoint{152, 122}));
+    EXPECT_EQ(start.state.CastleView, (std::array<int16_t, 2>{152, 122}));
+    EXPECT_EQ(start.state.CastlePosition, (std::array<int16_t, 2>{682, 108}));
+    EXPECT_EQ(start.state.ArmyMarker1, MapMarker::Waypoint(2));
+    const MapRect gate = start.view.ObjectRect(Map(MapControl::WalkTo, 2));
+    const MapRect camp = start.view.ObjectRect(Map(MapControl::ArmyCampImg, 1));
+    EXPECT_EQ((MapPoint{camp.left, camp.top}), (MapPoint{gate.left, static_cast<int16_t>(gate.top - 25)}));
+    EXPECT_EQ(start.view.Object(Map(MapControl::WarBuilding)).picture, -1) << "no castle picture";
+    EXPECT_TRUE(start.view.Called("ShowObjectives"));
+}
+
+// ---- The road of ten
+
+class Stage17Graph : public ::testing::Test {
+  protected:
+    Stage17Graph() : scenario_(Stage17Data(), rivals_) {}
+
+    std::vector<uint8_t> Shown(const GameState& state, MapMarker on) {
+        FakeScenarioView view(scenario_.Data());
+        for (const uint8_t stale : {3, 8}) view.SetObjectVisible(Map(MapControl::WalkTo, stale), true);
+        scenario_.ShowReachableWaypoints(state, view, on);
+        std::vector<uint8_t> shown = view.VisibleMarkers();
+        std::sort(shown.begin(), shown.end());
+        return shown;
+    }
+
+    NoRivalLords rivals_;
+    Stage17Scenario scenario_;
+};
+
+TEST_F(Stage17Graph, EachWaypointShowsItsNeighboursAndTheGateTheOpenCastle) {
+    struct Row {
+        uint8_t on;
+        std::size_t built; // 0: none
+        uint8_t garrison;
+        std::vector<uint8_t> shown;
+    };
+    const Row rows[] = {
+        {1, 0, 0, {2}},    {2, 0, 0, {3}},     {2, kKeep, 0, {1, 3}}, {2, kKeep, 2, {3}}, {3, 0, 0, {2, 4}},
+        {7, 0, 0, {6, 8}}, {9, 0, 0, {8, 10}}, {10, 0, 0, {9}},       {62, 0, 0, {}},
+    };
+    for (const Row& r : rows) {
+        GameState state;
+        if (r.built != 0) state.BuiltFlags[r.built] = T;
+        state.GarrisonArmy = r.garrison;
+        EXPECT_EQ(Shown(state, MapMarker::Waypoint(r.on)), r.shown) << int{r.on} << " " << r.built;
+    }
+    for (uint8_t camp = 1; camp <= 3; ++camp)
+        EXPECT_TRUE(Shown(GameState{}, MapMarker::EmptyOf(camp)).empty()) << "parking " << int{camp};
+    EXPECT_FALSE(scenario_.Graph().HasWaypoint(11)) << "no marker 11 on this map";
+}
+
+// The markers stand where the design's twips put them; hiding goes over 1 to 10 and leaves 62 alone.
+TEST_F(Stage17Graph, TheMarkersStandAtTheirPlacesAndHidingGoesOver1To10) {
+    const WaypointGraph& graph = scenario_.Graph();
+    EXPECT_EQ(graph.Find(1)->marker, (MapPoint{630, 155}));
+    EXPECT_EQ(graph.Find(7)->marker, (MapPoint{480, 385}));
+    EXPECT_EQ(graph.Find(10)->marker, (MapPoint{280, 485}));
+    FakeScenarioView view(scenario_.Data());
+    view.SetObjectVisible(Map(MapControl::WalkTo, 62), true);
+    view.SetObjectVisible(Map(MapControl::WalkTo, 10), true);
+    scenario_.HideMarkers(view);
+    EXPECT_EQ(view.VisibleMarkers(), std::vector<uint8_t>{62});
+}
+
+// Every marker's handler, for a camp coming from each neighbour, walks the way the two markers' places give;
+// from elsewhere the handlers keep their own "else" (the castle and 10 keep the direction).
+TEST_F(Stage17Graph, EveryDirectionAgreesWithTheMarkersPlaces) {
+    const WaypointGraph& graph = scenario_.Graph();
+    int links = 0;
+    for (const WaypointRow& row : graph.Rows()) {
+        for (const uint8_t from : graph.Linked(row.waypoint)) {
+            EXPECT_EQ(graph.WalkDirectionTo(row.waypoint, MapMarker::Waypoint(from), 0),
+                      DirectionBetween(graph.Find(from)->marker, row.marker))
+                << int{from} << " -> " << int{row.waypoint};
+            ++links;
+        }
+    }
+    EXPECT_EQ(links, 2 * 9);
+    const MapMarker parked = MapMarker::EmptyOf(1);
+    EXPECT_EQ(graph.WalkDirectionTo(10, MapMarker::Waypoint(9), 9), 1) << "down-left from 9";
+    EXPECT_EQ(graph.WalkDirectionTo(10, parked, 9), 9);
+    EXPECT_EQ(graph.WalkDirectionTo(1, parked, 9), 9);
+    EXPECT_EQ(graph.WalkDirectionTo(7, MapMarker::Waypoint(6), 9), 3);
+    EXPECT_EQ(graph.WalkDirectionTo(7, parked, 9), 6);
+}
+
+class WalkOnlyScenario final : public Stage17Scenario {
+  public:
+    explicit WalkOnlyScenario(RivalLordsTurn& rivals) : Stage17Scenario(Stage17Data(), rivals) {}
+    [[nodiscard]] WaypointEventTable MarkerEvents() const override { return {}; }
+};
+
+class Stage17Walks : public test::StageWalks<WalkOnlyScenario> {
+  protected:
+    Stage17Walks() : StageWalks(Stage17Data()) { state_.BuiltFlags[kKeep] = T; }
+};
+
+TEST_F(Stage17Walks, EveryLinkBothWaysEndsAtItsMarker) {
+    for (const WaypointRow& row : Stage17Data().Waypoints) {
+        for (const uint8_t to : scenario_.Graph().Linked(row.waypoint)) {
+            SCOPED_TRACE(std::to_string(row.waypoint) + " -> " + std::to_string(to));
+            Stand(row.waypoint);
+            EXPECT_LE(WalkTo(to), 110);
+            EXPECT_LE(Miss(to), 16);
+        }
+    }
+}
+
+// ---- The bands' road blocks
+
+class Stage17Events : public test::MarkerClicks<Stage17Scenario> {
+  protected:
+    Stage17Events() : MarkerClicks(Stage17Data(), 818.25) {
+        state_.ArmySize1 = 4026;
+        state_.Rival1.RivalAlive = F;
+        state_.OutpostState = {0, 0};
+    }
+};
+
+// Band 2 at 10 and band 1 at 7 ask for the attack while they are on the map, the camp staying, also while a
+// split waits (the split dialog does not open); once beaten the camp walks, facing as the handler says.
+TEST_F(Stage17Events, TheBandsAskUntilBeatenThenTheCampWalks) {
+    struct Row {
+        uint8_t from, to, enemyKind;
+        std::size_t band;
+        uint8_t direction; // once beaten
+    };
+    for (const Row& r : {Row{9, 10, 2, 1, 1}, Row{6, 7, 1, 0, 3}, Row{8, 7, 1, 0, 6}}) {
+        for (const bool present : {true, false}) {
+            for (const uint8_t split : {uint8_t{0}, uint8_t{1}}) {
+                SCOPED_TRACE(std::to_string(r.from) + " -> " + std::to_string(r.to) +
+                             (present ? " present" : " gone") + " split " + std::to_string(split));
+                state_.OutlawArmyOn.fill(F);
+                state_.OutlawArmyOn[r.band] = Bool16::From(present);
+                state_.EnemyKind = 0;
+                state_.WalkDirection = 9;
+                state_.SplitMode = split;
+                view_.splitDialogs = 0;
+                view_.splitAnswer = 0;
+                view_.events.clear();
+                view_.armyTimer = false;
+                view_.answers = {EventAnswer::No};
+                Click(r.from, r.to);
+                ASSERT_EQ(view_.events.size(), present ? 1U : 0U);
+                if (present) {
+                    EXPECT_EQ(view_.events[0].Code, 11);
+                    EXPECT_EQ(view_.events[0].Text, CampaignText(117));
+                }
+                EXPECT_EQ(state_.EnemyKind, present ? r.enemyKind : 0);
+                EXPECT_EQ(view_.armyTimer, !present);
+                EXPECT_EQ(view_.splitDialogs, !present && split == 1 ? 1 : 0);
+                EXPECT_EQ(state_.ArmyWaypoint1, present ? r.from : r.to);
+                EXPECT_EQ(state_.WalkDirection, present ? 9 : r.direction);
+            }
+        }
+    }
+}
+
+// Band 1 on field 2, band 2 on field 3, with the short roster, in the stage's folder.
+TEST_F(Stage17Events, TheConfirmedAttacksBattles) {
+    state_.NeutralUnits = Stage17Data().Start.Neutral;
+    state_.StageNumber = 17;
+    state_.DisplaySettings.FullDetail = T;
+    state_.Season = 1;
+    state_.SelectedArmy = 1;
+    for (const auto& [kind, field] : {std::pair{uint8_t{1}, "field2"}, std::pair{uint8_t{2}, "field3"}}) {
+        SCOPED_TRACE(int{kind});
+        view_.map.battles.clear();
+        state_.EnemyKind = kind;
+        scenario_.LaunchConfirmedBattle(state_, view_.map, 1);
+        ASSERT_EQ(view_.map.battles.size(), 1U);
+        const BattleLaunch& launch = view_.map.battles[0];
+        EXPECT_EQ(launch.Battlefield, field);
+        EXPECT_EQ(launch.RosterMode, 1);
+        EXPECT_EQ(state_.NeutralUnits.Force[0], state_.NeutralUnits.Force[kind]);
+        EXPECT_EQ(BattlefieldPath(state_, launch.Battlefield), "\\level17\\" + std::string(field) + ".cbf");
+    }
+}
+
+// ---- After a load
+
+class Stage17Restore : public ::testing::Test {
+  protected:
+    Stage17Restore() : scenario_(Stage17Data(), rivals_), view_(Stage17Data()) {}
+    void Restore(uint8_t mode) { scenario_.RestoreArmyPositions(state_, view_, mode); }
+
+    GameState state_;
+    NoRivalLords rivals_;
+    Stage17Scenario scenario_;
+    FakeScenarioView view_;
+};
+
+// Waypoint 10 puts the camp on its marker, 11 and more keep the camp's marker, 0 parks it on camp 1's parking
+// marker; a camp saved in the castle is the garrison. No flag or skull comes or goes.
+TEST_F(Stage17Restore, CampsStandOnTheirWaypointsAndNoMarkChanges) {
+    state_.ArmyExists1 = T;
+    state_.ArmyWaypoint1 = 10;
+    state_.ArmyWaypoint2 = 0;
+    state_.Health = 10;
+    Restore(1);
+    Restore(2);
+    EXPECT_EQ(state_.ArmyMarker1, MapMarker::Waypoint(10));
+    EXPECT_EQ(view_.ObjectRect(Map(MapControl::ArmyCampImg, 1)).top,
+              view_.ObjectRect(Map(MapControl::WalkTo, 10)).top - 25);
+    EXPECT_TRUE(view_.IsShown(Map(MapControl::ArmyCampImg, 1)));
+    EXPECT_EQ(state_.ArmyMarker2, MapMarker::EmptyOf(1));
+    for (const uint8_t beyond : {11, 12, 62, 255}) {
+        state_.ArmyWaypoint1 = beyond;
+        Restore(1);
+        EXPECT_EQ(state_.ArmyMarker1, MapMarker::Waypoint(10)) << int{beyond};
+    }
+    state_.ArmyWaypoint1 = 1;
+    Restore(1);
+    Restore(2);
+    EXPECT_EQ(state_.GarrisonArmy, 1);
+    EXPECT_TRUE(view_.IsShown(Map(MapControl::GarisonImg)));
+    EXPECT_EQ(view_.Object(Map(MapControl::ArmyCampImg, 1)).picture,
+              static_cast<int>(MapPicture::SoldierRes3));
+    for (const MapControl array :
+         {MapControl::FlagImg, MapControl::EFlagImg1, MapControl::EFlagImg2, MapControl::ScullImg})
+        for (uint8_t element = 1; element <= 3; ++element)
+            EXPECT_FALSE(view_.IsShown(Map(array, element))) << int{element};
+}
+
+// ---- The goal
+
+// Bands 1 and 2 both beaten win, either alone does not; band 3 plays no part.
+TEST(Stage17Victory, BothBandsMustBeBeaten) {
+    struct Row {
+        std::array<Bool16, 3> on;
+        bool won;
+    };
+    for (const Row& r : {Row{{T, T, F}, false}, Row{{F, T, F}, false}, Row{{T, F, F}, false},
+                         Row{{F, F, F}, true}, Row{{F, F, T}, true}}) {
+        GameState state;
+        state.OutlawArmyOn = r.on;
+        FakeScenarioView view(Stage17Data());
+        NoRivalLords rivals;
+        Stage17Scenario scenario(Stage17Data(), rivals);
+        scenario.CheckStageVictory(state, view);
+        EXPECT_EQ(view.Called("ShowObjectives"), r.won) << r.on[0].raw << r.on[1].raw << r.on[2].raw;
+        EXPECT_EQ(AllObjectivesHold(Stage17Data().Objectives, state, StageTutorialHooks{}), r.won);
+    }
+}
+
+// The debug "Victory" button clears bands 1 and 2, whatever their state; the army stays.
+TEST(Stage17Victory, TheVictoryButtonWinsAtOnce) {
+    StageStart start(1, 5);
+    GameState& s = start.state;
+    const ArmyUnits units = s.ArmyUnits1;
+    start.scenario.SetStageGoalValues(s);
+    EXPECT_EQ(s.ArmyUnits1, units);
+    EXPECT_EQ(s.OutlawArmyOn, (std::array<Bool16, 3>{F, F, F}));
+    FakeScenarioView view(Stage17Data());
+    start.scenario.CheckStageVictory(s, view);
+    EXPECT_TRUE(view.Called("ShowObjectives"));
+}
+
+// ---- The stage's rows
+
+TEST(Stage17Rows, TheStagesRowsAreItsBundles) {
+    ASSERT_EQ(BundledStageData(17), &Stage17Data());
+    const StageData& d = Stage17Data();
+    EXPECT_EQ(StageObjectivesOf(17), d.Objectives);
+    EXPECT_EQ(KeptStageObjectives(17), nullptr);
+    EXPECT_EQ(d.Objectives->LineEntries.front(), 132);
+    EXPECT_EQ(StageWithheldIn(17, "MenuTop"), std::vector<std::string_view>{"SpecialBtn"});
+    EXPECT_FALSE(KeptStageOutlawBattles(17).has_value());
+    EXPECT_FALSE(KeptStageScout(17).has_value());
+    EXPECT_EQ(StageScoutOf(17).targets[2].flag.site, StageObject("HutImg1"));
+    EXPECT_EQ(StageCountyNameOf(17), 154);
+    EXPECT_EQ(d.Rivals, nullptr);
+    EXPECT_FALSE(d.OreMineShutWhileRival2Lives);
+}
+
+} // namespace
+} // namespace thornmere

@@ -7,11 +7,15 @@
 #include "support/ArmyWalkFakes.h"
 #include "support/NoRivalLords.h"
 
+#include "core/MessageLog.h"
 #include "scenario/ScenarioShared.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
 
 namespace thornmere::test {
 
@@ -57,6 +61,52 @@ template <class StageScenario> class MarkerClicks : public ::testing::Test {
         view_.map.SetObjectVisible(Map(MapControl::EFlagImg1, element), true);
     }
     bool Flashed(MapObject object) { return view_.map.Called("Flash " + MapObjectName(object)); }
+
+    // An enemy holding the road at `to` when the camp comes from `from`: the kind its attack question sets,
+    // how to put it on the map or take it off, and the way the camp faces once it is gone.
+    struct RoadBlock {
+        uint8_t from, to, enemyKind;
+        std::function<void(GameState&, bool)> place;
+        uint8_t direction;
+    };
+    static std::function<void(GameState&, bool)> OutlawBand(std::size_t band) {
+        return [band](GameState& s, bool on) { s.OutlawArmyOn[band] = Bool16::From(on); };
+    }
+    // Each block asks the attack question while its enemy holds the road, the camp staying where it is, also
+    // while a split waits (the split dialog does not open then); once the enemy is gone the camp walks.
+    void ExpectRoadBlocks(std::span<const RoadBlock> blocks) {
+        for (const RoadBlock& r : blocks) {
+            for (const bool present : {true, false}) {
+                for (const uint8_t split : {uint8_t{0}, uint8_t{1}}) {
+                    SCOPED_TRACE(std::to_string(r.from) + " -> " + std::to_string(r.to) +
+                                 (present ? " present" : " gone") + " split " + std::to_string(split));
+                    state_.RuinsCleared = Bool16::True();
+                    state_.OutlawArmyOn.fill(Bool16::False());
+                    state_.RebelArmyOn.fill(Bool16::False());
+                    r.place(state_, present);
+                    state_.EnemyKind = 0;
+                    state_.WalkDirection = 9;
+                    state_.SplitMode = split;
+                    view_.splitDialogs = 0;
+                    view_.splitAnswer = 0;
+                    view_.events.clear();
+                    view_.armyTimer = false;
+                    view_.answers = {EventAnswer::No};
+                    Click(r.from, r.to);
+                    ASSERT_EQ(view_.events.size(), present ? 1U : 0U);
+                    if (present) {
+                        EXPECT_EQ(view_.events[0].Code, 11);
+                        EXPECT_EQ(view_.events[0].Text, CampaignText(117));
+                    }
+                    EXPECT_EQ(state_.EnemyKind, present ? r.enemyKind : 0);
+                    EXPECT_EQ(view_.armyTimer, !present);
+                    EXPECT_EQ(view_.splitDialogs, !present && split == 1 ? 1 : 0);
+                    EXPECT_EQ(state_.ArmyWaypoint1, present ? r.from : r.to);
+                    EXPECT_EQ(state_.WalkDirection, present ? 9 : r.direction);
+                }
+            }
+        }
+    }
     // The seed from which the first draw after a reseed from the clock is `draw` (the chest's, for one).
     uint32_t SeedDrawingAfterReseed(double span, double base, int32_t draw) const {
         for (uint32_t seed = 0; seed < 1'000'000U; ++seed) {

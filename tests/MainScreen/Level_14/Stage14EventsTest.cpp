@@ -37,56 +37,18 @@ class Stage14Events : public test::MarkerClicks<Stage14Scenario> {
 // attack question while they hold the road, the camp staying where it is, also while a split waits (the split
 // dialog does not open then). Once they are beaten the camp walks, facing as the road block's handler says.
 TEST_F(Stage14Events, TheRoadBlocksAskUntilBeatenThenWalk) {
-    struct Row {
-        uint8_t from, to, enemyKind;
-        std::function<void(GameState&, bool)> place;
-        uint8_t direction; // once beaten
-    };
-    const auto band = [](std::size_t b) {
-        return [b](GameState& s, bool on) { s.OutlawArmyOn[b] = Bool16::From(on); };
-    };
-    const Row rows[] = {
-        {6, 7, 1, band(0), 1},
-        {8, 7, 1, band(0), 6},
-        {8, 9, 2, band(1), 7},
-        {38, 9, 2, band(1), 4},
-        {10, 9, 2, band(1), 2},
-        {20, 21, 3, band(2), 5},
-        {22, 21, 3, band(2), 2},
+    const RoadBlock rows[] = {
+        {6, 7, 1, OutlawBand(0), 1},
+        {8, 7, 1, OutlawBand(0), 6},
+        {8, 9, 2, OutlawBand(1), 7},
+        {38, 9, 2, OutlawBand(1), 4},
+        {10, 9, 2, OutlawBand(1), 2},
+        {20, 21, 3, OutlawBand(2), 5},
+        {22, 21, 3, OutlawBand(2), 2},
         {14, 33, 4, [](GameState& s, bool on) { s.RebelArmyOn[0] = Bool16::From(on); }, 5},
         {53, 54, 13, [](GameState& s, bool on) { s.RuinsCleared = Bool16::From(!on); }, 2},
     };
-    for (const Row& r : rows) {
-        for (const bool present : {true, false}) {
-            for (const uint8_t split : {uint8_t{0}, uint8_t{1}}) {
-                SCOPED_TRACE(std::to_string(r.from) + " -> " + std::to_string(r.to) +
-                             (present ? " present" : " gone") + " split " + std::to_string(split));
-                state_.RuinsCleared = T;
-                state_.OutlawArmyOn.fill(F);
-                state_.RebelArmyOn.fill(F);
-                r.place(state_, present);
-                state_.EnemyKind = 0;
-                state_.WalkDirection = 9;
-                state_.SplitMode = split;
-                view_.splitDialogs = 0;
-                view_.splitAnswer = 0;
-                view_.events.clear();
-                view_.armyTimer = false;
-                view_.answers = {EventAnswer::No};
-                Click(r.from, r.to);
-                ASSERT_EQ(view_.events.size(), present ? 1U : 0U);
-                if (present) {
-                    EXPECT_EQ(view_.events[0].Code, 11);
-                    EXPECT_EQ(view_.events[0].Text, CampaignText(117));
-                }
-                EXPECT_EQ(state_.EnemyKind, present ? r.enemyKind : 0);
-                EXPECT_EQ(view_.armyTimer, !present);
-                EXPECT_EQ(view_.splitDialogs, !present && split == 1 ? 1 : 0);
-                EXPECT_EQ(state_.ArmyWaypoint1, present ? r.from : r.to);
-                EXPECT_EQ(state_.WalkDirection, present ? 9 : r.direction);
-            }
-        }
-    }
+    ExpectRoadBlocks(rows);
 }
 
 // Stage 15's road blocks at 40, 51 and 53 are not this map's: with the bands on the map the camp walks there.

@@ -41,54 +41,17 @@ class Stage16Events : public test::MarkerClicks<Stage16Scenario> {
 // are on the map, the camp staying where it is, also while a split waits (the split dialog does not open
 // then). Once they are gone the camp walks, facing as the handler says.
 TEST_F(Stage16Events, TheBandsAndTheRebelsAskUntilBeatenThenWalk) {
-    struct Row {
-        uint8_t from, to, enemyKind;
-        std::function<void(GameState&, bool)> place;
-        uint8_t direction; // once beaten
-    };
-    const auto band = [](std::size_t b) {
-        return [b](GameState& s, bool on) { s.OutlawArmyOn[b] = Bool16::From(on); };
-    };
-    const Row rows[] = {
-        {6, 7, 1, band(0), 7},
-        {8, 7, 1, band(0), 2},
-        {17, 18, 2, band(1), 6},
-        {19, 18, 2, band(1), 1},
-        {19, 27, 3, band(2), 6},
-        {28, 27, 3, band(2), 1},
+    const RoadBlock rows[] = {
+        {6, 7, 1, OutlawBand(0), 7},
+        {8, 7, 1, OutlawBand(0), 2},
+        {17, 18, 2, OutlawBand(1), 6},
+        {19, 18, 2, OutlawBand(1), 1},
+        {19, 27, 3, OutlawBand(2), 6},
+        {28, 27, 3, OutlawBand(2), 1},
         {3, 4, 4, [](GameState& s, bool on) { s.RebelArmyOn[0] = Bool16::From(on); }, 1},
         {5, 4, 4, [](GameState& s, bool on) { s.RebelArmyOn[0] = Bool16::From(on); }, 6},
     };
-    for (const Row& r : rows) {
-        for (const bool present : {true, false}) {
-            for (const uint8_t split : {uint8_t{0}, uint8_t{1}}) {
-                SCOPED_TRACE(std::to_string(r.from) + " -> " + std::to_string(r.to) +
-                             (present ? " present" : " gone") + " split " + std::to_string(split));
-                state_.OutlawArmyOn.fill(F);
-                state_.RebelArmyOn.fill(F);
-                r.place(state_, present);
-                state_.EnemyKind = 0;
-                state_.WalkDirection = 9;
-                state_.SplitMode = split;
-                view_.splitDialogs = 0;
-                view_.splitAnswer = 0;
-                view_.events.clear();
-                view_.armyTimer = false;
-                view_.answers = {EventAnswer::No};
-                Click(r.from, r.to);
-                ASSERT_EQ(view_.events.size(), present ? 1U : 0U);
-                if (present) {
-                    EXPECT_EQ(view_.events[0].Code, 11);
-                    EXPECT_EQ(view_.events[0].Text, CampaignText(117));
-                }
-                EXPECT_EQ(state_.EnemyKind, present ? r.enemyKind : 0);
-                EXPECT_EQ(view_.armyTimer, !present);
-                EXPECT_EQ(view_.splitDialogs, !present && split == 1 ? 1 : 0);
-                EXPECT_EQ(state_.ArmyWaypoint1, present ? r.from : r.to);
-                EXPECT_EQ(state_.WalkDirection, present ? 9 : r.direction);
-            }
-        }
-    }
+    ExpectRoadBlocks(rows);
 }
 
 // Village 1 (4, once its rebels are gone) and windmill 1 (6) flash when an army is sent there with the

@@ -1062,10 +1062,7 @@ TEST_F(Stage11ProgramRunTest, TheStageBeginsWithItsKeepTheRivalsCastleAndCamp1At
     EXPECT_EQ(map->findChild<QWidget*>("MapSurface")->geometry(), QRect(0, 0, 1340, 1060));
 
     const std::map<std::string, MapImageSeen> seen = MapImagesSeen(*map);
-    const auto at = [&](const std::string& name) {
-        const auto it = seen.find(name);
-        return it == seen.end() ? MapImageSeen{} : it->second;
-    };
+    const auto at = ImageOf(seen);
     for (const char* shown :
          {"WarBuilding", "WarBuilding2", "EnemyGarisonImg", "EnemyCamp1Img", "ArmyCamp1Img", "OutLawArmyImg1",
           "AlliesArmyImg1", "HutImg1", "HBattlefieldImg1", "VillageImg1", "VillageImg2", "WindmillImg1",
@@ -1084,10 +1081,7 @@ TEST_F(Stage11ProgramRunTest, TheStageBeginsWithItsKeepTheRivalsCastleAndCamp1At
     EXPECT_EQ(at("ArmyCamp1Img").place.topLeft(), QPoint(gate.left, gate.top - 25));
     const MapRect siege = scenario_->Graph().MarkerRect(21);
     EXPECT_EQ(at("EnemyCamp1Img").place.topLeft(), QPoint(siege.left, siege.top - 25));
-    const MapRect block = scenario_->Graph().MarkerRect(14);
-    const QPoint offset =
-        at("OutLawArmyImg1").place.center() - QPoint(block.left + block.width / 2, block.top);
-    EXPECT_LE(offset.manhattanLength(), 90);
+    EXPECT_LE(PixelsFromMarker(at("OutLawArmyImg1"), 14), 90);
     EXPECT_EQ(program_->State().GarrisonArmy, 0);
     EXPECT_EQ(program_->State().StageNumber, 11);
     EXPECT_TRUE(fs::exists(root_ / "Save Game" / "FirstSave.s11"));
@@ -1109,10 +1103,7 @@ TEST_F(Stage12ProgramRunTest, TheStageBeginsWithItsStrongholdTheHutsFlagAndCamp1
     EXPECT_EQ(map->findChild<QWidget*>("MapSurface")->geometry(), QRect(0, 0, 1340, 1060));
 
     const std::map<std::string, MapImageSeen> seen = MapImagesSeen(*map);
-    const auto at = [&](const std::string& name) {
-        const auto it = seen.find(name);
-        return it == seen.end() ? MapImageSeen{} : it->second;
-    };
+    const auto at = ImageOf(seen);
     for (const char* shown :
          {"WarBuilding", "FlagImg(2)", "HutImg1", "ArmyCamp1Img", "OutLawArmyImg1", "OutLawArmyImg2",
           "HBattlefieldImg1", "OutpostImg1", "VillageImg1", "VillageImg2", "WindmillImg1"})
@@ -1131,11 +1122,8 @@ TEST_F(Stage12ProgramRunTest, TheStageBeginsWithItsStrongholdTheHutsFlagAndCamp1
     EXPECT_EQ(program_->State().GarrisonArmy, 0);
     // Each band stands beside its road block's marker, within 90 pixels of it.
     for (const auto& [band, waypoint] :
-         {std::pair{"OutLawArmyImg1", uint8_t{8}}, std::pair{"OutLawArmyImg2", uint8_t{27}}}) {
-        const MapRect marker = scenario_->Graph().MarkerRect(waypoint);
-        const QPoint offset = at(band).place.center() - QPoint(marker.left + marker.width / 2, marker.top);
-        EXPECT_LE(offset.manhattanLength(), 90) << band;
-    }
+         {std::pair{"OutLawArmyImg1", uint8_t{8}}, std::pair{"OutLawArmyImg2", uint8_t{27}}})
+        EXPECT_LE(PixelsFromMarker(at(band), waypoint), 90) << band;
     EXPECT_EQ(program_->State().StageNumber, 12);
     EXPECT_TRUE(fs::exists(root_ / "Save Game" / "FirstSave.s12"));
     KeepScreenshot(*map, "stage12-map.png");

@@ -9,10 +9,13 @@
 #include "MainMenu.h"
 #include "MainMenuExit.h"
 #include "OptionsFrm.h"
+#include "SingleInstance.h"
 #include "TimerFrm.h"
 #include "support/RecordingLauncherSystem.h"
 
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -25,11 +28,13 @@ class LobbypackOnFolder {
     explicit LobbypackOnFolder(const GameFolder& folder, lobby::test::RecordingSystem::Starter start = {})
         : state(StateIn(folder)), system(std::move(start)) {}
 
-    // The title window's start-up as the program runs it on a screen of that many pixels per inch, without a
-    // second instance, sound or a display mode to change; false when the start-up ends the program.
+    // The title window's start-up as the program runs it on a screen of that many pixels per inch, without
+    // sound or a display mode to change, and without a second instance unless TakeInstanceLock was called
+    // first; false when the start-up ends the program.
     bool Start(int pixelsPerInch) {
-        const lobby::LauncherProbes probes{[] { return false; }, [pixelsPerInch] { return pixelsPerInch; },
-                                           [] { return 0; }, [] { return true; }, [] { return true; }};
+        const lobby::LauncherProbes probes{[this] { return instance && !instance->TryAcquire(); },
+                                           [pixelsPerInch] { return pixelsPerInch; }, [] { return 0; },
+                                           [] { return true; }, [] { return true; }};
         if (!menu.Form_Load(probes, "lobbypack")) return false;
         // The dialogs take their pictures from the title window's picture host, loaded now.
         exit = std::make_unique<lobby::MainMenuExit>(state, timers, system, &menu);
@@ -38,11 +43,18 @@ class LobbypackOnFolder {
         return true;
     }
 
+    // The start-up takes the one-instance lock of that program file as the program does, held until this
+    // lobbypack goes: a second lobbypack started from the file meanwhile is refused.
+    void TakeInstanceLock(const std::filesystem::path& programFile) {
+        instance.emplace(SingleInstance::LockFileFor(QString::fromStdString(programFile.string())));
+    }
+
     // The dialogs over the title, once started.
     [[nodiscard]] std::vector<GameWindow*> Dialogs() const {
         return {exit.get(), chapter.get(), battle.get()};
     }
 
+    std::optional<SingleInstance> instance;
     lobby::LauncherState state;
     lobby::TimerFrm timers;
     lobby::test::RecordingSystem system;

@@ -3,15 +3,16 @@
 //
 // How the programs run and hand over: JourneyFixture.h.
 //
-// What it drives: lobbypack's New game, Campaign, chapter 1, Normal and OK; the splash and the intro; then
-// each stage in turn: its objectives closed, one end of turn, the debug mode (Insert and its access word in
-// the cheat box) and its Victory button, the objectives' continue; the splash and the outro after stages 7,
-// 13 and 17, the intro after the others, the intro or outro going on to the next stage. After stage 17 the
-// outro goes back to lobbypack, which finds the campaign's end, writes 1 to levelinfo.vx and starts the
-// credits. Where the chain reaches a stage whose program the folder lacks (as the build's folder lacks the
-// stages not built yet), the intro goes back to lobbypack: the journey checks that hand-over and ends there.
-// It takes about a second and a half a stage under the sanitizers, and a few seconds for the folder and
-// lobbypack's title.
+// What it drives: lobbypack's title, and a second lobbypack started from its file meanwhile, which must
+// end at once; lobbypack's New game, Campaign, chapter 1, Normal and OK; the splash and the intro; then
+// each stage in turn: a second start of its program refused while it runs, its objectives closed, one end of
+// turn, the debug mode (Insert and its access word in the cheat box) and its Victory button, the objectives'
+// continue; the splash and the outro after stages 7, 13 and 17, the intro after the others, the intro or
+// outro going on to the next stage. After stage 17 the outro goes back to lobbypack, which finds the
+// campaign's end, writes 1 to levelinfo.vx and starts the credits. Where the chain reaches a stage whose
+// program the folder lacks (as the build's folder lacks the stages not built yet), the intro goes back to
+// lobbypack: the journey checks that hand-over and ends there. It takes about a second and a half a stage
+// under the sanitizers, and a few seconds for the folder and lobbypack's title.
 
 #include "JourneyFixture.h"
 #include "LauncherRules.h"
@@ -43,6 +44,7 @@ TEST_F(CampaignJourneyTest, FromTheFirstChapterThroughEveryBuiltStageToTheCredit
     {
         std::unique_ptr<test::LobbypackOnFolder> lobby = StartLobbypack();
         ASSERT_NE(lobby, nullptr) << "lobbypack's title did not become usable";
+        ASSERT_TRUE(SecondInstanceRefused("lobbypack's title shown", "lobbypack.vx"));
         ASSERT_TRUE(StartChapter(*lobby, 1));
         ASSERT_TRUE(lobby->system.ended) << "lobbypack did not end after the chapter start";
     }

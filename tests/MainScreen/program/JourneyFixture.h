@@ -35,6 +35,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QTest>
 #include <QTimer>
 
@@ -179,6 +180,7 @@ class JourneyFixture : public ::testing::Test {
     // lobbypack on the folder, its title usable; the programs it starts are started in the folder.
     std::unique_ptr<LobbypackOnFolder> StartLobbypack() {
         auto lobby = std::make_unique<LobbypackOnFolder>(Folder(), Starter());
+        lobby->TakeInstanceLock(root_ / "lobbypack.vx");
         if (!lobby->Start(120)) return nullptr;
         lobby->menu.show();
         if (!WaitUntil([&] { return lobby->menu.Controls().Find("Picture1")->isEnabled(); }, 9000))
@@ -274,16 +276,64 @@ class JourneyFixture : public ::testing::Test {
         return ::testing::AssertionSuccess();
     }
 
+    // A second start of that program of the folder while the one in this process runs (and holds the
+    // program's one-instance lock): the built program, put in the folder under its name for the moment, is
+    // started as the game starts programs and must end by itself at once, with exit code 0, having started
+    // nothing and left the four files as they were. The noting script is put back after.
+    ::testing::AssertionResult SecondInstanceRefused(const std::string& where, const std::string& program) {
+        const fs::path file = root_ / program;
+        const fs::path built = fs::path(THORNMERE_GAME_PROGRAMS) / program;
+        std::error_code linked;
+        fs::remove(file);
+        fs::create_hard_link(built, file, linked);
+        if (linked) fs::copy_file(built, file);
+        const ProgramStart before = journal_.Now(program);
+        const size_t startsBefore = journal_.Starts().size();
+        QProcess second;
+        second.setWorkingDirectory(QString::fromStdString(root_.string()));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "offscreen"); // a display of its own, whatever the machine has
+        second.setProcessEnvironment(environment);
+        second.start(QString::fromStdString(file.string()), {});
+        const bool ended = second.waitForFinished(20000);
+        if (!ended) second.kill();
+        second.waitForFinished(5000);
+        fs::remove(file);
+        journal_.Record(program);
+
+        std::ostringstream wrong;
+        if (!ended)
+            wrong << "\n  the second " << program << " did not end";
+        else if (second.exitStatus() != QProcess::NormalExit || second.exitCode() != 0)
+            wrong << "\n  the second " << program << " ended with " << second.exitCode()
+                  << (second.exitStatus() == QProcess::NormalExit ? "" : " (crashed)") << ": "
+                  << second.readAllStandardError().left(400).toStdString();
+        const ProgramStart after = journal_.Now(program);
+        for (const HandOverFile handOverFile : kHandOverFiles) {
+            const std::string name = FileNameOf(handOverFile);
+            if (after.files.at(name) != before.files.at(name))
+                wrong << "\n  the second " << program << " changed " << name << " from "
+                      << Shown(before.files.at(name)) << " to " << Shown(after.files.at(name));
+        }
+        if (journal_.Starts().size() != startsBefore)
+            wrong << "\n  the second " << program << " started a program";
+        if (!wrong.str().empty()) return ::testing::AssertionFailure() << where << ":" << wrong.str();
+        return ::testing::AssertionSuccess();
+    }
+
     // The stage's program as the intro or outro started it: objectives closed, one turn, Victory, continue.
     ::testing::AssertionResult PlayStage(uint8_t stage) {
         StageProgramRun run(stage);
         run.dialogs.SetStartProgram(Starter());
         CloseObjectivesNext();
-        Camp1Frm* map = run.Start(root_ / std::string(FindStageListing(stage)->ProgramFile));
+        const std::string program(FindStageListing(stage)->ProgramFile);
+        Camp1Frm* map = run.Start(root_ / program);
         if (map == nullptr) return ::testing::AssertionFailure() << "the map did not show";
         if (run.program->State().StageNumber != stage)
             return ::testing::AssertionFailure()
                    << "the program set up stage " << run.program->State().StageNumber;
+        if (auto refused = SecondInstanceRefused("a second start while it runs", program); !refused)
+            return refused;
         if (auto turn = EndOneTurn(run, *map); !turn) return turn;
         return WinByTheDebugVictory(run, *map);
     }

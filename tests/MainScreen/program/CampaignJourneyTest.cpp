@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -34,6 +36,10 @@ namespace {
 using test::CloseObjectivesNext;
 using test::HandOverValues;
 using test::kNormal;
+
+// The stages that end a part of the campaign: the outro follows them, the intro every other. Written out,
+// not read from the stage list, so that a list or a stage end gone wrong shows here.
+constexpr std::array<uint8_t, 3> kPartEnds = {7, 13, 17};
 
 class CampaignJourneyTest : public test::JourneyFixture {};
 
@@ -61,11 +67,12 @@ TEST_F(CampaignJourneyTest, FromTheFirstChapterThroughEveryBuiltStageToTheCredit
 
         const StageListing& listing = *FindStageListing(stage);
         const uint8_t next = CampaignStageAfter(listing);
-        const std::string between = listing.OutroFollows ? "closingpack.vx" : "openingpack.vx";
+        const bool outro = std::find(kPartEnds.begin(), kPartEnds.end(), stage) != kPartEnds.end();
+        const std::string between = outro ? "closingpack.vx" : "openingpack.vx";
         const bool last = stage == LastCampaignStage();
         const std::string after = last ? "lobbypack.vx" : ProgramFound(next);
         std::string where = name;
-        where += listing.OutroFollows ? " won -> splash, outro, " : " won -> splash, intro, ";
+        where += outro ? " won -> splash, outro, " : " won -> splash, intro, ";
         where += after;
         ASSERT_TRUE(HandedOver(where, {"splash.vx", between, after}, {0, kNormal, next, next}));
         if (last) {

@@ -37,6 +37,8 @@ using test::CloseObjectivesNext;
 using test::HandOverValues;
 using test::kNormal;
 
+// The campaign's last stage, after which lobbypack and the credits come.
+constexpr uint8_t kLastStage = 17;
 // The stages that end a part of the campaign: the outro follows them, the intro every other. Written out,
 // not read from the stage list, so that a list or a stage end gone wrong shows here.
 constexpr std::array<uint8_t, 3> kPartEnds = {7, 13, 17};
@@ -65,11 +67,11 @@ TEST_F(CampaignJourneyTest, FromTheFirstChapterThroughEveryBuiltStageToTheCredit
         ASSERT_TRUE(PlayStage(stage)) << name;
         won.push_back(stage);
 
-        const StageListing& listing = *FindStageListing(stage);
-        const uint8_t next = CampaignStageAfter(listing);
+        // What the stage end writes: the next stage, the last stage once more after the last.
+        const uint8_t next = stage < kLastStage ? static_cast<uint8_t>(stage + 1) : kLastStage;
         const bool outro = std::find(kPartEnds.begin(), kPartEnds.end(), stage) != kPartEnds.end();
         const std::string between = outro ? "closingpack.vx" : "openingpack.vx";
-        const bool last = stage == LastCampaignStage();
+        const bool last = stage == kLastStage;
         const std::string after = last ? "lobbypack.vx" : ProgramFound(next);
         std::string where = name;
         where += outro ? " won -> splash, outro, " : " won -> splash, intro, ";
@@ -80,14 +82,14 @@ TEST_F(CampaignJourneyTest, FromTheFirstChapterThroughEveryBuiltStageToTheCredit
             std::unique_ptr<test::LobbypackOnFolder> lobby = StartLobbypack();
             ASSERT_NE(lobby, nullptr) << "lobbypack's title did not become usable after the last stage";
             ASSERT_TRUE(HandedOver("the campaign's end: lobbypack -> credits", {"credits.vx"},
-                                   {0, kNormal, 1, LastCampaignStage()}));
+                                   {0, kNormal, 1, kLastStage}));
             EXPECT_FALSE(lobby->system.ended) << "lobbypack stays open behind the credits";
             break;
         }
     }
     std::cout << "[ journey  ] won " << won.size() << " stages in " << clock.elapsed() / 1000 << " s; "
-              << (won.size() == LastCampaignStage() ? "the credits followed"
-                                                    : "the next stage has no program yet: back to lobbypack")
+              << (won.size() == kLastStage ? "the credits followed"
+                                           : "the next stage has no program yet: back to lobbypack")
               << '\n';
 }
 

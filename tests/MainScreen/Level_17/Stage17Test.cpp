@@ -298,40 +298,12 @@ class Stage17Events : public test::MarkerClicks<Stage17Scenario> {
 // Band 2 at 10 and band 1 at 7 ask for the attack while they are on the map, the camp staying, also while a
 // split waits (the split dialog does not open); once beaten the camp walks, facing as the handler says.
 TEST_F(Stage17Events, TheBandsAskUntilBeatenThenTheCampWalks) {
-    struct Row {
-        uint8_t from, to, enemyKind;
-        std::size_t band;
-        uint8_t direction; // once beaten
+    const RoadBlock rows[] = {
+        {9, 10, 2, OutlawBand(1), 1},
+        {6, 7, 1, OutlawBand(0), 3},
+        {8, 7, 1, OutlawBand(0), 6},
     };
-    for (const Row& r : {Row{9, 10, 2, 1, 1}, Row{6, 7, 1, 0, 3}, Row{8, 7, 1, 0, 6}}) {
-        for (const bool present : {true, false}) {
-            for (const uint8_t split : {uint8_t{0}, uint8_t{1}}) {
-                SCOPED_TRACE(std::to_string(r.from) + " -> " + std::to_string(r.to) +
-                             (present ? " present" : " gone") + " split " + std::to_string(split));
-                state_.OutlawArmyOn.fill(F);
-                state_.OutlawArmyOn[r.band] = Bool16::From(present);
-                state_.EnemyKind = 0;
-                state_.WalkDirection = 9;
-                state_.SplitMode = split;
-                view_.splitDialogs = 0;
-                view_.splitAnswer = 0;
-                view_.events.clear();
-                view_.armyTimer = false;
-                view_.answers = {EventAnswer::No};
-                Click(r.from, r.to);
-                ASSERT_EQ(view_.events.size(), present ? 1U : 0U);
-                if (present) {
-                    EXPECT_EQ(view_.events[0].Code, 11);
-                    EXPECT_EQ(view_.events[0].Text, CampaignText(117));
-                }
-                EXPECT_EQ(state_.EnemyKind, present ? r.enemyKind : 0);
-                EXPECT_EQ(view_.armyTimer, !present);
-                EXPECT_EQ(view_.splitDialogs, !present && split == 1 ? 1 : 0);
-                EXPECT_EQ(state_.ArmyWaypoint1, present ? r.from : r.to);
-                EXPECT_EQ(state_.WalkDirection, present ? 9 : r.direction);
-            }
-        }
-    }
+    ExpectRoadBlocks(rows);
 }
 
 // Band 1 on field 2, band 2 on field 3, with the short roster, in the stage's folder.

@@ -198,7 +198,6 @@ TEST(Stage11Dialogs, NothingAboveTheKeepAndNoLongBow) {
               (std::vector<std::string_view>{"BailyBtn", "FortBtn", "BunkerBtn", "CastleBtn"}));
     EXPECT_EQ(StageWithheldIn(11, "ArmyFrm"), (std::vector<std::string_view>{"LongBowBtn"}));
     EXPECT_TRUE(StageWithheldIn(11, "MenuTop").empty());
-    EXPECT_TRUE(KeptStageWithheld(11).empty());
     ASSERT_EQ(BundledStageData(11), &Stage11Data());
 }
 

@@ -273,8 +273,6 @@ TEST(Stage16Rows, TheStagesRowsAreItsBundles) {
     EXPECT_TRUE(StageDiplomacyOf(16).Tabs.Counties);
     EXPECT_TRUE(StageOverviewOf(16).CovertUnits);
     EXPECT_TRUE(StageOverviewOf(16).Sites.Stone);
-    EXPECT_FALSE(KeptStageOutlawBattles(16).has_value());
-    EXPECT_FALSE(KeptStageScout(16).has_value());
     EXPECT_EQ(StageScoutOf(16).targets[2].flag.site, StageObject("HutImg1"));
     EXPECT_EQ(d.SpecialButton, SpecialUnitsButton::TwoIcons);
     ASSERT_EQ(d.ScoutIcons.size(), 3U);

@@ -412,11 +412,8 @@ TEST(Stage17Rows, TheStagesRowsAreItsBundles) {
     ASSERT_EQ(BundledStageData(17), &Stage17Data());
     const StageData& d = Stage17Data();
     EXPECT_EQ(StageObjectivesOf(17), d.Objectives);
-    EXPECT_EQ(KeptStageObjectives(17), nullptr);
     EXPECT_EQ(d.Objectives->LineEntries.front(), 132);
     EXPECT_EQ(StageWithheldIn(17, "MenuTop"), std::vector<std::string_view>{"SpecialBtn"});
-    EXPECT_FALSE(KeptStageOutlawBattles(17).has_value());
-    EXPECT_FALSE(KeptStageScout(17).has_value());
     EXPECT_EQ(StageScoutOf(17).targets[2].flag.site, StageObject("HutImg1"));
     EXPECT_EQ(StageCountyNameOf(17), 154);
     EXPECT_EQ(d.Rivals, nullptr);

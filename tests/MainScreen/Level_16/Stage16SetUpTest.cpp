@@ -121,24 +121,13 @@ struct StageStart : test::StageStart<Stage16Scenario> {
 };
 
 TEST(Stage16SetUp, TheFirstSaveHoldsTheStartValuesAtEachDifficulty) {
-    for (const int difficulty : {1, 2, 3, 0}) {
-        for (const uint32_t seed : {16U, 0xBADCAFEU}) {
-            SCOPED_TRACE("difficulty " + std::to_string(difficulty) + ", seed " + std::to_string(seed));
-            StageStart start(difficulty, seed);
-            const std::vector<uint8_t> bytes =
-                test::ExpectFirstSave(start, "FirstSave.s16", ExpectedStart(difficulty, seed));
-            ASSERT_EQ(bytes.size(), kSaveRecordSize);
-            const GameState& s = start.state;
+    test::ExpectFirstSavesAtEachDifficulty<StageStart>(
+        ".s16", {16U, 0xBADCAFEU}, ExpectedStart, [](const auto& save) {
+            const GameState& s = save.start.state;
             EXPECT_EQ(s.ArmySize1, 1070);
             EXPECT_EQ(s.MonumentOwner, (std::array<uint8_t, 10>{})) << "no monument is held";
             EXPECT_EQ(s.BuiltFlags, (std::array<Bool16, 10>{}));
-            const uint8_t threshold =
-                difficulty == 0 ? 0 : std::array<uint8_t, 3>{60, 80, 95}[difficulty - 1];
-            EXPECT_EQ(s.TradeDiplomacyThreshold, threshold);
-            EXPECT_EQ(s.SaveExtension, ".s16");
-            EXPECT_EQ(s.SaveListPattern, "*.s16");
-        }
-    }
+        });
 }
 
 // The seed from which the set-up's first draw (the gold) is `gold`.

@@ -124,24 +124,16 @@ struct StageStart : test::StageStart<Stage17Scenario> {
 };
 
 TEST(Stage17SetUp, TheFirstSaveHoldsTheStartValuesAtEachDifficulty) {
-    for (const int difficulty : {1, 2, 3, 0}) {
-        for (const uint32_t seed : {17U, 0xBADCAFEU}) {
-            SCOPED_TRACE("difficulty " + std::to_string(difficulty) + ", seed " + std::to_string(seed));
-            StageStart start(difficulty, seed);
-            const std::vector<uint8_t> bytes =
-                test::ExpectFirstSave(start, "FirstSave.s17", ExpectedStart(difficulty, seed));
-            ASSERT_EQ(bytes.size(), kSaveRecordSize);
-            const GameState& s = start.state;
+    test::ExpectFirstSavesAtEachDifficulty<StageStart>(
+        ".s17", {17U, 0xBADCAFEU}, ExpectedStart, [](const auto& save) {
+            const GameState& s = save.start.state;
             EXPECT_EQ(s.ArmySize1, 4026);
             EXPECT_EQ(s.Morale, 90.0F);
             EXPECT_EQ(s.Leadership, 90);
             EXPECT_EQ(s.BuiltFlags, (std::array<Bool16, 10>{}));
             EXPECT_EQ(s.OutlawArmyOn, (std::array<Bool16, 3>{T, T, F}));
             EXPECT_EQ(s.VillageWaypoint1, 4);
-            EXPECT_EQ(s.SaveExtension, ".s17");
-            EXPECT_EQ(s.SaveListPattern, "*.s17");
-        }
-    }
+        });
 }
 
 // The hardest difficulty quarters the ore to the even neighbour (102 and 106 to 26) and keeps the crops.

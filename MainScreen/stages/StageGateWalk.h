@@ -1,7 +1,5 @@
 #pragma once
-// The walking-direction rule of the castle gate's marker for the stages that have no bundle yet and whose
-// gate handler is the shared one with directions of their own, kept here until each bundle writes it into its
-// graph's gate row; and the lookup of any stage's rule.
+// The lookup of the walking-direction rule of a stage's castle gate marker, its bundle's graph row.
 
 #include "scenario/WaypointGraph.h"
 
@@ -10,11 +8,8 @@
 
 namespace thornmere {
 
-// The kept rule of a stage without a bundle; none when it keeps none.
-std::optional<WalkDirectionRule> KeptGateWalk(uint8_t stage);
-
-// A stage's gate rule: its bundle's graph row of the castle gate when the registry holds the stage, otherwise
-// its kept row; none when neither has one.
+// A stage's gate rule: its bundle's graph row of the castle gate when the registry holds the stage; none when
+// that row has none or the number is outside the stage list.
 std::optional<WalkDirectionRule> StageGateWalkOf(uint8_t stage);
 
 } // namespace thornmere

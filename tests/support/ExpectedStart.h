@@ -105,18 +105,26 @@ inline SavedState ExpectStageStart(uint8_t stage, int difficulty, VbRandom& rand
     return s;
 }
 
-// The cave's guardians (force 4) and the ruins' (force 5): a monk or three, and three counts each drawn in
-// the order archers, clubmen, swordsmen.
-inline void ExpectGuardians(SavedState& s, VbRandom& random) {
+// How the ruins' guardian counts are drawn: `span` values from `base` (200 to 699 unless a stage says).
+struct RuinsDraw {
+    double span = 500;
+    double base = 200;
+};
+// The stronger ruins of the later stages and the tutorial: 300 to 1099 each.
+inline constexpr RuinsDraw kStrongRuins{800, 300};
+
+// The cave's guardians (force 4, 100 to 399 each) and the ruins' (force 5, drawn as `ruins` says): a monk or
+// three, and three counts each drawn in the order archers, clubmen, swordsmen.
+inline void ExpectGuardians(SavedState& s, VbRandom& random, RuinsDraw ruins = {}) {
     auto& forces = s.NeutralUnits.Force;
     forces[4].Monk = 1;
     forces[4].Archer = static_cast<int16_t>(random.Draw(300, 100));
     forces[4].ClubMan = static_cast<int16_t>(random.Draw(300, 100));
     forces[4].SwordMan = static_cast<int16_t>(random.Draw(300, 100));
     forces[5].Monk = 3;
-    forces[5].Archer = static_cast<int16_t>(random.Draw(500, 200));
-    forces[5].ClubMan = static_cast<int16_t>(random.Draw(500, 200));
-    forces[5].SwordMan = static_cast<int16_t>(random.Draw(500, 200));
+    forces[5].Archer = static_cast<int16_t>(random.Draw(ruins.span, ruins.base));
+    forces[5].ClubMan = static_cast<int16_t>(random.Draw(ruins.span, ruins.base));
+    forces[5].SwordMan = static_cast<int16_t>(random.Draw(ruins.span, ruins.base));
 }
 
 // The campaign's two rival lords' realms, neither of them in play.

@@ -69,11 +69,23 @@ template <class StageScenario> class MarkerClicks : public ::testing::Test {
         std::function<void(GameState&, bool)> place;
         uint8_t direction;
     };
-    static std::function<void(GameState&, bool)> OutlawBand(std::size_t band) {
-        return [band](GameState& s, bool on) { s.OutlawArmyOn[band] = Bool16::From(on); };
+    // Outlaw band `band` (from 0) holds the road or not; with `othersOn` the other bands stand on the map the
+    // while, so the block is shown to be this band's alone.
+    static std::function<void(GameState&, bool)> OutlawBand(std::size_t band, bool othersOn = false) {
+        return [band, othersOn](GameState& s, bool on) {
+            s.OutlawArmyOn.fill(Bool16::From(othersOn));
+            s.OutlawArmyOn[band] = Bool16::From(on);
+        };
     }
-    // Each block asks the attack question while its enemy holds the road, the camp staying where it is, also
-    // while a split waits (the split dialog does not open then); once the enemy is gone the camp walks.
+    static std::function<void(GameState&, bool)> Rebels(std::size_t village) {
+        return [village](GameState& s, bool on) { s.RebelArmyOn[village] = Bool16::From(on); };
+    }
+    static void RuinsGuardians(GameState& s, bool on) { s.RuinsCleared = Bool16::From(!on); }
+    static void CaveGuardians(GameState& s, bool on) { s.CaveCleared = Bool16::From(!on); }
+
+    // Each block asks the attack question while its enemy holds the road, the camp staying where it is and
+    // the markers staying shown, also while a split waits (the split dialog does not open then); once the
+    // enemy is gone the camp walks.
     void ExpectRoadBlocks(std::span<const RoadBlock> blocks) {
         for (const RoadBlock& r : blocks) {
             for (const bool present : {true, false}) {
@@ -81,6 +93,7 @@ template <class StageScenario> class MarkerClicks : public ::testing::Test {
                     SCOPED_TRACE(std::to_string(r.from) + " -> " + std::to_string(r.to) +
                                  (present ? " present" : " gone") + " split " + std::to_string(split));
                     state_.RuinsCleared = Bool16::True();
+                    state_.CaveCleared = Bool16::True();
                     state_.OutlawArmyOn.fill(Bool16::False());
                     state_.RebelArmyOn.fill(Bool16::False());
                     r.place(state_, present);
@@ -97,6 +110,8 @@ template <class StageScenario> class MarkerClicks : public ::testing::Test {
                     if (present) {
                         EXPECT_EQ(view_.events[0].Code, 11);
                         EXPECT_EQ(view_.events[0].Text, CampaignText(117));
+                        EXPECT_TRUE(view_.map.IsShown(Map(MapControl::WalkTo, r.to)))
+                            << "the markers stay shown";
                     }
                     EXPECT_EQ(state_.EnemyKind, present ? r.enemyKind : 0);
                     EXPECT_EQ(view_.armyTimer, !present);

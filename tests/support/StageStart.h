@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -69,6 +70,46 @@ std::vector<uint8_t> ExpectFirstSave(const StageStart<StageScenario>& start, con
     EXPECT_EQ(mine, bytes.end()) << "first differing byte at offset " << (mine - bytes.begin());
     EXPECT_EQ(static_cast<const SavedState&>(start.state), expected);
     return bytes;
+}
+
+// The trade's diplomacy threshold the set-up gives difficulty 1..3; none for another.
+inline uint8_t TradeThresholdAt(int difficulty) {
+    return difficulty >= 1 && difficulty <= 3 ? std::array<uint8_t, 3>{60, 80, 95}[difficulty - 1] : 0;
+}
+
+// One first save as FirstSavesAtEachDifficulty hands it to the stage's own checks.
+template <class Start> struct FirstSave {
+    const Start& start;
+    const std::vector<uint8_t>& bytes;
+    const SavedState& expected;
+    int difficulty;
+};
+
+// The stage started at each difficulty (1..3, and 0, which sets and draws nothing) with each seed: its first
+// save "FirstSave<extension>" and live state hold `expected(difficulty, seed)`, the trade threshold follows
+// the difficulty and the saves take the stage's extension; `more(FirstSave)` adds the stage's own checks.
+template <class Start, class Expected, class More>
+void ExpectFirstSavesAtEachDifficulty(const std::string& extension, std::array<uint32_t, 2> seeds,
+                                      Expected expected, More more) {
+    for (const int difficulty : {1, 2, 3, 0}) {
+        for (const uint32_t seed : seeds) {
+            SCOPED_TRACE("difficulty " + std::to_string(difficulty) + ", seed " + std::to_string(seed));
+            const Start start(difficulty, seed);
+            const SavedState expectedState = expected(difficulty, seed);
+            const std::vector<uint8_t> bytes = ExpectFirstSave(start, "FirstSave" + extension, expectedState);
+            if (bytes.size() != kSaveRecordSize) continue;
+            EXPECT_EQ(start.state.TradeDiplomacyThreshold, TradeThresholdAt(difficulty));
+            EXPECT_EQ(start.state.SaveExtension, extension);
+            EXPECT_EQ(start.state.SaveListPattern, "*" + extension);
+            more(FirstSave<Start>{start, bytes, expectedState, difficulty});
+        }
+    }
+}
+
+template <class Start, class Expected>
+void ExpectFirstSavesAtEachDifficulty(const std::string& extension, std::array<uint32_t, 2> seeds,
+                                      Expected expected) {
+    ExpectFirstSavesAtEachDifficulty<Start>(extension, seeds, expected, [](const FirstSave<Start>&) {});
 }
 
 } // namespace thornmere::test

@@ -45,36 +45,12 @@ class Stage10Events : public test::MarkerClicks<Stage10Scenario> {
 // the way the handler gives (16: 3 from 4, else 6; 23: 5 from 22, else 2; 54: 8 from 53, else 7), after
 // the split dialog when a split waits.
 TEST_F(Stage10Events, TheBandsBlockTheirRoadsAlsoInSplitMode) {
-    struct Row {
-        uint8_t from, to, band, direction;
+    const RoadBlock rows[] = {
+        {4, 16, 3, OutlawBand(2, true), 3},  {17, 16, 3, OutlawBand(2, true), 6},
+        {22, 23, 1, OutlawBand(0, true), 5}, {24, 23, 1, OutlawBand(0, true), 2},
+        {53, 54, 2, OutlawBand(1, true), 8}, {55, 54, 2, OutlawBand(1, true), 7},
     };
-    const Row rows[] = {
-        {4, 16, 3, 3}, {17, 16, 3, 6}, {22, 23, 1, 5}, {24, 23, 1, 2}, {53, 54, 2, 8}, {55, 54, 2, 7},
-    };
-    for (const Row& r : rows) {
-        for (const bool present : {true, false}) {
-            for (const uint8_t split : {uint8_t{0}, uint8_t{1}}) {
-                SCOPED_TRACE(std::to_string(r.from) + " -> " + std::to_string(r.to) +
-                             (present ? " band on the map" : " band gone") + " split " +
-                             std::to_string(split));
-                state_.OutlawArmyOn.fill(T);
-                state_.OutlawArmyOn[r.band - 1U] = Bool16::From(present);
-                Reset(split);
-                Click(r.from, r.to);
-                ASSERT_EQ(view_.events.size(), present ? 1U : 0U);
-                if (present) {
-                    EXPECT_EQ(view_.events[0].Code, 11);
-                }
-                EXPECT_EQ(state_.EnemyKind, present ? r.band : 0);
-                EXPECT_EQ(view_.armyTimer, !present);
-                EXPECT_EQ(view_.splitDialogs, !present && split == 1 ? 1 : 0);
-                EXPECT_EQ(state_.ArmyWaypoint1, present ? r.from : r.to);
-                if (!present) {
-                    EXPECT_EQ(state_.WalkDirection, r.direction);
-                }
-            }
-        }
-    }
+    ExpectRoadBlocks(rows);
 }
 
 // With band 2 gone, a split cancelled on 54 ends the click: split mode 0, no walk.

@@ -96,18 +96,9 @@ struct StageStart : test::StageStart<Stage11Scenario> {
 };
 
 TEST(Stage11SetUp, TheFirstSaveHoldsTheStartValuesAtEachDifficulty) {
-    for (const int difficulty : {1, 2, 3, 0}) {
-        for (const uint32_t seed : {11U, 0xBADCAFEU}) {
-            SCOPED_TRACE("difficulty " + std::to_string(difficulty) + ", seed " + std::to_string(seed));
-            StageStart start(difficulty, seed);
-            const std::vector<uint8_t> bytes =
-                test::ExpectFirstSave(start, "FirstSave.s11", ExpectedStart(difficulty, seed));
-            ASSERT_EQ(bytes.size(), kSaveRecordSize);
-            EXPECT_EQ(bytes[360], 200) << "the byte after the counties' stocks";
-            EXPECT_EQ(start.state.SaveExtension, ".s11");
-            EXPECT_EQ(start.state.SaveListPattern, "*.s11");
-        }
-    }
+    test::ExpectFirstSavesAtEachDifficulty<StageStart>(
+        ".s11", {11U, 0xBADCAFEU}, ExpectedStart,
+        [](const auto& save) { EXPECT_EQ(save.bytes[360], 200) << "the byte after the counties' stocks"; });
 }
 
 // The map at (0, 0); the keep on the castle site at 1 and camp 1 at its gate (2); rival lord 1's castle in
@@ -198,7 +189,6 @@ TEST(Stage11Dialogs, NothingAboveTheKeepAndNoLongBow) {
               (std::vector<std::string_view>{"BailyBtn", "FortBtn", "BunkerBtn", "CastleBtn"}));
     EXPECT_EQ(StageWithheldIn(11, "ArmyFrm"), (std::vector<std::string_view>{"LongBowBtn"}));
     EXPECT_TRUE(StageWithheldIn(11, "MenuTop").empty());
-    EXPECT_TRUE(KeptStageWithheld(11).empty());
     ASSERT_EQ(BundledStageData(11), &Stage11Data());
 }
 

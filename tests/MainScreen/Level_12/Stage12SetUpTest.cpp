@@ -86,23 +86,12 @@ struct StageStart : test::StageStart<Stage12Scenario> {
 };
 
 TEST(Stage12SetUp, TheFirstSaveHoldsTheStartValuesAtEachDifficulty) {
-    for (const int difficulty : {1, 2, 3, 0}) {
-        for (const uint32_t seed : {12U, 0xBADCAFEU}) {
-            SCOPED_TRACE("difficulty " + std::to_string(difficulty) + ", seed " + std::to_string(seed));
-            StageStart start(difficulty, seed);
-            const std::vector<uint8_t> bytes =
-                test::ExpectFirstSave(start, "FirstSave.s12", ExpectedStart(difficulty, seed));
-            ASSERT_EQ(bytes.size(), kSaveRecordSize);
-            EXPECT_EQ(bytes[360], 200) << "the byte after the counties' stocks";
-            const uint8_t threshold =
-                difficulty == 0 ? 0 : std::array<uint8_t, 3>{60, 80, 95}[difficulty - 1];
-            EXPECT_EQ(start.state.TradeDiplomacyThreshold, threshold);
-            EXPECT_EQ(start.state.SaveExtension, ".s12");
-            EXPECT_EQ(start.state.SaveListPattern, "*.s12");
-            EXPECT_EQ(start.state.ArmySize1, 518);
-            EXPECT_EQ(start.state.ArmyWaypoint1, 20);
-        }
-    }
+    test::ExpectFirstSavesAtEachDifficulty<StageStart>(
+        ".s12", {12U, 0xBADCAFEU}, ExpectedStart, [](const auto& save) {
+            EXPECT_EQ(save.bytes[360], 200) << "the byte after the counties' stocks";
+            EXPECT_EQ(save.start.state.ArmySize1, 518);
+            EXPECT_EQ(save.start.state.ArmyWaypoint1, 20);
+        });
 }
 
 // The map at (0, 0), the stronghold on the castle site, army camp 1 on village 1's waypoint (20) with its

@@ -13,7 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 namespace thornmere {
@@ -38,15 +37,9 @@ class Stage14Events : public test::MarkerClicks<Stage14Scenario> {
 // dialog does not open then). Once they are beaten the camp walks, facing as the road block's handler says.
 TEST_F(Stage14Events, TheRoadBlocksAskUntilBeatenThenWalk) {
     const RoadBlock rows[] = {
-        {6, 7, 1, OutlawBand(0), 1},
-        {8, 7, 1, OutlawBand(0), 6},
-        {8, 9, 2, OutlawBand(1), 7},
-        {38, 9, 2, OutlawBand(1), 4},
-        {10, 9, 2, OutlawBand(1), 2},
-        {20, 21, 3, OutlawBand(2), 5},
-        {22, 21, 3, OutlawBand(2), 2},
-        {14, 33, 4, [](GameState& s, bool on) { s.RebelArmyOn[0] = Bool16::From(on); }, 5},
-        {53, 54, 13, [](GameState& s, bool on) { s.RuinsCleared = Bool16::From(!on); }, 2},
+        {6, 7, 1, OutlawBand(0), 1},   {8, 7, 1, OutlawBand(0), 6},  {8, 9, 2, OutlawBand(1), 7},
+        {38, 9, 2, OutlawBand(1), 4},  {10, 9, 2, OutlawBand(1), 2}, {20, 21, 3, OutlawBand(2), 5},
+        {22, 21, 3, OutlawBand(2), 2}, {14, 33, 4, Rebels(0), 5},    {53, 54, 13, RuinsGuardians, 2},
     };
     ExpectRoadBlocks(rows);
 }

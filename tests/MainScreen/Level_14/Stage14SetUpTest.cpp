@@ -121,13 +121,7 @@ SavedState ExpectedStart(int difficulty, uint32_t seed) {
                  .Cavalry = 1,
                  .Champion = 1,
                  .Enginer = 4};
-    // The cave's guardians as the campaign draws them, the ruins' from 300 to 1099.
-    forces[4].Monk = 1;
-    for (int16_t* count : {&forces[4].Archer, &forces[4].ClubMan, &forces[4].SwordMan})
-        *count = static_cast<int16_t>(random.Draw(300, 100));
-    forces[5].Monk = 3;
-    for (int16_t* count : {&forces[5].Archer, &forces[5].ClubMan, &forces[5].SwordMan})
-        *count = static_cast<int16_t>(random.Draw(800, 300));
+    test::ExpectGuardians(s, random, test::kStrongRuins); // the ruins' from 300 to 1099
     s.OutlawArmyOn = {T, T, T};
     return s;
 }
@@ -139,21 +133,9 @@ struct StageStart : test::StageStart<Stage14Scenario> {
 };
 
 TEST(Stage14SetUp, TheFirstSaveHoldsTheStartValuesAtEachDifficulty) {
-    for (const int difficulty : {1, 2, 3, 0}) {
-        for (const uint32_t seed : {14U, 0xBADCAFEU}) {
-            SCOPED_TRACE("difficulty " + std::to_string(difficulty) + ", seed " + std::to_string(seed));
-            StageStart start(difficulty, seed);
-            const std::vector<uint8_t> bytes =
-                test::ExpectFirstSave(start, "FirstSave.s14", ExpectedStart(difficulty, seed));
-            ASSERT_EQ(bytes.size(), kSaveRecordSize);
-            EXPECT_EQ(bytes[360], 200) << "the byte after the counties' stocks";
-            const uint8_t threshold =
-                difficulty == 0 ? 0 : std::array<uint8_t, 3>{60, 80, 95}[difficulty - 1];
-            EXPECT_EQ(start.state.TradeDiplomacyThreshold, threshold);
-            EXPECT_EQ(start.state.SaveExtension, ".s14");
-            EXPECT_EQ(start.state.SaveListPattern, "*.s14");
-        }
-    }
+    test::ExpectFirstSavesAtEachDifficulty<StageStart>(
+        ".s14", {14U, 0xBADCAFEU}, ExpectedStart,
+        [](const auto& save) { EXPECT_EQ(save.bytes[360], 200) << "the byte after the counties' stocks"; });
 }
 
 // The realm is as poor at every difficulty, an unknown one too: gold even from 300 to 1298, people from 400

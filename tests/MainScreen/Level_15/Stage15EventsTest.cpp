@@ -14,7 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <set>
 #include <string>
 
@@ -82,46 +81,11 @@ TEST_F(Stage15Events, TheAlliesAt25JoinOnceBeforeTheSplitDialog) {
 // with the attack question while they are on the map, also while a split waits for its waypoint (the split
 // dialog does not open then); once gone the camp walks.
 TEST_F(Stage15Events, ArmiesOnTheWayAskInsteadOfTheWalk) {
-    struct Row {
-        uint8_t from, to, enemyKind;
-        std::function<void(GameState&, bool)> place;
+    const RoadBlock rows[] = {
+        {14, 33, 4, Rebels(0), 5},     {39, 40, 1, OutlawBand(0), 1},   {50, 51, 2, OutlawBand(1), 3},
+        {52, 53, 3, OutlawBand(2), 2}, {53, 54, 13, RuinsGuardians, 2},
     };
-    const Row rows[] = {
-        {14, 33, 4, [](GameState& s, bool on) { s.RebelArmyOn[0] = Bool16::From(on); }},
-        {39, 40, 1, [](GameState& s, bool on) { s.OutlawArmyOn[0] = Bool16::From(on); }},
-        {50, 51, 2, [](GameState& s, bool on) { s.OutlawArmyOn[1] = Bool16::From(on); }},
-        {52, 53, 3, [](GameState& s, bool on) { s.OutlawArmyOn[2] = Bool16::From(on); }},
-        {53, 54, 13, [](GameState& s, bool on) { s.RuinsCleared = Bool16::From(!on); }},
-    };
-    for (const Row& r : rows) {
-        for (const bool present : {true, false}) {
-            for (const uint8_t split : {uint8_t{0}, uint8_t{1}}) {
-                SCOPED_TRACE(std::to_string(r.to) + (present ? " present" : " gone") + " split " +
-                             std::to_string(split));
-                state_.RuinsCleared = T;
-                state_.OutlawArmyOn.fill(F);
-                state_.RebelArmyOn.fill(F);
-                r.place(state_, present);
-                state_.EnemyKind = 0;
-                state_.SplitMode = split;
-                view_.splitDialogs = 0;
-                view_.splitAnswer = 0;
-                view_.events.clear();
-                view_.armyTimer = false;
-                view_.answers = {EventAnswer::No};
-                Click(r.from, r.to);
-                ASSERT_EQ(view_.events.size(), present ? 1U : 0U);
-                if (present) {
-                    EXPECT_EQ(view_.events[0].Code, 11);
-                    EXPECT_EQ(view_.events[0].Text, CampaignText(117));
-                }
-                EXPECT_EQ(state_.EnemyKind, present ? r.enemyKind : 0);
-                EXPECT_EQ(view_.armyTimer, !present);
-                EXPECT_EQ(view_.splitDialogs, !present && split == 1 ? 1 : 0);
-                EXPECT_EQ(state_.ArmyWaypoint1, present ? r.from : r.to);
-            }
-        }
-    }
+    ExpectRoadBlocks(rows);
 }
 
 // Village 1 (33) and windmill 1 (35) flash when an army is sent there, with the selectors option on, and also

@@ -104,13 +104,7 @@ SavedState ExpectedStart(int difficulty, uint32_t seed) {
                  .TwoHand = 451,
                  .Cavalry = 1,
                  .Enginer = 2};
-    // The cave's guardians as the campaign draws them, the ruins' from 300 to 1099.
-    forces[4].Monk = 1;
-    for (int16_t* count : {&forces[4].Archer, &forces[4].ClubMan, &forces[4].SwordMan})
-        *count = static_cast<int16_t>(random.Draw(300, 100));
-    forces[5].Monk = 3;
-    for (int16_t* count : {&forces[5].Archer, &forces[5].ClubMan, &forces[5].SwordMan})
-        *count = static_cast<int16_t>(random.Draw(800, 300));
+    test::ExpectGuardians(s, random, test::kStrongRuins); // the ruins' from 300 to 1099
     s.OutlawArmyOn = {T, T, T};
     s.AlliesWaiting1 = T;
     return s;
@@ -123,21 +117,9 @@ struct StageStart : test::StageStart<Stage15Scenario> {
 };
 
 TEST(Stage15SetUp, TheFirstSaveHoldsTheStartValuesAtEachDifficulty) {
-    for (const int difficulty : {1, 2, 3, 0}) {
-        for (const uint32_t seed : {15U, 0xBADCAFEU}) {
-            SCOPED_TRACE("difficulty " + std::to_string(difficulty) + ", seed " + std::to_string(seed));
-            StageStart start(difficulty, seed);
-            const std::vector<uint8_t> bytes =
-                test::ExpectFirstSave(start, "FirstSave.s15", ExpectedStart(difficulty, seed));
-            ASSERT_EQ(bytes.size(), kSaveRecordSize);
-            EXPECT_EQ(bytes[360], 200) << "the byte after the counties' stocks";
-            const uint8_t threshold =
-                difficulty == 0 ? 0 : std::array<uint8_t, 3>{60, 80, 95}[difficulty - 1];
-            EXPECT_EQ(start.state.TradeDiplomacyThreshold, threshold);
-            EXPECT_EQ(start.state.SaveExtension, ".s15");
-            EXPECT_EQ(start.state.SaveListPattern, "*.s15");
-        }
-    }
+    test::ExpectFirstSavesAtEachDifficulty<StageStart>(
+        ".s15", {15U, 0xBADCAFEU}, ExpectedStart,
+        [](const auto& save) { EXPECT_EQ(save.bytes[360], 200) << "the byte after the counties' stocks"; });
 }
 
 // The ruins' guardians are drawn from 300 to 1099 each, the cave's from 100 to 399.

@@ -17,7 +17,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 namespace thornmere {
@@ -42,14 +41,9 @@ class Stage16Events : public test::MarkerClicks<Stage16Scenario> {
 // then). Once they are gone the camp walks, facing as the handler says.
 TEST_F(Stage16Events, TheBandsAndTheRebelsAskUntilBeatenThenWalk) {
     const RoadBlock rows[] = {
-        {6, 7, 1, OutlawBand(0), 7},
-        {8, 7, 1, OutlawBand(0), 2},
-        {17, 18, 2, OutlawBand(1), 6},
-        {19, 18, 2, OutlawBand(1), 1},
-        {19, 27, 3, OutlawBand(2), 6},
-        {28, 27, 3, OutlawBand(2), 1},
-        {3, 4, 4, [](GameState& s, bool on) { s.RebelArmyOn[0] = Bool16::From(on); }, 1},
-        {5, 4, 4, [](GameState& s, bool on) { s.RebelArmyOn[0] = Bool16::From(on); }, 6},
+        {6, 7, 1, OutlawBand(0), 7},   {8, 7, 1, OutlawBand(0), 2},   {17, 18, 2, OutlawBand(1), 6},
+        {19, 18, 2, OutlawBand(1), 1}, {19, 27, 3, OutlawBand(2), 6}, {28, 27, 3, OutlawBand(2), 1},
+        {3, 4, 4, Rebels(0), 1},       {5, 4, 4, Rebels(0), 6},
     };
     ExpectRoadBlocks(rows);
 }

@@ -103,13 +103,7 @@ SavedState ExpectedStart(int difficulty, uint32_t seed) {
                  .TwoHand = 140,
                  .Champion = 1,
                  .Enginer = 5};
-    // The cave's guardians as the campaign draws them, the ruins' from 300 to 1099.
-    forces[4].Monk = 1;
-    for (int16_t* count : {&forces[4].Archer, &forces[4].ClubMan, &forces[4].SwordMan})
-        *count = static_cast<int16_t>(random.Draw(300, 100));
-    forces[5].Monk = 3;
-    for (int16_t* count : {&forces[5].Archer, &forces[5].ClubMan, &forces[5].SwordMan})
-        *count = static_cast<int16_t>(random.Draw(800, 300));
+    test::ExpectGuardians(s, random, test::kStrongRuins); // the ruins' from 300 to 1099
     s.OutlawArmyOn = {T, T, T};
     return s;
 }
@@ -121,24 +115,13 @@ struct StageStart : test::StageStart<Stage16Scenario> {
 };
 
 TEST(Stage16SetUp, TheFirstSaveHoldsTheStartValuesAtEachDifficulty) {
-    for (const int difficulty : {1, 2, 3, 0}) {
-        for (const uint32_t seed : {16U, 0xBADCAFEU}) {
-            SCOPED_TRACE("difficulty " + std::to_string(difficulty) + ", seed " + std::to_string(seed));
-            StageStart start(difficulty, seed);
-            const std::vector<uint8_t> bytes =
-                test::ExpectFirstSave(start, "FirstSave.s16", ExpectedStart(difficulty, seed));
-            ASSERT_EQ(bytes.size(), kSaveRecordSize);
-            const GameState& s = start.state;
+    test::ExpectFirstSavesAtEachDifficulty<StageStart>(
+        ".s16", {16U, 0xBADCAFEU}, ExpectedStart, [](const auto& save) {
+            const GameState& s = save.start.state;
             EXPECT_EQ(s.ArmySize1, 1070);
             EXPECT_EQ(s.MonumentOwner, (std::array<uint8_t, 10>{})) << "no monument is held";
             EXPECT_EQ(s.BuiltFlags, (std::array<Bool16, 10>{}));
-            const uint8_t threshold =
-                difficulty == 0 ? 0 : std::array<uint8_t, 3>{60, 80, 95}[difficulty - 1];
-            EXPECT_EQ(s.TradeDiplomacyThreshold, threshold);
-            EXPECT_EQ(s.SaveExtension, ".s16");
-            EXPECT_EQ(s.SaveListPattern, "*.s16");
-        }
-    }
+        });
 }
 
 // The seed from which the set-up's first draw (the gold) is `gold`.
@@ -273,8 +256,6 @@ TEST(Stage16Rows, TheStagesRowsAreItsBundles) {
     EXPECT_TRUE(StageDiplomacyOf(16).Tabs.Counties);
     EXPECT_TRUE(StageOverviewOf(16).CovertUnits);
     EXPECT_TRUE(StageOverviewOf(16).Sites.Stone);
-    EXPECT_FALSE(KeptStageOutlawBattles(16).has_value());
-    EXPECT_FALSE(KeptStageScout(16).has_value());
     EXPECT_EQ(StageScoutOf(16).targets[2].flag.site, StageObject("HutImg1"));
     EXPECT_EQ(d.SpecialButton, SpecialUnitsButton::TwoIcons);
     ASSERT_EQ(d.ScoutIcons.size(), 3U);

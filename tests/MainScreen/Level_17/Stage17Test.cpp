@@ -108,12 +108,7 @@ SavedState ExpectedStart(int difficulty, uint32_t seed) {
                  .TwoHand = 140,
                  .Champion = 1,
                  .Enginer = 5};
-    forces[4].Monk = 1;
-    for (int16_t* count : {&forces[4].Archer, &forces[4].ClubMan, &forces[4].SwordMan})
-        *count = static_cast<int16_t>(random.Draw(300, 100));
-    forces[5].Monk = 3;
-    for (int16_t* count : {&forces[5].Archer, &forces[5].ClubMan, &forces[5].SwordMan})
-        *count = static_cast<int16_t>(random.Draw(800, 300));
+    test::ExpectGuardians(s, random, test::kStrongRuins); // the ruins' from 300 to 1099
     s.OutlawArmyOn = {T, T, F};
     return s;
 }
@@ -124,24 +119,16 @@ struct StageStart : test::StageStart<Stage17Scenario> {
 };
 
 TEST(Stage17SetUp, TheFirstSaveHoldsTheStartValuesAtEachDifficulty) {
-    for (const int difficulty : {1, 2, 3, 0}) {
-        for (const uint32_t seed : {17U, 0xBADCAFEU}) {
-            SCOPED_TRACE("difficulty " + std::to_string(difficulty) + ", seed " + std::to_string(seed));
-            StageStart start(difficulty, seed);
-            const std::vector<uint8_t> bytes =
-                test::ExpectFirstSave(start, "FirstSave.s17", ExpectedStart(difficulty, seed));
-            ASSERT_EQ(bytes.size(), kSaveRecordSize);
-            const GameState& s = start.state;
+    test::ExpectFirstSavesAtEachDifficulty<StageStart>(
+        ".s17", {17U, 0xBADCAFEU}, ExpectedStart, [](const auto& save) {
+            const GameState& s = save.start.state;
             EXPECT_EQ(s.ArmySize1, 4026);
             EXPECT_EQ(s.Morale, 90.0F);
             EXPECT_EQ(s.Leadership, 90);
             EXPECT_EQ(s.BuiltFlags, (std::array<Bool16, 10>{}));
             EXPECT_EQ(s.OutlawArmyOn, (std::array<Bool16, 3>{T, T, F}));
             EXPECT_EQ(s.VillageWaypoint1, 4);
-            EXPECT_EQ(s.SaveExtension, ".s17");
-            EXPECT_EQ(s.SaveListPattern, "*.s17");
-        }
-    }
+        });
 }
 
 // The hardest difficulty quarters the ore to the even neighbour (102 and 106 to 26) and keeps the crops.
@@ -298,40 +285,12 @@ class Stage17Events : public test::MarkerClicks<Stage17Scenario> {
 // Band 2 at 10 and band 1 at 7 ask for the attack while they are on the map, the camp staying, also while a
 // split waits (the split dialog does not open); once beaten the camp walks, facing as the handler says.
 TEST_F(Stage17Events, TheBandsAskUntilBeatenThenTheCampWalks) {
-    struct Row {
-        uint8_t from, to, enemyKind;
-        std::size_t band;
-        uint8_t direction; // once beaten
+    const RoadBlock rows[] = {
+        {9, 10, 2, OutlawBand(1), 1},
+        {6, 7, 1, OutlawBand(0), 3},
+        {8, 7, 1, OutlawBand(0), 6},
     };
-    for (const Row& r : {Row{9, 10, 2, 1, 1}, Row{6, 7, 1, 0, 3}, Row{8, 7, 1, 0, 6}}) {
-        for (const bool present : {true, false}) {
-            for (const uint8_t split : {uint8_t{0}, uint8_t{1}}) {
-                SCOPED_TRACE(std::to_string(r.from) + " -> " + std::to_string(r.to) +
-                             (present ? " present" : " gone") + " split " + std::to_string(split));
-                state_.OutlawArmyOn.fill(F);
-                state_.OutlawArmyOn[r.band] = Bool16::From(present);
-                state_.EnemyKind = 0;
-                state_.WalkDirection = 9;
-                state_.SplitMode = split;
-                view_.splitDialogs = 0;
-                view_.splitAnswer = 0;
-                view_.events.clear();
-                view_.armyTimer = false;
-                view_.answers = {EventAnswer::No};
-                Click(r.from, r.to);
-                ASSERT_EQ(view_.events.size(), present ? 1U : 0U);
-                if (present) {
-                    EXPECT_EQ(view_.events[0].Code, 11);
-                    EXPECT_EQ(view_.events[0].Text, CampaignText(117));
-                }
-                EXPECT_EQ(state_.EnemyKind, present ? r.enemyKind : 0);
-                EXPECT_EQ(view_.armyTimer, !present);
-                EXPECT_EQ(view_.splitDialogs, !present && split == 1 ? 1 : 0);
-                EXPECT_EQ(state_.ArmyWaypoint1, present ? r.from : r.to);
-                EXPECT_EQ(state_.WalkDirection, present ? 9 : r.direction);
-            }
-        }
-    }
+    ExpectRoadBlocks(rows);
 }
 
 // Band 1 on field 2, band 2 on field 3, with the short roster, in the stage's folder.
@@ -440,11 +399,8 @@ TEST(Stage17Rows, TheStagesRowsAreItsBundles) {
     ASSERT_EQ(BundledStageData(17), &Stage17Data());
     const StageData& d = Stage17Data();
     EXPECT_EQ(StageObjectivesOf(17), d.Objectives);
-    EXPECT_EQ(KeptStageObjectives(17), nullptr);
     EXPECT_EQ(d.Objectives->LineEntries.front(), 132);
     EXPECT_EQ(StageWithheldIn(17, "MenuTop"), std::vector<std::string_view>{"SpecialBtn"});
-    EXPECT_FALSE(KeptStageOutlawBattles(17).has_value());
-    EXPECT_FALSE(KeptStageScout(17).has_value());
     EXPECT_EQ(StageScoutOf(17).targets[2].flag.site, StageObject("HutImg1"));
     EXPECT_EQ(StageCountyNameOf(17), 154);
     EXPECT_EQ(d.Rivals, nullptr);

@@ -15,7 +15,6 @@ namespace thornmere {
 namespace {
 
 constexpr Bool16 T = Bool16::True();
-constexpr Bool16 F = Bool16::False();
 
 class Stage2EventsTest : public test::MarkerClicks<Stage2Scenario> {
   protected:
@@ -28,47 +27,12 @@ class Stage2EventsTest : public test::MarkerClicks<Stage2Scenario> {
 // A guard asks for the attack and the camp stays, also while a split-off army's waypoint is picked; once
 // beaten, the marker walks.
 TEST_F(Stage2EventsTest, GuardsBarTheWayUntilBeatenInSplitModeToo) {
-    struct Row {
-        uint8_t from;
-        uint8_t to;
-        uint8_t enemyKind;
-        std::function<void(GameState&, bool)> holding;
+    const RoadBlock rows[] = {
+        {13, 14, 1, OutlawBand(0), 8},   {75, 76, 2, OutlawBand(1), 6}, {64, 65, 3, OutlawBand(2), 2},
+        {41, 42, 4, Rebels(0), 5},       {78, 79, 5, Rebels(1), 4},     {69, 70, 6, Rebels(2), 6},
+        {55, 56, 13, RuinsGuardians, 5},
     };
-    const Row rows[] = {
-        {13, 14, 1, [](GameState& s, bool on) { s.OutlawArmyOn[0] = on ? T : F; }},
-        {75, 76, 2, [](GameState& s, bool on) { s.OutlawArmyOn[1] = on ? T : F; }},
-        {64, 65, 3, [](GameState& s, bool on) { s.OutlawArmyOn[2] = on ? T : F; }},
-        {41, 42, 4, [](GameState& s, bool on) { s.RebelArmyOn[0] = on ? T : F; }},
-        {78, 79, 5, [](GameState& s, bool on) { s.RebelArmyOn[1] = on ? T : F; }},
-        {69, 70, 6, [](GameState& s, bool on) { s.RebelArmyOn[2] = on ? T : F; }},
-        {55, 56, 13, [](GameState& s, bool on) { s.RuinsCleared = on ? F : T; }},
-    };
-    for (const Row& row : rows) {
-        for (const uint8_t split : {uint8_t{0}, uint8_t{1}}) {
-            SCOPED_TRACE(std::to_string(row.to) + " split " + std::to_string(split));
-            row.holding(state_, true);
-            state_.SplitMode = split;
-            view_.events.clear();
-            view_.splitDialogs = 0;
-            view_.armyTimer = false;
-            view_.answers = {EventAnswer::No};
-            Click(row.from, row.to);
-            ASSERT_EQ(view_.events.size(), 1U);
-            EXPECT_EQ(view_.events[0].Code, 11);
-            EXPECT_EQ(state_.EnemyKind, row.enemyKind);
-            EXPECT_EQ(state_.ArmyWaypoint1, row.from);
-            EXPECT_FALSE(view_.armyTimer);
-            EXPECT_EQ(view_.splitDialogs, 0) << "no split dialog";
-            EXPECT_TRUE(view_.map.IsShown(Map(MapControl::WalkTo, row.to))) << "the markers stay shown";
-
-            row.holding(state_, false);
-            state_.SplitMode = 0;
-            view_.events.clear();
-            Click(row.from, row.to);
-            EXPECT_TRUE(view_.events.empty());
-            EXPECT_EQ(state_.ArmyWaypoint1, row.to);
-        }
-    }
+    ExpectRoadBlocks(rows);
 }
 
 // Each allied army adds its own draws to the selected camp before the split dialog opens, once.

@@ -10,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 namespace thornmere {
@@ -33,39 +32,12 @@ class Stage3EventsTest : public test::MarkerClicks<Stage3Scenario> {
 // The rebels of either village and outlaw band 1 at 27 ask for the attack and the camp stays, also while a
 // split-off army's waypoint is picked; once beaten, the marker walks.
 TEST_F(Stage3EventsTest, GuardsBarTheWayUntilBeatenInSplitModeToo) {
-    struct Row {
-        uint8_t from, to, enemyKind;
-        std::function<void(GameState&, Bool16)> holding;
+    const RoadBlock rows[] = {
+        {17, 18, 4, Rebels(0), 5},
+        {26, 27, 1, OutlawBand(0), 2},
+        {28, 29, 5, Rebels(1), 6},
     };
-    const Row rows[] = {
-        {17, 18, 4, [](GameState& s, Bool16 on) { s.RebelArmyOn[0] = on; }},
-        {26, 27, 1, [](GameState& s, Bool16 on) { s.OutlawArmyOn[0] = on; }},
-        {28, 29, 5, [](GameState& s, Bool16 on) { s.RebelArmyOn[1] = on; }},
-    };
-    for (const Row& row : rows) {
-        for (const uint8_t split : {uint8_t{0}, uint8_t{1}}) {
-            SCOPED_TRACE(std::to_string(row.to) + " split " + std::to_string(split));
-            row.holding(state_, T);
-            state_.SplitMode = split;
-            view_.events.clear();
-            view_.splitDialogs = 0;
-            view_.answers = {EventAnswer::No};
-            Click(row.from, row.to);
-            ASSERT_EQ(view_.events.size(), 1U);
-            EXPECT_EQ(view_.events[0].Code, 11);
-            EXPECT_EQ(state_.EnemyKind, row.enemyKind);
-            EXPECT_EQ(state_.ArmyWaypoint1, row.from);
-            EXPECT_FALSE(view_.armyTimer);
-            EXPECT_EQ(view_.splitDialogs, 0);
-
-            row.holding(state_, F);
-            state_.SplitMode = 0;
-            view_.events.clear();
-            Click(row.from, row.to);
-            EXPECT_TRUE(view_.events.empty());
-            EXPECT_EQ(state_.ArmyWaypoint1, row.to);
-        }
-    }
+    ExpectRoadBlocks(rows);
 }
 
 // Village 2 at 100 joins with its gift once; the player's village gives nothing more.

@@ -61,20 +61,13 @@ struct StageStart : test::StageStart<Stage3Scenario> {
 };
 
 TEST(Stage3SetUp, TheFirstSaveHoldsTheStartValuesAtEachDifficulty) {
-    for (const int difficulty : {1, 2, 3, 0}) {
-        for (const uint32_t seed : {3U, 0xBADCAFEU}) {
-            SCOPED_TRACE("difficulty " + std::to_string(difficulty) + ", seed " + std::to_string(seed));
-            StageStart start(difficulty, seed);
-            const std::vector<uint8_t> bytes =
-                test::ExpectFirstSave(start, "FirstSave.s3_", ExpectedStart(difficulty, seed));
-            ASSERT_EQ(bytes.size(), kSaveRecordSize);
-            EXPECT_EQ(bytes[360], 200) << "the byte after the counties' stocks";
-            const ArmyUnits& u = start.state.ArmyUnits1;
-            EXPECT_EQ(start.state.ArmySize1,
+    test::ExpectFirstSavesAtEachDifficulty<StageStart>(
+        ".s3_", {3U, 0xBADCAFEU}, ExpectedStart, [](const auto& save) {
+            EXPECT_EQ(save.bytes[360], 200) << "the byte after the counties' stocks";
+            const ArmyUnits& u = save.start.state.ArmyUnits1;
+            EXPECT_EQ(save.start.state.ArmySize1,
                       u.Monk + u.Archer + u.ClubMan + u.SwordMan + u.Helebarder + u.Enginer);
-            EXPECT_EQ(start.state.SaveListPattern, "*.s3_");
-        }
-    }
+        });
 }
 
 // The map scrolled to (0, -300), army camp 1 at the gate with its ring, the villages' waypoints, outlaw

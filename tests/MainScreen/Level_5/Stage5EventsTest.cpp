@@ -14,7 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 namespace thornmere {
@@ -41,45 +40,13 @@ class Stage5Events : public test::MarkerClicks<Stage5Scenario> {
 // attack question every time, also while a split waits for its waypoint (the split dialog does not open
 // then); once they are gone the camp walks in.
 TEST_F(Stage5Events, ArmiesOnTheWayAskInsteadOfTheWalk) {
-    struct Row {
-        uint8_t from, to, enemyKind;
-        std::function<void(GameState&, bool)> place;
+    const RoadBlock rows[] = {
+        {6, 7, 4, Rebels(0), 1},
+        {22, 23, 1, OutlawBand(0), 7},
+        {24, 23, 1, OutlawBand(0), 8},
+        {29, 30, 12, CaveGuardians, 6},
     };
-    const Row rows[] = {
-        {6, 7, 4, [](GameState& s, bool on) { s.RebelArmyOn[0] = Bool16::From(on); }},
-        {22, 23, 1, [](GameState& s, bool on) { s.OutlawArmyOn[0] = Bool16::From(on); }},
-        {24, 23, 1, [](GameState& s, bool on) { s.OutlawArmyOn[0] = Bool16::From(on); }},
-        {29, 30, 12, [](GameState& s, bool on) { s.CaveCleared = Bool16::From(!on); }},
-    };
-    for (const Row& r : rows) {
-        for (const bool present : {true, false}) {
-            for (const uint8_t split : {uint8_t{0}, uint8_t{1}}) {
-                SCOPED_TRACE(std::to_string(r.from) + " -> " + std::to_string(r.to) +
-                             (present ? " held" : " free") + " split " + std::to_string(split));
-                state_.CaveCleared = T;
-                state_.OutlawArmyOn.fill(F);
-                state_.RebelArmyOn.fill(F);
-                r.place(state_, present);
-                state_.EnemyKind = 0;
-                state_.SplitMode = split;
-                view_.splitDialogs = 0;
-                view_.splitAnswer = 0;
-                view_.events.clear();
-                view_.armyTimer = false;
-                view_.answers = {EventAnswer::No};
-                Click(r.from, r.to);
-                ASSERT_EQ(view_.events.size(), present ? 1U : 0U);
-                if (present) {
-                    EXPECT_EQ(view_.events[0].Code, 11);
-                    EXPECT_EQ(view_.events[0].Text, CampaignText(117));
-                }
-                EXPECT_EQ(state_.EnemyKind, present ? r.enemyKind : 0);
-                EXPECT_EQ(view_.armyTimer, !present);
-                EXPECT_EQ(view_.splitDialogs, !present && split == 1 ? 1 : 0);
-                EXPECT_EQ(state_.ArmyWaypoint1, present ? r.from : r.to);
-            }
-        }
-    }
+    ExpectRoadBlocks(rows);
 }
 
 // The gate admits camp 1 into the bailey (600 at most) walking up-left; 601 are refused with the hint.

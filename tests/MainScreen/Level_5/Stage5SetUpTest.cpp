@@ -50,28 +50,18 @@ struct StageStart : test::StageStart<Stage5Scenario> {
 };
 
 TEST(Stage5SetUp, TheFirstSaveHoldsTheStartValuesAtEachDifficulty) {
-    for (const int difficulty : {1, 2, 3, 0}) {
-        for (const uint32_t seed : {5U, 0xC0FFEEU}) {
-            SCOPED_TRACE("difficulty " + std::to_string(difficulty) + ", seed " + std::to_string(seed));
-            const StageStart start(difficulty, seed);
-            const SavedState expected = ExpectedStart(difficulty, seed);
-            const std::vector<uint8_t> bytes = test::ExpectFirstSave(start, "FirstSave.s5_", expected);
-            ASSERT_EQ(bytes.size(), kSaveRecordSize);
+    test::ExpectFirstSavesAtEachDifficulty<StageStart>(
+        ".s5_", {5U, 0xC0FFEEU}, ExpectedStart, [](const auto& save) {
             // The values a player sees first, by name.
-            const auto saved = DecodeSaveRecord(bytes);
+            const auto saved = DecodeSaveRecord(save.bytes);
             ASSERT_TRUE(saved.has_value());
             EXPECT_EQ(saved->ArmySize1, 108);
-            EXPECT_EQ(saved->BuiltFlags, expected.BuiltFlags) << "the bailey alone";
+            EXPECT_EQ(saved->BuiltFlags, save.expected.BuiltFlags) << "the bailey alone";
             EXPECT_EQ(saved->MonumentOwner, (std::array<uint8_t, 10>{})) << "no monument held";
             EXPECT_EQ(saved->OutlawArmyOn, (std::array<Bool16, 3>{T, F, F}));
             EXPECT_EQ(saved->Rival1.RivalAlive, F);
             EXPECT_EQ(saved->Rival2.RivalAlive, F);
-            const uint8_t threshold =
-                difficulty == 0 ? 0 : std::array<uint8_t, 3>{60, 80, 95}[difficulty - 1];
-            EXPECT_EQ(start.state.TradeDiplomacyThreshold, threshold);
-            EXPECT_EQ(start.state.SaveListPattern, "*.s5_");
-        }
-    }
+        });
 }
 
 // A continued game writes the fresh start first, then opens the load dialog, and leaves the load flag 0.

@@ -172,40 +172,25 @@ class Stage6Clicks : public test::MarkerClicks<Stage6Scenario> {
         state_.ChestState = {1, 0, 0};
         state_.OutlawArmyOn = {T, T, F};
     }
+    // Band `band` (0 or 1) holds its road or not, the other of the two standing on the map or not.
+    static std::function<void(GameState&, bool)> Band(std::size_t band, bool otherOn) {
+        return [band, otherOn](GameState& s, bool on) {
+            s.OutlawArmyOn = {F, F, F};
+            s.OutlawArmyOn[band] = Bool16::From(on);
+            s.OutlawArmyOn[1 - band] = Bool16::From(otherOn);
+        };
+    }
 };
 
 // Band 1 blocks the walk to 10 and band 2 alone the walk to 33 (from either side), with the battle question
 // instead of the split dialog; once the band is beaten the click walks.
 TEST_F(Stage6Clicks, TheOutlawBandsBlockTheirWaypoints) {
-    struct Row {
-        uint8_t from, to, band;
+    const RoadBlock rows[] = {
+        {9, 10, 1, Band(0, false), 6},  {9, 10, 1, Band(0, true), 6},   {11, 10, 1, Band(0, false), 1},
+        {11, 10, 1, Band(0, true), 1},  {32, 33, 2, Band(1, false), 1}, {32, 33, 2, Band(1, true), 1},
+        {34, 33, 2, Band(1, false), 6}, {34, 33, 2, Band(1, true), 6},
     };
-    for (const Row& r : {Row{9, 10, 1}, Row{11, 10, 1}, Row{32, 33, 2}, Row{34, 33, 2}}) {
-        for (const uint8_t split : {uint8_t{0}, uint8_t{1}}) {
-            for (const bool band1 : {true, false}) {
-                for (const bool band2 : {true, false}) {
-                    const bool blocked = r.band == 1 ? band1 : band2;
-                    SCOPED_TRACE(std::to_string(r.from) + " -> " + std::to_string(r.to) + " split " +
-                                 std::to_string(split) + " bands " + std::to_string(band1) +
-                                 std::to_string(band2));
-                    state_.OutlawArmyOn = {Bool16::From(band1), Bool16::From(band2), F};
-                    state_.EnemyKind = 0;
-                    state_.SplitMode = split;
-                    view_.splitAnswer = 0;
-                    view_.splitDialogs = 0;
-                    view_.events.clear();
-                    view_.armyTimer = false;
-                    view_.answers = {EventAnswer::No};
-                    Click(r.from, r.to);
-                    EXPECT_EQ(view_.events.size(), blocked ? 1U : 0U);
-                    EXPECT_EQ(state_.EnemyKind, blocked ? r.band : 0);
-                    EXPECT_EQ(view_.armyTimer, !blocked);
-                    EXPECT_EQ(state_.ArmyWaypoint1, blocked ? r.from : r.to);
-                    EXPECT_EQ(view_.splitDialogs, !blocked && split == 1 ? 1 : 0);
-                }
-            }
-        }
-    }
+    ExpectRoadBlocks(rows);
 }
 
 // Marker 6 flashes the windmill after the walk; a split cancelled there neither walks nor flashes.

@@ -4,8 +4,7 @@
 // 37, besieges the castle for four turns from 40, builds the fort at 43 and fights the siege battle at 44
 // against the army camp in the castle; his record follows the reviewed trace turn by turn.
 
-#include "support/RivalTestHost.h"
-#include "support/RivalTrace.h"
+#include "support/RivalRun.h"
 
 #include "Level_6/Stage6Data.h"
 
@@ -16,48 +15,12 @@
 namespace thornmere::testing {
 namespace {
 
-struct Stage6Run {
-    GameState state;
-    RivalTestHost host{state, Stage6Data()};
-    RivalLords rivals{Stage6RivalRules()};
-    std::vector<std::string> trace;
-    std::vector<std::string> messages;               // of the first turn
-    std::vector<std::pair<uint8_t, uint8_t>> events; // turn, event code
-    std::vector<float> moraleAtBattle;
-    int32_t goldBeforeFort = 0;
-
-    explicit Stage6Run(uint8_t guards, int turns = 46) {
-        StartStage(state, Stage6Data(), 606);
-        state.Guards = guards;
-        state.ArmyWaypoint1 = 1; // in the castle
-        state.ArmyMarker1 = MapMarker::Waypoint(1);
-        host.OnEventDialog = [this](GameState& s, uint8_t code) { events.emplace_back(s.TurnNumber, code); };
-        // The militia loses the village battle (nothing of the rival's changes); the siege battle is fought
-        // later by the battle program.
-        host.map.Outcome = [this](GameState& s, const BattleLaunch&) {
-            moraleAtBattle.push_back(s.Rival1.RivalMorale);
-        };
-        for (int turn = 1; turn <= turns && state.PlayerAlive.isTrue(); ++turn) {
-            EmptyMessageLog(state, host);
-            state.TurnNumber = static_cast<uint8_t>(turn);
-            rivals.RunRivalLordsTurn(state, host);
-            trace.push_back(TraceLine(state));
-        }
-    }
-    [[nodiscard]] std::vector<std::pair<uint8_t, uint8_t>>
-    EventsOf(std::initializer_list<uint8_t> codes) const {
-        std::vector<std::pair<uint8_t, uint8_t>> found;
-        for (const auto& event : events) {
-            for (const uint8_t code : codes)
-                if (event.second == code) found.push_back(event);
-        }
-        return found;
+struct Stage6Run : RivalRun {
+    explicit Stage6Run(uint8_t guards, int turns = 46)
+        : RivalRun(Stage6Data(), Stage6RivalRules(), 606, guards) {
+        Play(turns);
     }
 };
-
-bool Holds(const std::string& line, const std::string& part) {
-    return line.find(part) != std::string::npos;
-}
 
 // The low-religion line of the leader's attributes: diplomacy 75 to 72, a status of 44, no bonus or event.
 TEST(Stage6RivalRun, TheFirstTurnTakesTheLowReligionLine) {

@@ -88,23 +88,12 @@ struct StageStart : test::StageStart<Stage6Scenario> {
 };
 
 TEST(Stage6SetUp, TheFirstSaveHoldsTheStartValuesAtEachDifficulty) {
-    for (const int difficulty : {1, 2, 3, 0}) {
-        for (const uint32_t seed : {6U, 0xC0FFEEU}) {
-            SCOPED_TRACE("difficulty " + std::to_string(difficulty) + ", seed " + std::to_string(seed));
-            StageStart start(difficulty, seed);
-            const std::vector<uint8_t> bytes = start.folder.Get("Save Game/FirstSave.s6_");
-            ASSERT_EQ(bytes.size(), kSaveRecordSize);
-            const SaveRecord expected = CopyStateToSaveRecord(ExpectedStart(difficulty, seed));
-            const auto [mine, theirs] = std::mismatch(bytes.begin(), bytes.end(), expected.begin());
-            EXPECT_EQ(mine, bytes.end()) << "first differing byte at offset " << (mine - bytes.begin());
-            EXPECT_EQ(static_cast<const SavedState&>(start.state), ExpectedStart(difficulty, seed));
-            EXPECT_EQ(start.state.ArmySize1, 264);
+    test::ExpectFirstSavesAtEachDifficulty<StageStart>(
+        ".s6_", {6U, 0xC0FFEEU}, ExpectedStart, [](const auto& save) {
+            EXPECT_EQ(save.start.state.ArmySize1, 264);
             EXPECT_TRUE(
-                std::ranges::all_of(start.state.MonumentOwner, [](auto owner) { return owner == 0; }));
-            EXPECT_EQ(start.state.SaveExtension, ".s6_");
-            EXPECT_EQ(start.state.SaveListPattern, "*.s6_");
-        }
-    }
+                std::ranges::all_of(save.start.state.MonumentOwner, [](auto owner) { return owner == 0; }));
+        });
 }
 
 // The places the rules need: the siege and retreat waypoints of rival lord 1's castle, the villages', the

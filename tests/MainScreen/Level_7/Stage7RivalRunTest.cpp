@@ -4,8 +4,7 @@
 // camp in the castle; rival lord 1's record follows the reviewed trace turn by turn. One guard fewer loses
 // the game to the assassin at turn 24.
 
-#include "support/RivalTestHost.h"
-#include "support/RivalTrace.h"
+#include "support/RivalRun.h"
 
 #include "Level_7/Stage7Data.h"
 
@@ -17,40 +16,10 @@
 namespace thornmere::testing {
 namespace {
 
-struct Stage7Run {
-    GameState state;
-    RivalTestHost host{state, Stage7Data()};
-    RivalLords rivals{Stage7RivalRules()};
-    std::vector<std::string> trace;
-    std::vector<std::pair<uint8_t, uint8_t>> events; // turn, event code
-    std::vector<float> moraleAtBattle;
-
-    explicit Stage7Run(uint8_t guards, int turns = 46) {
-        StartStage(state, Stage7Data(), 707);
-        state.Guards = guards;
-        state.ArmyWaypoint1 = 1; // in the castle
-        state.ArmyMarker1 = MapMarker::Waypoint(1);
-        host.OnEventDialog = [this](GameState& s, uint8_t code) { events.emplace_back(s.TurnNumber, code); };
-        // The militia loses the village battle (nothing of the rival's changes); the siege battle is fought
-        // later by the battle program.
-        host.map.Outcome = [this](GameState& s, const BattleLaunch&) {
-            moraleAtBattle.push_back(s.Rival1.RivalMorale);
-        };
-        for (int turn = 1; turn <= turns && state.PlayerAlive.isTrue(); ++turn) {
-            EmptyMessageLog(state, host);
-            state.TurnNumber = static_cast<uint8_t>(turn);
-            rivals.RunRivalLordsTurn(state, host);
-            trace.push_back(TraceLine(state));
-        }
-    }
-    [[nodiscard]] std::vector<std::pair<uint8_t, uint8_t>>
-    EventsOf(std::initializer_list<uint8_t> codes) const {
-        std::vector<std::pair<uint8_t, uint8_t>> found;
-        for (const auto& event : events) {
-            for (const uint8_t code : codes)
-                if (event.second == code) found.push_back(event);
-        }
-        return found;
+struct Stage7Run : RivalRun {
+    explicit Stage7Run(uint8_t guards, int turns = 46)
+        : RivalRun(Stage7Data(), Stage7RivalRules(), 707, guards) {
+        Play(turns);
     }
 };
 

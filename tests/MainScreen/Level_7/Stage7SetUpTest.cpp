@@ -84,23 +84,7 @@ struct StageStart : test::StageStart<Stage7Scenario> {
 };
 
 TEST(Stage7SetUp, TheFirstSaveHoldsTheStartValuesAtEachDifficulty) {
-    for (const int difficulty : {1, 2, 3, 0}) {
-        for (const uint32_t seed : {7U, 0xC0FFEEU}) {
-            SCOPED_TRACE("difficulty " + std::to_string(difficulty) + ", seed " + std::to_string(seed));
-            StageStart start(difficulty, seed);
-            const std::vector<uint8_t> bytes = start.folder.Get("Save Game/FirstSave.s7_");
-            ASSERT_EQ(bytes.size(), kSaveRecordSize);
-            const SaveRecord expected = CopyStateToSaveRecord(ExpectedStart(difficulty, seed));
-            const auto [mine, theirs] = std::mismatch(bytes.begin(), bytes.end(), expected.begin());
-            EXPECT_EQ(mine, bytes.end()) << "first differing byte at offset " << (mine - bytes.begin());
-            EXPECT_EQ(static_cast<const SavedState&>(start.state), ExpectedStart(difficulty, seed));
-            const uint8_t threshold =
-                difficulty == 0 ? 0 : std::array<uint8_t, 3>{60, 80, 95}[difficulty - 1];
-            EXPECT_EQ(start.state.TradeDiplomacyThreshold, threshold);
-            EXPECT_EQ(start.state.SaveExtension, ".s7_");
-            EXPECT_EQ(start.state.SaveListPattern, "*.s7_");
-        }
-    }
+    test::ExpectFirstSavesAtEachDifficulty<StageStart>(".s7_", {7U, 0xC0FFEEU}, ExpectedStart);
 }
 
 // The places the rules need: the siege and retreat waypoints of rival lord 1's castle, the villages', the

@@ -31,44 +31,13 @@ class Stage8Events : public test::MarkerClicks<Stage8Scenario> {
 // The cave's guardians (15), the rebels of village 1 (20) and outlaw bands 1 (35) and 2 (52) stop the walk
 // with the attack question, also while a split waits for its waypoint (the split dialog does not open then).
 TEST_F(Stage8Events, ArmiesOnTheWayAskInsteadOfTheWalk) {
-    struct Row {
-        uint8_t from, to, enemyKind;
-        std::function<void(GameState&, bool)> place;
+    const RoadBlock rows[] = {
+        {14, 15, 12, CaveGuardians, 6},
+        {19, 20, 4, Rebels(0), 1},
+        {34, 35, 1, OutlawBand(0), 6},
+        {51, 52, 2, OutlawBand(1), 8},
     };
-    const Row rows[] = {
-        {14, 15, 12, [](GameState& s, bool on) { s.CaveCleared = Bool16::From(!on); }},
-        {19, 20, 4, [](GameState& s, bool on) { s.RebelArmyOn[0] = Bool16::From(on); }},
-        {34, 35, 1, [](GameState& s, bool on) { s.OutlawArmyOn[0] = Bool16::From(on); }},
-        {51, 52, 2, [](GameState& s, bool on) { s.OutlawArmyOn[1] = Bool16::From(on); }},
-    };
-    for (const Row& r : rows) {
-        for (const bool present : {true, false}) {
-            for (const uint8_t split : {uint8_t{0}, uint8_t{1}}) {
-                SCOPED_TRACE(std::to_string(r.to) + (present ? " present" : " gone") + " split " +
-                             std::to_string(split));
-                state_.CaveCleared = T;
-                state_.OutlawArmyOn.fill(F);
-                state_.RebelArmyOn.fill(F);
-                r.place(state_, present);
-                state_.EnemyKind = 0;
-                state_.SplitMode = split;
-                view_.splitDialogs = 0;
-                view_.splitAnswer = 0;
-                view_.events.clear();
-                view_.armyTimer = false;
-                view_.answers = {EventAnswer::No};
-                Click(r.from, r.to);
-                EXPECT_EQ(view_.events.size(), present ? 1U : 0U);
-                if (present) {
-                    EXPECT_EQ(view_.events[0].Code, 11);
-                }
-                EXPECT_EQ(state_.EnemyKind, present ? r.enemyKind : 0);
-                EXPECT_EQ(view_.armyTimer, !present);
-                EXPECT_EQ(view_.splitDialogs, !present && split == 1 ? 1 : 0);
-                EXPECT_EQ(state_.ArmyWaypoint1, present ? r.from : r.to);
-            }
-        }
-    }
+    ExpectRoadBlocks(rows);
     // A cave "cleared" by any value but 0 lets the army pass; rebels flagged other than -1 too.
     state_.CaveCleared.raw = 1;
     view_.events.clear();

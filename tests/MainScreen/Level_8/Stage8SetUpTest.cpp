@@ -83,21 +83,9 @@ struct StageStart : test::StageStart<Stage8Scenario> {
 };
 
 TEST(Stage8SetUp, TheFirstSaveHoldsTheStartValuesAtEachDifficulty) {
-    for (const int difficulty : {1, 2, 3, 0}) {
-        for (const uint32_t seed : {8U, 0xBADCAFEU}) {
-            SCOPED_TRACE("difficulty " + std::to_string(difficulty) + ", seed " + std::to_string(seed));
-            StageStart start(difficulty, seed);
-            const std::vector<uint8_t> bytes =
-                test::ExpectFirstSave(start, "FirstSave.s8_", ExpectedStart(difficulty, seed));
-            ASSERT_EQ(bytes.size(), kSaveRecordSize);
-            EXPECT_EQ(bytes[360], 0) << "the byte after the counties' stocks";
-            const uint8_t threshold =
-                difficulty == 0 ? 0 : std::array<uint8_t, 3>{60, 80, 95}[difficulty - 1];
-            EXPECT_EQ(start.state.TradeDiplomacyThreshold, threshold);
-            EXPECT_EQ(start.state.SaveExtension, ".s8_");
-            EXPECT_EQ(start.state.SaveListPattern, "*.s8_");
-        }
-    }
+    test::ExpectFirstSavesAtEachDifficulty<StageStart>(
+        ".s8_", {8U, 0xBADCAFEU}, ExpectedStart,
+        [](const auto& save) { EXPECT_EQ(save.bytes[360], 0) << "the byte after the counties' stocks"; });
 }
 
 // The hardest difficulty halves gold (up to 2000, half of 3999 going to the even 2000) and quarters ore (up

@@ -5,8 +5,7 @@
 // army camp in the castle; his record follows the reviewed trace turn by turn. Besides: his first economy
 // phase, the guards' price past 16 bits, the siege's enemy, the undefended castle, the rebels of village 2.
 
-#include "support/RivalTestHost.h"
-#include "support/RivalTrace.h"
+#include "support/RivalRun.h"
 
 #include "Level_9/Stage9Data.h"
 #include "rivals/RivalEconomy.h"
@@ -20,49 +19,17 @@ namespace {
 
 constexpr Bool16 T = Bool16::True();
 
-struct Stage9Run {
-    GameState state;
-    RivalTestHost host{state, Stage9Data()};
-    RivalLords rivals{Stage9RivalRules()};
-    std::vector<std::string> trace;
-    std::vector<std::pair<uint8_t, uint8_t>> events; // turn, event code
-    std::vector<float> moraleAtBattle;
+struct Stage9Run : RivalRun {
     std::vector<std::array<int, 3>> armySums; // after each turn
 
-    explicit Stage9Run(uint8_t guards, int turns = 46) {
-        StartStage(state, Stage9Data(), 909);
-        state.Guards = guards;
-        state.ArmyWaypoint1 = 1; // in the castle
-        state.ArmyMarker1 = MapMarker::Waypoint(1);
-        host.OnEventDialog = [this](GameState& s, uint8_t code) { events.emplace_back(s.TurnNumber, code); };
-        // The militia loses the village battle (nothing of the rival's changes); the siege battle is fought
-        // later by the battle program.
-        host.map.Outcome = [this](GameState& s, const BattleLaunch&) {
-            moraleAtBattle.push_back(s.Rival1.RivalMorale);
-        };
-        for (int turn = 1; turn <= turns && state.PlayerAlive.isTrue(); ++turn) {
-            EmptyMessageLog(state, host);
-            state.TurnNumber = static_cast<uint8_t>(turn);
-            rivals.RunRivalLordsTurn(state, host);
-            trace.push_back(TraceLine(state));
-            const auto& armies = state.Rival1.RivalArmyUnits;
+    explicit Stage9Run(uint8_t guards, int turns = 46)
+        : RivalRun(Stage9Data(), Stage9RivalRules(), 909, guards) {
+        Play(turns, [this](const GameState& s) {
+            const auto& armies = s.Rival1.RivalArmyUnits;
             armySums.push_back({UnitSum(armies[0]), UnitSum(armies[1]), UnitSum(armies[2])});
-        }
-    }
-    [[nodiscard]] std::vector<std::pair<uint8_t, uint8_t>>
-    EventsOf(std::initializer_list<uint8_t> codes) const {
-        std::vector<std::pair<uint8_t, uint8_t>> found;
-        for (const auto& event : events) {
-            for (const uint8_t code : codes)
-                if (event.second == code) found.push_back(event);
-        }
-        return found;
+        });
     }
 };
-
-bool Holds(const std::string& line, const std::string& part) {
-    return line.find(part) != std::string::npos;
-}
 
 // The stage's start values through the first economy phase alone: the rest of turn 1 is kept still (no guard
 // hired, no stronghold upkeep, the region's health moving no happiness).

@@ -102,30 +102,21 @@ template <class Units> int ArmyTotal(const Units& units) {
 }
 
 TEST(Stage9SetUp, TheFirstSaveHoldsTheStartValuesAtEachDifficulty) {
-    for (const int difficulty : {1, 2, 3, 0}) {
-        for (const uint32_t seed : {9U, 0xC0FFEEU}) {
-            SCOPED_TRACE("difficulty " + std::to_string(difficulty) + ", seed " + std::to_string(seed));
-            StageStart start(difficulty, seed);
-            const std::vector<uint8_t> bytes = start.folder.Get("Save Game/FirstSave.s9_");
-            ASSERT_EQ(bytes.size(), kSaveRecordSize);
-            const SaveRecord expected = CopyStateToSaveRecord(ExpectedStart(difficulty, seed));
-            const auto [mine, theirs] = std::mismatch(bytes.begin(), bytes.end(), expected.begin());
-            EXPECT_EQ(mine, bytes.end()) << "first differing byte at offset " << (mine - bytes.begin());
-            EXPECT_EQ(static_cast<const SavedState&>(start.state), ExpectedStart(difficulty, seed));
+    test::ExpectFirstSavesAtEachDifficulty<StageStart>(
+        ".s9_", {9U, 0xC0FFEEU}, ExpectedStart, [](const auto& save) {
             // Rival lord 1's block, bytes 373 to 496 of the record (from its first byte, 0), as the table
             // gives it.
-            const auto block = std::span(bytes).subspan(373, 124);
+            const SaveRecord expected = CopyStateToSaveRecord(save.expected);
+            const auto block = std::span(save.bytes).subspan(373, 124);
             EXPECT_TRUE(std::ranges::equal(block, std::span(expected).subspan(373, 124)));
             EXPECT_EQ(block[0], 0xFF); // alive
             EXPECT_EQ(block[1], 0xFF);
-            EXPECT_EQ(start.state.ArmySize1, ArmyTotal(start.state.ArmyUnits1));
-            EXPECT_EQ(ArmyTotal(start.state.Rival1.RivalArmyUnits[0]), 2665);
-            EXPECT_TRUE(std::ranges::all_of(start.state.ChestState, [](auto chest) { return chest == 0; }));
-            EXPECT_EQ(start.state.SaveExtension, ".s9_");
-            EXPECT_EQ(start.state.SaveListPattern, "*.s9_");
-            EXPECT_FALSE(start.folder.Exists("Save Game/FirstSave.s8_"));
-        }
-    }
+            const GameState& s = save.start.state;
+            EXPECT_EQ(s.ArmySize1, ArmyTotal(s.ArmyUnits1));
+            EXPECT_EQ(ArmyTotal(s.Rival1.RivalArmyUnits[0]), 2665);
+            EXPECT_TRUE(std::ranges::all_of(s.ChestState, [](auto chest) { return chest == 0; }));
+            EXPECT_FALSE(save.start.folder.Exists("Save Game/FirstSave.s8_"));
+        });
 }
 
 // The places the rules need: the siege and exit waypoints of rival lord 1's castle, the villages', army

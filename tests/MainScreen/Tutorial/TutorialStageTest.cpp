@@ -88,12 +88,7 @@ SavedState ExpectedStart(int difficulty, VbRandom& random) {
     test::ExpectIdleRivalLords(s);
     auto& forces = s.NeutralUnits.Force;
     forces[1] = {.Archer = 100, .ClubMan = 100, .Helebarder = 100};
-    forces[4].Monk = 1;
-    for (int16_t* count : {&forces[4].Archer, &forces[4].ClubMan, &forces[4].SwordMan})
-        *count = static_cast<int16_t>(random.Draw(300, 100));
-    forces[5].Monk = 3;
-    for (int16_t* count : {&forces[5].Archer, &forces[5].ClubMan, &forces[5].SwordMan})
-        *count = static_cast<int16_t>(random.Draw(800, 300));
+    test::ExpectGuardians(s, random, test::kStrongRuins); // the ruins' from 300 to 1099
     s.OutlawArmyOn = {T, F, F};
     return s;
 }

@@ -296,14 +296,10 @@ TEST(Objectives, LinesAndIntroTextsByStage) {
     EXPECT_FALSE(StageObjectivesOf(18)->Intro);
 }
 
-// Every stage's row is kept once: in its bundle when it has one, otherwise among the kept rows.
-TEST(Objectives, EachStageRowLivesInOnePlace) {
-    for (int stage = 1; stage <= 18; ++stage) {
-        const auto number = static_cast<uint8_t>(stage);
-        const bool bundled = FindRegisteredStage(RegisteredStages(), stage) != nullptr;
-        EXPECT_EQ(KeptStageObjectives(number) == nullptr, bundled) << stage;
-        EXPECT_NE(StageObjectivesOf(number), nullptr) << stage;
-    }
+// Every stage, the tutorial too, has its objectives.
+TEST(Objectives, EveryStageHasItsObjectives) {
+    for (int stage = 1; stage <= 18; ++stage)
+        EXPECT_NE(StageObjectivesOf(static_cast<uint8_t>(stage)), nullptr) << stage;
 }
 
 } // namespace

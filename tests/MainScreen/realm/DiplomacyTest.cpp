@@ -33,13 +33,10 @@ TEST(Diplomacy, EachStageOffersItsTabsAndRivalList) {
     }
 }
 
-// Every stage's rules are kept once: in its bundle when it has one, otherwise among the kept rows; only stage
-// 4 keeps its rival lords open to talks.
-TEST(Diplomacy, EachStageRowLivesInOnePlace) {
+// Only stage 4 keeps its rival lords open to talks.
+TEST(Diplomacy, OnlyStage4KeepsItsRivalsOpen) {
     for (int stage = 1; stage <= 18; ++stage) {
         const auto number = static_cast<uint8_t>(stage);
-        const bool bundled = BundledStageData(stage) != nullptr;
-        EXPECT_EQ(KeptStageDiplomacy(number).has_value(), !bundled) << stage;
         EXPECT_EQ(StageDiplomacyOf(number).RivalsAlwaysOpen, stage == 4) << stage;
     }
 }

@@ -114,16 +114,6 @@ TEST(RealmOverview, LeaderRowsFollowTheStageAndRivalLordOnesLife) {
     }
 }
 
-// Every stage's rules are kept once: in its bundle when it has one, otherwise among the kept rows.
-TEST(RealmOverview, EachStageRowLivesInOnePlace) {
-    for (int stage = 1; stage <= 18; ++stage) {
-        const bool bundled = BundledStageData(stage) != nullptr;
-        EXPECT_EQ(KeptStageOverview(static_cast<uint8_t>(stage)).has_value(), !bundled) << stage;
-    }
-    EXPECT_FALSE(KeptStageOverview(0));
-    EXPECT_FALSE(KeptStageOverview(19));
-}
-
 TEST(RealmOverview, SiteShortcutsActOnlyWhereTheStagesMapHasTheSite) {
     struct Row {
         uint8_t stage;

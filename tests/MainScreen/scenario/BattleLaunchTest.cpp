@@ -344,15 +344,9 @@ TEST(StandardBattleRules, TheOutlawBattlefieldsAndRosterModesByStage) {
         EXPECT_EQ(rules.fieldBattles[6].rosterMode, 0);
         EXPECT_EQ(rules.siegeBattlefields[2], "fort1");
     }
-    // A number outside the stage list has none; the tutorial keeps no row here: its battles are its bundle's.
+    // A number outside the stage list has none; the tutorial's battles are its bundle's.
     for (const int stage : {0, 19}) EXPECT_FALSE(StageBattleRulesOf(static_cast<uint8_t>(stage))) << stage;
-    EXPECT_FALSE(KeptStageOutlawBattles(TutorialStage()));
     EXPECT_EQ(StageBattleRulesOf(TutorialStage()).has_value(), BundledStageData(TutorialStage()) != nullptr);
-    // Every campaign stage's row is kept once: in its bundle when it has one, otherwise among the kept rows.
-    for (int stage = 1; stage <= 17; ++stage) {
-        const bool bundled = BundledStageData(stage) != nullptr;
-        EXPECT_EQ(KeptStageOutlawBattles(static_cast<uint8_t>(stage)).has_value(), !bundled) << stage;
-    }
 }
 
 } // namespace

@@ -118,9 +118,9 @@ INSTANTIATE_TEST_SUITE_P(Boundaries, ScoutRoll,
                                            Roll{"Stages5To7Roll130Succeeds", true, 130, true}),
                          [](const auto& param) { return std::string(param.param.name); });
 
-// Stages 5 to 7 share their scout's targets; a bundled stage's come from its bundle (stages 8, 13 and the
-// tutorial), and a stage with neither has no target.
-TEST(StageScout, KeptRowsAndBundledStages) {
+// Stages 5 to 7 share their scout's targets; each stage's come from its bundle (stages 8, 13 and the
+// tutorial); stage 10's bundle has no target, nor has a number outside the stage list.
+TEST(StageScout, EachStagesTargetsAreItsBundles) {
     const ScoutRules shared = StageScoutOf(5);
     EXPECT_EQ(shared.successRoll, 130);
     for (const uint8_t stage : {6, 7}) {
@@ -130,12 +130,9 @@ TEST(StageScout, KeptRowsAndBundledStages) {
             EXPECT_EQ(rules.targets[i].flag.site, shared.targets[i].flag.site) << int{stage} << " " << i;
     }
     EXPECT_EQ(StageScoutOf(13).successRoll, Stage13Data().Scout.successRoll);
-    EXPECT_FALSE(KeptStageScout(13).has_value());
     EXPECT_EQ(StageScoutOf(8).successRoll, Stage8Data().Scout.successRoll);
-    EXPECT_FALSE(KeptStageScout(8).has_value());
     // The tutorial's scout goes to its dolmen, seven in ten succeeding.
     EXPECT_EQ(StageScoutOf(18).successRoll, 130);
-    EXPECT_FALSE(KeptStageScout(18).has_value());
     for (const uint8_t stage : {10, 0}) EXPECT_EQ(StageScoutOf(stage).successRoll, 0) << int{stage};
 }
 

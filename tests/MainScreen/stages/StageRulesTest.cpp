@@ -246,13 +246,11 @@ TEST(StageSpecialButton, TheTwoIconButtonPlacesItsStagesIcons) {
     EXPECT_EQ(StageSpecialButtonOf(13).button, SpecialUnitsButton::Shared);
     EXPECT_EQ(StageSpecialButtonOf(9).button, SpecialUnitsButton::TwoIcons) << "its three monuments' icons";
     EXPECT_EQ(StageSpecialButtonOf(2).button, SpecialUnitsButton::SoundOnly);
-    EXPECT_FALSE(KeptStageSpecialButton(8)) << "stage 8's row is its bundle's";
 }
 
 // The castle gate's marker turns the walk by where the camp comes from: a garrison let out of the castle, a
-// camp on the spur and one on the road each leave their own way. Stage 11 keeps its rule (stage 12's marker
-// 2, on whose markers it plays) until its bundle writes it into its gate row; a bundled stage's rule is its
-// graph's gate row: stage 12's gate is village 1's waypoint, 20, below the castle.
+// camp on the spur and one on the road each leave their own way. A stage's rule is its bundle graph's gate
+// row: stage 12's gate is village 1's waypoint, 20, below the castle.
 TEST(StageGateWalk, TheGateTurnsTheWalkByWhereTheCampComesFrom) {
     struct Row {
         uint8_t stage;
@@ -271,12 +269,9 @@ TEST(StageGateWalk, TheGateTurnsTheWalkByWhereTheCampComesFrom) {
         const std::array<WaypointRow, 1> gate = {{{2, {0, 0}, {}, *rule}}};
         EXPECT_EQ(WaypointGraph(gate).WalkDirectionTo(2, MapMarker::Waypoint(r.from), 0), r.code);
     }
-    // A stage with neither a bundle nor a kept row has no rule, however many stages the registry holds.
-    for (const StageListing& stage : kStageList) {
-        if (BundledStageData(stage.Number) != nullptr || stage.Number == 11 || stage.Number == 12) continue;
-        EXPECT_FALSE(StageGateWalkOf(stage.Number).has_value()) << "stage " << int{stage.Number};
-    }
-    EXPECT_FALSE(KeptGateWalk(4).has_value()) << "a bundled stage keeps no row";
+    // A number outside the stage list has no rule.
+    for (const uint8_t stage : {uint8_t{0}, uint8_t{19}})
+        EXPECT_FALSE(StageGateWalkOf(stage).has_value()) << int{stage};
 }
 
 } // namespace

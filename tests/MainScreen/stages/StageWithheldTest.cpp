@@ -1,8 +1,7 @@
 // What every stage keeps from the player, one row a stage from 1 to 18 (the tutorial): the top-bar buttons
 // its map offers disabled, the catalogue's buildings it moves out of view, the units its top menu's
-// recruiting does not teach and the blacksmith's items it withholds. A registered stage is read from the
-// scenario its registry line makes, the others from their kept rows, so a stage that joins the registry is
-// checked on its bundle's tables at once.
+// recruiting does not teach and the blacksmith's items it withholds, read from the scenario its registry line
+// makes.
 
 #include "stages/StageWithheld.h"
 #include "scenario/Scenario.h"
@@ -91,7 +90,7 @@ Names Sorted(Names names) {
     return names;
 }
 
-// The stage's withheld rows as the program runs them: its registry line's scenario, else its kept rows.
+// The stage's withheld rows as the program runs them: its registry line's scenario, else none.
 struct StageWithheld {
     explicit StageWithheld(uint8_t stage) : number(stage) {
         if (const RegisteredStage* entry = FindRegisteredStage(RegisteredStages(), stage))
@@ -101,7 +100,7 @@ struct StageWithheld {
         return Sorted(scenario ? WithheldIn(scenario->Data(), dialog) : StageWithheldIn(number, dialog));
     }
     [[nodiscard]] std::span<const WithheldControl> Rows() const {
-        return scenario ? scenario->Data().Withheld : KeptStageWithheld(number);
+        return scenario ? scenario->Data().Withheld : std::span<const WithheldControl>{};
     }
 
     uint8_t number;
@@ -139,12 +138,6 @@ TEST(StageWithheld, TheOverviewsCovertShortcutsFollowTheTopBarsCovertUnitsButton
         const bool disabled = std::find(menuTop.begin(), menuTop.end(), "SpecialBtn") != menuTop.end();
         EXPECT_EQ(StageOverviewOf(row.stage).CovertUnits, !disabled) << "stage " << int{row.stage};
     }
-}
-
-// A stage in the registry withholds by its bundle's tables alone: no row is kept for it beside them.
-TEST(StageWithheld, ARegisteredStageKeepsNoRowBesideItsBundle) {
-    for (const RegisteredStage& stage : RegisteredStages())
-        EXPECT_TRUE(KeptStageWithheld(stage.Listing.Number).empty()) << int{stage.Listing.Number};
 }
 
 } // namespace

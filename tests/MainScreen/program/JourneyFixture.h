@@ -21,6 +21,7 @@
 #include "OptionsFrm.h"
 #include "Programs.h"
 #include "StageList.h"
+#include "TutorialPanel.h"
 #include "core/GameState.h"
 #include "map/Camp1Frm.h"
 #include "map/CheatCodes.h"
@@ -182,6 +183,8 @@ class JourneyFixture : public ::testing::Test {
         auto lobby = std::make_unique<LobbypackOnFolder>(Folder(), Starter());
         lobby->TakeInstanceLock(root_ / "lobbypack.vx");
         if (!lobby->Start(120)) return nullptr;
+        // The tutorials panel's items, as the program's main wires them (the menu owns them).
+        new lobby::TutorialPanel(lobby->menu, lobby->state, lobby->system, lobby->handOver);
         lobby->menu.show();
         if (!WaitUntil([&] { return lobby->menu.Controls().Find("Picture1")->isEnabled(); }, 9000))
             return nullptr;

@@ -1,0 +1,477 @@
+// The tutorial as a player walks it: from lobbypack's tutorials panel to trainingpack, through its sixty
+// steps to the finish label, and back to lobbypack, with every hand-over between the programs checked where
+// the next program finds it.
+//
+// How the programs run and hand over: JourneyFixture.h. The folder holds some campaign progress (stage 5
+// reached, normal difficulty) that the tutorial must leave alone, and the battle stand-in, which wins.
+//
+// The walk is a table of lessons: at each step what the player does on the tutorial's own windows (the
+// panel's Next, a click, a right press or a key on a control of the map, a control of a dialog the step
+// opened, an end of turn) and the step it leads to. A lesson that opens a dialog is followed by the lessons
+// done inside it, up to the one that closes it. The battle of step 48 is the real hand-over to the battle
+// program, the stand-in in the folder. Every wait is bounded, and a dialog left open too long is closed, so
+// that a broken lesson fails naming its step instead of hanging.
+
+#include "JourneyFixture.h"
+
+#include "DisplaySettings.h"
+#include "StageList.h"
+#include "Tutorial/TutorialScript.h"
+#include "army/Recruiting.h"
+#include "core/GameState.h"
+#include "map/Camp1Frm.h"
+#include "map/MapDialogs.h"
+#include "map/TimerFrm.h"
+#include "support/StageProgramRun.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace thornmere {
+namespace {
+
+using test::HandOverValues;
+using test::WaitUntil;
+
+// The campaign's progress in the folder; the tutorial's difficulty is the lowest, and no game is loaded.
+constexpr uint8_t kProgress = 5;
+const HandOverValues kTutorialFiles{0, 1, kProgress, kProgress};
+
+// Where a lesson's control is: the tutorial panel, the top bar, the map, or the dialog the lessons are in.
+enum class In : uint8_t { Panel, TopBar, Map, Dialog };
+
+class TutorialJourneyTest : public test::JourneyFixture {
+  protected:
+    void SetUp() override {
+        MakeFolder({.camp = kProgress, .levelinfo = kProgress, .difficulty = test::kNormal});
+        // The tutorial's battle goes to the battle program of the folder, which notes its start and wins.
+        journal_.RecordThenRun("skirmishpack.vx", THORNMERE_SKIRMISHPACK);
+        ::setenv("THORNMERE_BATTLE_OUTCOME", "win", 1);
+        // The display settings of a slow machine: the armies walk in larger steps, a third of the time.
+        DisplaySettings settings = ReadDisplaySettings(Folder());
+        settings.SlowProcessor = 1;
+        ASSERT_TRUE(WriteDisplaySettings(Folder(), settings));
+    }
+
+    // What the player does in one lesson; a failure says what went wrong.
+    using Act = std::function<::testing::AssertionResult()>;
+    struct Lesson {
+        int16_t at;       // the step the lesson is done at
+        std::string does; // what the player does
+        Act act;
+        int16_t leadsTo;           // the step it leads to
+        std::string opens = {};    // the dialog it opens, in which the lessons after it are done
+        bool closesDialog = false; // it closes the dialog the lessons are in
+    };
+
+    // ---- The player's hands
+
+    // The control of that name where the player sees it.
+    [[nodiscard]] QWidget* Find(In in, const std::string& name) const {
+        const QString wanted = QString::fromStdString(name);
+        switch (in) {
+        case In::Panel:
+            return map_->findChild<QWidget*>("Picture2")->findChild<QWidget*>(wanted);
+        case In::TopBar:
+            return map_->findChild<QWidget*>("MenuTop")->findChild<QWidget*>(wanted);
+        case In::Map:
+            return wanted == "MapSurface"
+                       ? map_->findChild<QWidget*>(wanted)
+                       : map_->findChild<QWidget*>("MapSurface")->findChild<QWidget*>(wanted);
+        case In::Dialog:
+            return dialog_ != nullptr ? dialog_->findChild<QWidget*>(wanted) : nullptr;
+        }
+        return nullptr;
+    }
+    // The control, when a player can reach it: shown and enabled.
+    ::testing::AssertionResult Reach(In in, const std::string& name, QWidget*& control) const {
+        control = Find(in, name);
+        if (control == nullptr) return ::testing::AssertionFailure() << name << " is not there";
+        if (!control->isVisible()) return ::testing::AssertionFailure() << name << " is not shown";
+        if (!control->isEnabled()) return ::testing::AssertionFailure() << name << " is disabled";
+        return ::testing::AssertionSuccess();
+    }
+    Act Click(In in, const std::string& name) {
+        return [this, in, name] {
+            QWidget* control = nullptr;
+            if (auto reached = Reach(in, name, control); !reached) return reached;
+            QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
+            return ::testing::AssertionSuccess();
+        };
+    }
+    // A press of the right button and its release.
+    Act RightClick(In in, const std::string& name) {
+        return [this, in, name] {
+            QWidget* control = nullptr;
+            if (auto reached = Reach(in, name, control); !reached) return reached;
+            QTest::mousePress(control, Qt::RightButton, {}, control->rect().center());
+            QTest::mouseRelease(control, Qt::RightButton, {}, control->rect().center());
+            return ::testing::AssertionSuccess();
+        };
+    }
+    // A left press only, as a slot or a plot's button takes it.
+    Act Press(In in, const std::string& name) {
+        return [this, in, name] {
+            QWidget* control = nullptr;
+            if (auto reached = Reach(in, name, control); !reached) return reached;
+            QTest::mousePress(control, Qt::LeftButton, {}, control->rect().center());
+            QTest::mouseRelease(control, Qt::LeftButton, {}, control->rect().center());
+            return ::testing::AssertionSuccess();
+        };
+    }
+    Act Next() { return Click(In::Panel, "NextBtn"); }
+    Act Key(Qt::Key key) {
+        return [this, key] {
+            QTest::keyClick(map_, key);
+            return ::testing::AssertionSuccess();
+        };
+    }
+    Act EndTurn() {
+        return [this] { return EndOneTurn(*run_, *map_); };
+    }
+    // A marker clicked, and the walk it starts watched to its end.
+    Act WalkOn(int waypoint) {
+        return [this, waypoint] {
+            if (auto clicked = Click(In::Map, "WalkTo" + std::to_string(waypoint))(); !clicked) {
+                const GameState& s = run_->program->State();
+                const int camp = s.SelectedArmy;
+                const int on = camp == 1 ? s.ArmyWaypoint1 : camp == 2 ? s.ArmyWaypoint2 : s.ArmyWaypoint3;
+                const int moves = camp == 1 ? s.MovesLeft1 : camp == 2 ? s.MovesLeft2 : s.MovesLeft3;
+                return clicked << " (camp " << camp << " stands on waypoint " << on << " with " << moves
+                               << " moves left)";
+            }
+            if (!WaitUntil([&] { return !run_->dialogs.Timers()->ArmyTimer.Enabled() && map_->MapEnabled(); },
+                           15000))
+                return ::testing::AssertionFailure() << "the walk to " << waypoint << " did not end";
+            return ::testing::AssertionSuccess();
+        };
+    }
+    // The camp chosen with a right press, then the marker of the waypoint beside it clicked.
+    Act Walk(int camp, int waypoint) {
+        return [this, camp, waypoint] {
+            if (auto chosen = RightClick(In::Map, "ArmyCamp" + std::to_string(camp) + "Img")(); !chosen)
+                return chosen;
+            return WalkOn(waypoint)();
+        };
+    }
+    // The recruiting's up button held until that many are raised.
+    Act HoldUpUntil(int raised) {
+        return [this, raised] {
+            QWidget* up = nullptr;
+            if (auto reached = Reach(In::Dialog, "UpAniBtn", up); !reached) return reached;
+            QTest::mousePress(up, Qt::LeftButton, {}, up->rect().center());
+            const bool enough =
+                WaitUntil([&] { return RaisedCount(run_->program->State()) >= raised; }, 20000);
+            QTest::mouseRelease(up, Qt::LeftButton, {}, up->rect().center());
+            if (!enough)
+                return ::testing::AssertionFailure()
+                       << "held, the up button raised " << RaisedCount(run_->program->State());
+            return ::testing::AssertionSuccess();
+        };
+    }
+    // Nothing to do, but to find the arrow left of that control, pointing at it (within its bob).
+    Act ArrowLeftOf(In in, const std::string& target) {
+        return [this, in, target] {
+            const QWidget* arrow = map_->findChild<QWidget*>("TutArrow");
+            const QWidget* object = Find(in, target);
+            if (arrow == nullptr || object == nullptr || !arrow->isVisible())
+                return ::testing::AssertionFailure() << "no arrow";
+            const bool beside = arrow->parentWidget() == object->parentWidget() &&
+                                std::abs(arrow->x() + arrow->width() - object->x()) <= 3 &&
+                                std::abs(arrow->y() - object->y()) <= 3;
+            if (!beside)
+                return ::testing::AssertionFailure()
+                       << "the arrow stands at " << arrow->x() << "," << arrow->y() << " in "
+                       << arrow->parentWidget()->objectName().toStdString() << ", not left of " << target;
+            return ::testing::AssertionSuccess();
+        };
+    }
+    // Nothing to do: what comes opens by itself.
+    static Act Wait() {
+        return [] { return ::testing::AssertionSuccess(); };
+    }
+
+    // ---- The walk
+
+    // A modal dialog shown, and no other in front of it.
+    static QWidget* ShownModal() {
+        QWidget* modal = QApplication::activeModalWidget();
+        return modal != nullptr && modal->isVisible() ? modal : nullptr;
+    }
+    static void CloseModal(QWidget& modal) {
+        if (auto* dialog = qobject_cast<QDialog*>(&modal))
+            dialog->done(0);
+        else
+            modal.hide();
+    }
+    [[nodiscard]] int16_t Step() const { return run_->program->State().TutorialStep; }
+
+    // The lessons from `first` on, in the dialog of the lesson before (none on the map), up to the one that
+    // closes it; the index of the lesson after. The first failure stops the walk and is kept.
+    size_t Follow(const std::vector<Lesson>& lessons, size_t first, QWidget* dialog) {
+        const QPointer<QWidget> in(dialog);
+        for (size_t i = first; i < lessons.size() && !failure_; ++i) {
+            const Lesson& lesson = lessons[i];
+            const auto fail = [&](const std::string& why) {
+                std::ostringstream where;
+                where << "step " << lesson.at << " (" << lesson.does << "): " << why;
+                failure_ = where.str();
+            };
+            if (Step() != lesson.at) {
+                fail("the tutorial stood at step " + std::to_string(Step()));
+                break;
+            }
+            dialog_ = in.data();
+            if (!lesson.opens.empty()) {
+                // The lessons after it are done from inside the dialog's own event loop, once it shows.
+                size_t after = i + 1;
+                bool opened = false;
+                QTimer poll;
+                QObject::connect(&poll, &QTimer::timeout, [&] {
+                    QWidget* modal = ShownModal();
+                    if (modal == nullptr || modal == dialog) return;
+                    poll.stop();
+                    opened = true;
+                    if (modal->objectName().toStdString() != lesson.opens) {
+                        fail("it opened " + modal->objectName().toStdString() + ", not " + lesson.opens);
+                        CloseModal(*modal);
+                        return;
+                    }
+                    if (Step() != lesson.leadsTo) {
+                        fail(lesson.opens + " opened at step " + std::to_string(Step()) + ", not " +
+                             std::to_string(lesson.leadsTo));
+                        CloseModal(*modal);
+                        return;
+                    }
+                    after = Follow(lessons, i + 1, modal);
+                    if (ShownModal() == modal) {
+                        if (!failure_) fail(lesson.opens + " stayed open");
+                        CloseModal(*modal);
+                    }
+                });
+                poll.start(30);
+                if (auto done = lesson.act(); !done) {
+                    poll.stop();
+                    fail(done.message());
+                    break;
+                }
+                if (!WaitUntil([&] { return failure_ || (opened && ShownModal() == dialog); }, 60000))
+                    fail(opened ? lesson.opens + " did not close" : lesson.opens + " did not open");
+                poll.stop();
+                dialog_ = in.data();
+                i = after - 1;
+                continue;
+            }
+            if (auto done = lesson.act(); !done) {
+                fail(done.message());
+                break;
+            }
+            if (!WaitUntil([&] { return Step() == lesson.leadsTo; }, 5000)) {
+                fail("it led to step " + std::to_string(Step()) + ", not " + std::to_string(lesson.leadsTo));
+                break;
+            }
+            if (lesson.closesDialog) {
+                if (!WaitUntil([&] { return in.isNull() || !in->isVisible(); }, 5000))
+                    fail("the dialog stayed open");
+                return i + 1;
+            }
+        }
+        return lessons.size();
+    }
+
+    // New game's neighbour: Tutorials, then the tutorial stage's item.
+    ::testing::AssertionResult StartTutorial(test::LobbypackOnFolder& lobby) {
+        for (const char* item : {"TutLbl", "BasicTutLbl"}) {
+            QWidget* control = lobby.menu.Controls().Find(item);
+            if (control == nullptr || !control->isVisible())
+                return ::testing::AssertionFailure() << "lobbypack: " << item << " is not offered";
+            QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(4, 4));
+        }
+        const std::vector<std::string> handOver = {"display back", "start \\splash.vx",
+                                                   "start \\trainingpack.vx", "end"};
+        const std::vector<std::string>& calls = lobby.system.calls;
+        if (calls.size() < handOver.size() || !std::equal(handOver.begin(), handOver.end(), calls.end() - 4))
+            return ::testing::AssertionFailure() << "lobbypack's tutorial start: " << test::Listed(calls)
+                                                 << ", expected it to end with " << test::Listed(handOver);
+        return ::testing::AssertionSuccess();
+    }
+
+    test::StageProgramRun* run_ = nullptr;
+    Camp1Frm* map_ = nullptr;
+    QWidget* dialog_ = nullptr;
+    std::optional<std::string> failure_;
+};
+
+TEST_F(TutorialJourneyTest, FromTheTutorialsPanelThroughEveryStepBackToLobbypack) {
+    QElapsedTimer clock;
+    clock.start();
+    {
+        std::unique_ptr<test::LobbypackOnFolder> lobby = StartLobbypack();
+        ASSERT_NE(lobby, nullptr) << "lobbypack's title did not become usable";
+        ASSERT_TRUE(StartTutorial(*lobby));
+        ASSERT_TRUE(lobby->system.ended) << "lobbypack did not end after the tutorial's start";
+    }
+    ASSERT_TRUE(HandedOver("the tutorial started: lobbypack -> splash, trainingpack",
+                           {"splash.vx", "trainingpack.vx"}, kTutorialFiles));
+
+    test::StageProgramRun run(TutorialStage());
+    run.dialogs.SetStartProgram(Starter());
+    test::CloseObjectivesNext();
+    map_ = run.Start(root_ / "trainingpack.vx");
+    ASSERT_NE(map_, nullptr) << "trainingpack: the map did not show";
+    run_ = &run;
+    ASSERT_EQ(run.program->State().StageNumber, TutorialStage());
+    ASSERT_TRUE(WaitUntil([] { return ShownModal() == nullptr; }, 5000)) << "the objectives stayed open";
+
+    const auto next = [this](int16_t at, std::string does = "Next") {
+        return Lesson{at, std::move(does), Next(), static_cast<int16_t>(at + 1)};
+    };
+    const std::vector<Lesson> lessons = {
+        next(0, "reads the introduction, Next"),
+        next(1),
+        next(2),
+        next(3),
+        next(4),
+        next(5),
+        next(6),
+        {7, "clicks the dolmen", Click(In::Map, "DolmenImg1"), 8},
+        {8, "clicks the map", Click(In::Map, "MapSurface"), 9},
+        next(9),
+        next(10),
+        next(11),
+        {12, "presses F3", Key(Qt::Key_F3), 13},
+        next(13),
+        {14, "opens the building screen", Click(In::TopBar, "BuildBtn"), 15, "BuildFrm"},
+        {15, "chooses the keep", Click(In::Dialog, "KeepBtn"), 16},
+        {16, "orders it", Click(In::Dialog, "OkAniBtn"), 17, {}, true},
+        next(17),
+        {18, "right-clicks village 1", RightClick(In::Map, "VillageImg1"), 19},
+        {19, "clicks the map", Click(In::Map, "MapSurface"), 20},
+        next(20),
+        next(21),
+        next(22),
+        {23, "right-clicks field 1", RightClick(In::Map, "FieldImg1"), 24},
+        {24, "sows crops on it", Press(In::Map, "Field2Pic"), 24},
+        next(24),
+        {25, "clicks field 1", Click(In::Map, "FieldImg1"), 26, "CropsFrm"},
+        {26, "reads the crops report, OK", Click(In::Dialog, "OkAniBtn"), 27, {}, true},
+        {27, "right-clicks field 3", RightClick(In::Map, "FieldImg3"), 27},
+        {27, "sows crops on it", Press(In::Map, "Field2Pic"), 28},
+        next(28),
+        {29, "clicks the wood-cutter", Click(In::Map, "WoodCutterImg1"), 30, "WoodFrm"},
+        {30, "takes work slot 1", Press(In::Dialog, "SlotImg1"), 30},
+        {30, "takes work slot 2", Press(In::Dialog, "SlotImg2"), 30},
+        {30, "takes work slot 3", Press(In::Dialog, "SlotImg3"), 30},
+        {30, "confirms", Click(In::Dialog, "OkAniBtn"), 31, {}, true},
+        next(31),
+        {32, "opens the people screen", Click(In::TopBar, "PeopleBtn"), 33, "PeopleFrm"},
+        {33, "reads it, OK", Click(In::Dialog, "OkAniBtn"), 34, {}, true},
+        {34, "opens the tax screen", Click(In::TopBar, "TaxBtn"), 35, "TaxFrm"},
+        {35, "raises the tax", Click(In::Dialog, "TaxUp"), 35},
+        {35, "raises the tax to 30", Click(In::Dialog, "TaxUp"), 35},
+        {35, "confirms", Click(In::Dialog, "OkAniBtn"), 36, {}, true},
+        next(36),
+        {37, "right-clicks army camp 1", RightClick(In::Map, "ArmyCamp1Img"), 38},
+        {38, "walks camp 1 to marker 3", WalkOn(3), 39},
+        {39, "walks camp 1 on to marker 4", Walk(1, 4), 40},
+        next(40),
+        {41, "opens the blacksmith", Click(In::TopBar, "BlacksmithBtn"), 42, "BlacksmithFrm"},
+        {42, "chooses the bow", Click(In::Dialog, "BowBtn"), 42},
+        {42, "orders it", Click(In::Dialog, "OkAniBtn"), 43, {}, true},
+        {43, "ends the turn", EndTurn(), 44},
+        {44, "right-clicks field 4", RightClick(In::Map, "FieldImg4"), 44},
+        {44, "puts cattle on it", Press(In::Map, "Field3Pic"), 45},
+        {45, "right-clicks field 4", RightClick(In::Map, "FieldImg4"), 46},
+        {46, "walks camp 1 on to marker 5", Walk(1, 5), 46},
+        {46, "walks camp 1 on to marker 6", Walk(1, 6), 47},
+        {47, "ends the turn", EndTurn(), 48},
+        {48, "walks camp 1 on to marker 7", Walk(1, 7), 48},
+        {48, "finds the arrow at outlaw band 1", ArrowLeftOf(In::Map, "OutLawArmyImg1"), 48},
+        {48, "right-clicks camp 1", RightClick(In::Map, "ArmyCamp1Img"), 48},
+        {48, "clicks marker 8, at outlaw band 1", Click(In::Map, "WalkTo8"), 49, "MsgFrm"},
+        {49, "attacks", Click(In::Dialog, "OkAniBtn"), 49, {}, true},
+        {49, "waits for the battle's results", Wait(), 49, "ResultsFrm"},
+        {49, "reads them, OK", Click(In::Dialog, "OkAniBtn"), 50, {}, true},
+        {50, "ends the turn, camp 1 having no moves left", EndTurn(), 50},
+        {50, "finds the arrow at the dolmen", ArrowLeftOf(In::Map, "DolmenImg1"), 50},
+        {50, "walks camp 1 on to marker 8", Walk(1, 8), 50},
+        {50, "walks camp 1 on to marker 9", Walk(1, 9), 50},
+        {50, "walks camp 1 on to marker 10, at the dolmen", Walk(1, 10), 51},
+        next(51),
+        {52, "clicks the castle", Click(In::Map, "WarBuilding"), 53, "BuildingFrm"},
+        {53, "keeps the construction", Click(In::Dialog, "NoAniBtn"), 53, {}, true},
+        {53, "finds the arrow at the end-turn button", ArrowLeftOf(In::TopBar, "EndTurnBtn"), 53},
+        {53, "ends the turn", EndTurn(), 54},
+        {54, "opens the army screen", Click(In::TopBar, "ArmyBtn"), 55, "ArmyFrm"},
+        {55, "chooses the archer", Click(In::Dialog, "ArcherBtn"), 55},
+        {55, "holds the up button until 150 are raised", HoldUpUntil(150), 56},
+        {56, "raises the army", Click(In::Dialog, "OkAniBtn"), 57, {}, true},
+        {57, "right-clicks army camp 2", RightClick(In::Map, "ArmyCamp2Img"), 57},
+        {57, "finds the arrow at marker 1, the castle's", ArrowLeftOf(In::Map, "WalkTo1"), 57},
+        {57, "walks camp 2 into the castle", WalkOn(1), 58},
+        {58, "clicks the castle", Click(In::Map, "WarBuilding"), 59, "CastleFrm"},
+        {59, "closes the castle screen", Click(In::Dialog, "OkAniBtn"), 59, {}, true},
+        next(59),
+    };
+    // A dialog left open by a lesson that went wrong is closed, so that the walk ends and names the step.
+    QTimer watchdog;
+    QPointer<QWidget> watched;
+    QElapsedTimer shown;
+    QObject::connect(&watchdog, &QTimer::timeout, [&] {
+        QWidget* modal = ShownModal();
+        if (modal != watched) {
+            watched = modal;
+            shown.start();
+        } else if (modal != nullptr && shown.elapsed() > 30000) {
+            if (!failure_)
+                failure_ = "step " + std::to_string(Step()) + ": " + modal->objectName().toStdString() +
+                           " was left open";
+            CloseModal(*modal);
+        }
+    });
+    watchdog.start(200);
+    Follow(lessons, 0, nullptr);
+    watchdog.stop();
+    ASSERT_FALSE(failure_) << *failure_;
+    ASSERT_EQ(Step(), kLastTutorialStep);
+    ASSERT_TRUE(HandedOver("step 48's battle: trainingpack -> the battle program", {"skirmishpack.vx"},
+                           kTutorialFiles));
+
+    // The finish label ends the tutorial: the splash and lobbypack, the campaign's files as they were.
+    QWidget* finish = nullptr;
+    ASSERT_TRUE(Reach(In::Panel, "VARN_Label2", finish)) << "step 60: the finish label";
+    QTest::mousePress(finish, Qt::LeftButton, {}, finish->rect().center());
+    ASSERT_TRUE(WaitUntil([&] { return run.ends > 0; }, 10000))
+        << "the finish label did not end trainingpack";
+    EXPECT_EQ(run.ends, 1) << "trainingpack ended more than once";
+    ASSERT_TRUE(HandedOver("the tutorial's finish: trainingpack -> splash, lobbypack",
+                           {"splash.vx", "lobbypack.vx"}, kTutorialFiles));
+
+    // lobbypack, started again, shows its title and starts nothing.
+    std::unique_ptr<test::LobbypackOnFolder> lobby = StartLobbypack();
+    ASSERT_NE(lobby, nullptr) << "lobbypack's title did not become usable after the tutorial";
+    EXPECT_TRUE(lobby->menu.Controls().Find("Picture1")->isVisible()) << "lobbypack's title is not shown";
+    ASSERT_TRUE(HandedOver("lobbypack after the tutorial", {}, kTutorialFiles));
+    EXPECT_FALSE(lobby->system.ended);
+    std::cout << "[ journey  ] the tutorial's " << lessons.size() << " lessons in " << clock.elapsed() / 1000
+              << " s\n";
+}
+
+} // namespace
+} // namespace thornmere

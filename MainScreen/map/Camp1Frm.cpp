@@ -37,6 +37,8 @@ namespace {
 constexpr std::string_view kTopBarPicture = "menutopres";
 constexpr std::string_view kBottomBarPicture = "menubottomres";
 constexpr std::string_view kMapPicture = "mapres";
+// The frame round the field legend's panel in the top bar's picture, in pixels.
+constexpr int kLegendFrame = 4;
 // The picture host's pictures the load reads: the go-to panel's box and the picture strip it takes a piece
 // of.
 constexpr std::array<std::string_view, 2> kHostPicturesOfTheLoad = {"BoxSmallRes", "Picture5"};
@@ -181,9 +183,19 @@ void Camp1Frm::SharedLoad() {
     goTo.SetPicture(panel);
     goTo.move(515, 800);
     ApplyLayout();
-    // The field legend has no picture of its own in the folder: it shows the part of the bar it covers.
+    // The field legend has no picture of its own in the folder: it shows the part of the bar it covers, and
+    // the bar keeps only the panel's ground there, so that the legend hidden leaves the info lines an empty
+    // panel instead of the legend under them.
     PictureBox& legend = Box("SmallMenu");
-    legend.SetPicture(Box("MenuTop").Picture().copy(legend.geometry()));
+    QImage topBar = Box("MenuTop").Picture();
+    legend.SetPicture(topBar.copy(legend.geometry()));
+    const QRect ground = legend.geometry().adjusted(kLegendFrame, kLegendFrame, -kLegendFrame, -kLegendFrame);
+    if (topBar.rect().contains(ground)) {
+        QPainter painter(&topBar);
+        painter.fillRect(ground, topBar.pixelColor(ground.topLeft()));
+        painter.end();
+        Box("MenuTop").SetPicture(topBar);
+    }
     // The bars' shapes follow their pictures' opaque parts.
     for (const char* bar : {"MenuBottom", "MenuTop"}) {
         const QRegion region = MakeWindowRegion(Box(bar).Picture());

@@ -306,6 +306,17 @@ TEST_F(StageWalk, TheMapWithItsBars) {
     auto* legend = stage->map->findChild<QWidget*>("SmallMenu");
     ASSERT_NE(legend, nullptr);
     EXPECT_TRUE(LooksVisible(legend->grab().toImage())) << "the field legend is blank";
+    // Hidden (as a site's info lines hide it), it leaves the panel's plain ground in the bar, not the legend
+    // under the lines.
+    legend->hide();
+    auto* bar = stage->map->findChild<QWidget*>("MenuTop");
+    ASSERT_NE(bar, nullptr);
+    const QImage under = bar->grab(legend->geometry().adjusted(6, 6, -6, -6)).toImage();
+    std::set<QRgb> colours;
+    for (int y = 0; y < under.height(); ++y)
+        for (int x = 0; x < under.width(); ++x) colours.insert(under.pixel(x, y));
+    EXPECT_EQ(colours.size(), 1U) << "the bar shows the legend where the hidden legend stood";
+    legend->show();
 }
 
 TEST_F(StageWalk, EveryDialogTheMapOpens) {

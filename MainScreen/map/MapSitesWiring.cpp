@@ -237,6 +237,15 @@ void MapSiteHandlers::Pointer(const char* element, const std::string& site, QPoi
     pointer->raise();
 }
 
+void MapSiteHandlers::HidePointers(const CastleSite& castle) {
+    MapViews& views = map_.Views();
+    if (castle.pointer.empty()) return;
+    if (ImageControl* pointer = views.Object(std::string(castle.pointer), false)) pointer->hide();
+    if (castle.crown) {
+        if (ImageControl* crown = views.Object("CrownImg", false)) crown->hide();
+    }
+}
+
 void MapSiteHandlers::MouseDown(const std::string& name, int button) {
     if (const int plot = Numbered(name, "FieldImg", 1, 10))
         return FieldImg_MouseDown(state_, *this, tutorial_, N(plot), button);
@@ -311,6 +320,10 @@ void MapSiteHandlers::Click(const std::string& name) {
     if (const CastleSite* castle = CastleSiteOf(scenario_.Data(), name)) {
         if (castle->click == CastleClick::ManorSound) return PlayChannelSound(kEnvChanel04, "manor01.wav");
         if (castle->click == CastleClick::CastleReport) {
+            // The castle's screen takes the pointer: the flag that followed it over the castle would stay
+            // behind on the picture until the pointer next crossed the map, and after a release the whole
+            // walk out of the castle, the map taking no pointer while a camp walks.
+            HidePointers(*castle);
             tutorial_.AdvanceAt(52);
             tutorial_.AdvanceAndShowAt(58);
             return ShowCastleBuildInfo();

@@ -70,6 +70,8 @@ class MapSiteHandlers final : public QObject, public MapSitesView, public MapPor
     void CastleSite_MouseMove(const CastleSite& castle, QPoint at);
     void Click(const std::string& name);
     void Pointer(const char* element, const std::string& site, QPoint at, int dx, int dy);
+    // Hides the flag (and the crown) that follow the pointer over the castle site.
+    void HidePointers(const CastleSite& castle);
     void MapSurface_Click();
     void ArmyLst_Click();
     void Okanibtn2_Click();

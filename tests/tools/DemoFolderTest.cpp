@@ -433,6 +433,31 @@ TEST(DemoStageMaps, OneMapForEachRegisteredStageFromItsOwnTables) {
     }
 }
 
+// The castle site's pictures of the fortification levels and of the building site stand centred on the corner
+// of the site's design (where the stage keeps the castle's place): on every stage's map whose castle is in
+// play each lies whole on the land, none cut at the map's edge.
+TEST(DemoStageMaps, TheCastleSitesPicturesStandWholeOnEachMap) {
+    const std::set<std::string_view> sitePictures = {"buildres.vx", "keepres.vx",   "bailyres.vx",
+                                                     "fortres.vx",  "bunkerres.vx", "castleres.vx"};
+    for (std::size_t i = 0; i < RegisteredStages().size(); ++i) {
+        const StageMapRow& map = DemoStageMaps()[i];
+        const std::unique_ptr<Scenario> scenario = RegisteredStages()[i].MakeScenario();
+        const auto& layout = scenario->Data().Layout;
+        const auto castle = std::find_if(layout.begin(), layout.end(), [](const MapPlacement& p) {
+            return p.object.control == MapControl::WarBuilding && p.start != DesignStart::Held;
+        });
+        if (castle == layout.end()) continue;
+        for (const PictureRow& level : DemoPictures()) {
+            if (!sitePictures.contains(level.file)) continue;
+            const QRect picture(castle->rect.left - level.width / 2, castle->rect.top - level.height / 2,
+                                level.width, level.height);
+            EXPECT_TRUE(QRect(0, 0, map.width, map.height).contains(picture))
+                << "stage " << map.stage << ", " << level.file << " at " << picture.left() << ".."
+                << picture.right() << ", " << picture.top() << ".." << picture.bottom();
+        }
+    }
+}
+
 // The header of each sound agrees with the file and with the length of its row.
 TEST_F(DemoFolderTest, SoundsAreWholePcmWaveFiles) {
     for (const SoundRow& row : DemoSounds()) {

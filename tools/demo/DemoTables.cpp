@@ -61,11 +61,12 @@ constexpr PictureRow StagePictures[] = {
      "event tiles (ending at 1461 + 344, 908 + 227), the army panel"},
     // The castle site's pictures are centred on the site and grow with the level, from the size of the site's
     // design to the size of a village; the largest stands on the yard the map draws and clears the farm
-    // plots beside the site on the early stages' maps.
+    // plots beside the site on the early stages' maps. None is wider than 76: the castle's place closest to a
+    // map's edge lies 38 pixels from it, and a wider picture centred there is cut.
     {"keepres.vx", 56, 48, L::Fortress, 1, "the castle site at the keep"},
     {"bailyres.vx", 62, 53, L::Fortress, 2, "the castle site at the bailey"},
     {"fortres.vx", 68, 58, L::Fortress, 3, "the castle site at the fort"},
-    {"castleres.vx", 80, 68, L::Fortress, 5, "the castle site at the castle"},
+    {"castleres.vx", 76, 65, L::Fortress, 5, "the castle site at the castle"},
     {"bunkerres.vx", 74, 63, L::Fortress, 4, "the castle site at the stronghold"},
     {"buildres.vx", 56, 48, L::Fortress, 0, "the castle site while building"},
     // The bar reaches 150 pixels down: the map scrolls no lower than that under it.

@@ -260,8 +260,9 @@ TEST(MapSitesWiring, AStagesOwnVersionsOfTheMapHandlers) {
 }
 
 // The castle sites by the stage's rows: what the pointer over each writes and which flag follows it, what a
-// click gives. Stage 4 has its own texts and the manor's sound on the castle image; stage 1 its own castle
-// image's text and a town for the castle; stages 3 and 13 the shared rows.
+// click gives and whether the flag stays after it. Stage 4 has its own texts and the manor's sound on the
+// castle image; stage 1 its own castle image's text and a town for the castle; stages 3 and 13 the shared
+// rows.
 TEST(MapSitesWiring, CastleSitesHoverAndClickByTheStagesRows) {
     struct Row {
         const char* site;
@@ -287,6 +288,11 @@ TEST(MapSitesWiring, CastleSitesHoverAndClickByTheStagesRows) {
         }
         std::vector<QString> opened = h.OpenedBy([&] { QTest::mouseClick(&site, Qt::LeftButton); });
         EXPECT_EQ(QFileInfo(channel.FileName()).fileName(), r.clickSound);
+        // A screen opened over the castle takes the pointer, and its flag goes with it (a release walks the
+        // camp out with the map shut to the pointer); a click that opens none leaves the flag under it.
+        if (r.flag != nullptr) {
+            EXPECT_EQ(flag.isHidden(), !opened.empty()) << "the flag after the click";
+        }
         return opened;
     };
     {

@@ -207,9 +207,15 @@ struct RivalControls {
 constexpr RivalControls kRival1Controls{Map(MapControl::WarBuilding2), Map(MapControl::EnemyGarisonImg), 0};
 constexpr RivalControls kRival2Controls{Map(MapControl::WarBuilding3), Map(MapControl::EnemyGarisonImg2), 3};
 
-// A dead rival lord keeps nothing: every value of his record is zeroed.
-template <std::size_t Armies> void ForgetDeadRival(RivalState<Armies>& rival) {
-    if (!rival.RivalAlive.isSet()) rival = RivalState<Armies>{};
+// A rival lord out of the game, beaten or never in it, has no army left on the map: his armies go. His
+// realm's numbers stay as they were saved: villages 2 and 3 take the size of their militia and of their
+// plunder from his people, so clearing them would make a loaded game fight and plunder empty villages where
+// the saved game did not.
+template <std::size_t Armies> void DisbandDeadRivalArmies(RivalState<Armies>& rival) {
+    if (rival.RivalAlive.isSet()) return;
+    rival.RivalArmyOn = {};
+    rival.RivalArmyState = {};
+    rival.RivalArmyUnits = {};
 }
 
 // Whether each army's camp shows, from the army's state: the first army camps at its castle, the others on
@@ -318,8 +324,8 @@ void ShowStateOnMap(GameState& state, RestoreView& view) {
 }
 
 void RedrawRestoredState(GameState& state, RestoreView& view) {
-    ForgetDeadRival(state.Rival1);
-    ForgetDeadRival(state.Rival2);
+    DisbandDeadRivalArmies(state.Rival1);
+    DisbandDeadRivalArmies(state.Rival2);
     ShowStateOnMap(state, view);
     // The rules are not saved: the difficulty's tables, and every research done raises the batch sizes again.
     ApplyDifficultyConstants(state.RulesTable, state.Difficulty);

@@ -43,8 +43,9 @@ enum class RestoreResult {
 RestoreResult RestoreStateFromSaveRecord(std::span<const uint8_t> record, GameState& state,
                                          RestoreView& view);
 
-// The steps after the copy back, in their order: a dead rival lord's values zeroed, the map brought in line
-// with the state (ShowStateOnMap) and the rebuilt rules tables. Running it twice gives the same result.
+// The steps after the copy back, in their order: the armies of a rival lord out of the game disbanded, the
+// map brought in line with the state (ShowStateOnMap) and the rebuilt rules tables. Running it twice gives
+// the same result.
 void RedrawRestoredState(GameState& state, RestoreView& view);
 
 // Everything on the county map that the state decides, drawn from the state alone: a new stage and a load

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -146,7 +147,9 @@ TEST(RestoreGameTest, TheMapIsRedrawnStepByStepInTheGamesOrder) {
     ASSERT_EQ(view.calls.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(view.calls[i], expected[i]) << "call " << i;
 
-    EXPECT_TRUE(state.Rival2 == RivalState<2>{}) << "a dead rival lord keeps nothing";
+    RivalState<2> disbanded = MidGame().Rival2;
+    disbanded.RivalArmyUnits = {};
+    EXPECT_TRUE(state.Rival2 == disbanded) << "a dead rival lord keeps his realm and loses his armies";
     EXPECT_TRUE(state.Rival1.RivalAlive.isTrue());
 }
 
@@ -285,7 +288,7 @@ SavedState ScrambledState() {
     }
     bytes[0] = 13;
     SavedState state = *DecodeSaveRecord(bytes);
-    // Numbers that compare equal to themselves, and rival lords who play (a dead one is zeroed by design).
+    // Numbers that compare equal to themselves, and rival lords who play (a dead one's armies go at a load).
     state.Morale = 63.25F;
     state.Rival1.RivalMorale = -12.5F;
     state.Rival2.RivalMorale = 40.75F;
@@ -319,6 +322,38 @@ TEST(RestoreGameTest, ASavedGameLoadedIntoAFreshStateGivesEveryFieldBack) {
         ASSERT_EQ(after[offset], before[offset]) << "first difference at record offset " << offset;
     EXPECT_TRUE(static_cast<const SavedState&>(fresh) == static_cast<const SavedState&>(playing));
     fs::remove_all(root);
+}
+
+// Rival lords out of the game, as on the stages where none or one plays: a load gives their realms back as
+// they were saved, since villages 2 and 3 take their militia and their plunder from those people; only their
+// armies, none of which is on the map any more, are gone.
+TEST(RestoreGameTest, ARivalLordOutOfTheGameKeepsHisRealmAndLosesHisArmies) {
+    SavedState saved = ScrambledState();
+    saved.Rival1.RivalAlive = Bool16::False();
+    saved.Rival2.RivalAlive = Bool16::False();
+    const SaveRecord record = CopyStateToSaveRecord(saved);
+
+    GameState fresh;
+    fresh.StageNumber = 13;
+    fresh.Difficulty = 1;
+    RecordingRestoreView view = MapWithPlaces();
+    ASSERT_EQ(RestoreStateFromSaveRecord(record, fresh, view), RestoreResult::Restored);
+
+    const auto disbanded = [](auto rival) {
+        rival.RivalArmyOn = {};
+        rival.RivalArmyState = {};
+        rival.RivalArmyUnits = {};
+        return rival;
+    };
+    EXPECT_TRUE(fresh.Rival1 == disbanded(saved.Rival1));
+    EXPECT_TRUE(fresh.Rival2 == disbanded(saved.Rival2));
+    EXPECT_EQ(fresh.Rival1.RivalPeople, saved.Rival1.RivalPeople) << "village 2's people";
+    EXPECT_EQ(fresh.Rival2.RivalPeople, saved.Rival2.RivalPeople) << "village 3's people";
+    for (const char* camp :
+         {"EnemyCamp1Img", "EnemyCamp2Img", "EnemyCamp3Img", "EnemyCamp4Img", "EnemyCamp5Img"}) {
+        const std::string hidden = "SetVisible " + std::string(camp) + " false";
+        EXPECT_NE(std::find(view.calls.begin(), view.calls.end(), hidden), view.calls.end()) << camp;
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // inside the dialog's own event loop, once the dialog shows.
 
 #include <QApplication>
+#include <QDialog>
 #include <QListWidget>
 #include <QString>
 #include <QTest>
@@ -12,8 +13,31 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 namespace thornmere::test {
+
+// The modal window on top, when it shows.
+inline QWidget* ShownModal() {
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal != nullptr && modal->isVisible() ? modal : nullptr;
+}
+
+// A modal window closed as its close button would: a dialog ends its loop, another window hides.
+inline void CloseModal(QWidget& modal) {
+    if (auto* dialog = qobject_cast<QDialog*>(&modal))
+        dialog->done(0);
+    else
+        modal.hide();
+}
+
+// Why a player cannot reach that control (missing, not shown, disabled); empty when the player can.
+inline std::string Unreachable(const QWidget* control, const std::string& name) {
+    if (control == nullptr) return name + " is not there";
+    if (!control->isVisible()) return name + " is not shown";
+    if (!control->isEnabled()) return name + " is disabled";
+    return {};
+}
 
 // Acts on the modal dialog the program opens next.
 inline void OnNextModal(const std::function<void(QWidget&)>& act) {

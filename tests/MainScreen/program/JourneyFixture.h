@@ -46,6 +46,7 @@
 #include <filesystem>
 #include <functional>
 #include <iostream>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -152,24 +153,12 @@ class JourneyFixture : public ::testing::Test {
         if (started != expected)
             wrong << "\n  started " << Listed(started) << ", expected " << Listed(expected);
         // The starter's files when it started each program: complete before the start, not only soon after.
-        for (size_t call = callsSeen_; call < calls_.size(); ++call) {
-            for (const HandOverFile file : kHandOverFiles) {
-                const std::string name = FileNameOf(file);
-                const auto held = calls_[call].files.at(name);
-                if (held != values.BytesOf(file))
-                    wrong << "\n  " << calls_[call].program << " was started while " << name << " held "
-                          << Shown(held) << ", expected " << Shown(values.BytesOf(file));
-            }
-        }
+        for (size_t call = callsSeen_; call < calls_.size(); ++call)
+            NoteWrongFiles(wrong, calls_[call].program + " was started while", "held", calls_[call].files,
+                           values);
         callsSeen_ = calls_.size();
         for (const ProgramStart& start : starts) {
-            for (const HandOverFile file : kHandOverFiles) {
-                const std::string name = FileNameOf(file);
-                const auto found = start.files.contains(name) ? start.files.at(name) : std::nullopt;
-                if (found != values.BytesOf(file))
-                    wrong << "\n  " << start.program << " found " << name << " " << Shown(found)
-                          << ", expected " << Shown(values.BytesOf(file));
-            }
+            NoteWrongFiles(wrong, start.program + " found", "", start.files, values);
             const bool standIn = start.program == "openingpack.vx" || start.program == "closingpack.vx";
             if (standIn && !WaitUntil([&] { return StartedProgram(start.pid, 0).HasEnded(); }, 10000))
                 wrong << "\n  " << start.program << " did not end";
@@ -212,13 +201,36 @@ class JourneyFixture : public ::testing::Test {
         if (!click("CampLbl" + std::to_string(chapter)))
             return ::testing::AssertionFailure() << "lobbypack: chapter " << chapter << " is not offered";
         if (!confirmed) return ::testing::AssertionFailure() << "lobbypack: Normal was not chosen";
-        const std::vector<std::string> handOver = {"display back", "start \\splash.vx",
-                                                   "start \\openingpack.vx", "end"};
+        return LobbypackHandedOverTo(lobby, "lobbypack's chapter start", "openingpack.vx");
+    }
+
+    // lobbypack's last calls: the display given back, the splash and `program` started, lobbypack ended.
+    static ::testing::AssertionResult LobbypackHandedOverTo(const LobbypackOnFolder& lobby,
+                                                            const std::string& what,
+                                                            const std::string& program) {
+        const std::vector<std::string> handOver = {"display back", "start \\splash.vx", "start \\" + program,
+                                                   "end"};
         const std::vector<std::string>& calls = lobby.system.calls;
-        if (calls.size() < handOver.size() || !std::equal(handOver.begin(), handOver.end(), calls.end() - 4))
-            return ::testing::AssertionFailure() << "lobbypack's chapter start: " << Listed(calls)
-                                                 << ", expected it to end with " << Listed(handOver);
+        if (calls.size() < handOver.size() ||
+            !std::equal(handOver.begin(), handOver.end(),
+                        calls.end() - static_cast<std::ptrdiff_t>(handOver.size())))
+            return ::testing::AssertionFailure()
+                   << what << ": " << Listed(calls) << ", expected it to end with " << Listed(handOver);
         return ::testing::AssertionSuccess();
+    }
+
+    // A line for each of the four files whose bytes in `files` (by name) are not what `values` say:
+    // "<lead> levelinfo.vx <verb> "3\r\n", expected "4\r\n"".
+    static void NoteWrongFiles(std::ostringstream& wrong, const std::string& lead, const std::string& verb,
+                               const std::map<std::string, std::optional<std::string>>& files,
+                               const HandOverValues& values) {
+        for (const HandOverFile file : kHandOverFiles) {
+            const std::string name = FileNameOf(file);
+            const auto held = files.contains(name) ? files.at(name) : std::nullopt;
+            if (held != values.BytesOf(file))
+                wrong << "\n  " << lead << (lead.empty() ? "" : " ") << name << (verb.empty() ? "" : " ")
+                      << verb << " " << Shown(held) << ", expected " << Shown(values.BytesOf(file));
+        }
     }
 
     // One end of turn from the map; whatever the turn opens is closed, as a player who reads nothing would.

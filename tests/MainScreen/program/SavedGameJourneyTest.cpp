@@ -36,8 +36,6 @@
 #include "stages/StageRegistry.h"
 #include "support/StageProgramRun.h"
 
-#include <QApplication>
-#include <QDialog>
 #include <QElapsedTimer>
 #include <QListWidget>
 #include <QTest>
@@ -73,8 +71,7 @@ constexpr int kPatienceMs = 10000;
 // A click on a control as a player clicks it: only while it shows and takes clicks. Empty when it was
 // clicked, else why not.
 std::string PlayerClick(QWidget* control, const std::string& name) {
-    if (control == nullptr) return "no " + name;
-    if (!control->isVisible() || !control->isEnabled()) return name + " cannot be clicked";
+    if (std::string why = test::Unreachable(control, name); !why.empty()) return why;
     QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
     return {};
 }
@@ -97,12 +94,7 @@ class ModalWalk {
   public:
     explicit ModalWalk(std::vector<ModalStep> steps) : steps_(std::move(steps)) {
         QObject::connect(&closer_, &QTimer::timeout, [] {
-            QWidget* top = QApplication::activeModalWidget();
-            if (top == nullptr || !top->isVisible()) return;
-            if (auto* dialog = qobject_cast<QDialog*>(top))
-                dialog->done(0);
-            else
-                top->hide();
+            if (QWidget* top = test::ShownModal()) test::CloseModal(*top);
         });
         if (!steps_.empty()) Arm(0);
     }
@@ -135,8 +127,8 @@ class ModalWalk {
     }
     void Meet(Waiting& waiting, size_t index) {
         const ModalStep& step = steps_[index];
-        QWidget* top = QApplication::activeModalWidget();
-        const bool shown = top != nullptr && top->isVisible();
+        QWidget* top = test::ShownModal();
+        const bool shown = top != nullptr;
         if (!shown || top->objectName().toStdString() != step.window) {
             if (waiting.since.elapsed() < kPatienceMs) return;
             return GiveUp("no " + step.window + " came" +
@@ -255,14 +247,8 @@ class SavedGameJourneyTest : public test::JourneyFixture, public ::testing::With
 
     // The four files as they are now.
     ::testing::AssertionResult FilesHold(const std::string& where, const HandOverValues& values) const {
-        const test::ProgramStart now = journal_.Now("now");
         std::ostringstream wrong;
-        for (const HandOverFile file : test::kHandOverFiles) {
-            const std::string name = test::FileNameOf(file);
-            if (now.files.at(name) != values.BytesOf(file))
-                wrong << "\n  " << name << " holds " << test::Shown(now.files.at(name)) << ", expected "
-                      << test::Shown(values.BytesOf(file));
-        }
+        NoteWrongFiles(wrong, "", "holds", journal_.Now("now").files, values);
         if (!wrong.str().empty()) return ::testing::AssertionFailure() << where << ":" << wrong.str();
         return ::testing::AssertionSuccess();
     }
@@ -324,17 +310,12 @@ class SavedGameJourneyTest : public test::JourneyFixture, public ::testing::With
         const std::string item = "LevelLbl" + std::to_string(stage);
         if (std::string wrong = PlayerClick(controls.Find(item), item); !wrong.empty())
             return ::testing::AssertionFailure() << "lobbypack's Load game panel: " << wrong;
-        const std::vector<std::string> handOver = {"display back", "start \\splash.vx", StageStart(stage),
-                                                   "end"};
-        const std::vector<std::string>& calls = lobby.system.calls;
-        if (calls.size() < handOver.size() || !std::equal(handOver.begin(), handOver.end(), calls.end() - 4))
-            return ::testing::AssertionFailure() << "lobbypack's stage launch: " << test::Listed(calls)
-                                                 << ", expected it to end with " << test::Listed(handOver);
+        if (auto handed = LobbypackHandedOverTo(lobby, "lobbypack's stage launch",
+                                                std::string(FindStageListing(stage)->ProgramFile));
+            !handed)
+            return handed;
         if (!lobby.system.ended) return ::testing::AssertionFailure() << "lobbypack did not end";
         return ::testing::AssertionSuccess();
-    }
-    static std::string StageStart(uint8_t stage) {
-        return "start \\" + std::string(FindStageListing(stage)->ProgramFile);
     }
 
     TextTables texts_;

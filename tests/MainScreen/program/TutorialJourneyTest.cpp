@@ -24,8 +24,6 @@
 #include "map/TimerFrm.h"
 #include "support/StageProgramRun.h"
 
-#include <QApplication>
-#include <QDialog>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QTest>
@@ -46,7 +44,9 @@
 namespace thornmere {
 namespace {
 
+using test::CloseModal;
 using test::HandOverValues;
+using test::ShownModal;
 using test::WaitUntil;
 
 // The campaign's progress in the folder; the tutorial's difficulty is the lowest, and no game is loaded.
@@ -102,9 +102,8 @@ class TutorialJourneyTest : public test::JourneyFixture {
     // The control, when a player can reach it: shown and enabled.
     ::testing::AssertionResult Reach(In in, const std::string& name, QWidget*& control) const {
         control = Find(in, name);
-        if (control == nullptr) return ::testing::AssertionFailure() << name << " is not there";
-        if (!control->isVisible()) return ::testing::AssertionFailure() << name << " is not shown";
-        if (!control->isEnabled()) return ::testing::AssertionFailure() << name << " is disabled";
+        if (std::string why = test::Unreachable(control, name); !why.empty())
+            return ::testing::AssertionFailure() << why;
         return ::testing::AssertionSuccess();
     }
     Act Click(In in, const std::string& name) {
@@ -115,26 +114,20 @@ class TutorialJourneyTest : public test::JourneyFixture {
             return ::testing::AssertionSuccess();
         };
     }
-    // A press of the right button and its release.
-    Act RightClick(In in, const std::string& name) {
-        return [this, in, name] {
+    // A press of a button and its release, as a press-taking control (a slot, a plot's button, a camp's
+    // right press) reads it.
+    Act PressAndRelease(In in, const std::string& name, Qt::MouseButton button) {
+        return [this, in, name, button] {
             QWidget* control = nullptr;
             if (auto reached = Reach(in, name, control); !reached) return reached;
-            QTest::mousePress(control, Qt::RightButton, {}, control->rect().center());
-            QTest::mouseRelease(control, Qt::RightButton, {}, control->rect().center());
+            QTest::mousePress(control, button, {}, control->rect().center());
+            QTest::mouseRelease(control, button, {}, control->rect().center());
             return ::testing::AssertionSuccess();
         };
     }
+    Act RightClick(In in, const std::string& name) { return PressAndRelease(in, name, Qt::RightButton); }
     // A left press only, as a slot or a plot's button takes it.
-    Act Press(In in, const std::string& name) {
-        return [this, in, name] {
-            QWidget* control = nullptr;
-            if (auto reached = Reach(in, name, control); !reached) return reached;
-            QTest::mousePress(control, Qt::LeftButton, {}, control->rect().center());
-            QTest::mouseRelease(control, Qt::LeftButton, {}, control->rect().center());
-            return ::testing::AssertionSuccess();
-        };
-    }
+    Act Press(In in, const std::string& name) { return PressAndRelease(in, name, Qt::LeftButton); }
     Act Next() { return Click(In::Panel, "NextBtn"); }
     Act Key(Qt::Key key) {
         return [this, key] {
@@ -209,17 +202,6 @@ class TutorialJourneyTest : public test::JourneyFixture {
 
     // ---- The walk
 
-    // A modal dialog shown, and no other in front of it.
-    static QWidget* ShownModal() {
-        QWidget* modal = QApplication::activeModalWidget();
-        return modal != nullptr && modal->isVisible() ? modal : nullptr;
-    }
-    static void CloseModal(QWidget& modal) {
-        if (auto* dialog = qobject_cast<QDialog*>(&modal))
-            dialog->done(0);
-        else
-            modal.hide();
-    }
     [[nodiscard]] int16_t Step() const { return run_->program->State().TutorialStep; }
 
     // The lessons from `first` on, in the dialog of the lesson before (none on the map), up to the one that
@@ -303,13 +285,7 @@ class TutorialJourneyTest : public test::JourneyFixture {
                 return ::testing::AssertionFailure() << "lobbypack: " << item << " is not offered";
             QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(4, 4));
         }
-        const std::vector<std::string> handOver = {"display back", "start \\splash.vx",
-                                                   "start \\trainingpack.vx", "end"};
-        const std::vector<std::string>& calls = lobby.system.calls;
-        if (calls.size() < handOver.size() || !std::equal(handOver.begin(), handOver.end(), calls.end() - 4))
-            return ::testing::AssertionFailure() << "lobbypack's tutorial start: " << test::Listed(calls)
-                                                 << ", expected it to end with " << test::Listed(handOver);
-        return ::testing::AssertionSuccess();
+        return LobbypackHandedOverTo(lobby, "lobbypack's tutorial start", "trainingpack.vx");
     }
 
     test::StageProgramRun* run_ = nullptr;

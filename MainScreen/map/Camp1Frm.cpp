@@ -189,7 +189,10 @@ void Camp1Frm::SharedLoad() {
     PictureBox& legend = Box("SmallMenu");
     QImage topBar = Box("MenuTop").Picture();
     legend.SetPicture(topBar.copy(legend.geometry()));
-    const QRect ground = legend.geometry().adjusted(kLegendFrame, kLegendFrame, -kLegendFrame, -kLegendFrame);
+    // The panel as the bar's picture draws it: the legend's own size is the screen's scaling's until the load
+    // has scaled the window.
+    const QRect ground =
+        DesignPixels("SmallMenu").adjusted(kLegendFrame, kLegendFrame, -kLegendFrame, -kLegendFrame);
     if (topBar.rect().contains(ground)) {
         QPainter painter(&topBar);
         painter.fillRect(ground, topBar.pixelColor(ground.topLeft()));

@@ -15,6 +15,7 @@
 #include "map/MapWindowSteps.h"
 #include "map/TimerFrm.h"
 
+#include <QRect>
 #include <QString>
 
 #include <functional>
@@ -135,6 +136,9 @@ class Camp1Frm : public GameWindow, public MapCommands, public MapWindowSteps, p
     friend class MapViews;
     void BuildWindow();
     void ApplyLayout();
+    // A control's place and size as designed, in the design's pixels: where its container's picture shows
+    // it, whatever the screen's scaling has made of the control yet.
+    static QRect DesignPixels(std::string_view name);
     void WireBars();
     void WireScrolling();
     void ReadOptions();

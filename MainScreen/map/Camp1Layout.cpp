@@ -545,6 +545,15 @@ void Camp1Frm::BuildWindow() {
     for (QWidget* child : findChildren<QWidget*>()) child->setFocusPolicy(Qt::NoFocus);
 }
 
+QRect Camp1Frm::DesignPixels(std::string_view name) {
+    for (const ControlRow& row : kRows) {
+        if (row.name == name)
+            return {static_cast<int>(row.left / T), static_cast<int>(row.top / T),
+                    static_cast<int>(row.width / T), static_cast<int>(row.height / T)};
+    }
+    return {};
+}
+
 void Camp1Frm::ApplyLayout() {
     const LayoutOffsets o = LayoutOffsetsFor(state_.DisplaySettings.Resolution);
     const auto shift = [this](const char* name, int dx, int dy) {

@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
     using namespace thornmere::lobby;
     StartSoundDeviceProbe();
     QApplication application(argc, argv);
-    InstallFontSubstitutes();
+    InstallGameFonts();
 
     const QString programFile = QCoreApplication::applicationFilePath();
     LauncherState state;

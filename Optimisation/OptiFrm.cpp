@@ -270,8 +270,7 @@ OptiFrm::OptiFrm(GameFolder appPath, const ProcessorInfo& processor, EndWithErro
         if (row.kind == ControlKind::VarnLabel) widgets_.Find(row.name)->setFont(LabelFont());
     }
     auto* note = widgets_.Get<VarnLabel>("VARN_Label5");
-    QFont noteFont(QStringLiteral("Sans Serif"));
-    noteFont.setStyleHint(QFont::SansSerif);
+    QFont noteFont(kInterfaceFace);
     noteFont.setPointSizeF(8);
     note->setFont(noteFont);
     note->SetForeColor(VbRgb(0, 0, 0));

@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
     SingleInstance instance(SingleInstance::LockFileFor(QCoreApplication::applicationFilePath()));
     if (!instance.TryAcquire()) return 0;
 
-    InstallFontSubstitutes();
+    InstallGameFonts();
     OptiFrm window(GameFolder::OfRunningProgram(), ReadProcessorInfo(), [](const QString& message) {
         QMessageBox::critical(nullptr, QStringLiteral("tunerpanel"), message);
         EndProgramNow(1);

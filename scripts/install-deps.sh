@@ -3,12 +3,13 @@
 #
 # Run time: Qt plays sounds and clips through GStreamer, whose element plugins nothing links (base: the decoder
 # bin, converters, volume; good: the automatic audio output, the AVI and WAV readers). Without them the game is
-# silent and shows no clip, so they are named here.
+# silent and shows no clip, so they are named here. The texts are drawn with the faces the programs name (URW's
+# Z003 for the display font, DejaVu Sans and DejaVu Serif for the rest), which nothing links either.
 set -euo pipefail
 
 packages=(
     build-essential cmake ninja-build pkg-config git
-    qt6-base-dev qt6-multimedia-dev libgl-dev fonts-urw-base35
+    qt6-base-dev qt6-multimedia-dev libgl-dev fonts-urw-base35 fonts-dejavu-core
     libgstreamer1.0-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     clang libclang-rt-14-dev clang-format clang-tidy

@@ -1,6 +1,7 @@
 #include "program/StageProgram.h"
 
 #include "ErrorFrm.h"
+#include "GameFonts.h"
 #include "GameTimer.h"
 #include "PicturePrefetch.h"
 #include "SoundChannel.h"
@@ -114,6 +115,7 @@ void StageProgram::SetUpNewStage() {
 int RunStageProgram(int argc, char** argv, Scenario& scenario) {
     StartSoundDeviceProbe();
     QApplication app(argc, argv);
+    InstallGameFonts();
     StageTutorialHooks tutorial;
     MapDialogWindows dialogs;
     StageProgram program(QApplication::applicationFilePath(), scenario, tutorial, dialogs);

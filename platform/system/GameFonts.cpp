@@ -21,8 +21,17 @@ struct FontSubstitute {
 const std::vector<FontSubstitute>& SubstituteTable() {
     static const std::vector<FontSubstitute> table = {
         {QLatin1String("ZapfChan Bd BT"), {QStringLiteral("Z003"), QStringLiteral("URW Chancery L")}},
+        {QLatin1String("MS Sans Serif"), {QString(kInterfaceFace)}},
     };
     return table;
+}
+
+// Every face a text of the programs is drawn with: the game's names (each through its substitutes) and the
+// faces named outright.
+const QStringList& GameFaces() {
+    static const QStringList faces = {QStringLiteral("ZapfChan Bd BT"), QStringLiteral("MS Sans Serif"),
+                                      QString(kInterfaceFace), QString(kLabelFace)};
+    return faces;
 }
 
 // The database names a family held by several foundries "Family [foundry]"; the family is the part before.
@@ -48,9 +57,12 @@ std::optional<QString> InstalledFamilyFor(const QString& family) {
 
 } // namespace
 
-void InstallFontSubstitutes() {
+void InstallGameFonts() {
     for (const FontSubstitute& row : SubstituteTable())
         QFont::insertSubstitutions(row.family, row.substitutes);
+    QFont font = QGuiApplication::font();
+    font.setFamilies({QString(kInterfaceFace)});
+    QGuiApplication::setFont(font);
 }
 
 bool FontAvailable(const QString& family) {
@@ -59,6 +71,13 @@ bool FontAvailable(const QString& family) {
 
 QString ResolveFontFamily(const QString& family) {
     return InstalledFamilyFor(family).value_or(QGuiApplication::font().family());
+}
+
+QStringList MissingGameFaces() {
+    QStringList missing;
+    for (const QString& face : GameFaces())
+        if (!FontAvailable(face)) missing.append(face);
+    return missing;
 }
 
 } // namespace thornmere

@@ -1,6 +1,7 @@
 #include "VarnControls.h"
 
 #include "ControlKind.h"
+#include "GameFonts.h"
 #include "VbColor.h"
 
 #include <QEvent>
@@ -19,8 +20,7 @@ void SetRole(QWidget& widget, QPalette::ColorRole role, uint32_t bgr) {
 } // namespace
 
 QFont VarnFont() {
-    QFont font(QStringLiteral("Serif"));
-    font.setStyleHint(QFont::Serif);
+    QFont font(kLabelFace);
     font.setBold(true);
     font.setPointSizeF(9);
     return font;

@@ -10,6 +10,7 @@
 #include "CustomBattleFrm.h"
 #include "DemoFolder.h"
 #include "DisplayMode.h"
+#include "GameFonts.h"
 #include "MainMenu.h"
 #include "TimerFrm.h"
 #include "VarnControls.h"
@@ -44,6 +45,7 @@ int main(int argc, char** argv) {
     using namespace thornmere;
     using namespace thornmere::lobby;
     QApplication application(argc, argv);
+    thornmere::InstallGameFonts();
     if (argc < 2) {
         std::cerr << "usage: lobbypack_screenshots OUT_FOLDER\n";
         return 2;

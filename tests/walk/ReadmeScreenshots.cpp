@@ -6,6 +6,7 @@
 
 #include "DemoFolder.h"
 #include "DemoStage.h"
+#include "GameFonts.h"
 #include "support/LobbypackOnFolder.h"
 
 #include <QApplication>
@@ -65,6 +66,7 @@ bool ShootDialog(test::DemoStage& stage, DialogType window, const QString& file,
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    thornmere::InstallGameFonts();
     if (argc < 2) {
         std::cerr << "usage: readme_screenshots OUT_FOLDER\n";
         return 2;

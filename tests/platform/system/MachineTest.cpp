@@ -3,6 +3,7 @@
 #include "ProcessorInfo.h"
 #include "Programs.h"
 #include "SingleInstance.h"
+#include "VarnControls.h"
 #include "platform/system/QtTestApp.h"
 
 #include <QFile>
@@ -201,8 +202,31 @@ TEST(DisplayModeTest, TheOffscreenScreenReadsNinetySixPixelsPerInch) {
     EXPECT_FALSE(DisplayMode::OfPrimaryScreen().ScreenSize().isEmpty());
 }
 
+// The captions are sized for these faces: with another machine default (fontconfig prefers Nimbus Sans where
+// URW's fonts are installed and DejaVu is not) numbers overflow their labels and captions are cut.
+TEST(GameFontsTest, EveryFaceTheProgramsDrawWithIsInstalledAndDrawsTheirTexts) {
+    EXPECT_EQ(MissingGameFaces().join(", ").toStdString(), "")
+        << "install fonts-dejavu-core and fonts-urw-base35 (scripts/install-deps.sh)";
+    InstallGameFonts();
+    const struct {
+        QFont font;
+        QString face;
+    } cases[] = {
+        {QGuiApplication::font(), "DejaVu Sans"},
+        {VarnFont(), "DejaVu Serif"},
+        {QFont("MS Sans Serif", 15), "DejaVu Sans"},
+        {QFont("ZapfChan Bd BT", 12), "Z003"},
+    };
+    for (const auto& row : cases) {
+        // The database may add the foundry ("Z003 [urw]") when several hold the family.
+        EXPECT_TRUE(QFontInfo(row.font).family().startsWith(row.face))
+            << row.font.family().toStdString() << " draws with "
+            << QFontInfo(row.font).family().toStdString();
+    }
+}
+
 TEST(GameFontsTest, TheDisplayFontIsDrawnWithItsMetricCompatibleSubstitute) {
-    InstallFontSubstitutes();
+    InstallGameFonts();
     EXPECT_TRUE(FontAvailable("ZapfChan Bd BT"));
     EXPECT_EQ(ResolveFontFamily("ZapfChan Bd BT"), "Z003");
     // The database may add the foundry ("Z003 [urw]") when several hold the family.

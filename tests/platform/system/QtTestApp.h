@@ -2,6 +2,8 @@
 // One QApplication for a whole test program (the tests run on Qt's offscreen platform), and a wait that keeps
 // the event loop turning.
 
+#include "GameFonts.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <functional>
@@ -13,7 +15,9 @@ namespace thornmere::test {
 class QtApplicationEnvironment : public ::testing::Environment {
   public:
     void SetUp() override {
-        if (!QApplication::instance()) app_ = std::make_unique<QApplication>(argc_, argv_);
+        if (QApplication::instance()) return;
+        app_ = std::make_unique<QApplication>(argc_, argv_);
+        InstallGameFonts();
     }
     void TearDown() override { app_.reset(); }
 

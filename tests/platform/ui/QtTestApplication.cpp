@@ -1,5 +1,7 @@
 // The application object every widget test needs, made once before the first test.
 
+#include "GameFonts.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -13,6 +15,7 @@ class QtApplicationEnvironment : public ::testing::Environment {
         static char name[] = "platform_ui_tests";
         static char* argv[] = {name, nullptr};
         application_ = new QApplication(argc, argv);
+        thornmere::InstallGameFonts();
     }
     void TearDown() override {
         delete application_;

@@ -11,6 +11,7 @@
 #include "VbColor.h"
 #include "platform/system/QtTestApp.h"
 #include "support/RecordingLauncherSystem.h"
+#include "support/ScratchPath.h"
 
 #include <QApplication>
 #include <QScrollBar>
@@ -35,8 +36,7 @@ constexpr uint32_t kBlack = VbRgb(0, 0, 0);
 class CustomBattleFrmTest : public ::testing::TestWithParam<int> {
   protected:
     void SetUp() override {
-        root_ = fs::temp_directory_path() / ("lobby_battlefrm_" + std::to_string(::getpid()) + "_" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root_ = ::thornmere::test::ScratchPath("lobby_battlefrm");
         fs::remove_all(root_);
         ASSERT_TRUE(demo::MakeDemoFolder(root_).empty());
         state_.AppPath = GameFolder(root_);

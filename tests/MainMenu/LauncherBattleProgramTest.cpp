@@ -12,6 +12,7 @@
 #include "VarnControls.h"
 #include "platform/system/QtTestApp.h"
 #include "support/RecordingLauncherSystem.h"
+#include "support/ScratchPath.h"
 
 #include <QTest>
 #include <QTimer>
@@ -39,8 +40,7 @@ test::RecordingSystem::Starter StarterIn(const GameFolder& folder) {
 class LauncherBattleProgramTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        root_ = fs::temp_directory_path() / ("lobby_battle_program_" + std::to_string(::getpid()) + "_" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root_ = ::thornmere::test::ScratchPath("lobby_battle_program");
         fs::remove_all(root_);
         ASSERT_TRUE(demo::MakeDemoFolder(root_).empty());
         fs::copy_file(THORNMERE_SPLASH, root_ / "splash.vx", fs::copy_options::overwrite_existing);

@@ -4,6 +4,7 @@
 #include "LauncherBattle.h"
 #include "TutorialLaunch.h"
 #include "support/RecordingLauncherSystem.h"
+#include "support/ScratchPath.h"
 
 #include <gtest/gtest.h>
 
@@ -380,8 +381,7 @@ class ScriptedMachine : public BattleMachine {
 class HandOverFixture : public ::testing::Test {
   protected:
     void SetUp() override {
-        root_ = fs::temp_directory_path() / ("lobby_battle_" + std::to_string(::getpid()) + "_" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root_ = ::thornmere::test::ScratchPath("lobby_battle");
         fs::remove_all(root_);
         fs::create_directories(root_);
         state_.AppPath = GameFolder(root_);

@@ -1,5 +1,6 @@
 #include "LauncherRules.h"
 #include "support/RecordingLauncherSystem.h"
+#include "support/ScratchPath.h"
 
 #include <gtest/gtest.h>
 
@@ -15,9 +16,7 @@ using Calls = std::vector<std::string>;
 class GameFolderFixture : public ::testing::Test {
   protected:
     void SetUp() override {
-        root_ = std::filesystem::temp_directory_path() /
-                ("lobby_rules_" + std::to_string(::getpid()) + "_" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root_ = ::thornmere::test::ScratchPath("lobby_rules");
         std::filesystem::remove_all(root_);
         std::filesystem::create_directories(root_);
         Write(HandOverFile::camp, 10);

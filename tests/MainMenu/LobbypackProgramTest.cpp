@@ -7,6 +7,7 @@
 #include "TimerFrm.h"
 #include "platform/system/QtTestApp.h"
 #include "support/RecordingLauncherSystem.h"
+#include "support/ScratchPath.h"
 
 #include <QProcess>
 #include <QTest>
@@ -33,8 +34,7 @@ test::RecordingSystem::Starter StarterIn(const GameFolder& folder) {
 class LobbypackProgramTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        root_ = fs::temp_directory_path() / ("lobby_program_" + std::to_string(::getpid()) + "_" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root_ = ::thornmere::test::ScratchPath("lobby_program");
         fs::remove_all(root_);
         ASSERT_TRUE(demo::MakeDemoFolder(root_).empty());
         for (const char* program : {THORNMERE_SPLASH, THORNMERE_OPENINGPACK, THORNMERE_LOBBYPACK})

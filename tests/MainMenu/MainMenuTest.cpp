@@ -11,6 +11,7 @@
 #include "VbColor.h"
 #include "platform/system/QtTestApp.h"
 #include "support/RecordingLauncherSystem.h"
+#include "support/ScratchPath.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -38,9 +39,7 @@ LauncherProbes GoodProbes(int ppi = 120) {
 class MainMenuTest : public ::testing::TestWithParam<int> {
   protected:
     void SetUp() override {
-        root_ = std::filesystem::temp_directory_path() /
-                ("lobby_menu_" + std::to_string(::getpid()) + "_" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root_ = ::thornmere::test::ScratchPath("lobby_menu");
         std::filesystem::remove_all(root_);
         ASSERT_TRUE(demo::MakeDemoFolder(root_).empty());
         state_.AppPath = GameFolder(root_);

@@ -23,6 +23,7 @@
 #include "platform/system/QtTestApp.h"
 #include "support/LobbypackOnFolder.h"
 #include "support/RecordingMenuHost.h"
+#include "support/ScratchPath.h"
 
 #include <gtest/gtest.h>
 
@@ -53,8 +54,7 @@ QPoint CentredIn(const QRect& area, QSize window) {
 class WindowPlacementTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        root_ = fs::temp_directory_path() / ("placement_" + std::to_string(::getpid()) + "_" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root_ = ::thornmere::test::ScratchPath("placement");
         fs::remove_all(root_);
         ASSERT_TRUE(demo::MakeDemoFolder(root_).empty());
     }

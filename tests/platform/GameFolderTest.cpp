@@ -1,4 +1,5 @@
 #include "GameFolder.h"
+#include "support/ScratchPath.h"
 
 #include <gtest/gtest.h>
 
@@ -19,9 +20,7 @@ namespace fs = std::filesystem;
 class GameFolderTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        root_ = fs::temp_directory_path() /
-                ("thornmere-folder-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                 "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root_ = ::thornmere::test::ScratchPath("thornmere-folder");
         fs::remove_all(root_);
         fs::create_directories(root_);
     }

@@ -4,27 +4,19 @@
 #include "CampaignFiles.h"
 #include "DemoFolder.h"
 #include "DisplaySettings.h"
+#include "support/ScratchPath.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <filesystem>
-#include <string>
 #include <string_view>
-#include <unistd.h>
 
 namespace thornmere::test {
 
-// The folder's place: its name holds the process and the test, so that two runs of one suite on a machine
-// never share it.
-// A parameterised test's name ("TheGoalWins/Stage7") stays one folder name, so that removing the folder
-// leaves nothing behind.
+// The folder's place (see ScratchPath).
 inline std::filesystem::path ScratchGameFolderPath(std::string_view prefix) {
-    std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::replace(test.begin(), test.end(), '/', '_');
-    return std::filesystem::temp_directory_path() /
-           (std::string(prefix) + "_" + std::to_string(::getpid()) + "_" + test);
+    return ScratchPath(prefix);
 }
 
 // The campaign's four files as a folder starts with them.

@@ -11,6 +11,7 @@
 #include "support/FakeScenarioView.h"
 #include "support/RecordingTurnHost.h"
 #include "support/RecordingTutorial.h"
+#include "support/ScratchPath.h"
 
 #include <gtest/gtest.h>
 
@@ -32,9 +33,7 @@ constexpr MapObject Obj(MapControl control, uint8_t index = 0) {
 class BattleConsequencesTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        root_ = fs::temp_directory_path() /
-                ("thornmere_consequences_" +
-                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        root_ = ::thornmere::test::ScratchPath("thornmere_consequences");
         fs::remove_all(root_);
         fs::create_directories(root_);
         state.AppPath = GameFolder(root_);

@@ -4,6 +4,7 @@
 #include "battle/BattleHandOver.h"
 
 #include "core/GameState.h"
+#include "support/ScratchPath.h"
 
 #include <gtest/gtest.h>
 
@@ -59,9 +60,7 @@ class FakeHandOverHost final : public BattleHandOverHost {
 class BattleHandOverTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        root_ = fs::temp_directory_path() /
-                ("thornmere_handover_" +
-                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        root_ = ::thornmere::test::ScratchPath("thornmere_handover");
         fs::remove_all(root_);
         fs::create_directories(root_);
         state.AppPath = GameFolder(root_);

@@ -19,6 +19,7 @@
 #include "support/NoRivalLords.h"
 #include "support/RecordingMap.h"
 #include "support/RecordingMapDialogs.h"
+#include "support/ScratchPath.h"
 #include "turn/TurnHost.h"
 
 #include <QApplication>
@@ -47,10 +48,7 @@ class MapHarness {
                         Scenario* stage = nullptr)
         : scenario(data, rivals) {
         // One folder per test and process: ctest runs the tests side by side.
-        root_ = std::filesystem::temp_directory_path() /
-                ("thornmere_camp1_" + std::to_string(QCoreApplication::applicationPid()) + "_" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
-                 std::to_string(resolution));
+        root_ = ::thornmere::test::ScratchPath("thornmere_camp1_" + std::to_string(resolution));
         std::filesystem::remove_all(root_);
         std::filesystem::create_directories(root_);
         state.AppPath = GameFolder(root_);

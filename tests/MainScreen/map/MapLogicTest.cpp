@@ -14,6 +14,7 @@
 #include "stages/StageCounty.h"
 #include "support/RecordingDialogHosts.h"
 #include "support/RecordingMap.h"
+#include "support/ScratchPath.h"
 
 #include <gtest/gtest.h>
 
@@ -247,9 +248,7 @@ TEST(Keys, ArrowDirections) {
 class SaveFolder : public ::testing::Test {
   protected:
     void SetUp() override {
-        root_ = std::filesystem::temp_directory_path() /
-                ("thornmere_map_" + std::to_string(::getpid()) + "_" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root_ = ::thornmere::test::ScratchPath("thornmere_map");
         std::filesystem::remove_all(root_);
         std::filesystem::create_directories(root_);
         state_.AppPath = GameFolder(root_);

@@ -18,6 +18,7 @@
 #include "map/TimerFrm.h"
 #include "scenario/Scenario.h"
 #include "stages/StageRegistry.h"
+#include "support/ScratchPath.h"
 
 #include <gtest/gtest.h>
 
@@ -143,9 +144,7 @@ class RegisteredStageMap {
 class StageWithheldRun : public ::testing::Test {
   protected:
     void SetUp() override {
-        root_ = std::filesystem::temp_directory_path() /
-                (std::string("thornmere-withheld-") + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root_ = ::thornmere::test::ScratchPath("thornmere-withheld");
         std::filesystem::remove_all(root_);
         std::filesystem::create_directories(root_);
         WriteNumberedTables(root_);

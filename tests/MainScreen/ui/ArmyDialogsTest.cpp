@@ -26,6 +26,7 @@
 #include "support/FakeDialogServices.h"
 #include "support/FakeScenarioView.h"
 #include "support/NoRivalLords.h"
+#include "support/ScratchPath.h"
 
 #include <QApplication>
 #include <QTest>
@@ -59,9 +60,7 @@ using test::FakeArmyHost;
 class ArmyDialogsTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        root_ = fs::temp_directory_path() / (std::string("thornmere-army-") +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name() +
-                                             "-" + std::to_string(::getpid()));
+        root_ = ::thornmere::test::ScratchPath("thornmere-army");
         fs::remove_all(root_);
         fs::create_directories(root_);
         WriteNumberedTables(root_);

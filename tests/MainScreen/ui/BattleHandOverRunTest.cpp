@@ -16,6 +16,7 @@
 #include "map/MapViews.h"
 #include "map/TimerFrm.h"
 #include "platform/system/QtTestApp.h"
+#include "support/ScratchPath.h"
 
 #include <QApplication>
 #include <QTest>
@@ -40,8 +41,7 @@ using test::WaitUntil;
 class BattleHandOverRunTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        root_ = fs::temp_directory_path() / ("thornmere_battle_run_" + std::to_string(::getpid()) + "_" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root_ = ::thornmere::test::ScratchPath("thornmere_battle_run");
         fs::remove_all(root_);
         const auto problems = demo::MakeDemoFolder(root_);
         ASSERT_TRUE(problems.empty()) << problems.front();

@@ -9,6 +9,7 @@
 #include "map/ArmyMoves.h"
 #include "platform/system/QtTestApp.h"
 #include "scenario/ScenarioShared.h"
+#include "support/ScratchPath.h"
 #include "support/StageOnMap.h"
 
 #include <QApplication>
@@ -79,9 +80,7 @@ inline void Hold(QWidget& window, const char* button, GameTimer& timer, int tick
 class MapRun : public ::testing::Test, protected StageOnMap {
   protected:
     void SetUp() override {
-        root_ = std::filesystem::temp_directory_path() /
-                (std::string("thornmere-maprun-") + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root_ = ::thornmere::test::ScratchPath("thornmere-maprun");
         std::filesystem::remove_all(root_);
         std::filesystem::create_directories(root_);
         WriteNumberedTables(root_);

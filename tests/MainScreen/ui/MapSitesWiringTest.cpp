@@ -29,6 +29,7 @@
 #include "scenario/MapTableRows.h"
 #include "scenario/Scenario.h"
 #include "scenario/ScenarioShared.h"
+#include "support/ScratchPath.h"
 #include "support/StageOnMap.h"
 #include "turn/TurnHost.h"
 
@@ -64,9 +65,7 @@ template <class StageScenario> class SitesOn : public test::StageOnMapOf<StageSc
     explicit SitesOn(const StageData& stageData, const char* gameFolder = nullptr,
                      std::span<const MapPlacement> testSites = kHandlerSites)
         : test::StageOnMapOf<StageScenario>(stageData) {
-        root_ = std::filesystem::temp_directory_path() /
-                ("thornmere_sites_" + std::to_string(QCoreApplication::applicationPid()) + "_" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root_ = ::thornmere::test::ScratchPath("thornmere_sites");
         std::filesystem::remove_all(root_);
         std::filesystem::create_directories(root_);
         if (gameFolder == nullptr) WriteNumberedTables(root_);

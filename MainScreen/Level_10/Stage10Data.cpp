@@ -138,7 +138,8 @@ const StageData& Stage10Data() {
         d.MonumentFlags = Stage8MonumentFlags();
         d.Skulls = Stage8Skulls();
         d.SkullHealth = stage8.SkullHealth;
-        // No scout resolution of its own is set for this stage: the end of turn's mission claims nothing.
+        // Stage 8's scout: the same roll, no clip, the tavern and the great chapel in their flag slots.
+        d.Scout = stage8.Scout;
         // Outlaw band 3 is fought on band 1's field; the siege hands over the short roster.
         d.Battles = StandardBattleRules(OutlawBattles{{"field2", "field3", "field2"}, 0, 1});
         d.Animations = stage8.Animations;

@@ -44,9 +44,9 @@ bool LeftOut(const MapPlacement& row) {
 }
 
 // The keep by its gate in the south-west, where stage 12's outpost stands, with its garrison mark and the
-// rival's siege sign; windmill 1 by 3; village 1's rebels at the spur's end; outlaw band 1 blocking the hut's
-// road at 14; the allied army at 22; the field east of 16 where rival lord 1's field armies gather, with its
-// sign; the player's siege sign before the rival's castle.
+// rival's siege sign; windmill 1 by 3; village 1's rebels at the spur's end; outlaw band 1 camped by the
+// hut's road at 14, where it stops nobody; the allied army at 22; the field east of 16 where rival lord 1's
+// field armies gather, with its sign; the player's siege sign before the rival's castle.
 constexpr std::array<MapPlacement, 10> kOwnSites = {{
     Site(MapControl::WarBuilding, {250, 880, 35, 38}, kCastle),
     Site(MapControl::GarisonImg, {250, 780, 36, 46}, kCastle), // moves over the castle while a camp is in it
@@ -79,10 +79,9 @@ std::vector<MapPlacement> LayoutRows() {
     return rows;
 }
 
-// The armies met on the way: outlaw band 1 on the hut's road, village 2's rebels before the rival's castle,
-// village 1's at the spur's end.
-constexpr std::array<Encounter, 3> kEncounters = {{
-    {14, EncounterFlag::OutlawArmyOn, 1, 1},
+// The armies met on the way: village 2's rebels before the rival's castle, village 1's at the spur's end.
+// Outlaw band 1 blocks no road here.
+constexpr std::array<Encounter, 2> kEncounters = {{
     {20, EncounterFlag::RebelArmyOn, 2, 5},
     {27, EncounterFlag::RebelArmyOn, 1, 4},
 }};

@@ -188,9 +188,9 @@ const StageData& Stage15Data() {
         d.Map = StageMapData{
             .SaveExtension = FindStageListing(kStage)->SaveExtension,
             .CastleView = {-250, 0},
-            // Village 1's menu answers a camp on 33; villages 2 and 3 lie off this map, their menus at 37
-            // and 53 as the map's handlers have them.
-            .VillageWaypoints = {33, 37, 53},
+            // Village 1's menu answers a camp on 33; villages 2 and 3 are not on this map and keep no
+            // waypoint.
+            .VillageWaypoints = {33, 0, 0},
             // An army raised at outpost 1 stands on its waypoint.
             .RecruitWaypoints = {50, 0},
             // The markers reach 1223 x 1020 pixels; the view (-250, 0) leaves no gap on the largest screen,

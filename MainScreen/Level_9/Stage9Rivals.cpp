@@ -51,6 +51,8 @@ RivalRules MakeStage9Rules() {
     r1.captures = kRival1Captures;
     // A failed espionage queues no clip; the failed attempt on the player's life does.
     r1.espionageFailureClip = false;
+    // His church demand leaves the player's alone.
+    r1.churchTaxApart = true;
 
     RivalWarRules& w1 = rules.war1;
     w1.armies = kRival1Armies;

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 namespace thornmere {
 
@@ -104,13 +105,21 @@ bool SiegeUnderWay(uint8_t turns) {
     return turns >= 1 && turns <= 199;
 }
 
-// Step 7: camps at a siege are drawn by the siege signs instead.
+// Step 7: camps at a siege are drawn by the siege signs instead, with their rings, as when the siege began;
+// only while that siege counts. A stage may name its own castle as a siege waypoint (stage 12 does), and a
+// camp standing there with no siege under way is the garrison, which must stay in sight and in reach.
 void RedrawSieges(const GameState& state, RestoreView& view) {
     const auto camps = Camps(state);
-    for (const uint8_t siegeWaypoint : {state.Rival1SiegeWaypoint, state.Rival2SiegeWaypoint}) {
+    const std::array<std::pair<uint8_t, uint8_t>, 2> sieges = {{
+        {state.Rival1SiegeWaypoint, state.PlayerSiegeTurns1},
+        {state.Rival2SiegeWaypoint, state.PlayerSiegeTurns2},
+    }};
+    for (const auto& [siegeWaypoint, turns] : sieges) {
+        if (siegeWaypoint == 0 || !SiegeUnderWay(turns)) continue;
         for (int camp = 1; camp <= 3; ++camp) {
-            if (camps[static_cast<std::size_t>(camp - 1)].Waypoint == siegeWaypoint)
-                view.SetObjectVisible(Numbered(MapControl::ArmyCampImg, camp), false);
+            if (camps[static_cast<std::size_t>(camp - 1)].Waypoint != siegeWaypoint) continue;
+            view.SetObjectVisible(Numbered(MapControl::ArmyCampImg, camp), false);
+            view.SetObjectVisible(Numbered(MapControl::SelectorImg, camp - 1), false);
         }
     }
     view.SetObjectVisible(Map(MapControl::SiegeImg), false);

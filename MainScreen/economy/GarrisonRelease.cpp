@@ -13,6 +13,8 @@ ReleaseResult ReleaseGarrison(GameState& state, EconomyMapView& map, uint8_t gat
     state.SelectedArmy = camp;
     state.GarrisonArmy = 0;
     map.SetObjectVisible(Map(MapControl::GarisonImg), false); // the castle's garrison mark
+    // Whatever drew the castle before, the army walks out in sight, where the player can command it.
+    map.SetObjectVisible(Map(MapControl::ArmyCampImg, camp), true);
     map.WalkArmyCamp(camp, gateWaypoint);
     return ReleaseResult::Released;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The castle screen's release of the garrison: the army camp standing in the castle walks out to the stage's
-// castle gate. A camp that has no move left this turn cannot leave; the release is refused with the map's
-// hint for a camp that cannot move, and the garrison stays as it was.
+// castle gate, in sight. A camp that has no move left this turn cannot leave; the release is refused with the
+// map's hint for a camp that cannot move, and the garrison stays as it was.
 
 #include "economy/EconomyView.h"
 

@@ -100,10 +100,12 @@ template <std::size_t N> void RewardStanding(RivalTurn& turn, RivalSide<N>& side
     }
 }
 
-// The demand is worked out in the realm's shared church-tax value, which keeps it.
+// The demand is worked out in the realm's shared church-tax value, which keeps it, unless the rival works it
+// out apart.
 template <std::size_t N> void PayChurchTax(GameState& state, RivalSide<N>& side) {
     RivalState<N>& r = side.rival;
-    int32_t& demand = state.ChurchTax;
+    int32_t apart = 0;
+    int32_t& demand = side.rules.churchTaxApart ? apart : state.ChurchTax;
     demand = static_cast<int32_t>(Cut(r.RivalPeople, 20));
     if (Holds(state, side, monument::Cross)) demand -= static_cast<int32_t>(Cut(demand, 20));
     if (Holds(state, side, monument::Chapel)) demand -= static_cast<int32_t>(Cut(demand, 10));

@@ -75,6 +75,9 @@ struct RivalEconomyRules {
     bool plunderReseeds = false;
     // A failed espionage queues the failed attempt's clip too (where the rival plays the covert clips).
     bool espionageFailureClip = true;
+    // The church demand is worked out apart and the player's `ChurchTax` stays as it is (else the demand is
+    // worked out in it, which keeps the rival's last demand).
+    bool churchTaxApart = false;
 };
 
 // An army the rival lord raises by the script on a turn.

@@ -1,7 +1,7 @@
 // Stage 11's waypoint events through the marker click, with a seeded generator and scripted answers of the
-// event dialog: the road blocks of outlaw band 1 at 14, village 2's rebels at 20 (then its gift, once) and
-// village 1's at 27; windmill 2 taken at 11; the allies who join at 22 once; the siege of rival lord 1's
-// castle at 21.
+// event dialog: the road blocks of village 2's rebels at 20 (then its gift, once) and village 1's at 27, and
+// none at 14 where outlaw band 1 stands; windmill 2 taken at 11; the allies who join at 22 once; the siege of
+// rival lord 1's castle at 21.
 
 #include "support/ArmyWalkFakes.h"
 #include "support/FakeScenarioView.h"
@@ -33,17 +33,15 @@ class Stage11Events : public test::MarkerClicks<Stage11Scenario> {
     }
 };
 
-// Band 1 at 14 (kind 1), village 2's rebels at 20 (kind 5) and village 1's at 27 (kind 4) stop the walk with
-// the attack question while on the map; once gone the camp walks, and village 2 pays its gift at 20 and
-// village 1 flashes at 27.
-TEST_F(Stage11Events, TheRoadBlocksAt14And20And27) {
+// Village 2's rebels at 20 (kind 5) and village 1's at 27 (kind 4) stop the walk with the attack question
+// while on the map; once gone the camp walks, and village 2 pays its gift at 20 and village 1 flashes at 27.
+TEST_F(Stage11Events, TheRoadBlocksAt20And27) {
     struct Row {
         uint8_t from, to, enemyKind;
         std::function<void(GameState&, bool)> place;
         MapObject flashed; // once the road is free
     };
     const Row rows[] = {
-        {13, 14, 1, [](GameState& s, bool on) { s.OutlawArmyOn[0] = Bool16::From(on); }, {}},
         {19, 20, 5, [](GameState& s, bool on) { s.RebelArmyOn[1] = Bool16::From(on); },
          Map(MapControl::VillageImg, 2)},
         {26, 27, 4, [](GameState& s, bool on) { s.RebelArmyOn[0] = Bool16::From(on); },
@@ -69,13 +67,24 @@ TEST_F(Stage11Events, TheRoadBlocksAt14And20And27) {
             }
             EXPECT_EQ(state_.EnemyKind, present ? r.enemyKind : 0);
             EXPECT_EQ(state_.ArmyWaypoint1, present ? r.from : r.to);
-            if (r.to != 14) {
-                EXPECT_EQ(Flashed(r.flashed), !present);
-            }
+            EXPECT_EQ(Flashed(r.flashed), !present);
             EXPECT_EQ(state_.Gold, r.to == 20 && !present ? 1150 : 1000);
             state_.PendingEvent = 0;
         }
     }
+}
+
+// Outlaw band 1 stands on the map by 14 from the set-up on, yet the camp walks past it: no question, no
+// battle.
+TEST_F(Stage11Events, OutlawBand1BlocksNoRoad) {
+    state_.OutlawArmyOn.fill(F);
+    state_.OutlawArmyOn[0] = T;
+    view_.answers = {EventAnswer::Ok};
+    Click(13, 14);
+    EXPECT_TRUE(view_.events.empty());
+    EXPECT_EQ(state_.EnemyKind, 0);
+    EXPECT_EQ(state_.PendingEvent, 0);
+    EXPECT_EQ(state_.ArmyWaypoint1, 14);
 }
 
 // Village 2 gives 150 gold, 230 wood, 100 stone and 300 ore to the first camp and joins the player; a second

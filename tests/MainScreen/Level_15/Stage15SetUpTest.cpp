@@ -143,12 +143,15 @@ TEST(Stage15SetUp, TheGuardiansKeepTheirRanges) {
 }
 
 // The map at (-250, 0), the fort on the castle site, army camp 1 at the gate with its ring; village 1's
-// waypoint 33, no siege waypoints. (The program run shows the obelisk's flag, the bands and the allies.)
+// waypoint 33 and no other village's, no siege waypoints. (The program run shows the obelisk's flag, the
+// bands and the allies.)
 TEST(Stage15SetUp, PlacesTheArmyAndTheFort) {
     StageStart start(2, 11);
     const GameState& s = start.state;
     FakeScenarioView& view = start.view;
     EXPECT_EQ(s.VillageWaypoint1, 33);
+    EXPECT_EQ(s.VillageWaypoint2, 0);
+    EXPECT_EQ(s.VillageWaypoint3, 0);
     EXPECT_EQ(s.Rival1SiegeWaypoint, 0);
     EXPECT_EQ(view.scrolledTo, (MapPoint{-250, 0}));
     EXPECT_EQ(s.CastleView, (std::array<int16_t, 2>{-250, 0}));

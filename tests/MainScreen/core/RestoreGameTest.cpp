@@ -104,8 +104,9 @@ TEST(RestoreGameTest, TheMapIsRedrawnStepByStepInTheGamesOrder) {
         "SetPicture Camp1StatusImg CampStatusRes2", "SetVisible Camp2StatusImg true",
         "SetPicture Camp3StatusImg CampStatusRes2", "Move SelectorImg(0) 100 130",
         "SetVisible SelectorImg(0) true", "Move SelectorImg(1) 200 180", "SetVisible SelectorImg(1) true",
-        // sieges: camp 1 stands on rival lord 1's siege waypoint, camp 3 (none) on rival lord 2's (0)
-        "SetVisible ArmyCamp1Img false", "SetVisible ArmyCamp3Img false", "SetVisible SiegeImg false",
+        // sieges: camp 1 and its ring stand on rival lord 1's siege waypoint while the siege counts; no
+        // siege of rival lord 2's castle counts
+        "SetVisible ArmyCamp1Img false", "SetVisible SelectorImg(0) false", "SetVisible SiegeImg false",
         "SetVisible SiegeImg2 false", "SetVisible SiegeImg3 false", "SetVisible SiegeImg2 true",
         // covert units
         "SetVisible AssassinStatusImg false", "SetVisible ScoutStatusImg true",
@@ -151,6 +152,43 @@ TEST(RestoreGameTest, TheMapIsRedrawnStepByStepInTheGamesOrder) {
     disbanded.RivalArmyUnits = {};
     EXPECT_TRUE(state.Rival2 == disbanded) << "a dead rival lord keeps his realm and loses his armies";
     EXPECT_TRUE(state.Rival1.RivalAlive.isTrue());
+}
+
+// A camp on a siege waypoint is drawn by the siege sign only while that siege counts (1 to 199 turns, as the
+// sign): otherwise it stands in sight with its ring, as the garrison of a stage whose siege waypoint is its
+// own castle does. A camp elsewhere, and a siege waypoint of 0, hide nothing.
+TEST(RestoreGameTest, ACampOnASiegeWaypointHidesOnlyWhileThatSiegeCounts) {
+    struct Case {
+        const char* name;
+        uint8_t siegeWaypoint1, turns1, siegeWaypoint2, turns2, campWaypoint;
+        bool hidden;
+    };
+    const Case cases[] = {
+        {"rival 1's siege under way", 65, 5, 0, 200, 65, true},
+        {"its last turn", 65, 1, 0, 200, 65, true},
+        {"no siege of rival 1", 65, 200, 0, 200, 65, false},
+        {"its battle is due", 65, 0, 0, 200, 65, false},
+        {"rival 2's siege under way", 65, 200, 40, 3, 40, true},
+        {"rival 2's waypoint, rival 1's siege", 65, 5, 40, 200, 40, false},
+        {"the castle named as a siege waypoint, no siege", 21, 200, 0, 200, 21, false},
+        {"elsewhere during a siege", 65, 5, 0, 200, 10, false},
+        {"waypoint 0 during a siege", 0, 5, 0, 3, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameState state = MidGame();
+        state.ArmyExists2 = Bool16::False();
+        state.ArmyWaypoint1 = c.campWaypoint;
+        state.Rival1SiegeWaypoint = c.siegeWaypoint1;
+        state.PlayerSiegeTurns1 = c.turns1;
+        state.Rival2SiegeWaypoint = c.siegeWaypoint2;
+        state.PlayerSiegeTurns2 = c.turns2;
+        RecordingRestoreView view = MapWithPlaces();
+        view.visible["ArmyCamp1Img"] = true; // where the camp positions put it
+        RedrawRestoredState(state, view);
+        EXPECT_EQ(view.visible["ArmyCamp1Img"], !c.hidden);
+        EXPECT_EQ(view.visible["SelectorImg(0)"], !c.hidden);
+    }
 }
 
 TEST(RestoreGameTest, TheRulesAreRebuiltForTheDifficultyAndEveryResearchDone) {

@@ -95,6 +95,7 @@ class GarrisonReleaseTest : public ::testing::Test {
     RecordingEconomyMap map;
 };
 
+// The camp walks out in sight, whatever hid it before.
 TEST_F(GarrisonReleaseTest, TheGarrisonWalksToTheGateWhenItCanMove) {
     state.GarrisonArmy = 2;
     state.MovesLeft2 = 1;
@@ -102,7 +103,8 @@ TEST_F(GarrisonReleaseTest, TheGarrisonWalksToTheGateWhenItCanMove) {
     EXPECT_EQ(ReleaseGarrison(state, map, 2), ReleaseResult::Released);
     EXPECT_EQ(state.GarrisonArmy, 0);
     EXPECT_EQ(state.SelectedArmy, 2);
-    EXPECT_EQ(map.calls, (std::vector<std::string>{"SetVisible GarisonImg false", "walk 2 to 2"}));
+    EXPECT_EQ(map.calls, (std::vector<std::string>{"SetVisible GarisonImg false",
+                                                   "SetVisible ArmyCamp2Img true", "walk 2 to 2"}));
 }
 
 TEST_F(GarrisonReleaseTest, ACampWithoutMovesOrAStageWithoutGateIsRefusedAndNoOtherCampWalks) {

@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(Boundaries, ScoutRoll,
                          [](const auto& param) { return std::string(param.param.name); });
 
 // Stages 5 to 7 share their scout's targets; each stage's come from its bundle (stages 8, 13 and the
-// tutorial); stage 10's bundle has no target, nor has a number outside the stage list.
+// tutorial), stage 10's from stage 8's; a number outside the stage list has no target.
 TEST(StageScout, EachStagesTargetsAreItsBundles) {
     const ScoutRules shared = StageScoutOf(5);
     EXPECT_EQ(shared.successRoll, 130);
@@ -133,7 +133,8 @@ TEST(StageScout, EachStagesTargetsAreItsBundles) {
     EXPECT_EQ(StageScoutOf(8).successRoll, Stage8Data().Scout.successRoll);
     // The tutorial's scout goes to its dolmen, seven in ten succeeding.
     EXPECT_EQ(StageScoutOf(18).successRoll, 130);
-    for (const uint8_t stage : {10, 0}) EXPECT_EQ(StageScoutOf(stage).successRoll, 0) << int{stage};
+    EXPECT_EQ(StageScoutOf(10).successRoll, Stage8Data().Scout.successRoll);
+    EXPECT_EQ(StageScoutOf(0).successRoll, 0);
 }
 
 TEST(ResolveScoutMission, TakingTheCrossFromRivalLordOneReplacesHisFlag) {

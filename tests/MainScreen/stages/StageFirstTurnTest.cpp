@@ -133,6 +133,33 @@ TEST(StageFirstTurn, WithNoRivalAliveTheRivalLordsOnlyDrawTheStocks) {
     EXPECT_GT(without, 0);
 }
 
+// On a fourth turn a rival lord pays his church demand. Stage 9's rival works it out apart and leaves the
+// player's `ChurchTax` as it was; every other rival lord's works it out in the player's, which keeps his.
+TEST(StageFirstTurn, ARivalsChurchDemandKeepsThePlayersChurchTaxOnlyOnStage9) {
+    constexpr int32_t kPlayers = 777; // a demand no rival of 10000 people works out
+    int played = 0;
+    for (const RegisteredStage& stage : RegisteredStages()) {
+        SCOPED_TRACE(Name(stage));
+        NewStage start(stage, 2, 91);
+        if (!start.state.Rival1.RivalAlive.isTrue()) continue;
+        ++played;
+        start.state.TurnNumber = 4;
+        start.state.ChurchTax = kPlayers;
+        start.state.Rival1.RivalPeople = 10000;
+        start.state.Rival1.RivalGold = 100000;
+        RivalTestHost host(start.state, start.scenario->Data());
+        start.scenario->RunRivalLordsTurn(start.state, host);
+        if (stage.Listing.Number == 9) {
+            EXPECT_EQ(start.state.ChurchTax, kPlayers);
+        } else {
+            // A fifth of his people, give or take the turn's drift and his monuments.
+            EXPECT_GT(start.state.ChurchTax, 1000);
+            EXPECT_LT(start.state.ChurchTax, 2500);
+        }
+    }
+    EXPECT_GE(played, 5);
+}
+
 TEST(StageFirstTurn, WithNoRivalAliveAWarCountdownOf5RunsDownOnTheWarLabel) {
     for (const RegisteredStage& stage : RegisteredStages()) {
         for (const uint8_t rival : {1, 2}) {

@@ -75,9 +75,9 @@ const Program kPrograms[] = {
     {1, 130, {1, 7, 3}, false},   {2, 130, {8, 4, -1}, false},  {3, 130, {1, 7, 3}, false},
     {4, 130, {1, 7, 3}, false},   {5, 130, {9, 2, 4}, false},   {6, 130, {9, 2, 4}, false},
     {7, 130, {9, 2, 4}, false},   {8, 130, {8, 4, -1}, false},  {9, 130, {1, 7, 3}, false},
-    {11, 130, {9, 5, -1}, false}, {12, 130, {9, 5, -1}, false}, {13, 140, {0, 2, 7}, true},
-    {14, 130, {0, 6, -1}, false}, {15, 130, {0, 6, -1}, false}, {16, 130, {8, 3, 5}, false},
-    {17, 130, {8, 3, 5}, false},
+    {10, 130, {8, 4, -1}, false}, {11, 130, {9, 5, -1}, false}, {12, 130, {9, 5, -1}, false},
+    {13, 140, {0, 2, 7}, true},   {14, 130, {0, 6, -1}, false}, {15, 130, {0, 6, -1}, false},
+    {16, 130, {8, 3, 5}, false},  {17, 130, {8, 3, 5}, false},
 };
 
 TEST(StageScout, EachProgramSucceedsFromItsLeastRollOnItsOwnMonuments) {

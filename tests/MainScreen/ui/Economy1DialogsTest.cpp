@@ -278,7 +278,8 @@ TEST_F(Economy1DialogsTest, TheCastleScreenReleasesAGarrisonThatCanMoveOnly) {
     Click(castle, "UngarisonBtn");
     EXPECT_FALSE(castle.isVisible());
     EXPECT_EQ(state.GarrisonArmy, 0);
-    EXPECT_EQ(host.calls, (std::vector<std::string>{"SetVisible GarisonImg false", "walk 2 to 2"}));
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"SetVisible GarisonImg false",
+                                                    "SetVisible ArmyCamp2Img true", "walk 2 to 2"}));
 
     state.BuiltFlags[6] = Bool16::False();
     EXPECT_FALSE(CastleFrm::ShowCastleInfo(state, host, 2)) << "no level: nothing opens";

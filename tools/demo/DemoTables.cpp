@@ -557,45 +557,45 @@ constexpr KnownTextRow KnownTexts[] = {
     {Campaign1, 148, "County"},
     {Campaign1, 149, "Military"},
     // The levels table: the hint over stage 1's town that stands for the castle, the county names of stages 1
-    // to 17.
+    // to 17, each stage named by its part and its number there as lobbypack lists it.
     {Levels, 155, "Your castle and its town"},
-    {Levels, 138, "County of stage 1"},
-    {Levels, 139, "County of stage 2"},
-    {Levels, 140, "County of stage 3"},
-    {Levels, 141, "County of stage 4"},
-    {Levels, 142, "County of stage 5"},
-    {Levels, 143, "County of stage 6"},
-    {Levels, 144, "County of stage 7"},
-    {Levels, 145, "County of stage 8"},
-    {Levels, 146, "County of stage 9"},
-    {Levels, 147, "County of stage 10"},
-    {Levels, 148, "County of stage 11"},
-    {Levels, 149, "County of stage 12"},
-    {Levels, 150, "County of stage 13"},
-    {Levels, 151, "County of stage 14"},
-    {Levels, 152, "County of stage 15"},
-    {Levels, 153, "County of stage 16"},
-    {Levels, 154, "County of stage 17"},
+    {Levels, 138, "County of the first part's stage 1"},
+    {Levels, 139, "County of the first part's stage 2"},
+    {Levels, 140, "County of the first part's stage 3"},
+    {Levels, 141, "County of the first part's stage 4"},
+    {Levels, 142, "County of the first part's stage 5"},
+    {Levels, 143, "County of the first part's stage 6"},
+    {Levels, 144, "County of the first part's stage 7"},
+    {Levels, 145, "County of the second part's stage 1"},
+    {Levels, 146, "County of the second part's stage 2"},
+    {Levels, 147, "County of the second part's stage 3"},
+    {Levels, 148, "County of the second part's stage 4"},
+    {Levels, 149, "County of the second part's stage 5"},
+    {Levels, 150, "County of the second part's stage 6"},
+    {Levels, 151, "County of the third part's stage 1"},
+    {Levels, 152, "County of the third part's stage 2"},
+    {Levels, 153, "County of the third part's stage 3"},
+    {Levels, 154, "County of the third part's stage 4"},
     // The missions table: lobbypack's description of each stage (entry stage - 1), which its chapter list and
-    // its list of stages to load show on hover; stage 13's chapter and intro.
-    {Missions, 0, "Stage 1: a county to rule and to hold."},
-    {Missions, 1, "Stage 2: a county to rule and to hold."},
-    {Missions, 2, "Stage 3: a county to rule and to hold."},
-    {Missions, 3, "Stage 4: a county to rule and to hold."},
-    {Missions, 4, "Stage 5: a county to rule and to hold."},
-    {Missions, 5, "Stage 6: a county to rule and to hold."},
-    {Missions, 6, "Stage 7: a county to rule and to hold."},
-    {Missions, 7, "Stage 8: a county to rule and to hold."},
-    {Missions, 8, "Stage 9: a county to rule and to hold."},
-    {Missions, 9, "Stage 10: a county to rule and to hold."},
-    {Missions, 10, "Stage 11: a county to rule and to hold."},
-    {Missions, 11, "Stage 12: a county to rule and to hold."},
-    {Missions, 12, "Stage 13: a county to rule and to hold."},
-    {Missions, 13, "Stage 14: a county to rule and to hold."},
-    {Missions, 14, "Stage 15: a county to rule and to hold."},
-    {Missions, 15, "Stage 16: a county to rule and to hold."},
-    {Missions, 16, "Stage 17: a county to rule and to hold."},
-    {Missions, 18, "Chapter two"},
+    // its list of stages to load show on hover; stage 13's intro. lobbypack numbers the stages within their
+    // part ("Stage 1" under "Second part" is stage 8), and so do the texts.
+    {Missions, 0, "First part, stage 1: a county to rule and to hold."},
+    {Missions, 1, "First part, stage 2: a county to rule and to hold."},
+    {Missions, 2, "First part, stage 3: a county to rule and to hold."},
+    {Missions, 3, "First part, stage 4: a county to rule and to hold."},
+    {Missions, 4, "First part, stage 5: a county to rule and to hold."},
+    {Missions, 5, "First part, stage 6: a county to rule and to hold."},
+    {Missions, 6, "First part, stage 7: a county to rule and to hold."},
+    {Missions, 7, "Second part, stage 1: a county to rule and to hold."},
+    {Missions, 8, "Second part, stage 2: a county to rule and to hold."},
+    {Missions, 9, "Second part, stage 3: a county to rule and to hold."},
+    {Missions, 10, "Second part, stage 4: a county to rule and to hold."},
+    {Missions, 11, "Second part, stage 5: a county to rule and to hold."},
+    {Missions, 12, "Second part, stage 6: a county to rule and to hold."},
+    {Missions, 13, "Third part, stage 1: a county to rule and to hold."},
+    {Missions, 14, "Third part, stage 2: a county to rule and to hold."},
+    {Missions, 15, "Third part, stage 3: a county to rule and to hold."},
+    {Missions, 16, "Third part, stage 4: a county to rule and to hold."},
     {Missions, 32, "The rival lord gathers his men beyond the river."},
     // The tutorial table: entry n is the text of step n, what the step asks of the player.
     {Tutorial, 0, "Welcome to the tutorial."},
@@ -1145,9 +1145,16 @@ std::vector<StageTextRow> DemoStageTexts() {
     for (const RegisteredStage& stage : RegisteredStages()) {
         const std::unique_ptr<Scenario> scenario = stage.MakeScenario();
         const StageData& data = scenario->Data();
-        const std::string name = "stage " + std::to_string(stage.Listing.Number);
+        // A stage as lobbypack lists it: its part (stages 1 to 7, 8 to 13, 14 to 17) and its number there.
+        // The intro's heading is the part's, which the part's stages share.
+        const int number = stage.Listing.Number;
+        const int part = number >= 14 ? 2 : number >= 8 ? 1 : 0;
+        static constexpr std::string_view Parts[] = {"first", "second", "third"};
+        const int first = part == 2 ? 14 : part == 1 ? 8 : 1;
+        const std::string name =
+            "the " + std::string(Parts[part]) + " part's stage " + std::to_string(number - first + 1);
         if (data.Objectives != nullptr && data.Objectives->Intro) {
-            rows.push_back({2, data.Objectives->Intro->Chapter, "The chapter of " + name});
+            rows.push_back({2, data.Objectives->Intro->Chapter, "The " + std::string(Parts[part]) + " part"});
             rows.push_back({2, data.Objectives->Intro->Intro, "How " + name + " begins."});
         }
         // The diplomacy dialog's rival list holds one row a rival lord.

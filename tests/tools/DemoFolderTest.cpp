@@ -2,11 +2,13 @@
 
 #include "ArtStyle.h"
 #include "DemoArt.h"
+#include "DemoTutorial.h"
 
 #include "GameFolder.h"
 #include "Pictures.h"
 #include "StageList.h"
 #include "TextTable.h"
+#include "Tutorial/TutorialScript.h"
 #include "dialogs/Objectives.h"
 #include "platform/system/QtTestApp.h"
 #include "scenario/Scenario.h"
@@ -421,6 +423,30 @@ TEST_F(DemoFolderTest, TextsOfTheTurnsDialogsAreWrittenOut) {
             EXPECT_FALSE(IsPlaceholder(text));
         }
     }
+}
+
+// The tutorial's table: every step from the introduction to the last has its text on its first row, the rows
+// follow one another as the steps do (each starts where the one before led), and the folder's tutorial table
+// holds the texts the table gives, so that what the panel says is what the journey does.
+TEST_F(DemoFolderTest, TutorialTableGivesEveryStepItsTextBeforeItsActions) {
+    TextTables tables;
+    tables.Load(Folder(), 6);
+    int16_t expected = 0;
+    int texts = 0;
+    for (const TutorialLesson& lesson : DemoTutorialLessons()) {
+        SCOPED_TRACE("step " + std::to_string(lesson.step));
+        ASSERT_EQ(lesson.step, expected) << "a row out of the steps' order";
+        const bool first = texts == lesson.step;
+        EXPECT_EQ(!lesson.text.empty(), first) << "a step's text stands on its first row, once";
+        if (first) {
+            ++texts;
+            EXPECT_EQ(QString::fromStdU16String(EntryText(tables.Table(6), lesson.step)).toStdString(),
+                      lesson.text);
+        }
+        EXPECT_TRUE(lesson.leadsTo == lesson.step || lesson.leadsTo == lesson.step + 1);
+        expected = lesson.leadsTo;
+    }
+    EXPECT_EQ(texts, kLastTutorialStep + 1);
 }
 
 TEST_F(DemoFolderTest, StageThirteensMapHoldsAllItsMarkers) {

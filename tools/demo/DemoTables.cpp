@@ -1,5 +1,7 @@
 #include "DemoTables.h"
 
+#include "DemoTutorial.h"
+
 #include "TextTable.h"
 #include "dialogs/EventEffects.h"
 #include "dialogs/Objectives.h"
@@ -597,68 +599,6 @@ constexpr KnownTextRow KnownTexts[] = {
     {Missions, 15, "Third part, stage 3: a county to rule and to hold."},
     {Missions, 16, "Third part, stage 4: a county to rule and to hold."},
     {Missions, 32, "The rival lord gathers his men beyond the river."},
-    // The tutorial table: entry n is the text of step n, what the step asks of the player.
-    {Tutorial, 0, "Welcome to the tutorial."},
-    {Tutorial, 1, "This is your castle, the heart of the county."},
-    {Tutorial, 2, "Press Next to go on through the lessons."},
-    {Tutorial, 3, "The top bar holds the realm's figures and its buttons."},
-    {Tutorial, 4, "This button opens the messages of the turn."},
-    {Tutorial, 5, "Here stand the realm's stocks: gold, wood, stone and more."},
-    {Tutorial, 6, "The small menu opens the game's screens."},
-    {Tutorial, 7, "Click the dolmen to see who holds it."},
-    {Tutorial, 8, "Click anywhere on the map to go on."},
-    {Tutorial, 9, "The date and the season stand here."},
-    {Tutorial, 10, "The preview button shows the whole county."},
-    {Tutorial, 11, "Use it to find your armies and sites quickly."},
-    {Tutorial, 12, "Press F3 to see the county's overview."},
-    {Tutorial, 13, "Your castle: its screens are reached from the top bar."},
-    {Tutorial, 14, "Open the building screen with this button."},
-    {Tutorial, 15, "Choose the keep."},
-    {Tutorial, 16, "Confirm the building, or press Next."},
-    {Tutorial, 17, "Building takes turns; the castle grows when it is done."},
-    {Tutorial, 18, "Right-click village 1 to see its people."},
-    {Tutorial, 19, "Click on the map to go on."},
-    {Tutorial, 20, "The windmill grinds the crops of your fields."},
-    {Tutorial, 21, "The garrison guards your castle."},
-    {Tutorial, 22, "Next come your fields."},
-    {Tutorial, 23, "Right-click field 1 to see what grows on it."},
-    {Tutorial, 24, "A field holds crops or cattle, or lies empty."},
-    {Tutorial, 25, "Click field 1 to sow it."},
-    {Tutorial, 26, "Confirm the crops in the dialog."},
-    {Tutorial, 27, "Now sow crops on field 3 as well."},
-    {Tutorial, 28, "Crops feed your people through the winter."},
-    {Tutorial, 29, "Click the wood-cutter."},
-    {Tutorial, 30, "Put workers on slots 1 to 3 and confirm."},
-    {Tutorial, 31, "Wood is needed for every building."},
-    {Tutorial, 32, "Open the people screen with this button."},
-    {Tutorial, 33, "Confirm the people screen."},
-    {Tutorial, 34, "Open the tax screen with this button."},
-    {Tutorial, 35, "Set the tax to 30 and confirm."},
-    {Tutorial, 36, "Higher taxes bring gold but anger the people."},
-    {Tutorial, 37, "Right-click army camp 1 to choose it."},
-    {Tutorial, 38, "Click waypoint 3 to send the army there."},
-    {Tutorial, 39, "Click waypoint 4 to walk on."},
-    {Tutorial, 40, "An army walks along the roads, one stretch a turn."},
-    {Tutorial, 41, "Open the blacksmith screen with this button."},
-    {Tutorial, 42, "Confirm the blacksmith screen."},
-    {Tutorial, 43, "End the turn with this button."},
-    {Tutorial, 44, "Press the cattle button to put cattle on a field."},
-    {Tutorial, 45, "Put cattle on field 1."},
-    {Tutorial, 46, "Send army camp 1 to waypoint 6."},
-    {Tutorial, 47, "End the turn."},
-    {Tutorial, 48, "Send army camp 1 to waypoint 8, where the outlaws wait."},
-    {Tutorial, 49, "Win the battle and confirm its results."},
-    {Tutorial, 50, "Walk on to the dolmen at waypoint 10."},
-    {Tutorial, 51, "The dolmen is yours now."},
-    {Tutorial, 52, "Click the castle."},
-    {Tutorial, 53, "Refuse the building report, then end the turn."},
-    {Tutorial, 54, "Open the army screen with this button."},
-    {Tutorial, 55, "Raise 150 recruits or more."},
-    {Tutorial, 56, "Confirm the army screen: the new army stands at the gate."},
-    {Tutorial, 57, "Send army camp 2 to the castle at waypoint 1."},
-    {Tutorial, 58, "Click the castle."},
-    {Tutorial, 59, "You have learned how a county is ruled."},
-    {Tutorial, 60, "The tutorial is over: the label below takes you back to the title."},
     // The buildings: what each does (the buildings dialog's description) and its name (the dialog, the status
     // line while it is built, the castle screen and its report).
     {Campaign, 10, "The blacksmith forges weapons and armour for your army."},
@@ -1114,6 +1054,9 @@ std::span<const KnownTextRow> DemoKnownTexts() {
         };
         for (const StageTextRow& row : DemoStageTexts()) add(row.kind, row.entry, row.text);
         made.rows.insert(made.rows.end(), std::begin(KnownTexts), std::end(KnownTexts));
+        // The tutorial's step texts, from the table the tutorial journey plays.
+        for (const TutorialLesson& lesson : DemoTutorialLessons())
+            if (!lesson.text.empty()) made.rows.push_back({Tutorial, lesson.step, lesson.text});
         return made;
     }();
     return known.rows;

@@ -76,6 +76,7 @@ const SourceForm kForms[] = {
     {"a status icon's hint", R"(Icon\{"\w+", (\d+)\})", 0, 1, 4, "map/Camp1Bars.cpp"},
     {"an area's hint", R"(std::pair\{"Image\d", (\d+)\})", 0, 1, 4, "army/ArmyFrm.cpp"},
     {"a hint", R"(Hint = [^;]*\? (\d+) :)", 0, 1, 4, "army/ArmyFrm.cpp"},
+    {"a region's description", R"(\{"Image\d+", (\d+)\})", 0, 1, 2, "realm/DiploFrm.cpp"},
     {"an action's hint", R"(\{"\w+Btn", "\w+Res", (\d+)\})", 0, 1, 4, "army/ArmyCampFrm.cpp"},
     {"a table text", R"(TableText\{\s*([1-6])\s*,\s*(\d+)\s*\})", 1, 2},
     {"a table text", R"(CampaignText\(\s*(\d+)\s*\))", 0, 1, 1},

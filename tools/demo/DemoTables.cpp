@@ -709,6 +709,10 @@ constexpr KnownTextRow KnownTexts[] = {
     {Missions, 58, "Hollowmere: fishers on a great lake."},
     {Missions, 56, "Ironbridge: mines and forges."},
     {Missions, 57, "Kingsholt: the king's hunting forests."},
+    // The other regions of the dialog's map.
+    {Missions, 53, "Lands held by rival lord 1."},
+    {Missions, 54, "Lands held by rival lord 2."},
+    {Missions, 61, "Your own county."},
     {Campaign1, 124, "No relations yet: send an ambassador."},
     {Campaign1, 125, "Talks are open."},
     {Campaign1, 126, "A friend of your realm."},

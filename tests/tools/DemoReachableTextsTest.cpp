@@ -4,7 +4,8 @@
 //
 // The entries come from the programs' own sources and tables: the literal call sites of the text writers, the
 // table texts written as {table, entry}, the named constants and fields whose table the code gives, the
-// families a dialog counts from a first entry, and the rows of the unit, item, building and castle tables.
+// families a dialog counts from a first entry, the rows of the unit, item, building and castle tables, and
+// each stage's own tables.
 
 #include "DemoFolder.h"
 
@@ -12,21 +13,28 @@
 #include "GameFolder.h"
 #include "TextTable.h"
 #include "army/SmithOrders.h"
+#include "dialogs/Objectives.h"
 #include "economy/Construction.h"
 #include "economy/Fortification.h"
 #include "platform/system/QtTestApp.h"
+#include "scenario/Scenario.h"
+#include "scenario/StageData.h"
+#include "stages/StageRegistry.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <regex>
-#include <set>
+#include <span>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace thornmere::demo {
@@ -178,6 +186,30 @@ void AddTables(Reach& reach) {
     }
 }
 
+// The texts each registered stage's own tables give: its county's name, its intro, the goals its objectives
+// screen tests, its rival list and the leaders its overview lists.
+void AddStageTables(Reach& reach) {
+    for (const RegisteredStage& stage : RegisteredStages()) {
+        const std::unique_ptr<Scenario> scenario = stage.MakeScenario();
+        const StageData& data = scenario->Data();
+        const std::string name = "stage " + std::to_string(stage.Listing.Number) + "'s ";
+        Add(reach, 5, data.CountyName, name + "county name");
+        if (data.Objectives != nullptr) {
+            const int tested = TestedObjectiveLines(data.Objectives);
+            for (int line = 0; line < tested; ++line)
+                Add(reach, 5, data.Objectives->LineEntries[static_cast<std::size_t>(line)], name + "goal");
+            if (data.Objectives->Intro) {
+                Add(reach, 2, data.Objectives->Intro->Chapter, name + "intro heading");
+                Add(reach, 2, data.Objectives->Intro->Intro, name + "intro");
+            }
+        }
+        Add(reach, 5, data.Diplomacy.Tabs.RivalList, name + "rival list");
+        for (const LeaderRowRule& leader : data.Overview.Leaders)
+            if (leader.Listed != LeaderListing::Never)
+                Add(reach, 5, leader.Caption, name + "overview leader");
+    }
+}
+
 bool IsPlaceholder(std::span<const int16_t> codes) {
     const std::u16string text(codes.begin(), codes.end());
     return text.starts_with(u"table ") && text.find(u", entry ") != std::u16string::npos;
@@ -187,6 +219,7 @@ TEST(DemoReachableTexts, NoTextTheProgramsShowIsAPlaceholder) {
     Reach reach;
     ScanSources(reach);
     AddTables(reach);
+    AddStageTables(reach);
     // The entries a player met as placeholders are among those found.
     const std::pair<int, int> met[] = {{4, 61}, {4, 63}, {4, 18}, {1, 21}, {1, 23},  {3, 7},   {4, 81},
                                        {4, 82}, {1, 53}, {1, 54}, {1, 55}, {4, 118}, {4, 150}, {4, 127},

@@ -50,6 +50,11 @@ LoadGameFrm::LoadGameFrm(GameState& state, SaveLoadHost& host, QWidget* parent)
                      controls_.Find("VARN_Label3")->palette().color(QPalette::WindowText));
     date->setPalette(palette);
     connect(&List(), &QListWidget::itemClicked, this, [this](QListWidgetItem* row) { FileLst_Click(*row); });
+    // The date is that of the file clicked: none while no file is chosen (not the design's row of zeros), and
+    // no row looks chosen before a click. The list never takes the focus, which would make its first row the
+    // current one; the choice is cleared after the list is filled again at each activation.
+    List().setFocusPolicy(Qt::NoFocus);
+    connect(this, &GameWindow::Activated, this, [this] { ClearChoice(); });
     OnButton("OkAniBtn", [this] { OkAniBtn_Click(); });
     OnButton("DelAnibtn", [this] { DelAnibtn_Click(); });
     OnButton("Noanibtn", [this] { Noanibtn_Click(); });
@@ -63,6 +68,11 @@ void LoadGameFrm::FileLst_Click(const QListWidgetItem& row) {
     // The system's format may be longer than the design's caption: the font shrinks until the date shows
     // whole.
     FitNumberLabel(*date, date->text(), FormPixelsPerInch(state_));
+}
+
+void LoadGameFrm::ClearChoice() {
+    List().setCurrentItem(nullptr);
+    controls_.Get<QLabel>("FileDateLbl")->clear();
 }
 
 void LoadGameFrm::OkAniBtn_Click() {
@@ -87,6 +97,7 @@ void LoadGameFrm::DelAnibtn_Click() {
     DeleteSaveGame(state_.AppPath, state_.SaveExtension, save);
     name.clear();
     RefreshList();
+    ClearChoice();
 }
 
 void LoadGameFrm::Noanibtn_Click() {

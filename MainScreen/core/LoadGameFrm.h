@@ -16,6 +16,8 @@ class LoadGameFrm : public SaveDialogWindow {
     LoadGameFrm(GameState& state, SaveLoadHost& host, QWidget* parent = nullptr);
 
   private:
+    // No file chosen: no row looks chosen and no date shows.
+    void ClearChoice();
     void FileLst_Click(const QListWidgetItem& row);
     void OkAniBtn_Click();
     void DelAnibtn_Click();

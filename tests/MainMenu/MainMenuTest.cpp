@@ -230,11 +230,11 @@ TEST_P(MainMenuTest, HoverShowsHintsHighlightsAndTheSelectorBar) {
     QWidget* bar = Find("CommandSelectorImg2");
     EXPECT_TRUE(bar->isVisible());
     EXPECT_EQ(bar->geometry().topLeft(), Find("LevelLbl17")->geometry().topLeft() - QPoint(0, 2));
-    EXPECT_EQ(Caption("Helper"), "Stage 17: a county to rule and to hold.");
+    EXPECT_EQ(Caption("Helper"), "Third part, stage 4: a county to rule and to hold.");
     // The panel's own background hides the bar and keeps the description.
     QTest::mouseMove(Find("LoadGameFrm"), QPoint(390, 10));
     EXPECT_FALSE(bar->isVisible());
-    EXPECT_EQ(Caption("Helper"), "Stage 17: a county to rule and to hold.");
+    EXPECT_EQ(Caption("Helper"), "Third part, stage 4: a county to rule and to hold.");
     // The title screen empties both hints.
     QTest::mouseMove(Find("Picture1"), QPoint(700, 150));
     EXPECT_TRUE(Caption("Helper").isEmpty());

@@ -2,11 +2,13 @@
 
 #include "ArtStyle.h"
 #include "DemoArt.h"
+#include "DemoTutorial.h"
 
 #include "GameFolder.h"
 #include "Pictures.h"
 #include "StageList.h"
 #include "TextTable.h"
+#include "Tutorial/TutorialScript.h"
 #include "dialogs/Objectives.h"
 #include "platform/system/QtTestApp.h"
 #include "scenario/Scenario.h"
@@ -104,8 +106,9 @@ TEST_F(DemoFolderTest, TextTablesReadBackWithTheirEntryCounts) {
         EXPECT_FALSE(tables.Text(kind, TextTableCapacity(kind) - 1).empty()) << "kind " << kind;
     EXPECT_EQ(EntryText(tables.Table(1), 126), u"The game was saved.");
     EXPECT_EQ(EntryText(tables.Table(1), 132), u"This name is reserved.");
-    EXPECT_EQ(EntryText(tables.Table(5), 150), u"County of stage 13");
-    EXPECT_EQ(EntryText(tables.Table(2), 7), u"Stage 8: a county to rule and to hold.");
+    // A stage is named as lobbypack lists it: stage 13 is the second part's sixth, stage 8 its first.
+    EXPECT_EQ(EntryText(tables.Table(5), 150), u"County of the second part's stage 6");
+    EXPECT_EQ(EntryText(tables.Table(2), 7), u"Second part, stage 1: a county to rule and to hold.");
     EXPECT_EQ(EntryText(tables.Table(2), 45), u"table 2, entry 45");
     const TextTable menu = TextTable::Load(Folder().Path("\\localizations\\menu.loc"), 56);
     EXPECT_EQ(EntryText(menu, 9), u"New game");
@@ -309,7 +312,38 @@ TEST_F(DemoFolderTest, TextsTakeTheirRolesFromTheStagesTables) {
     EXPECT_EQ(lines(3, 24), 11);
     EXPECT_EQ(lines(3, 29), 3);
     // A text written out here says more than the stage's generic line and wins.
-    EXPECT_EQ(EntryText(tables.Table(2), 18), u"Chapter two");
+    EXPECT_EQ(EntryText(tables.Table(2), 32), u"The rival lord gathers his men beyond the river.");
+}
+
+// The objectives screen heads each stage's intro with its part, as lobbypack lists the stages: stages 1 to 7
+// read the first part's heading, 8 to 13 the second's, 14 to 17 the third's; the intro names the stage by its
+// place in the part.
+TEST_F(DemoFolderTest, IntrosAreHeadedByTheirStagesPart) {
+    TextTables tables;
+    tables.LoadStageTables(Folder());
+    const auto text = [&tables](int16_t entry) {
+        return QString::fromStdU16String(EntryText(tables.Table(2), entry)).toStdString();
+    };
+    for (const StageListing& stage : kStageList) {
+        const ObjectiveRules* rules = StageObjectivesOf(stage.Number);
+        if (rules == nullptr || !rules->Intro) continue;
+        SCOPED_TRACE("stage " + std::to_string(stage.Number));
+        const int part = stage.Number >= 14 ? 2 : stage.Number >= 8 ? 1 : 0;
+        EXPECT_EQ(rules->Intro->Chapter, 17 + part);
+        EXPECT_EQ(rules->Intro->Intro, stage.Number + 19);
+        EXPECT_EQ(text(rules->Intro->Chapter), std::string("The ") +
+                                                   (part == 0   ? "first"
+                                                    : part == 1 ? "second"
+                                                                : "third") +
+                                                   " part");
+        const int first = part == 2 ? 14 : part == 1 ? 8 : 1;
+        if (stage.Number != 13) { // stage 13's intro is written out
+            EXPECT_NE(
+                text(rules->Intro->Intro).find("stage " + std::to_string(stage.Number - first + 1) + " "),
+                std::string::npos)
+                << text(rules->Intro->Intro);
+        }
+    }
 }
 
 // Whether a text is one the maker writes when it knows no role for the entry: "table 5, entry 36".
@@ -389,6 +423,30 @@ TEST_F(DemoFolderTest, TextsOfTheTurnsDialogsAreWrittenOut) {
             EXPECT_FALSE(IsPlaceholder(text));
         }
     }
+}
+
+// The tutorial's table: every step from the introduction to the last has its text on its first row, the rows
+// follow one another as the steps do (each starts where the one before led), and the folder's tutorial table
+// holds the texts the table gives, so that what the panel says is what the journey does.
+TEST_F(DemoFolderTest, TutorialTableGivesEveryStepItsTextBeforeItsActions) {
+    TextTables tables;
+    tables.Load(Folder(), 6);
+    int16_t expected = 0;
+    int texts = 0;
+    for (const TutorialLesson& lesson : DemoTutorialLessons()) {
+        SCOPED_TRACE("step " + std::to_string(lesson.step));
+        ASSERT_EQ(lesson.step, expected) << "a row out of the steps' order";
+        const bool first = texts == lesson.step;
+        EXPECT_EQ(!lesson.text.empty(), first) << "a step's text stands on its first row, once";
+        if (first) {
+            ++texts;
+            EXPECT_EQ(QString::fromStdU16String(EntryText(tables.Table(6), lesson.step)).toStdString(),
+                      lesson.text);
+        }
+        EXPECT_TRUE(lesson.leadsTo == lesson.step || lesson.leadsTo == lesson.step + 1);
+        expected = lesson.leadsTo;
+    }
+    EXPECT_EQ(texts, kLastTutorialStep + 1);
 }
 
 TEST_F(DemoFolderTest, StageThirteensMapHoldsAllItsMarkers) {

@@ -127,7 +127,8 @@ TEST_F(TutorialMapRunTest, OpensPinnedOnTheIntroductionAndStep3PointsUnderTheTop
     EXPECT_TRUE(state_.TutorialPanelOpen.isTrue());
     QWidget& panel = Find("Picture2");
     EXPECT_EQ(panel.geometry(), QRect(0, 0, 320, map_->height()));
-    EXPECT_EQ(qobject_cast<VarnLabel*>(&Find("tutLbl"))->Caption(), "Welcome to the tutorial.");
+    EXPECT_EQ(qobject_cast<VarnLabel*>(&Find("tutLbl"))->Caption(),
+              "Welcome to the tutorial. Press Next to begin.");
     for (const char* shown : {"tutLbl", "BackBtn", "NextBtn", "Shape2", "AniPushButton1"})
         EXPECT_TRUE(Shows(shown)) << shown;
     EXPECT_FALSE(Shows("TutArrow")) << "no arrow before the first Next";

@@ -5,14 +5,16 @@
 // How the programs run and hand over: JourneyFixture.h. The folder holds some campaign progress (stage 5
 // reached, normal difficulty) that the tutorial must leave alone, and the battle stand-in, which wins.
 //
-// The walk is a table of lessons: at each step what the player does on the tutorial's own windows (the
-// panel's Next, a click, a right press or a key on a control of the map, a control of a dialog the step
-// opened, an end of turn) and the step it leads to. A lesson that opens a dialog is followed by the lessons
-// done inside it, up to the one that closes it. The battle of step 48 is the real hand-over to the battle
-// program, the stand-in in the folder. Every wait is bounded, and a dialog left open too long is closed, so
-// that a broken lesson fails naming its step instead of hanging.
+// The walk is the demo's tutorial table: at each step its text and what a player who follows that text does
+// on the tutorial's own windows (the panel's Next, a click, a right press or a key on a control of the map, a
+// control of a dialog the step opened, an end of turn), and the step it leads to. A lesson that opens a
+// dialog is followed by the lessons done inside it, up to the one that closes it. The battle of step 48 is
+// the real hand-over to the battle program, the stand-in in the folder. Every wait is bounded, and a dialog
+// left open too long is closed, so that a broken lesson fails naming its step instead of hanging.
 
 #include "JourneyFixture.h"
+
+#include "DemoTutorial.h"
 
 #include "DisplaySettings.h"
 #include "StageList.h"
@@ -54,7 +56,7 @@ constexpr uint8_t kProgress = 5;
 const HandOverValues kTutorialFiles{0, 1, kProgress, kProgress};
 
 // Where a lesson's control is: the tutorial panel, the top bar, the map, or the dialog the lessons are in.
-enum class In : uint8_t { Panel, TopBar, Map, Dialog };
+using In = demo::LessonPlace;
 
 class TutorialJourneyTest : public test::JourneyFixture {
   protected:
@@ -200,6 +202,48 @@ class TutorialJourneyTest : public test::JourneyFixture {
         return [] { return ::testing::AssertionSuccess(); };
     }
 
+    // The hands a row of the tutorial table names.
+    Act HandsOf(const demo::TutorialLesson& row) {
+        const In in = row.place;
+        const std::string control(row.control);
+        switch (row.hand) {
+        case demo::LessonHand::Next:
+            return Next();
+        case demo::LessonHand::Click:
+            return Click(in, control);
+        case demo::LessonHand::RightClick:
+            return RightClick(in, control);
+        case demo::LessonHand::Press:
+            return Press(in, control);
+        case demo::LessonHand::KeyF3:
+            return Key(Qt::Key_F3);
+        case demo::LessonHand::EndTurn:
+            return EndTurn();
+        case demo::LessonHand::WalkOn:
+            return WalkOn(row.number);
+        case demo::LessonHand::Walk:
+            return Walk(row.number / 100, row.number % 100);
+        case demo::LessonHand::HoldUpUntil:
+            return HoldUpUntil(row.number);
+        case demo::LessonHand::LookForArrow:
+            return ArrowLeftOf(in, control);
+        case demo::LessonHand::Wait:
+            return Wait();
+        }
+        return Wait();
+    }
+    // How a failure names the row: the step's text, or the hand and its control.
+    static std::string Does(const demo::TutorialLesson& row) {
+        if (!row.text.empty()) return "\"" + std::string(row.text) + "\"";
+        static constexpr const char* kHands[] = {"Next",    "click",          "right-click", "press",
+                                                 "F3",      "end the turn",   "walk on",     "walk",
+                                                 "hold up", "find the arrow", "wait"};
+        std::string does = kHands[static_cast<int>(row.hand)];
+        if (!row.control.empty()) does += " " + std::string(row.control);
+        if (row.number != 0) does += " " + std::to_string(row.number);
+        return does;
+    }
+
     // ---- The walk
 
     [[nodiscard]] int16_t Step() const { return run_->program->State().TutorialStep; }
@@ -315,96 +359,11 @@ TEST_F(TutorialJourneyTest, FromTheTutorialsPanelThroughEveryStepBackToLobbypack
     ASSERT_EQ(run.program->State().StageNumber, TutorialStage());
     ASSERT_TRUE(WaitUntil([] { return ShownModal() == nullptr; }, 5000)) << "the objectives stayed open";
 
-    const auto next = [this](int16_t at, std::string does = "Next") {
-        return Lesson{at, std::move(does), Next(), static_cast<int16_t>(at + 1)};
-    };
-    const std::vector<Lesson> lessons = {
-        next(0, "reads the introduction, Next"),
-        next(1),
-        next(2),
-        next(3),
-        next(4),
-        next(5),
-        next(6),
-        {7, "clicks the dolmen", Click(In::Map, "DolmenImg1"), 8},
-        {8, "clicks the map", Click(In::Map, "MapSurface"), 9},
-        next(9),
-        next(10),
-        next(11),
-        {12, "presses F3", Key(Qt::Key_F3), 13},
-        next(13),
-        {14, "opens the building screen", Click(In::TopBar, "BuildBtn"), 15, "BuildFrm"},
-        {15, "chooses the keep", Click(In::Dialog, "KeepBtn"), 16},
-        {16, "orders it", Click(In::Dialog, "OkAniBtn"), 17, {}, true},
-        next(17),
-        {18, "right-clicks village 1", RightClick(In::Map, "VillageImg1"), 19},
-        {19, "clicks the map", Click(In::Map, "MapSurface"), 20},
-        next(20),
-        next(21),
-        next(22),
-        {23, "right-clicks field 1", RightClick(In::Map, "FieldImg1"), 24},
-        {24, "sows crops on it", Press(In::Map, "Field2Pic"), 24},
-        next(24),
-        {25, "clicks field 1", Click(In::Map, "FieldImg1"), 26, "CropsFrm"},
-        {26, "reads the crops report, OK", Click(In::Dialog, "OkAniBtn"), 27, {}, true},
-        {27, "right-clicks field 3", RightClick(In::Map, "FieldImg3"), 27},
-        {27, "sows crops on it", Press(In::Map, "Field2Pic"), 28},
-        next(28),
-        {29, "clicks the wood-cutter", Click(In::Map, "WoodCutterImg1"), 30, "WoodFrm"},
-        {30, "takes work slot 1", Press(In::Dialog, "SlotImg1"), 30},
-        {30, "takes work slot 2", Press(In::Dialog, "SlotImg2"), 30},
-        {30, "takes work slot 3", Press(In::Dialog, "SlotImg3"), 30},
-        {30, "confirms", Click(In::Dialog, "OkAniBtn"), 31, {}, true},
-        next(31),
-        {32, "opens the people screen", Click(In::TopBar, "PeopleBtn"), 33, "PeopleFrm"},
-        {33, "reads it, OK", Click(In::Dialog, "OkAniBtn"), 34, {}, true},
-        {34, "opens the tax screen", Click(In::TopBar, "TaxBtn"), 35, "TaxFrm"},
-        {35, "raises the tax", Click(In::Dialog, "TaxUp"), 35},
-        {35, "raises the tax to 30", Click(In::Dialog, "TaxUp"), 35},
-        {35, "confirms", Click(In::Dialog, "OkAniBtn"), 36, {}, true},
-        next(36),
-        {37, "right-clicks army camp 1", RightClick(In::Map, "ArmyCamp1Img"), 38},
-        {38, "walks camp 1 to marker 3", WalkOn(3), 39},
-        {39, "walks camp 1 on to marker 4", Walk(1, 4), 40},
-        next(40),
-        {41, "opens the blacksmith", Click(In::TopBar, "BlacksmithBtn"), 42, "BlacksmithFrm"},
-        {42, "chooses the bow", Click(In::Dialog, "BowBtn"), 42},
-        {42, "orders it", Click(In::Dialog, "OkAniBtn"), 43, {}, true},
-        {43, "ends the turn", EndTurn(), 44},
-        {44, "right-clicks field 4", RightClick(In::Map, "FieldImg4"), 44},
-        {44, "puts cattle on it", Press(In::Map, "Field3Pic"), 45},
-        {45, "right-clicks field 4", RightClick(In::Map, "FieldImg4"), 46},
-        {46, "walks camp 1 on to marker 5", Walk(1, 5), 46},
-        {46, "walks camp 1 on to marker 6", Walk(1, 6), 47},
-        {47, "ends the turn", EndTurn(), 48},
-        {48, "walks camp 1 on to marker 7", Walk(1, 7), 48},
-        {48, "finds the arrow at outlaw band 1", ArrowLeftOf(In::Map, "OutLawArmyImg1"), 48},
-        {48, "right-clicks camp 1", RightClick(In::Map, "ArmyCamp1Img"), 48},
-        {48, "clicks marker 8, at outlaw band 1", Click(In::Map, "WalkTo8"), 49, "MsgFrm"},
-        {49, "attacks", Click(In::Dialog, "OkAniBtn"), 49, {}, true},
-        {49, "waits for the battle's results", Wait(), 49, "ResultsFrm"},
-        {49, "reads them, OK", Click(In::Dialog, "OkAniBtn"), 50, {}, true},
-        {50, "ends the turn, camp 1 having no moves left", EndTurn(), 50},
-        {50, "finds the arrow at the dolmen", ArrowLeftOf(In::Map, "DolmenImg1"), 50},
-        {50, "walks camp 1 on to marker 8", Walk(1, 8), 50},
-        {50, "walks camp 1 on to marker 9", Walk(1, 9), 50},
-        {50, "walks camp 1 on to marker 10, at the dolmen", Walk(1, 10), 51},
-        next(51),
-        {52, "clicks the castle", Click(In::Map, "WarBuilding"), 53, "BuildingFrm"},
-        {53, "keeps the construction", Click(In::Dialog, "NoAniBtn"), 53, {}, true},
-        {53, "finds the arrow at the end-turn button", ArrowLeftOf(In::TopBar, "EndTurnBtn"), 53},
-        {53, "ends the turn", EndTurn(), 54},
-        {54, "opens the army screen", Click(In::TopBar, "ArmyBtn"), 55, "ArmyFrm"},
-        {55, "chooses the archer", Click(In::Dialog, "ArcherBtn"), 55},
-        {55, "holds the up button until 150 are raised", HoldUpUntil(150), 56},
-        {56, "raises the army", Click(In::Dialog, "OkAniBtn"), 57, {}, true},
-        {57, "right-clicks army camp 2", RightClick(In::Map, "ArmyCamp2Img"), 57},
-        {57, "finds the arrow at marker 1, the castle's", ArrowLeftOf(In::Map, "WalkTo1"), 57},
-        {57, "walks camp 2 into the castle", WalkOn(1), 58},
-        {58, "clicks the castle", Click(In::Map, "WarBuilding"), 59, "CastleFrm"},
-        {59, "closes the castle screen", Click(In::Dialog, "OkAniBtn"), 59, {}, true},
-        next(59),
-    };
+    // The lessons are those of the demo's tutorial table: at each step only what its text asks for.
+    std::vector<Lesson> lessons;
+    for (const demo::TutorialLesson& row : demo::DemoTutorialLessons())
+        lessons.push_back(
+            {row.step, Does(row), HandsOf(row), row.leadsTo, std::string(row.opens), row.closesDialog});
     // A dialog left open by a lesson that went wrong is closed, so that the walk ends and names the step.
     QTimer watchdog;
     QPointer<QWidget> watched;

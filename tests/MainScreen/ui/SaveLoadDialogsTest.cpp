@@ -9,8 +9,11 @@
 #include "platform/system/QtTestApp.h"
 #include "support/FakeSaveLoadHost.h"
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
+#include <QLocale>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -280,7 +283,9 @@ TEST_F(SaveLoadDialogsTest, LoadingRestoresTheChosenGameOrChangesNothing) {
     LoadGameFrm dialog(state_, host_);
     Show(dialog);
     EXPECT_EQ(Listed(dialog), (QStringList{"Good.s13", "Other stage.s13", "Short.s13"}));
-    // Nothing chosen: OK and delete do nothing.
+    // Nothing chosen: no row looks chosen, no date shows, OK and delete do nothing.
+    EXPECT_EQ(dialog.findChild<QListWidget*>("FileLst")->currentItem(), nullptr);
+    EXPECT_EQ(dialog.findChild<QLabel*>("FileDateLbl")->text().toStdString(), "");
     Click(dialog, "OkAniBtn");
     Click(dialog, "DelAnibtn");
     EXPECT_TRUE(host_.Messages.empty());
@@ -304,7 +309,10 @@ TEST_F(SaveLoadDialogsTest, LoadingRestoresTheChosenGameOrChangesNothing) {
     Show(dialog);
     Choose(dialog, "Good.s13");
     EXPECT_EQ(Text(dialog, "FileNameTxt"), "Good");
-    EXPECT_NE(dialog.findChild<QLabel*>("FileDateLbl")->text(), "00:00:00:00:00:00");
+    EXPECT_EQ(
+        dialog.findChild<QLabel*>("FileDateLbl")->text(),
+        QLocale::system().toString(QFileInfo(QString::fromStdString(File("Good").string())).lastModified(),
+                                   QLocale::ShortFormat));
     Click(dialog, "OkAniBtn");
     EXPECT_EQ(host_.Messages, std::vector<int16_t>{130});
     EXPECT_EQ(state_.Gold, 777);
@@ -337,6 +345,8 @@ TEST_F(SaveLoadDialogsTest, DeletingRemovesTheChosenFileButNeverAReservedOne) {
     EXPECT_TRUE(host_.Messages.empty());
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_TRUE(Text(dialog, "FileNameTxt").isEmpty());
+    EXPECT_EQ(dialog.findChild<QLabel*>("FileDateLbl")->text().toStdString(), "")
+        << "the date of a file that has gone";
     EXPECT_EQ(Listed(dialog), (QStringList{"FirstSave.s13", "QUICKSAVE.s13"}));
 }
 

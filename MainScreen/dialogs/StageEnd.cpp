@@ -71,6 +71,7 @@ ReplayOutcome ReplayNow(GameState& state, StageEndHost& host) {
     }
     // The goals met in the game just left say nothing about the new start.
     ClearObjectiveMarks(state);
+    host.ShowRestoredStart();
     return ReplayOutcome::Restored;
 }
 

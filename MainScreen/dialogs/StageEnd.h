@@ -54,6 +54,9 @@ class StageEndHost {
     [[nodiscard]] virtual bool ArmyWalking() const = 0;
     virtual RestoreView& MapView() = 0;
     virtual void ShowMessage(TableText text) = 0;
+    // The stage's start is back in place: the windows show it at once, as after a load, with the top bar's
+    // figures of the restored game and its colours as the stage began, even while no window is activated.
+    virtual void ShowRestoredStart() = 0;
 
   protected:
     StageEndHost() = default;

@@ -2,6 +2,7 @@
 
 #include "AniPushButton.h"
 #include "Blitting.h"
+#include "ControlEvents.h"
 #include "HoverFlag.h"
 #include "PictureClip.h"
 #include "PictureControls.h"
@@ -305,6 +306,7 @@ void BuildFrm::mouseMoveEvent(QMouseEvent* event) {
 }
 
 bool BuildFrm::eventFilter(QObject* watched, QEvent* event) {
+    if (IsMouseOfDisabledControl(watched, *event)) return false;
     for (int number = 1; number <= kCatalogueSize; ++number) {
         if (watched != BuildingButton(number)) continue;
         switch (event->type()) {

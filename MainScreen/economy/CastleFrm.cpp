@@ -1,6 +1,7 @@
 #include "economy/CastleFrm.h"
 
 #include "AniPushButton.h"
+#include "ControlEvents.h"
 #include "PictureControls.h"
 #include "core/DialogParts.h"
 #include "core/GameState.h"
@@ -130,6 +131,7 @@ void CastleFrm::mouseMoveEvent(QMouseEvent* event) {
 }
 
 bool CastleFrm::eventFilter(QObject* watched, QEvent* event) {
+    if (IsMouseOfDisabledControl(watched, *event)) return false;
     if (watched == controls_.Find("UngarisonBtn")) {
         switch (event->type()) {
         case QEvent::MouseMove:

@@ -2,6 +2,7 @@
 
 #include "AniPushButton.h"
 #include "CheckControls.h"
+#include "ControlEvents.h"
 #include "core/DialogParts.h"
 #include "core/GameState.h"
 #include "economy/EconomyGates.h"
@@ -129,6 +130,7 @@ void PeopleFrm::SetFromTourLbl(std::string_view caption) {
 }
 
 bool PeopleFrm::eventFilter(QObject* watched, QEvent* event) {
+    if (IsMouseOfDisabledControl(watched, *event)) return false;
     if (event->type() == QEvent::MouseButtonPress) PlayCheckBoxClick(host_, state_);
     return GameWindow::eventFilter(watched, event);
 }

@@ -1,6 +1,7 @@
 #include "economy/WorkSiteFrm.h"
 
 #include "AniPushButton.h"
+#include "ControlEvents.h"
 #include "PictureControls.h"
 #include "VarnControls.h"
 #include "core/DialogParts.h"
@@ -124,6 +125,7 @@ void WorkSiteFrm::SlotImg_MouseDown(int slot) {
 }
 
 bool WorkSiteFrm::eventFilter(QObject* watched, QEvent* event) {
+    if (IsMouseOfDisabledControl(watched, *event)) return false;
     if (event->type() == QEvent::MouseButtonPress) {
         for (int slot = 0; slot < kWorkSlotCount; ++slot) {
             if (watched == controls_.Find(kSlotNames[slot])) {

@@ -62,6 +62,7 @@ bool ArmyMoves::eventFilter(QObject* watched, QEvent* event) {
         }
         return false;
     }
+    if (IsMouseOfDisabledControl(watched, *event)) return false;
     const auto type = event->type();
     if (type != QEvent::Enter && type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease &&
         type != QEvent::MouseMove)

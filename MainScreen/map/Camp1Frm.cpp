@@ -21,6 +21,7 @@
 #include "map/TutorialPanel.h"
 #include "scenario/Scenario.h"
 #include "turn/EndTurnFrm.h"
+#include "turn/SeasonAndClamp.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -215,6 +216,11 @@ void Camp1Frm::Form_Activate() {
     if (!loaded_) return;
     scenario_.MapForm_Activate(state_, *this, tutorial_);
     update();
+}
+
+void Camp1Frm::ShowRestoredStart() {
+    for (const MapLabel label : kShortageLabels) views_->SetLabelColour(label, kBarTextColour);
+    Form_Activate();
 }
 
 void Camp1Frm::SharedActivate() {

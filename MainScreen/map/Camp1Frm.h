@@ -58,6 +58,9 @@ class Camp1Frm : public GameWindow, public MapCommands, public MapWindowSteps, p
 
     // Public operations other windows call.
     void ResetMouseOver();
+    // A replay put the stage's start back: the top bar shows the restored figures at once, as an activation
+    // writes them, and no shortage colour of the game left behind.
+    void ShowRestoredStart();
     void SetContainer(Bool16 onMap);
     void TopMargin_MouseMove();
     void BottomMargin_MouseMove();

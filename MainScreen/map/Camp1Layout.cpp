@@ -535,7 +535,7 @@ void Camp1Frm::BuildWindow() {
         if (row.name == kPanelCloseButton) row.name = scenario_.Data().ArmyChoice.CloseButton;
     controls_ = BuildControls(*this, rows, options);
     for (const ControlRow& row : kRows)
-        if (row.kind == K::VarnLabel) Label(row.name.data()).SetForeColor(0xC0E0F0);
+        if (row.kind == K::VarnLabel) Label(row.name.data()).SetForeColor(kBarTextColour);
     // The bottom bar's icons keep their size whatever picture they are given.
     for (const char* icon : {"Camp1StatusImg", "Camp2StatusImg", "Camp3StatusImg", "AssassinStatusImg",
                              "ScoutStatusImg", "Image1"})

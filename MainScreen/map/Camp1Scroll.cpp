@@ -31,8 +31,8 @@ class MarginMouseMove final : public QObject {
     }
 
   protected:
-    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
-        if (event->type() != QEvent::MouseMove) return false;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::MouseMove || IsMouseOfDisabledControl(watched, *event)) return false;
         handler_();
         return true;
     }

@@ -281,6 +281,10 @@ void MapDialogWindows::ShowMessage(TableText text) {
     ShowMessage(text, EventButton::OkAniBtn);
 }
 
+void MapDialogWindows::ShowRestoredStart() {
+    if (map_ != nullptr) map_->ShowRestoredStart();
+}
+
 QImage MapDialogWindows::HostPicture(std::string_view name) const {
     return resources_ != nullptr ? resources_->Picture(name) : QImage();
 }

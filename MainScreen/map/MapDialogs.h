@@ -122,6 +122,7 @@ class MapDialogWindows final : public MapDialogs,
     [[nodiscard]] bool ArmyWalking() const override;
     RestoreView& MapView() override;
     void ShowMessage(TableText text) override;
+    void ShowRestoredStart() override;
     // DialogServices
     [[nodiscard]] QImage HostPicture(std::string_view name) const override;
     [[nodiscard]] QImage PackPicture(std::string_view name) const override;

@@ -14,6 +14,9 @@ namespace thornmere {
 
 struct GameState;
 
+// The colour of the bars' texts as the map loads, before any end of turn has coloured a shortage.
+inline constexpr uint32_t kBarTextColour = 0xC0E0F0;
+
 // What one activation writes into the top bar. A label given no value keeps its caption.
 struct StatusBarRefresh {
     std::array<std::string, kStatusBarLabelCount> Captions{};

@@ -2,6 +2,7 @@
 
 #include "AniPushButton.h"
 #include "Blitting.h"
+#include "ControlEvents.h"
 #include "FormScaling.h"
 #include "GameTimer.h"
 #include "PictureControls.h"
@@ -127,6 +128,7 @@ TutorialPanel::~TutorialPanel() {
 }
 
 bool TutorialPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (IsMouseOfDisabledControl(watched, *event)) return false;
     if (events_ != nullptr) {
         // The panel's own move: it never reaches the window's background, whose move collapses the panel.
         if (watched == panel_ && event->type() == QEvent::MouseMove) {

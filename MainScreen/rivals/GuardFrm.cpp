@@ -273,10 +273,8 @@ GuardFrm::GuardFrm(GameState& state, CovertHost& host, QWidget* parent)
         connect(events, &ControlEvents::MouseDown, this, [this, target] { Marker_MouseDown(target); });
         connect(events, &ControlEvents::MouseMove, this, [this, target] { Marker_MouseMove(target); });
     }
-    connect(ControlEvents::Of(controls_.Find("MiniMap")), &ControlEvents::MouseMove, this, [this] {
-        SetHelper({});
-        SetHelperCaption("Helper2", QString());
-    });
+    connect(ControlEvents::Of(controls_.Find("MiniMap")), &ControlEvents::MouseMove, this,
+            [this] { SetHelper({}); });
 
     auto* ok = controls_.Get<AniPushButton>("OkAniBtn");
     auto* no = controls_.Get<AniPushButton>("Noanibtn");
@@ -472,8 +470,11 @@ void GuardFrm::Noanibtn_Click() {
     done(0);
 }
 
+// A hint of the dialog's own takes the whole hint line: the marker's text beside the travel time goes, or it
+// would be drawn over the hint, a little right of its start.
 void GuardFrm::SetHelper(TableText text) {
     ShowEntry(state_, controls_, "Helper", text.Kind, text.Entry);
+    SetHelperCaption("Helper2", QString());
 }
 
 void GuardFrm::SetHelperCaption(const char* label, const QString& caption) {

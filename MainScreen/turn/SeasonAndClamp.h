@@ -4,7 +4,14 @@
 
 #include "turn/TurnHost.h"
 
+#include <array>
+
 namespace thornmere {
+
+// The top-bar values that the end of turn colours red at a shortage.
+inline constexpr std::array<MapLabel, 5> kShortageLabels{MapLabel::CropsLbl, MapLabel::CattleLbl,
+                                                         MapLabel::PeopleLbl, MapLabel::HappinessLbl,
+                                                         MapLabel::HealthLbl};
 
 struct GameState;
 

@@ -35,6 +35,24 @@ int VbShift(Qt::KeyboardModifiers modifiers) {
            ((modifiers & Qt::AltModifier) ? 4 : 0);
 }
 
+bool IsMouseOfDisabledControl(const QWidget* control, const QEvent& event) {
+    switch (event.type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Enter:
+        return control != nullptr && !control->isEnabled();
+    default:
+        return false;
+    }
+}
+
+bool IsMouseOfDisabledControl(const QObject* control, const QEvent& event) {
+    return control != nullptr && control->isWidgetType() &&
+           IsMouseOfDisabledControl(static_cast<const QWidget*>(control), event);
+}
+
 ControlEvents* ControlEvents::Of(QWidget* control) {
     if (auto* existing = control->findChild<ControlEvents*>(EventsName, Qt::FindDirectChildrenOnly))
         return existing;
@@ -46,7 +64,8 @@ ControlEvents::ControlEvents(QWidget* control) : QObject(control), control_(cont
     control->setMouseTracking(true);
     // The mouse over a control is the control's alone, never also its container's: a container's handler
     // would otherwise undo at once what the control's did (the top bar clearing the glow its button drew).
-    control->setAttribute(Qt::WA_NoMousePropagation);
+    // A disabled control takes none of it: the mouse goes on to its container, as over the bare container.
+    control->setAttribute(Qt::WA_NoMousePropagation, control->isEnabled());
     control->installEventFilter(this);
     // A list or text area gets its mouse through its viewport.
     if (auto* area = qobject_cast<QAbstractScrollArea*>(control)) {
@@ -65,6 +84,13 @@ bool ControlEvents::eventFilter(QObject* watched, QEvent* event) {
     // A handler may unload the control (and these events with it); the event must then go no further.
     const QPointer<QObject> alive(watched);
     const QPointer<ControlEvents> self(this);
+    if (event->type() == QEvent::EnabledChange && watched == control_) {
+        // Disabled itself or with its container: a press begun before counts no more.
+        if (!control_->isEnabled()) leftPressed_ = false;
+        control_->setAttribute(Qt::WA_NoMousePropagation, control_->isEnabled());
+        return false;
+    }
+    if (IsMouseOfDisabledControl(control_, *event)) return false;
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
         const auto& mouse = static_cast<const QMouseEvent&>(*event);

@@ -2,6 +2,9 @@
 // The mouse, keyboard and focus events of the game's controls, for any widget: mouse-down, mouse-move (also
 // with no button held), mouse-up, click, double click, got focus, key-down and key-up.
 //
+// A disabled control, or one inside a disabled container, takes no mouse event at all: none of these events
+// is reported, and the mouse goes on to the container as if the control were not there.
+//
 // Buttons and shift keys come as the game counts them: button 1 left, 2 right, 4 middle; shift 1, ctrl 2,
 // alt 4. Positions are pixels of the control. Key codes are Qt's.
 
@@ -9,6 +12,7 @@
 #include <QPoint>
 
 class QWidget;
+class QEvent;
 class QMouseEvent;
 
 namespace thornmere {
@@ -41,6 +45,11 @@ class ControlEvents : public QObject {
     QWidget* control_;
     bool leftPressed_ = false;
 };
+
+// Whether the event is the mouse's over a control that is disabled (itself or through its container), which a
+// control never takes. A window that watches its controls' mouse itself lets such an event pass unhandled.
+bool IsMouseOfDisabledControl(const QWidget* control, const QEvent& event);
+bool IsMouseOfDisabledControl(const QObject* control, const QEvent& event);
 
 int VbButton(Qt::MouseButton button);
 int VbButtons(Qt::MouseButtons buttons);

@@ -90,6 +90,7 @@ template <class Host> class StageEndRecorder : public Host, public virtual HostT
     void ShowMessage(TableText text) override {
         Trace.push_back("message " + std::to_string(text.Kind) + "/" + std::to_string(text.Entry));
     }
+    void ShowRestoredStart() override { Trace.emplace_back("restored start shown"); }
 };
 
 class RecordingEventHost final : public EventEffectsRecorder<EventEffectsHost> {};

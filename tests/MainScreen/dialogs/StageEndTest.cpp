@@ -168,8 +168,9 @@ TEST_F(ReplayFolder, RestoresTheStartAndClearsTheMarks) {
     EXPECT_TRUE(state_.PlayerAlive.isTrue());
     EXPECT_EQ(state_.ObjectiveMet, (std::array<uint8_t, 5>{}));
     EXPECT_FALSE(state_.AllObjectivesMet.isSet());
-    EXPECT_TRUE(launcher.Trace.empty());
-    EXPECT_FALSE(launcher.Map.calls.empty()); // the map was redrawn
+    // The map was redrawn and the windows were told to show the restored start at once.
+    EXPECT_FALSE(launcher.Map.calls.empty());
+    EXPECT_EQ(launcher.Trace, (Strings{"restored start shown"}));
 }
 
 TEST_F(ReplayFolder, DoesNothingWhileAnArmyWalks) {
@@ -212,6 +213,7 @@ TEST_F(ReplayFolder, ChosenInsideTheEndOfTurnWaitsForItsEnd) {
     EXPECT_FALSE(state_.EndTurnRunning);
     EXPECT_TRUE(RunPendingReplay(state_, launcher));
     EXPECT_EQ(state_.Gold, 1000);
+    EXPECT_EQ(launcher.Trace, (Strings{"restored start shown"}));
     EXPECT_FALSE(state_.AllObjectivesMet.isSet());
     EXPECT_FALSE(RunPendingReplay(state_, launcher)); // once only
 }

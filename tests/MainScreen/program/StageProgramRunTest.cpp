@@ -19,6 +19,7 @@
 #include "core/TutorialHooks.h"
 #include "map/Camp1Frm.h"
 #include "map/MapDialogs.h"
+#include "map/MapStatus.h"
 #include "map/MapViews.h"
 #include "platform/system/QtTestApp.h"
 #include "scenario/Scenario.h"
@@ -586,6 +587,67 @@ TEST_F(Stage6ProgramRunTest, TheStageBeginsWithItsKeepTheRivalsBaileyTheBandsAnd
     EXPECT_EQ(program_->State().StageNumber, 6);
     EXPECT_TRUE(fs::exists(root_ / "Save Game" / "FirstSave.s6_"));
     KeepScreenshot(*map, "stage6-map.png");
+}
+
+// Rival lord 1's assassin strikes inside the end of turn (every 24th turn, with no castle guard in service),
+// on a realm in want, and the defeat view's Replay the mission is taken: the top bar shows the first save's
+// figures at once, in the colour of the stage's beginning, with no window activated after the restore.
+TEST_F(Stage6ProgramRunTest, AReplayAfterTheRivalsAssassinShowsTheFirstSavesFiguresAtOnce) {
+    CloseObjectivesNext();
+    Camp1Frm* map = StartStage();
+    ASSERT_NE(map, nullptr);
+    GameState& state = program_->State();
+    GameState start = state;
+    const StatusBarRefresh shown = RefreshStatusBar(start);
+    state.Random.SetClock([] { return 43210.5; });
+    state.Random.Seed(20240601);
+    state.TurnNumber = 23;
+    state.Guards = 0;
+    state.Rival1.RivalAssassins = 5;
+    state.Gold = 0;
+    state.People = 0;
+    state.Happiness = 2;
+    state.Health = 2;
+
+    std::vector<std::string> opened;
+    bool replayed = false;
+    QTimer modals;
+    QObject::connect(&modals, &QTimer::timeout, [&] {
+        auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (modal == nullptr || !modal->isVisible() || replayed) return;
+        opened.push_back(modal->objectName().toStdString());
+        // A message takes its effect as its button closes it: the assassin's opens the defeat view.
+        if (modal->objectName() == "MsgFrm") {
+            for (const char* button : {"Noanibtn", "OkAniBtn"}) {
+                const QWidget* face = modal->findChild<QWidget*>(button);
+                // Later, from the loop: the defeat view it opens must find this timer free to tick.
+                if (face != nullptr && face->isVisible())
+                    return QTimer::singleShot(0, modal, [modal, button] { ClickControl(*modal, button); });
+            }
+        }
+        const QWidget* replay = modal->findChild<QWidget*>("Image3");
+        if (modal->objectName() != "TipsFrm" || replay == nullptr || replay->isHidden())
+            return modal->done(0);
+        replayed = true;
+        ClickControl(*modal, "Image3");
+    });
+    modals.start(50);
+    ClickControl(*map, "EndTurnBtn");
+    ASSERT_TRUE(WaitUntil([&] { return replayed && !state.EndTurnRunning; }, 30000))
+        << "the end of turn opened " << testing::PrintToString(opened);
+    modals.stop();
+    ASSERT_EQ(state.Gold, start.Gold);
+    ASSERT_EQ(QApplication::activeModalWidget(), nullptr);
+
+    for (const MapLabel label : {MapLabel::GoldLbl, MapLabel::CropsLbl, MapLabel::CattleLbl,
+                                 MapLabel::PeopleLbl, MapLabel::HappinessLbl, MapLabel::HealthLbl}) {
+        const std::string name(MapLabelName(label));
+        const auto* bar = map->findChild<VarnLabel*>(QString::fromStdString(name));
+        ASSERT_NE(bar, nullptr) << name;
+        EXPECT_EQ(bar->Caption().toStdString(), shown.Captions.at(static_cast<std::size_t>(label))) << name;
+        EXPECT_EQ(bar->ForeColor(), kBarTextColour) << name;
+    }
+    KeepScreenshot(*map, "stage6-replayed.png");
 }
 
 class Stage9ProgramRunTest : public StageProgramRunTest {

@@ -22,7 +22,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDialog>
 #include <QImage>
+#include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <array>
@@ -176,6 +179,54 @@ TEST_F(StageWithheldRun, EachStagesMapKeepsItsWithheldItemsOutOfReach) {
         EXPECT_EQ(m.Reachable(MapButton::ArmyBtn, "ArmyFrm", kUnits), Offered(kUnits, m.Withheld("ArmyFrm")));
         EXPECT_EQ(m.Reachable(MapButton::BlacksmithBtn, "BlacksmithFrm", kSmithItems),
                   Offered(kSmithItems, m.Withheld("BlacksmithFrm")));
+    }
+}
+
+// The controls a stage disables take no press on its real windows: a withheld top-bar button opens nothing,
+// and the realm overview's covert entries (assassin, scout, castle guard) are disabled exactly while the
+// map's special-units button is, and pressed then open nothing either.
+TEST_F(StageWithheldRun, EachStagesDisabledControlsTakeNoPress) {
+    for (const RegisteredStage& stage : RegisteredStages()) {
+        SCOPED_TRACE("stage " + std::to_string(stage.Listing.Number));
+        RegisteredStageMap m(stage, root_);
+        m.map->show();
+        // Every window that shows over the map or the overview, closed at once.
+        std::vector<std::string> opened;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&opened] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr || dialog->objectName() == "RealmFrm") return;
+            opened.push_back(dialog->objectName().toStdString());
+            dialog->done(0);
+        });
+        watch.start(5);
+        const std::vector<std::string_view> disabled = m.Withheld("MenuTop");
+        for (const std::string_view button : disabled) {
+            QWidget& control = Control(*m.map, std::string(button).c_str());
+            ASSERT_FALSE(control.isEnabled()) << button;
+            QTest::mouseClick(&control, Qt::LeftButton, {}, QPoint(3, 3));
+            QTest::qWait(20);
+            EXPECT_EQ(opened, std::vector<std::string>{}) << button;
+            opened.clear();
+        }
+
+        const bool special = Control(*m.map, "SpecialBtn").isEnabled();
+        bool overview = false;
+        WhenShown("RealmFrm", [&](QWidget& realm) {
+            overview = true;
+            for (const char* entry : {"Image1", "Image6", "Image9"}) {
+                QWidget& image = Control(realm, entry);
+                EXPECT_EQ(image.isEnabled(), special) << entry;
+                if (special) continue;
+                QTest::mouseClick(&image, Qt::LeftButton, {}, QPoint(3, 3));
+                QTest::qWait(20);
+                EXPECT_EQ(opened, std::vector<std::string>{}) << entry;
+                opened.clear();
+            }
+            qobject_cast<QDialog*>(&realm)->done(0);
+        });
+        m.map->ShowDialog(DialogType::RealmFrm);
+        EXPECT_TRUE(overview);
     }
 }
 

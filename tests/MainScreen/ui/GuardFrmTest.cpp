@@ -4,6 +4,7 @@
 
 #include "CovertDialogsFixture.h"
 #include "PictureControls.h"
+#include "VarnControls.h"
 
 #include <QMouseEvent>
 
@@ -144,6 +145,36 @@ TEST_F(GuardFrmTest, ScoutPicksTheStatueOnTheMiniMap) {
     EXPECT_EQ(state_.ScoutState, 4);
     EXPECT_EQ(state_.Gold, 0);
     EXPECT_EQ(host_.Trace.back(), "scout icon shown");
+}
+
+// The travel time stands before the marker's text on one line, and a refusal for want of gold takes the line
+// alone: the marker's text goes, so that the two are never drawn over each other.
+TEST_F(GuardFrmTest, ARefusalForWantOfGoldTakesTheHintLineAlone) {
+    state_.Gold = 2599;
+    GuardFrm dialog(state_, host_);
+    dialog.PlaceMarker(3, 50, 100, true);
+    InModal([&] {
+        Click(dialog, "ScoutBtn");
+        MouseMove(*Control(dialog, "Image4"));
+        const auto* helper = dialog.findChild<VarnLabel*>("Helper");
+        const auto* helper2 = dialog.findChild<VarnLabel*>("Helper2");
+        ASSERT_NE(helper, nullptr);
+        ASSERT_NE(helper2, nullptr);
+        EXPECT_EQ(Caption(dialog, "Helper"), "4");
+        EXPECT_EQ(Caption(dialog, "Helper2"), "4/150");
+        EXPECT_EQ(helper2->y(), helper->y());
+        EXPECT_GT(helper2->x(), helper->x());
+        EXPECT_LE(helper->x() + helper->fontMetrics().horizontalAdvance(helper->text()), helper2->x())
+            << "the travel time runs into the marker's text";
+        Click(dialog, "OkAniBtn");
+        EXPECT_EQ(Caption(dialog, "Helper"), "4/17");
+        EXPECT_EQ(Caption(dialog, "Helper2"), "");
+        EXPECT_TRUE(dialog.isVisible());
+        Click(dialog, "Noanibtn");
+    });
+    dialog.ShowModal();
+    EXPECT_EQ(state_.Gold, 2599);
+    EXPECT_EQ(state_.ScoutState, 200);
 }
 
 TEST_F(GuardFrmTest, GuardPageCountsTheGuardsInService) {

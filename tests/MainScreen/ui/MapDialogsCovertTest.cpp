@@ -165,6 +165,38 @@ TEST_F(MapDialogsCovertTest, ScoutSentFromTheDialogReportsOnTheMap) {
     }
 }
 
+// The special-units button opens the dialog on no page, whatever units are away: OK does nothing, Cancel is
+// not offered, No closes it with nothing changed.
+TEST_F(MapDialogsCovertTest, TheSpecialUnitsButtonOpensNoPage) {
+    state_.Gold = 9000;
+    state_.ScoutState = 2;
+    state_.ScoutTarget = 1;
+    state_.AssassinState = 4;
+    state_.AssassinTarget = 1;
+    state_.GuardTraining = 1;
+    const GameState before = state_;
+    bool opened = false;
+    InModal([&] {
+        GuardFrm* dialog = OpenGuardFrm();
+        ASSERT_NE(dialog, nullptr);
+        opened = true;
+        EXPECT_EQ(dialog->Page(), CovertPage::None);
+        EXPECT_FALSE(Visible(*dialog, "CancelAniBtn"));
+        EXPECT_FALSE(Visible(*dialog, "Label6"));
+        EXPECT_FALSE(Visible(*dialog, "MiniMap"));
+        Click(*dialog, "OkAniBtn");
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_FALSE(Visible(*dialog, "CancelAniBtn"));
+        Click(*dialog, "Noanibtn");
+    });
+    map_->ClickButton(MapButton::SpecialBtn);
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(state_.Gold, before.Gold);
+    EXPECT_EQ(state_.ScoutState, before.ScoutState);
+    EXPECT_EQ(state_.AssassinState, before.AssassinState);
+    EXPECT_EQ(state_.GuardTraining, before.GuardTraining);
+}
+
 TEST_F(MapDialogsCovertTest, DebugButtonOpensTheDeveloperWindowsThatTheTurnRefreshes) {
     state_.Rival1.RivalGold = 700;
     map_->Controls().Find("Command1")->show(); // the debug mode's button

@@ -2,6 +2,7 @@
 #include "CheckControls.h"
 #include "ControlArray.h"
 #include "ControlEvents.h"
+#include "ControlRows.h"
 #include "GameCursor.h"
 #include "GameFolder.h"
 #include "PictureClip.h"
@@ -9,10 +10,14 @@
 #include "VarnControls.h"
 #include "VbColor.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QListWidget>
 #include <QPainter>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -382,6 +387,133 @@ TEST(AniPushButton, DisabledItShowsItsRestFrameGreyedAndComesBackInColourWhenEna
 
     button->setEnabled(true);
     EXPECT_EQ(shown(), QColor(Qt::red));
+}
+
+// A disabled control takes no mouse at all, whatever its kind: none of its events and none of its own signals
+// (a click, a toggle, a chosen row, an opened list); the press goes on to its container as over the bare
+// container. A control disabled with its container is the same, and then the container takes nothing either.
+TEST(ControlEvents, ADisabledControlOfEveryKindTakesNoMouse) {
+    using K = ControlKind;
+    struct Case {
+        K kind;
+        const char* name;
+        // Qt's own buttons keep a disabled button's press from the container, so that it never clicks
+        // through.
+        bool passesOn = true;
+    };
+    const Case cases[] = {
+        {K::Image, "Image"},
+        {K::AniPushButton, "AniPushButton"},
+        {K::CommandButton, "CommandButton", false},
+        {K::VarnLabel, "VarnLabel"},
+        {K::VarnListBox, "VarnListBox"},
+        {K::VarnTextBox, "VarnTextBox"},
+        {K::Shape, "Shape"},
+        {K::PictureBox, "PictureBox"},
+        {K::Sprite, "Sprite"},
+        {K::Label, "Label"},
+        {K::CheckBox, "CheckBox", false},
+        {K::OptionButton, "OptionButton", false},
+        {K::Frame, "Frame"},
+        {K::ListBox, "ListBox"},
+        {K::ComboBox, "ComboBox"},
+    };
+    const QPoint at(10, 10);
+    for (const Case& c : cases) {
+        for (const bool byContainer : {false, true}) {
+            SCOPED_TRACE(testing::Message()
+                         << c.name << (byContainer ? ", disabled with its container" : ""));
+            QWidget window;
+            window.resize(200, 200);
+            const ControlRow rows[] = {PixelRow("Box", K::Frame, 10, 10, 150, 150),
+                                       PixelRow("Control", c.kind, 20, 20, 80, 60, "Box")};
+            const WindowControls controls = BuildControls(window, rows);
+            QWidget* box = controls.Find("Box");
+            QWidget* control = controls.Find("Control");
+            ASSERT_NE(control, nullptr);
+            if (auto* list = qobject_cast<VarnListBox*>(control))
+                for (uint16_t code : std::u16string_view(u"a\r\nb")) list->AppendCode(code);
+            else if (auto* plain = qobject_cast<QListWidget*>(control))
+                plain->addItems({QStringLiteral("a"), QStringLiteral("b")});
+            else if (auto* combo = qobject_cast<QComboBox*>(control))
+                combo->addItems({QStringLiteral("a"), QStringLiteral("b")});
+            window.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+            ControlEvents* events = ControlEvents::Of(control);
+            QSignalSpy downs(events, &ControlEvents::MouseDown);
+            QSignalSpy moves(events, &ControlEvents::MouseMove);
+            QSignalSpy ups(events, &ControlEvents::MouseUp);
+            QSignalSpy clicks(events, &ControlEvents::Click);
+            QSignalSpy doubles(events, &ControlEvents::DblClick);
+            QSignalSpy boxDowns(ControlEvents::Of(box), &ControlEvents::MouseDown);
+            QSignalSpy boxClicks(ControlEvents::Of(box), &ControlEvents::Click);
+            // What the kind itself reports of the mouse.
+            int own = 0;
+            const auto count = [&own] { ++own; };
+            if (auto* ani = qobject_cast<AniPushButton*>(control)) {
+                QObject::connect(ani, &AniPushButton::MouseDown, count);
+                QObject::connect(ani, &AniPushButton::Click, count);
+            }
+            if (auto* command = qobject_cast<QPushButton*>(control))
+                QObject::connect(command, &QPushButton::pressed, count);
+            if (auto* check = qobject_cast<GameCheckBox*>(control))
+                QObject::connect(check, &GameCheckBox::Click, count);
+            if (auto* option = qobject_cast<GameOptionButton*>(control))
+                QObject::connect(option, &GameOptionButton::Click, count);
+            if (auto* varnList = qobject_cast<VarnListBox*>(control))
+                QObject::connect(varnList, &VarnListBox::Click, count);
+            if (auto* list = qobject_cast<QListWidget*>(control))
+                QObject::connect(list, &QListWidget::itemPressed, count);
+
+            // Enabled, the control has the press to itself (a list box's opens its list, which stays out).
+            if (c.kind != K::ComboBox) {
+                QTest::mouseClick(control, Qt::LeftButton, {}, at);
+                EXPECT_EQ(downs.count(), 1);
+                EXPECT_EQ(clicks.count(), 1);
+                EXPECT_EQ(boxDowns.count(), 0);
+            }
+            for (QSignalSpy* spy : {&downs, &moves, &ups, &clicks, &doubles, &boxDowns, &boxClicks})
+                spy->clear();
+            own = 0;
+
+            (byContainer ? box : control)->setEnabled(false);
+            QTest::mouseMove(control, at);
+            QTest::mouseClick(control, Qt::LeftButton, {}, at);
+            QTest::mouseClick(control, Qt::RightButton, {}, at);
+            QTest::mouseDClick(control, Qt::LeftButton, {}, at);
+            for (const QSignalSpy* spy : {&downs, &moves, &ups, &clicks, &doubles})
+                EXPECT_EQ(spy->count(), 0);
+            EXPECT_EQ(own, 0);
+            EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+            const bool containerTakes = c.passesOn && !byContainer;
+            EXPECT_EQ(boxDowns.count(), containerTakes ? 2 : 0);
+            EXPECT_EQ(boxClicks.count(), containerTakes ? 1 : 0);
+
+            // Enabled again, it takes the mouse again.
+            (byContainer ? box : control)->setEnabled(true);
+            if (c.kind != K::ComboBox) {
+                QTest::mouseClick(control, Qt::RightButton, {}, at);
+                EXPECT_EQ(downs.count(), 1);
+            }
+        }
+    }
+}
+
+// A press begun on an enabled control and released after the control was disabled is no click.
+TEST(ControlEvents, APressOfAControlDisabledBeforeTheReleaseIsNoClick) {
+    QWidget window;
+    auto* control = new ImageControl(&window);
+    control->setGeometry(10, 10, 40, 40);
+    window.resize(100, 100);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QSignalSpy clicks(ControlEvents::Of(control), &ControlEvents::Click);
+    QTest::mousePress(control, Qt::LeftButton, {}, QPoint(5, 5));
+    control->setEnabled(false);
+    control->setEnabled(true);
+    QTest::mouseRelease(control, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(clicks.count(), 0);
 }
 
 class GameCursorTest : public testing::Test {

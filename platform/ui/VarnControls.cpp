@@ -10,6 +10,11 @@ namespace thornmere {
 
 namespace {
 
+void AppendTo(QString& text, std::span<const int16_t> codes) {
+    text.reserve(text.size() + static_cast<qsizetype>(codes.size()));
+    for (const int16_t code : codes) text.append(QChar(static_cast<char16_t>(code)));
+}
+
 void SetRole(QWidget& widget, QPalette::ColorRole role, uint32_t bgr) {
     QPalette palette = widget.palette();
     palette.setColor(role, ColorFromVb(bgr));
@@ -62,6 +67,12 @@ void VarnLabel::Clear() {
 
 void VarnLabel::AppendCode(uint16_t code) {
     SetCaption(caption_ + QChar(code));
+}
+
+void VarnLabel::AppendCodes(std::span<const int16_t> codes) {
+    QString caption = caption_;
+    AppendTo(caption, codes);
+    SetCaption(caption);
 }
 
 void VarnLabel::SetCaption(const QString& caption) {
@@ -129,6 +140,11 @@ void VarnListBox::AppendCode(uint16_t code) {
     SyncRows();
 }
 
+void VarnListBox::AppendCodes(std::span<const int16_t> codes) {
+    AppendTo(text_, codes);
+    SyncRows();
+}
+
 QString VarnListBox::List(int row) const {
     const QListWidgetItem* row_item = item(row);
     return row_item ? row_item->text() : QString();
@@ -181,6 +197,12 @@ void VarnTextBox::Clear() {
 
 void VarnTextBox::AppendCode(uint16_t code) {
     setText(text() + QChar(code));
+}
+
+void VarnTextBox::AppendCodes(std::span<const int16_t> codes) {
+    QString value = text();
+    AppendTo(value, codes);
+    setText(value);
 }
 
 void VarnTextBox::SetForeColor(uint32_t bgr) {

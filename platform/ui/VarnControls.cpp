@@ -6,6 +6,8 @@
 #include <QEvent>
 #include <QFontMetricsF>
 
+#include <cmath>
+
 namespace thornmere {
 
 namespace {
@@ -104,12 +106,22 @@ void VarnLabel::FitCaption() {
     const QRectF room = contentsRect();
     if (room.isEmpty()) return;
     constexpr double kSmallest = 5;
+    constexpr double kStep = 0.5;
+    if (ownPoints_ < kSmallest) return;
     const int flags = static_cast<int>(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0);
     QFont fitted = font();
-    for (double points = ownPoints_; points >= kSmallest; points -= 0.5) {
-        fitted.setPointSizeF(points);
+    const auto fitsAt = [&](int step) {
+        fitted.setPointSizeF(ownPoints_ - kStep * step);
         const QRectF needed = QFontMetricsF(fitted, this).boundingRect(room, flags, text());
-        if (needed.width() <= room.width() && needed.height() <= room.height()) break;
+        return needed.width() <= room.width() && needed.height() <= room.height();
+    };
+    // The first size that fits, stepping down from the label's own, else the smallest. A caption too long for
+    // the smallest fits at no size above it either: it goes there at once, not laid out at every size.
+    const int last = static_cast<int>(std::floor((ownPoints_ - kSmallest) / kStep));
+    if (!fitsAt(0) && last > 0 && fitsAt(last)) {
+        int step = 1;
+        while (step < last && !fitsAt(step)) ++step;
+        if (step == last) fitted.setPointSizeF(ownPoints_ - kStep * last);
     }
     if (fitted == font()) return;
     fitting_ = true;

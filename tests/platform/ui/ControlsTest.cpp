@@ -22,6 +22,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -322,6 +323,38 @@ TEST(VarnControls, ALabelShowsItsCaptionWholeInTheRoomItHas) {
     label.SetCaption(QStringLiteral("the caption of table 3, entry 9"));
     label.setGeometry(0, 0, 400, 30);
     EXPECT_EQ(label.font().pointSizeF(), 7);
+}
+
+// Captions from one letter up to far too many: each is shown at the first half-point size from the label's
+// own down that it fits at, and one that fits at none at 5 points.
+TEST(VarnControls, ALabelTakesTheLargestHalfPointSizeItsCaptionFitsAt) {
+    VarnLabel label;
+    label.setGeometry(0, 0, 80, 30);
+    label.show();
+    const double own = label.font().pointSizeF();
+    const auto fitsAt = [&label](double points) {
+        QFont font = label.font();
+        font.setPointSizeF(points);
+        const QRectF room = label.contentsRect();
+        const QRectF needed =
+            QFontMetricsF(font, &label)
+                .boundingRect(room, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, label.text());
+        return needed.width() <= room.width() && needed.height() <= room.height();
+    };
+    const QString words =
+        QStringLiteral("Arm the keep and the bailey, send the scouts out to the ruins ").repeated(3);
+    std::set<double> met;
+    bool noneMet = false; // too long for 5 points
+    for (qsizetype length = 1; length <= words.size(); ++length) {
+        SCOPED_TRACE(length);
+        label.SetCaption(words.left(length));
+        double expected = own;
+        while (expected > 5 && !fitsAt(expected)) expected -= 0.5;
+        EXPECT_EQ(label.font().pointSizeF(), expected);
+        met.insert(expected);
+        noneMet = noneMet || !fitsAt(5);
+    }
+    EXPECT_TRUE(met.contains(own) && met.size() > 3 && noneMet) << met.size() << " sizes, " << noneMet;
 }
 
 // A text appended code by code, appended as one entry, and set at once ends alike in every control: the same

@@ -13,6 +13,7 @@
 #include "VbColor.h"
 
 #include <QScrollBar>
+#include <vector>
 
 namespace thornmere::lobby {
 
@@ -151,14 +152,15 @@ void BattleFrm::FillBattleList() {
     const int chosen = list->ListIndex();
     const int top = list->verticalScrollBar()->value();
     list->Clear();
+    std::vector<int16_t> codes;
     for (const int16_t code : state_.Texts.Menu.Entry(kBattlefieldListEntry)) {
         if (code == u'|') {
-            list->AppendCode(13);
-            list->AppendCode(10);
+            codes.insert(codes.end(), {13, 10});
         } else {
-            list->AppendCode(static_cast<uint16_t>(code));
+            codes.push_back(code);
         }
     }
+    list->AppendCodes(codes);
     const int rowHeight = std::max(1, (list->height() - 2 * list->frameWidth()) / kRowsShown);
     for (int row = 0; row < list->count(); ++row) list->item(row)->setSizeHint(QSize(0, rowHeight));
     // A refill on activation keeps what the player chose and saw.

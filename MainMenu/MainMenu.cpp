@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <algorithm>
+#include <array>
 
 namespace thornmere::lobby {
 
@@ -248,8 +249,8 @@ void MainMenu::Form_Activate() {
         else
             ShowCaptionText(state_.Texts, *label, caption.Entry);
         if (caption.Appended != 0) {
-            label->AppendCode(u' ');
-            label->AppendCode(static_cast<uint16_t>(u'0' + caption.Appended));
+            const std::array<int16_t, 2> number = {u' ', static_cast<int16_t>(u'0' + caption.Appended)};
+            label->AppendCodes(number);
         }
     }
     for (std::string_view hint : {"Helper", "Helper2"})

@@ -6,7 +6,7 @@ namespace thornmere::lobby {
 
 void WriteTableText(const TextTable& table, VarnText& control, int16_t entry) {
     control.Clear();
-    for (const int16_t code : table.Entry(entry)) control.AppendCode(static_cast<uint16_t>(code));
+    control.AppendCodes(table.Entry(entry));
 }
 
 void ShowMenuText(const LauncherTexts& texts, VarnText& control, int16_t entry) {

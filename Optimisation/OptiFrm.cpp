@@ -426,7 +426,7 @@ void OptiFrm::ShowControls() {
 
 void OptiFrm::ShowOtherText(VarnText& label, int entry) const {
     label.Clear();
-    for (const int16_t code : otherText_.Entry(entry)) label.AppendCode(static_cast<uint16_t>(code));
+    label.AppendCodes(otherText_.Entry(entry));
 }
 
 void OptiFrm::ShowMessage(int entry) {

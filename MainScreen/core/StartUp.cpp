@@ -53,6 +53,10 @@ std::string HandOverReadError(HandOverFile file, HandOverState state) {
     return {};
 }
 
+std::string DifficultyRangeError() {
+    return "No difficulty from 1 to 3 in " + std::string(HandOverFileName(HandOverFile::Options).substr(1));
+}
+
 namespace {
 
 // The size of the screen mode a Resolution describes; the fade's canvas has this size.
@@ -78,6 +82,12 @@ StartUpPlan PlanStartUp(const GameFolder& appPath, const StartUpProbes& probes, 
     const HandOverNumber difficulty = ReadHandOverFile(appPath, HandOverFile::Options);
     if (!difficulty.ok()) {
         plan.EndMessage = HandOverReadError(HandOverFile::Options, difficulty.state);
+        return plan;
+    }
+    // A number no difficulty has would start the stage with nothing in store and nothing produced: no program
+    // writes one, so the file is not the campaign's.
+    if (difficulty.value < 1 || difficulty.value > 3) {
+        plan.EndMessage = DifficultyRangeError();
         return plan;
     }
     plan.Difficulty = difficulty.value;

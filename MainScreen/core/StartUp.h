@@ -72,6 +72,8 @@ inline constexpr std::array<StartUpChannelFile, 4> kStartUpChannelFiles = {{
 // The message of a hand-over file that a stage program cannot do without: missing, or no number from 0 to
 // 255.
 std::string HandOverReadError(HandOverFile file, HandOverState state);
+// The message of "\Options.vx" holding a number that is no difficulty (1 to 3 are).
+std::string DifficultyRangeError();
 
 // The start-up's decisions, in the order the loading screen carries them out.
 struct StartUpPlan {
@@ -81,7 +83,7 @@ struct StartUpPlan {
     Bool16 ScaleForms;
     Bool16 SoundAvailable;
     DisplaySettings Settings; // a missing or short "\Optim.vx" reads as zeros
-    uint8_t Difficulty = 0;   // the number in "\Options.vx", taken as stored
+    uint8_t Difficulty = 0;   // the number in "\Options.vx", 1 to 3
     std::string GraphicsFolder;
     std::optional<ModeRequest> Mode; // requested at 16 and then at 32 bits per pixel
     bool FadeObjects = false;

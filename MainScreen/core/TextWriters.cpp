@@ -5,7 +5,7 @@ namespace thornmere {
 namespace {
 
 void AppendEntry(const TextTables& tables, VarnText& control, int16_t entry, uint8_t kind) {
-    for (const int16_t code : tables.Text(kind, entry)) control.AppendCode(static_cast<uint16_t>(code));
+    control.AppendCodes(tables.Text(kind, entry));
 }
 
 } // namespace

@@ -7,9 +7,16 @@
 #include <QEvent>
 #include <QFontMetricsF>
 
+#include <cmath>
+
 namespace thornmere {
 
 namespace {
+
+void AppendTo(QString& text, std::span<const int16_t> codes) {
+    text.reserve(text.size() + static_cast<qsizetype>(codes.size()));
+    for (const int16_t code : codes) text.append(QChar(static_cast<char16_t>(code)));
+}
 
 void SetRole(QWidget& widget, QPalette::ColorRole role, uint32_t bgr) {
     QPalette palette = widget.palette();
@@ -64,6 +71,12 @@ void VarnLabel::AppendCode(uint16_t code) {
     SetCaption(caption_ + QChar(code));
 }
 
+void VarnLabel::AppendCodes(std::span<const int16_t> codes) {
+    QString caption = caption_;
+    AppendTo(caption, codes);
+    SetCaption(caption);
+}
+
 void VarnLabel::SetCaption(const QString& caption) {
     caption_ = caption;
     setText(VarnLines(caption_).join(QChar(10)));
@@ -93,12 +106,22 @@ void VarnLabel::FitCaption() {
     const QRectF room = contentsRect();
     if (room.isEmpty()) return;
     constexpr double kSmallest = 5;
+    constexpr double kStep = 0.5;
+    if (ownPoints_ < kSmallest) return;
     const int flags = static_cast<int>(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0);
     QFont fitted = font();
-    for (double points = ownPoints_; points >= kSmallest; points -= 0.5) {
-        fitted.setPointSizeF(points);
+    const auto fitsAt = [&](int step) {
+        fitted.setPointSizeF(ownPoints_ - kStep * step);
         const QRectF needed = QFontMetricsF(fitted, this).boundingRect(room, flags, text());
-        if (needed.width() <= room.width() && needed.height() <= room.height()) break;
+        return needed.width() <= room.width() && needed.height() <= room.height();
+    };
+    // The first size that fits, stepping down from the label's own, else the smallest. A caption too long for
+    // the smallest fits at no size above it either: it goes there at once, not laid out at every size.
+    const int last = static_cast<int>(std::floor((ownPoints_ - kSmallest) / kStep));
+    if (!fitsAt(0) && last > 0 && fitsAt(last)) {
+        int step = 1;
+        while (step < last && !fitsAt(step)) ++step;
+        if (step == last) fitted.setPointSizeF(ownPoints_ - kStep * last);
     }
     if (fitted == font()) return;
     fitting_ = true;
@@ -126,6 +149,11 @@ void VarnListBox::Clear() {
 
 void VarnListBox::AppendCode(uint16_t code) {
     text_.append(QChar(code));
+    SyncRows();
+}
+
+void VarnListBox::AppendCodes(std::span<const int16_t> codes) {
+    AppendTo(text_, codes);
     SyncRows();
 }
 
@@ -181,6 +209,12 @@ void VarnTextBox::Clear() {
 
 void VarnTextBox::AppendCode(uint16_t code) {
     setText(text() + QChar(code));
+}
+
+void VarnTextBox::AppendCodes(std::span<const int16_t> codes) {
+    QString value = text();
+    AppendTo(value, codes);
+    setText(value);
 }
 
 void VarnTextBox::SetForeColor(uint32_t bgr) {

@@ -26,6 +26,7 @@ class VarnLabel : public QLabel, public VarnText {
 
     void Clear() override;
     void AppendCode(uint16_t code) override;
+    void AppendCodes(std::span<const int16_t> codes) override;
     void SetCaption(const QString& caption);
     // The codes as appended, line breaks included.
     [[nodiscard]] const QString& Caption() const { return caption_; }
@@ -52,6 +53,7 @@ class VarnListBox : public QListWidget, public VarnText {
 
     void Clear() override;
     void AppendCode(uint16_t code) override;
+    void AppendCodes(std::span<const int16_t> codes) override;
     [[nodiscard]] const QString& Text() const { return text_; }
 
     [[nodiscard]] int ListCount() const { return count(); }
@@ -89,6 +91,7 @@ class VarnTextBox : public QLineEdit, public VarnText {
 
     void Clear() override;
     void AppendCode(uint16_t code) override;
+    void AppendCodes(std::span<const int16_t> codes) override;
     [[nodiscard]] QString Text() const { return text(); }
     void SetText(const QString& value) { setText(value); }
 

@@ -2,7 +2,8 @@
 // The programs run optimised on a fresh demo game folder with THORNMERE_STARTUP_TRACE set, which makes them
 // tell on their error stream when a window has been painted; the stage program's first save is seen when its
 // file appears. After the last mark the program is killed and its peak memory taken from the kernel. Prints
-// every figure against its goal and asserts nothing.
+// every figure against its goal and asserts nothing. Then every program starts once more on a folder whose
+// every text entry is of the longest length a table keeps, beside the same program on the demo folder.
 
 #include <algorithm>
 #include <cerrno>
@@ -106,6 +107,17 @@ std::optional<RunResult> RunProgram(const fs::path& program, const std::vector<s
     return result;
 }
 
+// The programs started on a folder of the longest texts, and the window each shows first.
+struct LongTextProgram {
+    std::string_view file;
+    std::string_view mark;
+};
+constexpr LongTextProgram kLongTextPrograms[] = {{"lobbypack.vx", "title-shown"},
+                                                 {"tunerpanel", "window-shown"},
+                                                 {"stage13pack.vx", "map-interactive"},
+                                                 {"trainingpack.vx", "map-interactive"}};
+constexpr int kLongTextRuns = 5;
+
 bool RunAndWait(const std::vector<std::string>& arguments) {
     const pid_t pid = ::fork();
     if (pid < 0) return false;
@@ -205,6 +217,39 @@ void PrintFigure(const Figure& figure, const std::vector<Pair>& pairs) {
     std::printf("\n");
 }
 
+// Each program's launch to its first window on the demo folder and on the folder of the longest texts, runs
+// of the two taken in turn after a warm-up of each.
+void PrintLongTexts(const fs::path& demoFolder, const fs::path& longFolder) {
+    std::printf("start-up on every text entry at the longest kept length: %d runs of each, median [range]\n",
+                kLongTextRuns);
+    for (const LongTextProgram& program : kLongTextPrograms) {
+        const std::vector<std::string> marks = {std::string(program.mark)};
+        std::vector<double> demo;
+        std::vector<double> longest;
+        bool reached = true;
+        for (int run = 0; run < 1 + kLongTextRuns && reached; ++run) {
+            const std::optional<RunResult> onDemo = RunProgram(demoFolder / program.file, marks, {});
+            const std::optional<RunResult> onLong = RunProgram(longFolder / program.file, marks, {});
+            reached = onDemo && onLong;
+            if (reached && run > 0) {
+                demo.push_back(ValueOf(*onDemo, program.mark));
+                longest.push_back(ValueOf(*onLong, program.mark));
+            }
+        }
+        const std::string label = std::string(program.file) + " launch -> " + std::string(program.mark);
+        if (!reached) {
+            std::printf("%-40s did not reach its mark within %.0f s\n", label.c_str(), kTimeoutSeconds);
+            continue;
+        }
+        const Spread onDemo = SpreadOf(demo);
+        const Spread onLong = SpreadOf(longest);
+        std::printf(
+            "%-40s demo texts %7.1f ms [%6.1f-%6.1f], longest texts %7.1f ms [%6.1f-%6.1f], ratio %5.2f\n",
+            label.c_str(), onDemo.median, onDemo.low, onDemo.high, onLong.median, onLong.low, onLong.high,
+            onLong.median / onDemo.median);
+    }
+}
+
 // The machine's load average over the last minute, or -1 when the system does not tell.
 double LoadAverage() {
     double load = -1;
@@ -225,16 +270,25 @@ int main(int argc, char** argv) {
         return 0;
     }
     const fs::path folder = scratch;
+    const fs::path longFolder = folder / "longest-texts";
     const fs::path built = THORNMERE_BENCH_GAME_DIR;
     std::error_code ec;
-    bool ready = RunAndWait({THORNMERE_BENCH_DEMO_MAKER, folder.string()});
+    bool ready = RunAndWait({THORNMERE_BENCH_DEMO_MAKER, folder.string()}) &&
+                 RunAndWait({THORNMERE_BENCH_DEMO_MAKER, longFolder.string(), "--longest-texts"});
     const std::vector<Program> programs = Programs();
     for (const Program& program : programs) {
         fs::copy_file(built / program.file, folder / program.file, fs::copy_options::overwrite_existing, ec);
         ready = ready && !ec;
     }
+    for (const fs::path& into : {folder, longFolder}) {
+        for (const LongTextProgram& program : kLongTextPrograms) {
+            fs::copy_file(built / program.file, into / program.file, fs::copy_options::overwrite_existing,
+                          ec);
+            ready = ready && !ec;
+        }
+    }
     if (!ready) {
-        std::printf("start-up benchmark: could not make the game folder %s\n", folder.c_str());
+        std::printf("start-up benchmark: could not make the game folders in %s\n", folder.c_str());
         fs::remove_all(folder, ec);
         return 0;
     }
@@ -258,7 +312,6 @@ int main(int argc, char** argv) {
             if (run >= kWarmUpRuns) pairs[program.file].push_back({*empty, *measured});
         }
     }
-    fs::remove_all(folder, ec);
 
     std::vector<Pair> allPairs;
     for (const auto& [file, list] : pairs) allPairs.insert(allPairs.end(), list.begin(), list.end());
@@ -282,5 +335,7 @@ int main(int argc, char** argv) {
     for (const Program& program : programs) {
         for (const Figure& figure : program.figures) PrintFigure(figure, pairs[program.file]);
     }
+    PrintLongTexts(folder, longFolder);
+    fs::remove_all(folder, ec);
     return 0;
 }

@@ -581,6 +581,25 @@ TEST(DemoFolder, KeepsSettingsAndProgressThatAreThere) {
     EXPECT_GT(TextTable::Load(table, 68).Length(67), 0);
 }
 
+// The longest texts: every entry of every table at the longest length a table keeps, its own text first, so
+// that the programs meet the longest entries wherever they show the usual ones.
+TEST(DemoFolder, WritesEveryTextAtTheLongestKeptLength) {
+    QTemporaryDir dir;
+    const GameFolder folder(QFile::encodeName(dir.path()).toStdString());
+    ASSERT_TRUE(WriteDemoTexts(folder.Root(), DemoTextLength::Longest).empty());
+    for (const TextTableRow& row : DemoTextTables()) {
+        SCOPED_TRACE(std::string(row.file));
+        const auto usual = DemoTextEntries(row, DemoKnownTexts());
+        ASSERT_TRUE(usual);
+        const TextTable table = TextTable::Load(folder.Path(row.file), row.entries);
+        for (int n = 0; n < row.entries; ++n) {
+            EXPECT_EQ(table.Length(n), TextEntryCapacity) << "entry " << n;
+            EXPECT_TRUE(EntryText(table, n).starts_with(usual->at(static_cast<std::size_t>(n))))
+                << "entry " << n;
+        }
+    }
+}
+
 TEST(DemoFolder, ReportsAFolderItCannotWriteInto) {
     QTemporaryDir dir;
     const fs::path blocked = fs::path(QFile::encodeName(dir.path()).toStdString()) / "file";

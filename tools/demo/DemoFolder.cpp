@@ -5,6 +5,7 @@
 #include "DemoArt.h"
 #include "GameFolder.h"
 #include "Pictures.h"
+#include "TextTable.h"
 #include "WaveWriter.h"
 
 #include <QColor>
@@ -32,6 +33,16 @@ std::u16string Utf16Of(const QString& text) {
     return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
 }
 
+// The text repeated, a blank between, to the longest length a table keeps.
+std::u16string LongestOf(const std::u16string& text) {
+    const auto length = static_cast<std::size_t>(TextEntryCapacity);
+    std::u16string longest;
+    longest.reserve(length + text.size() + 1);
+    while (!text.empty() && longest.size() < length) longest += text + u' ';
+    longest.resize(length, u' ');
+    return longest;
+}
+
 class FolderWriter {
   public:
     explicit FolderWriter(fs::path root) : folder_(std::move(root)) {}
@@ -43,9 +54,11 @@ class FolderWriter {
         Folder("\\Save Game");
     }
 
-    void TextTables() {
+    void TextTables(DemoTextLength length) {
         for (const TextTableRow& table : DemoTextTables()) {
-            const auto entries = DemoTextEntries(table, DemoKnownTexts());
+            auto entries = DemoTextEntries(table, DemoKnownTexts());
+            if (entries && length == DemoTextLength::Longest)
+                for (std::u16string& entry : *entries) entry = LongestOf(entry);
             const auto bytes = entries ? EncodeTextTableFile(*entries) : std::nullopt;
             if (!bytes) {
                 Problem("the rows of " + std::string(table.file) + " do not fit its " +
@@ -193,11 +206,17 @@ QImage DemoMapPicture(const StageMapRow& map) {
 std::vector<std::string> MakeDemoFolder(const fs::path& root) {
     FolderWriter writer(root);
     writer.MakeFolders();
-    writer.TextTables();
+    writer.TextTables(DemoTextLength::AsKnown);
     writer.Pictures();
     writer.Sounds();
     writer.Clips();
     writer.SettingsWhenMissing();
+    return writer.TakeProblems();
+}
+
+std::vector<std::string> WriteDemoTexts(const fs::path& root, DemoTextLength length) {
+    FolderWriter writer(root);
+    writer.TextTables(length);
     return writer.TakeProblems();
 }
 

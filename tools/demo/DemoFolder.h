@@ -27,10 +27,18 @@ std::optional<std::vector<std::u16string>> DemoTextEntries(const TextTableRow& t
 // A stage's map as a landscape, from its row (see DrawDemoMap).
 QImage DemoMapPicture(const StageMapRow& map);
 
+enum class DemoTextLength {
+    AsKnown, // the known texts and the placeholders as they are
+    Longest, // each entry its text repeated to the longest length a table keeps
+};
+
 // Writes the demo folder into root (made when missing). The data files (texts, pictures, sounds, pointers)
 // are written anew every time; the display settings, the game options and the campaign hand-over files only
 // when they are missing, so that a player's settings and progress stay; "Save Game" is made empty when
 // missing. The problems met, one line each; empty when the folder is complete.
 std::vector<std::string> MakeDemoFolder(const std::filesystem::path& root);
+
+// Writes the folder's text tables again at that length; the problems met, as MakeDemoFolder's.
+std::vector<std::string> WriteDemoTexts(const std::filesystem::path& root, DemoTextLength length);
 
 } // namespace thornmere::demo

@@ -80,6 +80,27 @@ TEST_F(StartUpTest, TheDifficultyComesFromOptionsVxAndAMissingOrEmptyFileEndsThe
     EXPECT_EQ(plan.Difficulty, 3);
 }
 
+TEST_F(StartUpTest, ANumberThatIsNoDifficultyEndsTheProgramAsAFileWithoutANumberDoes) {
+    struct Case {
+        const char* stored;
+        const char* told; // empty: the program goes on at that difficulty
+    };
+    for (const Case& c : {Case{"0\r\n", "No difficulty from 1 to 3 in Options.vx"}, Case{"1\r\n", ""},
+                          Case{"3\r\n", ""}, Case{"4\r\n", "No difficulty from 1 to 3 in Options.vx"},
+                          Case{"5\r\n", "No difficulty from 1 to 3 in Options.vx"},
+                          Case{"255\r\n", "No difficulty from 1 to 3 in Options.vx"},
+                          Case{"-1\r\n", "No number from 0 to 255 in Options.vx"},
+                          Case{"hard\r\n", "No number from 0 to 255 in Options.vx"}}) {
+        SCOPED_TRACE(c.stored);
+        WriteText("Options.vx", c.stored);
+        const StartUpPlan plan = Plan();
+        EXPECT_EQ(plan.EndMessage.value_or(""), c.told);
+        if (!plan.Ends()) {
+            EXPECT_EQ(plan.Difficulty, c.stored[0] - '0');
+        }
+    }
+}
+
 TEST_F(StartUpTest, AMissingOrShortSettingsFileReadsAsZeros) {
     WriteText("Options.vx", "2\r\n");
     const StartUpPlan missing = Plan();

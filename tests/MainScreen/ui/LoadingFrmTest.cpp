@@ -149,22 +149,24 @@ TEST_F(LoadingFrmTest, AStartUpThatCannotGoOnEndsTheProgramWithItsMessage) {
     struct Case {
         const char* name;
         int pixelsPerInch;
-        bool options;
+        const char* options; // null: no Options.vx
         bool secondInstance;
         uint8_t resolution;
         QString message; // empty: ends without a message
     };
     const std::vector<Case> cases = {
-        {"144 pixels per inch", 144, true, false, 0, "Error ID: 001"},
-        {"72 pixels per inch", 72, true, false, 0, "Error ID: 001"},
-        {"no Options.vx", 120, false, false, 0, "File not found: Options.vx"},
-        {"second instance", 120, true, true, 0, ""},
-        {"no screen mode for the fade", 120, true, false, 7, "Error ID: 003"},
+        {"144 pixels per inch", 144, "1\r\n", false, 0, "Error ID: 001"},
+        {"72 pixels per inch", 72, "1\r\n", false, 0, "Error ID: 001"},
+        {"no Options.vx", 120, nullptr, false, 0, "File not found: Options.vx"},
+        {"a text in Options.vx", 120, "hard\r\n", false, 0, "No number from 0 to 255 in Options.vx"},
+        {"no difficulty in Options.vx", 120, "4\r\n", false, 0, "No difficulty from 1 to 3 in Options.vx"},
+        {"second instance", 120, "1\r\n", true, 0, ""},
+        {"no screen mode for the fade", 120, "1\r\n", false, 7, "Error ID: 003"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.options) {
-            WriteText("Options.vx", "1\r\n");
+        if (c.options != nullptr) {
+            WriteText("Options.vx", c.options);
         } else {
             fs::remove(root_ / "Options.vx");
         }

@@ -25,7 +25,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace thornmere {
 namespace {
@@ -323,6 +328,117 @@ TEST(VarnControls, ALabelShowsItsCaptionWholeInTheRoomItHas) {
     label.SetCaption(QStringLiteral("the caption of table 3, entry 9"));
     label.setGeometry(0, 0, 400, 30);
     EXPECT_EQ(label.font().pointSizeF(), 7);
+}
+
+// Captions from one letter up to far too many: each is shown at the first half-point size from the label's
+// own down that it fits at, and one that fits at none at 5 points.
+TEST(VarnControls, ALabelTakesTheLargestHalfPointSizeItsCaptionFitsAt) {
+    VarnLabel label;
+    label.setGeometry(0, 0, 80, 30);
+    label.show();
+    const double own = label.font().pointSizeF();
+    const auto fitsAt = [&label](double points) {
+        QFont font = label.font();
+        font.setPointSizeF(points);
+        const QRectF room = label.contentsRect();
+        const QRectF needed =
+            QFontMetricsF(font, &label)
+                .boundingRect(room, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, label.text());
+        return needed.width() <= room.width() && needed.height() <= room.height();
+    };
+    const QString words =
+        QStringLiteral("Arm the keep and the bailey, send the scouts out to the ruins ").repeated(3);
+    std::set<double> met;
+    bool noneMet = false; // too long for 5 points
+    for (qsizetype length = 1; length <= words.size(); ++length) {
+        SCOPED_TRACE(length);
+        label.SetCaption(words.left(length));
+        double expected = own;
+        while (expected > 5 && !fitsAt(expected)) expected -= 0.5;
+        EXPECT_EQ(label.font().pointSizeF(), expected);
+        met.insert(expected);
+        noneMet = noneMet || !fitsAt(5);
+    }
+    EXPECT_TRUE(met.contains(own) && met.size() > 3 && noneMet) << met.size() << " sizes, " << noneMet;
+}
+
+// A text appended code by code, appended as one entry, and set at once ends alike in every control: the same
+// text, rows and fitted font, whatever the caption before it was.
+TEST(VarnControls, AnEntryAppendedAtOnceEndsAsItsCodesAppendedOneByOne) {
+    const auto repeated = [](std::size_t length) {
+        std::u16string text;
+        while (text.size() < length) text += u"table 3, entry 9\r\n";
+        text.resize(length);
+        return text;
+    };
+    struct Case {
+        const char* name;
+        std::u16string before; // the caption the controls held
+        std::u16string codes;
+        // A label fitted after every code of the longest entry takes the square of its length in fits: that
+        // one is only appended at once.
+        bool labelByCode = true;
+    };
+    for (const Case& c :
+         {Case{"fits", u"", u"Arm"}, Case{"shrinks", u"Arm", u"the caption of table 3, entry 9"},
+          Case{"fits after a caption that shrank", u"the caption of table 3, entry 9", u"Arm"},
+          Case{"lines", u"x", u"one\r\ntwo\nthree\rfour\r\n"},
+          Case{"a story text, too long for any size", u"Arm", repeated(300)},
+          // the most codes a text table keeps of an entry
+          Case{"the longest entry", u"Arm", repeated(2049), false}}) {
+        SCOPED_TRACE(c.name);
+        const QString whole = QString::fromStdU16String(c.codes);
+        std::vector<int16_t> entry;
+        for (const char16_t code : c.codes) entry.push_back(static_cast<int16_t>(code));
+
+        const auto label = [&c](const std::function<void(VarnLabel&)>& write) {
+            auto made = std::make_unique<VarnLabel>();
+            made->setGeometry(0, 0, 80, 30);
+            made->show();
+            made->SetCaption(QString::fromStdU16String(c.before));
+            write(*made);
+            return made;
+        };
+        const auto set = label([&](VarnLabel& l) { l.SetCaption(whole); });
+        const auto byCode = label([&](VarnLabel& l) {
+            l.Clear();
+            if (c.labelByCode)
+                for (const char16_t code : c.codes) l.AppendCode(code);
+            else
+                l.SetCaption(whole);
+        });
+        const auto atOnce = label([&](VarnLabel& l) {
+            l.Clear();
+            l.AppendCodes(entry);
+        });
+        for (const VarnLabel* written : {byCode.get(), atOnce.get()}) {
+            EXPECT_EQ(written->Caption(), whole);
+            EXPECT_EQ(written->text(), set->text());
+            EXPECT_EQ(written->font().pointSizeF(), set->font().pointSizeF());
+        }
+
+        VarnListBox byCodeList;
+        VarnListBox atOnceList;
+        VarnTextBox byCodeBox;
+        VarnTextBox atOnceBox;
+        for (VarnText* control :
+             std::initializer_list<VarnText*>{&byCodeList, &atOnceList, &byCodeBox, &atOnceBox}) {
+            for (const char16_t code : c.before) control->AppendCode(code);
+            control->Clear();
+        }
+        for (const char16_t code : c.codes) {
+            byCodeList.AppendCode(code);
+            byCodeBox.AppendCode(code);
+        }
+        atOnceList.AppendCodes(entry);
+        atOnceBox.AppendCodes(entry);
+        EXPECT_EQ(atOnceList.Text(), byCodeList.Text());
+        ASSERT_EQ(atOnceList.ListCount(), byCodeList.ListCount());
+        for (int row = 0; row < byCodeList.ListCount(); ++row)
+            EXPECT_EQ(atOnceList.List(row), byCodeList.List(row)) << row;
+        EXPECT_EQ(atOnceBox.Text(), byCodeBox.Text());
+        EXPECT_EQ(atOnceBox.Text(), whole);
+    }
 }
 
 TEST(AniPushButton, ReportsDownUpAndAClickOnlyForALeftPressReleasedOverIt) {

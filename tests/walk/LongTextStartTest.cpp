@@ -1,0 +1,93 @@
+// Every program started as a player starts it, over a game folder whose every text entry is of the longest
+// length a table keeps: each must show its window. Not timed: the bound lies far above a normal start and
+// only a start that never ends breaks it, as when every caption was fitted again after each of its codes. The
+// start-up benchmark gives the times.
+
+#include "DemoFolder.h"
+#include "StartUpTrace.h"
+#include "TextTable.h"
+#include "platform/system/QtTestApp.h"
+#include "support/ScratchGameFolder.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace thornmere {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kStartBoundMs = 120000; // a normal start of the slowest, sanitized, takes a few seconds
+
+struct ProgramRow {
+    const char* name;
+    const char* built; // the program file the build made
+    const char* mark;  // the start-up trace's mark of its first window painted
+};
+
+void PrintTo(const ProgramRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class LongTextStartTest : public ::testing::TestWithParam<ProgramRow> {
+  protected:
+    void SetUp() override {
+        root_ = test::ScratchGameFolderPath("long_text_start");
+        // The stage program must pass its stage's gate.
+        ASSERT_TRUE(test::MakeScratchGameFolder(root_, {.camp = 13, .levelinfo = 13}));
+        const auto problems = demo::WriteDemoTexts(root_, demo::DemoTextLength::Longest);
+        ASSERT_TRUE(problems.empty()) << problems.front();
+    }
+    void TearDown() override { fs::remove_all(root_); }
+
+    fs::path root_;
+};
+
+TEST_P(LongTextStartTest, ShowsItsWindow) {
+    const ProgramRow& row = GetParam();
+    // The tables do hold entries of the longest length.
+    EXPECT_EQ(TextTable::Load(root_ / "localizations" / "menu.loc", 1).Entry(0).size(),
+              static_cast<std::size_t>(TextEntryCapacity));
+    const fs::path program = root_ / fs::path(row.built).filename();
+    fs::copy_file(row.built, program);
+
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("THORNMERE_STARTUP_TRACE", "1");
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::SeparateChannels);
+    process.start(QString::fromStdString(program.string()), {});
+    ASSERT_TRUE(process.waitForStarted());
+    const QByteArray shown = QByteArray(kStartUpTracePrefix.data(), kStartUpTracePrefix.size()) + row.mark;
+    QByteArray told;
+    const bool painted = test::WaitUntil(
+        [&] {
+            told += process.readAllStandardError();
+            return told.contains(shown) || process.state() == QProcess::NotRunning;
+        },
+        kStartBoundMs);
+    const bool ended = process.state() == QProcess::NotRunning;
+    process.kill();
+    process.waitForFinished(10000);
+    EXPECT_TRUE(painted && !ended && told.contains(shown))
+        << row.name << (ended ? " ended" : " showed no window") << "; its error stream:\n"
+        << told.right(2000).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryProgram, LongTextStartTest,
+    ::testing::Values(ProgramRow{"lobbypack", THORNMERE_LOBBYPACK, "title-shown"},
+                      ProgramRow{"tunerpanel", THORNMERE_TUNERPANEL, "window-shown"},
+                      ProgramRow{"stage13pack", THORNMERE_STAGE13PACK, "map-interactive"},
+                      ProgramRow{"trainingpack", THORNMERE_TRAININGPACK, "map-interactive"}),
+    [](const auto& program) { return std::string(program.param.name); });
+
+} // namespace
+} // namespace thornmere

@@ -120,7 +120,7 @@ const StageData& Stage17Data() {
         d.Withheld = kWithheld;
         d.Objectives = &kObjectives;
         d.Diplomacy = DiplomacyRules{.Tabs = {.Rivals = true, .Counties = true, .RivalList = 0}};
-        d.Overview = OverviewRules{.Leaders = {}, .Sites = {}, .CovertUnits = false};
+        d.Overview = OverviewRules{.Leaders = {}, .CovertUnits = false};
         d.Markers = Stage17Markers();
         d.OreMineShutWhileRival2Lives = false;
         return d;

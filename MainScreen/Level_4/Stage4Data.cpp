@@ -168,8 +168,7 @@ const StageData& Stage4Data() {
         d.CountyName = 141;
         // Both lords stay in the talks and on the overview whatever becomes of them; the map's only work
         // site is the woodcutter; no covert units.
-        d.Overview = OverviewRules{.Leaders = {{{LeaderListing::Always, 19}, {LeaderListing::Always, 20}}},
-                                   .Sites = {.Wood = true}};
+        d.Overview = OverviewRules{.Leaders = {{{LeaderListing::Always, 19}, {LeaderListing::Always, 20}}}};
         d.Diplomacy = DiplomacyRules{.Tabs = {.Rivals = true, .Counties = false, .RivalList = 2},
                                      .RivalsAlwaysOpen = true};
         d.ArmyChoice = ArmyChoiceRules{.GateWaypoint = 2, .AnyLineSelects = true, .CloseButton = "Noanibtn"};

@@ -141,7 +141,7 @@ const StageData& Stage5Data() {
         d.CountyName = 142;
         // No rival lord takes part: the counties' talks alone, no leader rows, no covert units; the map's
         // work sites are the quarry and the mine.
-        d.Overview = OverviewRules{.Sites = {.Stone = true, .Ore = true}};
+        d.Overview = OverviewRules{};
         d.Diplomacy = DiplomacyRules{.Tabs = {.Counties = true}};
         d.CastleSites = kCastleSites;
         return d;

@@ -168,9 +168,7 @@ const StageData& Stage7Data() {
         d.Withheld = kWithheld;
         d.Objectives = &kObjectives;
         d.CountyName = 144;
-        d.Overview = OverviewRules{.Leaders = {{{LeaderListing::WhileAlive, 20}, {}}},
-                                   .Sites = {.Wood = true, .Stone = true, .Ore = false},
-                                   .CovertUnits = true};
+        d.Overview = OverviewRules{.Leaders = {{{LeaderListing::WhileAlive, 20}, {}}}, .CovertUnits = true};
         d.Diplomacy = DiplomacyRules{.Tabs = {.Rivals = true, .Counties = true, .RivalList = 3}};
         d.ArmyChoice = ArmyChoiceRules{
             .SiegeImg2Waypoint = 63, .SiegeImg3Waypoint = 54, .GateWaypoint = 2, .RosterMode = 0};

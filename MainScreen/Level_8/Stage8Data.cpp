@@ -162,8 +162,7 @@ const StageData& Stage8Data() {
         d.Withheld = kWithheld;
         d.Objectives = &kObjectives;
         d.CountyName = 145;
-        d.Overview = OverviewRules{
-            .Leaders = {}, .Sites = {.Wood = true, .Stone = false, .Ore = true}, .CovertUnits = true};
+        d.Overview = OverviewRules{.Leaders = {}, .CovertUnits = true};
         d.Diplomacy = DiplomacyRules{.Tabs = {.Rivals = false, .Counties = true, .RivalList = 0}};
         d.ArmyChoice = ArmyChoiceRules{.GateWaypoint = 2};
         d.DebugCloseButton = true;

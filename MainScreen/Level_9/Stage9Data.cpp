@@ -184,9 +184,7 @@ const StageData& Stage9Data() {
         d.Withheld = Stage7Data().Withheld;
         d.Objectives = &kObjectives;
         d.CountyName = 146;
-        d.Overview = OverviewRules{.Leaders = {{{LeaderListing::WhileAlive, 21}, {}}},
-                                   .Sites = {.Wood = true, .Stone = true, .Ore = true},
-                                   .CovertUnits = true};
+        d.Overview = OverviewRules{.Leaders = {{{LeaderListing::WhileAlive, 21}, {}}}, .CovertUnits = true};
         d.Diplomacy = DiplomacyRules{.Tabs = {.Rivals = true, .Counties = true, .RivalList = 4}};
         d.ArmyChoice = ArmyChoiceRules{.SiegeImg2Waypoint = 51, .GateWaypoint = 2, .RosterMode = 0};
         d.DebugCloseButton = true;

@@ -357,16 +357,8 @@ struct LeaderRowRule {
     int16_t Caption = 0; // its levels text (table 5)
 };
 
-// The production sites a stage's map has: the overview's shortcut to a site acts only then.
-struct ProductionSites {
-    bool Wood = false;
-    bool Stone = false;
-    bool Ore = false;
-};
-
 struct OverviewRules {
     std::array<LeaderRowRule, 2> Leaders{}; // rival lord 1, rival lord 2
-    ProductionSites Sites;
     // Whether the stage has covert units: the map's covert-units button, and with it the overview's three
     // covert shortcuts, are enabled.
     bool CovertUnits = false;

@@ -133,6 +133,14 @@ StageStartValues Stage4StartValues() {
     return s;
 }
 
+namespace {
+
+// The markers that carry the site marker picture: the castle and the sites beside the roads; stage 1's map
+// has the same markers.
+constexpr std::array<uint8_t, 6> kSiteMarkers = {1, 22, 27, 28, 38, 47};
+
+} // namespace
+
 const StageData& Stage4Data() {
     static const StageData data = [] {
         StageData d;
@@ -148,6 +156,7 @@ const StageData& Stage4Data() {
         };
         d.Waypoints = Stage4Waypoints();
         d.Layout = Stage4Layout();
+        d.SiteMarkers = kSiteMarkers;
         d.Encounters = Stage4Encounters();
         d.MonumentFlags = kMonumentFlags;
         d.Skulls = kSkulls;

@@ -148,6 +148,13 @@ StageStartValues Stage9StartValues() {
     return s;
 }
 
+namespace {
+
+// The markers that carry the site marker picture: the castle and the sites beside the roads.
+constexpr std::array<uint8_t, 9> kSiteMarkers = {1, 9, 15, 18, 29, 33, 34, 42, 51};
+
+} // namespace
+
 const StageData& Stage9Data() {
     static const StageData data = [] {
         StageData d;
@@ -163,6 +170,7 @@ const StageData& Stage9Data() {
         };
         d.Waypoints = Stage9Waypoints();
         d.Layout = Stage9Layout();
+        d.SiteMarkers = kSiteMarkers;
         d.Encounters = Stage9Encounters();
         d.MonumentFlags = kMonumentFlags;
         d.Skulls = kSkulls;

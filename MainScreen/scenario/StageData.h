@@ -472,6 +472,9 @@ struct StageData {
     // The waypoint markers that hiding and bringing to the front go over, in ascending number; empty: every
     // waypoint of the graph. A marker outside them (a new army's marker that is never offered) is left alone.
     std::span<const WaypointRange> Markers;
+    // The waypoints whose markers stand beside a map site and carry the site marker picture; every other
+    // marker carries the common path marker picture.
+    std::span<const uint8_t> SiteMarkers;
 
     // ---- The map window's handlers as the stage has them; the defaults are the shared versions
     SpecialUnitsButton SpecialButton = SpecialUnitsButton::Shared;

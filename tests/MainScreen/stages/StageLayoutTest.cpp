@@ -6,6 +6,7 @@
 
 #include "../../platform/system/QtTestApp.h"
 #include "PictureControls.h"
+#include "art/MapSiteArt.h"
 #include "common/CodecTestSupport.h"
 #include "core/GameState.h"
 #include "core/SaveGameModule.h"
@@ -204,6 +205,48 @@ TEST(StageLayout, EachMapHasItsProductionSitesAndTheOverviewsShortcutsActExactly
                       expected ? std::vector<std::string>{sites[i].dialog} : std::vector<std::string>{})
                 << "the overview's shortcut to " << sites[i].image;
         }
+    }
+}
+
+// The waypoints whose markers stand beside a map site, by stage; the stages not named carry the common path
+// marker everywhere.
+const std::map<uint8_t, std::set<uint8_t>> kSiteMarkers = {
+    {1, {1, 22, 27, 28, 38, 47}},
+    {2, {1, 22, 36, 42, 50, 54, 56, 62, 67, 70, 79, 81}},
+    {3, {1, 17, 18, 23, 29}},
+    {4, {1, 22, 27, 28, 38, 47}},
+    {5, {1, 7, 8, 25, 30}},
+    {6, {1, 4, 6, 12, 19, 28, 41, 42, 55, 56, 63}},
+    {7, {1, 4, 12, 19, 28, 41, 42, 55, 56, 63}},
+    {8, {1, 15, 16, 20, 33, 40, 55}},
+    {9, {1, 9, 15, 18, 29, 33, 34, 42, 51}},
+    {10, {1, 15, 16, 20, 33, 40, 55}},
+};
+
+// Each marker of each map carries the picture of its kind: the site marker beside a map site, the common path
+// marker elsewhere.
+TEST(StageLayout, EachMarkerCarriesTheSiteOrThePathMarkerPicture) {
+    const QSize size(kMarkerWidth, kMarkerHeight);
+    const QImage site = MapSiteArt(kSiteMarkerPicture, size);
+    const QImage path = MapSiteArt("WalkTo", size);
+    ASSERT_NE(site, path);
+    for (const RegisteredStage& stage : RegisteredStages()) {
+        const uint8_t number = stage.Listing.Number;
+        SCOPED_TRACE("stage " + std::to_string(number));
+        const auto listed = kSiteMarkers.find(number);
+        const std::set<uint8_t> beside = listed != kSiteMarkers.end() ? listed->second : std::set<uint8_t>{};
+        LaidOutStage laid(stage);
+        std::set<uint8_t> carrying;
+        for (const WaypointRow& row : stage.MakeScenario()->Data().Waypoints) {
+            const ImageControl* marker =
+                laid.Map().Views().ObjectOnMap(MapObjectName(Map(MapControl::WalkTo, row.waypoint)));
+            ASSERT_NE(marker, nullptr) << int{row.waypoint};
+            if (marker->Picture() == site)
+                carrying.insert(row.waypoint);
+            else
+                EXPECT_EQ(marker->Picture(), path) << "marker " << int{row.waypoint};
+        }
+        EXPECT_EQ(carrying, beside);
     }
 }
 

@@ -20,8 +20,9 @@ constexpr uint8_t kStage = 17;
 
 // ---- The goal: outlaw bands 1 and 2 beaten; band 3 never takes the field.
 
+// A band counts as beaten only when its flag is 0: a flag of any other value keeps it on the map.
 bool BandsOneAndTwoGone(const GameState& s) {
-    return !s.OutlawArmyOn[0].isTrue() && !s.OutlawArmyOn[1].isTrue();
+    return !s.OutlawArmyOn[0].isSet() && !s.OutlawArmyOn[1].isSet();
 }
 
 // Lines 132..136 of the levels table, the first tested; the third chapter's intro.

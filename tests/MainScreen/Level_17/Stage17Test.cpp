@@ -361,14 +361,17 @@ TEST_F(Stage17Restore, CampsStandOnTheirWaypointsAndNoMarkChanges) {
 
 // ---- The goal
 
-// Bands 1 and 2 both beaten win, either alone does not; band 3 plays no part.
+// Bands 1 and 2 both beaten (their flags 0) win, either alone does not; a flag of another value than -1 (a
+// file may hold one) is no beaten band; band 3 plays no part.
 TEST(Stage17Victory, BothBandsMustBeBeaten) {
     struct Row {
         std::array<Bool16, 3> on;
         bool won;
     };
-    for (const Row& r : {Row{{T, T, F}, false}, Row{{F, T, F}, false}, Row{{T, F, F}, false},
-                         Row{{F, F, F}, true}, Row{{F, F, T}, true}}) {
+    constexpr Bool16 kOne{1};
+    for (const Row& r :
+         {Row{{T, T, F}, false}, Row{{F, T, F}, false}, Row{{T, F, F}, false}, Row{{F, F, F}, true},
+          Row{{F, F, T}, true}, Row{{kOne, F, F}, false}, Row{{F, kOne, F}, false}}) {
         GameState state;
         state.OutlawArmyOn = r.on;
         FakeScenarioView view(Stage17Data());

@@ -105,8 +105,9 @@ const StageData& Stage17Data() {
             .CastleView = {0, 0},
             // Village 1's waypoint, although no village stands on this map.
             .VillageWaypoints = {4, 0, 0},
-            // The castle reaches 717 pixels to the right, band 2 523 down.
-            .Surface = {0, 0, 720, 525},
+            // The castle reaches 717 pixels to the right and its yard on the land 728, band 2 523 down: the
+            // map leaves room on the right for the castle's pictures.
+            .Surface = {0, 0, 800, 525},
         };
         d.Waypoints = Stage17Waypoints();
         d.Layout = Stage17Layout();

@@ -162,8 +162,8 @@ TEST(Stage17SetUp, TheMapIsCentredInTheWindow) {
     for (const Row& r : rows) EXPECT_EQ(CentredMapPosition(r.window, r.map), r.home) << r.window.width;
 
     StageStart start(2, 3);
-    EXPECT_EQ(start.view.scrolledTo, (MapPoint{152, 122}));
-    EXPECT_EQ(start.state.CastleView, (std::array<int16_t, 2>{152, 122}));
+    EXPECT_EQ(start.view.scrolledTo, (MapPoint{112, 122}));
+    EXPECT_EQ(start.state.CastleView, (std::array<int16_t, 2>{112, 122}));
     EXPECT_EQ(start.state.CastlePosition, (std::array<int16_t, 2>{682, 108}));
     EXPECT_EQ(start.state.ArmyMarker1, MapMarker::Waypoint(2));
     const MapRect gate = start.view.ObjectRect(Map(MapControl::WalkTo, 2));

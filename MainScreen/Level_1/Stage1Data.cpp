@@ -111,7 +111,7 @@ const StageData& Stage1Data() {
         d.Objectives = &kObjectives;
         d.CountyName = 138;
         // No rival lord takes part: no talks, no leader rows; the woodcutter is the map's only work site.
-        d.Overview = OverviewRules{.Sites = {.Wood = true}};
+        d.Overview = OverviewRules{};
         d.Diplomacy = DiplomacyRules{};
         d.CastleSites = kCastleSites;
         return d;

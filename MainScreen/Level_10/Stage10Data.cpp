@@ -134,6 +134,7 @@ const StageData& Stage10Data() {
         d.Map.SaveExtension = FindStageListing(kStage)->SaveExtension;
         d.Waypoints = Stage10Waypoints();
         d.Layout = Stage10Layout();
+        d.SiteMarkers = stage8.SiteMarkers; // stage 8's map
         d.Encounters = Stage10Encounters();
         d.MonumentFlags = Stage8MonumentFlags();
         d.Skulls = Stage8Skulls();

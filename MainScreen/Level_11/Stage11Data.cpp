@@ -163,9 +163,7 @@ const StageData& Stage11Data() {
         d.Withheld = kWithheld;
         d.Objectives = &kObjectives;
         d.Diplomacy = DiplomacyRules{.Tabs = {.Rivals = true, .Counties = true, .RivalList = 5}};
-        d.Overview = OverviewRules{.Leaders = {{{LeaderListing::WhileAlive, 22}, {}}},
-                                   .Sites = {.Wood = true, .Stone = false, .Ore = true},
-                                   .CovertUnits = true};
+        d.Overview = OverviewRules{.Leaders = {{{LeaderListing::WhileAlive, 22}, {}}}, .CovertUnits = true};
         d.Markers = Stage12Markers();
         d.SpecialButton = SpecialUnitsButton::TwoIcons;
         d.ScoutIcons = Stage12ScoutIcons();

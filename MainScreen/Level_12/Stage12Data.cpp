@@ -186,8 +186,7 @@ const StageData& Stage12Data() {
         d.Withheld = kWithheld;
         d.Objectives = &kObjectives;
         d.Diplomacy = DiplomacyRules{.Tabs = {.Rivals = false, .Counties = true, .RivalList = 0}};
-        d.Overview = OverviewRules{
-            .Leaders = {}, .Sites = {.Wood = true, .Stone = false, .Ore = true}, .CovertUnits = true};
+        d.Overview = OverviewRules{.Leaders = {}, .CovertUnits = true};
         d.Markers = Stage12Markers();
         d.SpecialButton = SpecialUnitsButton::TwoIcons;
         d.ScoutIcons = kScoutIcons;

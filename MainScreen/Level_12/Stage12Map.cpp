@@ -79,7 +79,7 @@ constexpr std::array<OwnWalkRule, 13> kOwnRules = {{
 // by 15, windmill 1 below 11, outlaw band 1 beside its road block at 8, the old battlefield at the east end,
 // outpost 1 and village 2 in the south-west, outlaw band 2 at the spur's end; the parking markers at the west
 // edge.
-constexpr std::array<MapPlacement, 30> kLayout = {{
+constexpr std::array<MapPlacement, 32> kLayout = {{
     Site(MapControl::MapSurface, {0, 0, 1340, 1060}, 0),
     // The camps' parking markers, never shown
     Site(MapControl::WalkToEmpty, 1, {5, 299, 32, 32}, 0),
@@ -98,6 +98,9 @@ constexpr std::array<MapPlacement, 30> kLayout = {{
     Site(MapControl::FieldImg, 8, {630, 225, 70, 50}, 0),
     Site(MapControl::FieldImg, 9, {705, 225, 70, 50}, 0),
     Site(MapControl::FieldImg, 10, {780, 225, 70, 50}, 0),
+    // The wood-cutter and the ore mine north of the farm
+    Site(StageObject("WoodCutterImg1"), {480, 90, 73, 50}, 0),
+    Site(StageObject("OreCutterImg1"), {570, 90, 76, 64}, 0),
     // The castle's road: village 1 with its rebels at the gate
     Site(MapControl::VillageImg, 1, {950, 360, 120, 80}, 20),
     Site(MapControl::RebelionArmyImg, 1, {950, 450, 48, 48}, 20),

@@ -167,9 +167,7 @@ const StageData& Stage13Data() {
         d.Withheld = kWithheld;
         d.Objectives = &kObjectives;
         d.CountyName = 150;
-        d.Overview = OverviewRules{.Leaders = {{{LeaderListing::WhileAlive, 23}, {}}},
-                                   .Sites = {.Wood = true, .Stone = true, .Ore = true},
-                                   .CovertUnits = true};
+        d.Overview = OverviewRules{.Leaders = {{{LeaderListing::WhileAlive, 23}, {}}}, .CovertUnits = true};
         d.Diplomacy = DiplomacyRules{.Tabs = {.Rivals = true, .Counties = true, .RivalList = 6}};
         d.ArmyChoice = ArmyChoiceRules{
             .SiegeImg2Waypoint = 65, .SiegeImg3Waypoint = 54, .GateWaypoint = 2, .RosterMode = 1};

@@ -99,7 +99,7 @@ constexpr std::array<OwnWalkRule, 16> kOwnRules = {{
 // parking markers at the west edge, the garrison sign at the top. The others stand beside the waypoint whose
 // event they belong to: the farm north of the castle, windmill 1 by 35, windmill 3 below the outpost, the
 // allies by 25, the rebels of village 1 by 33, outlaw bands 1 to 3 on their roads by 40, 51 and 53.
-constexpr std::array<MapPlacement, 31> kLayout = {{
+constexpr std::array<MapPlacement, 33> kLayout = {{
     Site(MapControl::MapSurface, {0, 0, 1530, 1020}, 0),
     // The camps' parking markers, never shown
     Site(MapControl::WalkToEmpty, 1, {5, 299, 32, 32}, 0),
@@ -118,6 +118,9 @@ constexpr std::array<MapPlacement, 31> kLayout = {{
     Site(MapControl::FieldImg, 8, {950, 260, 70, 50}, 0),
     Site(MapControl::FieldImg, 9, {1025, 260, 70, 50}, 0),
     Site(MapControl::FieldImg, 10, {1100, 260, 70, 50}, 0),
+    // The wood-cutter and the ore mine east of the farm
+    Site(StageObject("WoodCutterImg1"), {1185, 195, 73, 50}, 0),
+    Site(StageObject("OreCutterImg1"), {1185, 255, 76, 64}, 0),
     // The northern branch: village 1 with its rebels, windmill 1, the dolmen
     Site(MapControl::VillageImg, 1, {443, 467, 146, 89}, 33),
     Site(MapControl::RebelionArmyImg, 1, {670, 488, 48, 48}, 33),

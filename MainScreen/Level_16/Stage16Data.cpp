@@ -174,8 +174,7 @@ const StageData& Stage16Data() {
         d.Withheld = kWithheld;
         d.Objectives = &kObjectives;
         d.Diplomacy = DiplomacyRules{.Tabs = {.Rivals = false, .Counties = true, .RivalList = 0}};
-        d.Overview = OverviewRules{
-            .Leaders = {}, .Sites = {.Wood = true, .Stone = true, .Ore = true}, .CovertUnits = true};
+        d.Overview = OverviewRules{.Leaders = {}, .CovertUnits = true};
         d.Markers = Stage16Markers();
         d.SpecialButton = SpecialUnitsButton::TwoIcons;
         d.ScoutIcons = kScoutIcons;

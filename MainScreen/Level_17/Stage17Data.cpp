@@ -20,8 +20,9 @@ constexpr uint8_t kStage = 17;
 
 // ---- The goal: outlaw bands 1 and 2 beaten; band 3 never takes the field.
 
+// A band counts as beaten only when its flag is 0: a flag of any other value keeps it on the map.
 bool BandsOneAndTwoGone(const GameState& s) {
-    return !s.OutlawArmyOn[0].isTrue() && !s.OutlawArmyOn[1].isTrue();
+    return !s.OutlawArmyOn[0].isSet() && !s.OutlawArmyOn[1].isSet();
 }
 
 // Lines 132..136 of the levels table, the first tested; the third chapter's intro.
@@ -104,8 +105,9 @@ const StageData& Stage17Data() {
             .CastleView = {0, 0},
             // Village 1's waypoint, although no village stands on this map.
             .VillageWaypoints = {4, 0, 0},
-            // The castle reaches 717 pixels to the right, band 2 523 down.
-            .Surface = {0, 0, 720, 525},
+            // The castle reaches 717 pixels to the right and its yard on the land 728, band 2 523 down: the
+            // map leaves room on the right for the castle's pictures.
+            .Surface = {0, 0, 800, 525},
         };
         d.Waypoints = Stage17Waypoints();
         d.Layout = Stage17Layout();
@@ -120,7 +122,7 @@ const StageData& Stage17Data() {
         d.Withheld = kWithheld;
         d.Objectives = &kObjectives;
         d.Diplomacy = DiplomacyRules{.Tabs = {.Rivals = true, .Counties = true, .RivalList = 0}};
-        d.Overview = OverviewRules{.Leaders = {}, .Sites = {}, .CovertUnits = false};
+        d.Overview = OverviewRules{.Leaders = {}, .CovertUnits = false};
         d.Markers = Stage17Markers();
         d.OreMineShutWhileRival2Lives = false;
         return d;

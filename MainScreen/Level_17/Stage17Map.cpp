@@ -64,7 +64,7 @@ constexpr std::array<WaypointRange, 1> kMarkerRanges = {{{1, 10}}};
 // beside 10, band 3's place hidden; the parking markers at the west edge, a fish and five birds without
 // events. Every other site of the map form stays in the hidden holder.
 constexpr auto kLayout = std::to_array<MapPlacement>({
-    Site(MapControl::MapSurface, {0, 0, 720, 525}, 0),
+    Site(MapControl::MapSurface, {0, 0, 800, 525}, 0),
     // The camps' parking markers, never shown
     Site(MapControl::WalkToEmpty, 1, Place(60, 3588, 384, 384), 0),
     Site(MapControl::WalkToEmpty, 2, Place(492, 3576, 384, 384), 0),

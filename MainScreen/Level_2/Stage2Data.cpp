@@ -100,6 +100,13 @@ constexpr std::array<CastleSite, 1> kCastleSites = {
 // "chapel", "hut", "wave" and "fish2" switch nothing on this map.
 } // namespace
 
+namespace {
+
+// The markers that carry the site marker picture: the castle and the sites beside the roads.
+constexpr std::array<uint8_t, 12> kSiteMarkers = {1, 22, 36, 42, 50, 54, 56, 62, 67, 70, 79, 81};
+
+} // namespace
+
 const StageData& Stage2Data() {
     static const StageData data = [] {
         StageData d;
@@ -119,6 +126,7 @@ const StageData& Stage2Data() {
         };
         d.Waypoints = Stage2Waypoints();
         d.Layout = Stage2Layout();
+        d.SiteMarkers = kSiteMarkers;
         d.Encounters = Stage2Encounters();
         d.MonumentFlags = kMonumentFlags;
         d.OutpostFlags = kOutpostFlags;

@@ -97,6 +97,13 @@ const ObjectiveRules kObjectives{{48, 49, 50, 51, 52, 53},
 
 } // namespace
 
+namespace {
+
+// The markers that carry the site marker picture: the castle and the sites beside the roads.
+constexpr std::array<uint8_t, 5> kSiteMarkers = {1, 17, 18, 23, 29};
+
+} // namespace
+
 const StageData& Stage3Data() {
     static const StageData data = [] {
         StageData d = Stage2Data();
@@ -114,6 +121,7 @@ const StageData& Stage3Data() {
         };
         d.Waypoints = Stage3Waypoints();
         d.Layout = Stage3Layout();
+        d.SiteMarkers = kSiteMarkers;
         d.Encounters = Stage3Encounters();
         d.MonumentFlags = {};
         d.OutpostFlags = {};

@@ -133,6 +133,14 @@ StageStartValues Stage4StartValues() {
     return s;
 }
 
+namespace {
+
+// The markers that carry the site marker picture: the castle and the sites beside the roads; stage 1's map
+// has the same markers.
+constexpr std::array<uint8_t, 6> kSiteMarkers = {1, 22, 27, 28, 38, 47};
+
+} // namespace
+
 const StageData& Stage4Data() {
     static const StageData data = [] {
         StageData d;
@@ -148,6 +156,7 @@ const StageData& Stage4Data() {
         };
         d.Waypoints = Stage4Waypoints();
         d.Layout = Stage4Layout();
+        d.SiteMarkers = kSiteMarkers;
         d.Encounters = Stage4Encounters();
         d.MonumentFlags = kMonumentFlags;
         d.Skulls = kSkulls;
@@ -168,8 +177,7 @@ const StageData& Stage4Data() {
         d.CountyName = 141;
         // Both lords stay in the talks and on the overview whatever becomes of them; the map's only work
         // site is the woodcutter; no covert units.
-        d.Overview = OverviewRules{.Leaders = {{{LeaderListing::Always, 19}, {LeaderListing::Always, 20}}},
-                                   .Sites = {.Wood = true}};
+        d.Overview = OverviewRules{.Leaders = {{{LeaderListing::Always, 19}, {LeaderListing::Always, 20}}}};
         d.Diplomacy = DiplomacyRules{.Tabs = {.Rivals = true, .Counties = false, .RivalList = 2},
                                      .RivalsAlwaysOpen = true};
         d.ArmyChoice = ArmyChoiceRules{.GateWaypoint = 2, .AnyLineSelects = true, .CloseButton = "Noanibtn"};

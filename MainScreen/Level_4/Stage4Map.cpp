@@ -81,7 +81,7 @@ constexpr MapPlacement Named(std::string_view name, MapRect rect, uint8_t waypoi
 // The sites that the stage's map does not show lie in a holder left of the map picture, out of sight.
 constexpr int16_t kHolder = -400;
 
-constexpr std::array<MapPlacement, 41> kLayout = {{
+constexpr std::array<MapPlacement, 42> kLayout = {{
     // The map picture: the 48 markers need 1147 x 1130 pixels; the castle view (-250, -450) must leave no gap
     // on the largest screen, 1280 x 1024 less the bottom bar's 15.
     Site(MapControl::MapSurface, {0, 0, 1530, 1460}, 0),
@@ -105,6 +105,8 @@ constexpr std::array<MapPlacement, 41> kLayout = {{
     Site(MapControl::FieldImg, 8, {700, 950, 50, 40}, 0),
     Site(MapControl::FieldImg, 9, {755, 950, 50, 40}, 0),
     Site(MapControl::FieldImg, 10, {810, 950, 50, 40}, 0),
+    // The wood-cutter north of the farm
+    Named("WoodCutterImg1", {600, 840, 73, 50}, 0),
     // The east branch's end: outlaw band 1
     Site(MapControl::OutLawArmyImg, 1, {1100, 880, 60, 50}, 6),
     // The main road: outlaw band 2, windmill 1

@@ -118,6 +118,13 @@ StageStartValues Stage5StartValues() {
 // Stage 4's tables carry the map-window handlers stage 5 shares (the army-choice panel, the covert units'
 // dialog as designed, the quarry and the debug close button), its battles, animations and the skull over
 // village 1; the rest is stage 5's.
+namespace {
+
+// The markers that carry the site marker picture: the castle, village 1, windmill 1, the statue and the cave.
+constexpr std::array<uint8_t, 5> kSiteMarkers = {1, 7, 8, 25, 30};
+
+} // namespace
+
 const StageData& Stage5Data() {
     static const StageData data = [] {
         StageData d = Stage4Data();
@@ -131,6 +138,7 @@ const StageData& Stage5Data() {
         };
         d.Waypoints = Stage5Waypoints();
         d.Layout = Stage5Layout();
+        d.SiteMarkers = kSiteMarkers;
         d.Encounters = Stage5Encounters();
         d.Markers = Stage5Markers();
         d.MonumentFlags = kMonumentFlags;
@@ -141,7 +149,7 @@ const StageData& Stage5Data() {
         d.CountyName = 142;
         // No rival lord takes part: the counties' talks alone, no leader rows, no covert units; the map's
         // work sites are the quarry and the mine.
-        d.Overview = OverviewRules{.Sites = {.Stone = true, .Ore = true}};
+        d.Overview = OverviewRules{};
         d.Diplomacy = DiplomacyRules{.Tabs = {.Counties = true}};
         d.CastleSites = kCastleSites;
         return d;

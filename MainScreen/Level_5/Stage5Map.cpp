@@ -81,6 +81,9 @@ constexpr auto kLayout = std::to_array<MapPlacement>({
     Site(MapControl::FieldImg, 8, {300, 760, 70, 50}, 0),
     Site(MapControl::FieldImg, 9, {375, 760, 70, 50}, 0),
     Site(MapControl::FieldImg, 10, {450, 760, 70, 50}, 0),
+    // The quarry and the ore mine north of the farm
+    Site(StageObject("StoneCutterImg1"), {150, 620, 77, 50}, 0),
+    Site(StageObject("OreCutterImg1"), {250, 615, 76, 64}, 0),
     // The southern spur: village 1 with its rebels
     Site(MapControl::VillageImg, 1, {530, 1000, 100, 70}, 7),
     Site(MapControl::RebelionArmyImg, 1, {560, 1075, 48, 48}, 7),

@@ -111,6 +111,13 @@ StageStartValues Stage6StartValues() {
 
 // Stage 7's map, scout, flags and dialogs where stage 6 keeps them; its own start, markers, new-army
 // marker, layout, encounters, rival rules, withheld items and goal.
+namespace {
+
+// The markers that carry the site marker picture: stage 7's, and marker 6 by its windmill.
+constexpr std::array<uint8_t, 11> kSiteMarkers = {1, 4, 6, 12, 19, 28, 41, 42, 55, 56, 63};
+
+} // namespace
+
 const StageData& Stage6Data() {
     static const StageData data = [] {
         StageData d = Stage7Data();
@@ -120,6 +127,7 @@ const StageData& Stage6Data() {
         d.Map.RecruitWaypoints = {62, 0};
         d.Waypoints = Stage6Waypoints();
         d.Layout = Stage6Layout();
+        d.SiteMarkers = kSiteMarkers;
         d.Encounters = Stage6Encounters();
         d.Rivals = &Stage6RivalRules();
         d.Withheld = kWithheld;

@@ -133,6 +133,13 @@ StageStartValues Stage7StartValues() {
     return s;
 }
 
+namespace {
+
+// The markers that carry the site marker picture: the castle and the sites beside the roads.
+constexpr std::array<uint8_t, 10> kSiteMarkers = {1, 4, 12, 19, 28, 41, 42, 55, 56, 63};
+
+} // namespace
+
 const StageData& Stage7Data() {
     static const StageData data = [] {
         StageData d;
@@ -148,6 +155,7 @@ const StageData& Stage7Data() {
         };
         d.Waypoints = Stage7Waypoints();
         d.Layout = Stage7Layout();
+        d.SiteMarkers = kSiteMarkers;
         d.Encounters = Stage7Encounters();
         d.MonumentFlags = kMonumentFlags;
         d.OutpostFlags = kOutpostFlags;
@@ -168,9 +176,7 @@ const StageData& Stage7Data() {
         d.Withheld = kWithheld;
         d.Objectives = &kObjectives;
         d.CountyName = 144;
-        d.Overview = OverviewRules{.Leaders = {{{LeaderListing::WhileAlive, 20}, {}}},
-                                   .Sites = {.Wood = true, .Stone = true, .Ore = false},
-                                   .CovertUnits = true};
+        d.Overview = OverviewRules{.Leaders = {{{LeaderListing::WhileAlive, 20}, {}}}, .CovertUnits = true};
         d.Diplomacy = DiplomacyRules{.Tabs = {.Rivals = true, .Counties = true, .RivalList = 3}};
         d.ArmyChoice = ArmyChoiceRules{
             .SiegeImg2Waypoint = 63, .SiegeImg3Waypoint = 54, .GateWaypoint = 2, .RosterMode = 0};

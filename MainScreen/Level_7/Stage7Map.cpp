@@ -82,7 +82,7 @@ constexpr std::array<WaypointRow, 58> kWaypoints = {
 // The map picture is 1720 x 1370 pixels. The castles, monuments, outpost and villages stand where the map's
 // design puts them; the other sites beside the waypoint whose event they belong to; the farm plots west of
 // the castle. The castles' design left and top are the points their level pictures are centred on.
-constexpr std::array<MapPlacement, 37> kLayout = {
+constexpr std::array<MapPlacement, 39> kLayout = {
     Site(MapControl::MapSurface, {0, 0, 1720, 1370}, 0),
     // The camps' parking markers, never shown
     Site(MapControl::WalkToEmpty, 1, {5, 299, 32, 32}, 0),
@@ -102,6 +102,9 @@ constexpr std::array<MapPlacement, 37> kLayout = {
     Site(MapControl::FieldImg, 8, {190, 210, 70, 50}, 0),
     Site(MapControl::FieldImg, 9, {265, 210, 70, 50}, 0),
     Site(MapControl::FieldImg, 10, {340, 210, 70, 50}, 0),
+    // The wood-cutter and the quarry north of the farm
+    Site(StageObject("WoodCutterImg1"), {40, 80, 73, 50}, 0),
+    Site(StageObject("StoneCutterImg1"), {130, 80, 77, 50}, 0),
     // The first road: village 1 with its rebels, windmill 1 and the first allied army, where rival armies
     // gather before they attack the village
     Site(MapControl::VillageImg, 1, {758, 393, 146, 89}, 4),

@@ -139,6 +139,14 @@ std::span<const ScoutIcon> Stage8ScoutIcons() {
     return kScoutIcons;
 }
 
+namespace {
+
+// The markers that carry the site marker picture: the castle, the cave, windmill 1, village 1, the tavern,
+// the chest and the great chapel; stage 10's map has the same markers.
+constexpr std::array<uint8_t, 7> kSiteMarkers = {1, 15, 16, 20, 33, 40, 55};
+
+} // namespace
+
 const StageData& Stage8Data() {
     static const StageData data = [] {
         StageData d;
@@ -151,6 +159,7 @@ const StageData& Stage8Data() {
         };
         d.Waypoints = Stage8Waypoints();
         d.Layout = Stage8Layout();
+        d.SiteMarkers = kSiteMarkers;
         d.Encounters = Stage8Encounters();
         d.MonumentFlags = kMonumentFlags;
         d.Skulls = kSkulls;
@@ -162,8 +171,7 @@ const StageData& Stage8Data() {
         d.Withheld = kWithheld;
         d.Objectives = &kObjectives;
         d.CountyName = 145;
-        d.Overview = OverviewRules{
-            .Leaders = {}, .Sites = {.Wood = true, .Stone = false, .Ore = true}, .CovertUnits = true};
+        d.Overview = OverviewRules{.Leaders = {}, .CovertUnits = true};
         d.Diplomacy = DiplomacyRules{.Tabs = {.Rivals = false, .Counties = true, .RivalList = 0}};
         d.ArmyChoice = ArmyChoiceRules{.GateWaypoint = 2};
         d.DebugCloseButton = true;

@@ -125,7 +125,7 @@ MapPoint PixelsOf(const MarkerRow& row) {
 // The map picture is about 1330 x 990 pixels. The castle and its farm stand north-west of the gate, village 1
 // with its rebels west of the southern crossroads (20), the sites of the waypoint events beside their
 // markers; the castle's design left and top are the point its level pictures are centred on.
-constexpr std::array<MapPlacement, 25> kLayout = {
+constexpr std::array<MapPlacement, 27> kLayout = {
     Site(MapControl::MapSurface, {0, 0, 1330, 990}, 0),
     // The camps' parking markers, never shown
     Site(MapControl::WalkToEmpty, 1, {5, 940, 32, 32}, 0),
@@ -144,6 +144,9 @@ constexpr std::array<MapPlacement, 25> kLayout = {
     Site(MapControl::FieldImg, 8, {580, 360, 70, 50}, 0),
     Site(MapControl::FieldImg, 9, {655, 360, 70, 50}, 0),
     Site(MapControl::FieldImg, 10, {730, 360, 70, 50}, 0),
+    // The wood-cutter west of the castle, the ore mine east of the farm
+    Site(StageObject("WoodCutterImg1"), {440, 440, 73, 50}, 0),
+    Site(StageObject("OreCutterImg1"), {880, 420, 76, 64}, 0),
     // The north-east: the cave
     Site(StageObject("CaveImg1"), {1240, 205, 70, 60}, 15),
     // The southern road: windmill 1, village 1 with its rebels, the tavern, outlaw band 1, the chest

@@ -148,6 +148,13 @@ StageStartValues Stage9StartValues() {
     return s;
 }
 
+namespace {
+
+// The markers that carry the site marker picture: the castle and the sites beside the roads.
+constexpr std::array<uint8_t, 9> kSiteMarkers = {1, 9, 15, 18, 29, 33, 34, 42, 51};
+
+} // namespace
+
 const StageData& Stage9Data() {
     static const StageData data = [] {
         StageData d;
@@ -163,6 +170,7 @@ const StageData& Stage9Data() {
         };
         d.Waypoints = Stage9Waypoints();
         d.Layout = Stage9Layout();
+        d.SiteMarkers = kSiteMarkers;
         d.Encounters = Stage9Encounters();
         d.MonumentFlags = kMonumentFlags;
         d.Skulls = kSkulls;
@@ -184,9 +192,7 @@ const StageData& Stage9Data() {
         d.Withheld = Stage7Data().Withheld;
         d.Objectives = &kObjectives;
         d.CountyName = 146;
-        d.Overview = OverviewRules{.Leaders = {{{LeaderListing::WhileAlive, 21}, {}}},
-                                   .Sites = {.Wood = true, .Stone = true, .Ore = true},
-                                   .CovertUnits = true};
+        d.Overview = OverviewRules{.Leaders = {{{LeaderListing::WhileAlive, 21}, {}}}, .CovertUnits = true};
         d.Diplomacy = DiplomacyRules{.Tabs = {.Rivals = true, .Counties = true, .RivalList = 4}};
         d.ArmyChoice = ArmyChoiceRules{.SiegeImg2Waypoint = 51, .GateWaypoint = 2, .RosterMode = 0};
         d.DebugCloseButton = true;

@@ -145,7 +145,7 @@ const StageData& TutorialData() {
             // 200 pixels down, clear of the pinned panel.
             .CastleView = {300, 200},
             .VillageWaypoints = {4, 0, 0},
-            .Surface = {0, 0, 750, 640},
+            .Surface = {0, 0, 1980, 1485},
         };
         d.Waypoints = TutorialWaypoints();
         d.Layout = TutorialLayout();
@@ -162,8 +162,7 @@ const StageData& TutorialData() {
         d.Withheld = kWithheld;
         d.Objectives = &kObjectives;
         d.Diplomacy = DiplomacyRules{.Tabs = {.Rivals = true, .Counties = true, .RivalList = 0}};
-        d.Overview = OverviewRules{
-            .Leaders = {}, .Sites = {.Wood = true, .Stone = false, .Ore = false}, .CovertUnits = false};
+        d.Overview = OverviewRules{.Leaders = {}, .CovertUnits = false};
         d.Markers = TutorialMarkers();
         d.SpecialButton = SpecialUnitsButton::TwoIcons;
         d.ScoutIcons = kScoutIcons;

@@ -69,13 +69,16 @@ std::vector<WaypointRow> TutorialWaypointRows() {
 // Hiding and bringing to the front go over 1 to 11, not the new army's 62.
 constexpr std::array<WaypointRange, 1> kMarkerRanges = {{{1, 11}}};
 
-// The map picture is 750 x 640 pixels. The places the map's design gives (twips / 12): the castle left of its
-// gate, village 1 above waypoint 4, the dolmen beside 10, the two invisible anchors the lessons point at on
-// the map (one east of the road's end, one north of the village), the parking markers at the west edge. The
-// others stand beside what they belong to: the farm's plots north-west of the castle, the wood-cutter and the
-// garry west of it, the rebels of village 1 by waypoint 3, windmill 1 by 7, outlaw band 1 by 8.
+// The map picture is 1980 x 1485 pixels, eleven times the covert units' mini map, which shows the whole map
+// at one eleventh with the dolmen's icon at an eleventh of its place; the anchor east of the road's end and
+// the dolmen stand well inside it, clear of the bars wherever the map is scrolled. The places the map's
+// design gives (twips / 12): the castle left of its gate, village 1 above waypoint 4, the dolmen beside 10,
+// the two invisible anchors the lessons point at on the map (one east of the road's end, one north of the
+// village), the parking markers at the west edge. The others stand beside what they belong to: the farm's
+// plots north-west of the castle, the wood-cutter and the garry west of it, the rebels of village 1 by
+// waypoint 3, windmill 1 by 7, outlaw band 1 by 8.
 constexpr std::array<MapPlacement, 29> kLayout = {{
-    Site(MapControl::MapSurface, {0, 0, 750, 640}, 0),
+    Site(MapControl::MapSurface, {0, 0, 1980, 1485}, 0),
     Site(MapControl::WalkToEmpty, 1, Place(60, 3588, 384, 384), 0),
     Site(MapControl::WalkToEmpty, 2, Place(492, 3576, 384, 384), 0),
     Site(MapControl::WalkToEmpty, 3, Place(936, 3588, 384, 384), 0),

@@ -447,10 +447,34 @@ void WalkMarker(QPainter& p, QSizeF s) {
     p.drawPath(arrow);
 }
 
+// A waypoint beside a map site: the same ring on the ground with a pennant on a pole standing in it, so that
+// the player tells the roads' stops from the sites at a glance.
+void SiteWalkMarker(QPainter& p, QSizeF s) {
+    const double w = s.width();
+    const double h = s.height();
+    p.setPen(QPen(art::Ink, 1.0));
+    p.setBrush(QColor(art::Parchment.red(), art::Parchment.green(), art::Parchment.blue(), 110));
+    p.drawEllipse(QRectF(w * 0.08, h * 0.45, w * 0.84, h * 0.5));
+    p.setPen(QPen(art::Water, std::max(1.5, h / 10)));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QRectF(w * 0.14, h * 0.52, w * 0.72, h * 0.36));
+    p.setPen(QPen(art::Ink, std::max(1.0, w / 40)));
+    p.drawLine(QPointF(w * 0.47, h * 0.72), QPointF(w * 0.47, h * 0.04));
+    QPainterPath pennant;
+    pennant.moveTo(w * 0.48, h * 0.04);
+    pennant.lineTo(w * 0.68, h * 0.17);
+    pennant.lineTo(w * 0.48, h * 0.32);
+    pennant.closeSubpath();
+    p.setPen(Edge());
+    p.setBrush(art::Water);
+    p.drawPath(pennant);
+}
+
 void Nothing(QPainter& /*painter*/, QSizeF /*size*/) {}
 
 constexpr SiteRow kRows[] = {
     {{"WalkTo", "map: the waypoints an army can walk to, shown on a right click on its camp"}, &WalkMarker},
+    {{kSiteMarkerPicture, "map: the waypoints beside a map site an army can walk to"}, &SiteWalkMarker},
     {{"BattleFieldImg", "map: where rival armies gather before an attack (an anchor, shows nothing)"},
      &Nothing},
     {{"ArmyCamp", "map: the player's army camps"}, &PlayerCamp},

@@ -19,6 +19,10 @@ struct MapSitePicture {
 
 std::span<const MapSitePicture> MapSiteTable();
 
+// The picture of the waypoint markers that stand beside a map site; the other markers carry the common path
+// marker's ("WalkTo").
+inline constexpr std::string_view kSiteMarkerPicture = "SiteMarker";
+
 // The picture of the map image of that name at the size, drawn on first use; a null image for a name no row
 // of the table has.
 QImage MapSiteArt(std::string_view objectName, QSize size);

@@ -62,8 +62,8 @@ GuardFrm& CovertDialogs::Pending() {
 }
 
 // The special-units button's markers: each at an eleventh of its monument's place on the map, hidden while
-// the player holds that monument. A stage whose button opens the dialog as designed leaves them there; a
-// two-icon button places them by the stage's rows.
+// the player holds that monument or while the map has no such monument. A stage whose button opens the dialog
+// as designed leaves them there; a two-icon button places them by the stage's rows.
 void CovertDialogs::PlaceMarkers(GuardFrm& dialog) {
     const Scenario* scenario = windows_.StageScenario();
     if (scenario != nullptr && scenario->Data().SpecialButton == SpecialUnitsButton::TwoIcons)
@@ -75,6 +75,11 @@ void CovertDialogs::PlaceMarkers(GuardFrm& dialog) {
     };
     for (const Marker marker : {Marker{1, MapControl::DolmenImg1}, Marker{2, MapControl::CrossImg1},
                                 Marker{3, MapControl::StatueImg1}}) {
+        // A monument the stage's map keeps out of play has no place for its icon: the icon is not offered.
+        if (windows_.Map()->Views().ObjectOnMap(MapObjectName(Map(marker.monument))) == nullptr) {
+            dialog.HideMarker(marker.target);
+            continue;
+        }
         const MapRect place = windows_.Map()->Views().ObjectRect(Map(marker.monument));
         const uint8_t owner = windows_.State()->MonumentOwner.at(*ScoutTargetMonument(marker.target));
         dialog.PlaceMarker(marker.target, static_cast<int>(std::floor(place.top / 11.0)),

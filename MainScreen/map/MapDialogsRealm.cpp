@@ -48,19 +48,10 @@ class MapRealmHost final : public RealmOverviewHost, public DialogServicesOn {
         host_.PlayChannelSound(channel, file);
     }
 
-    // The map's own site handlers: the site's sound, then its dialog under the handler's rules.
+    // The map's own site handlers, where the map has the site: its sound, then its dialog under the handler's
+    // rules.
     void SiteClick(WorkSite site) override {
-        Camp1Frm* map = host_.Map();
-        if (map == nullptr) return;
-        MapSiteHandlers& sites = map->Sites();
-        switch (site) {
-        case WorkSite::Wood:
-            return sites.WoodCutterImg1_Click();
-        case WorkSite::Stone:
-            return sites.StoneCutterImg1_Click();
-        case WorkSite::Ore:
-            return sites.OreCutterImg1_Click();
-        }
+        if (Camp1Frm* map = host_.Map()) map->Sites().SiteShortcut(site);
     }
     void ShowDialog(DialogType dialog) override {
         if (dialog == DialogType::CattleFrm)

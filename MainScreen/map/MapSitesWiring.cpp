@@ -141,6 +141,19 @@ void MapSiteHandlers::OreCutterImg1_Click() {
     WorkSite_Click(state_, *this, WorkSite::Ore, scenario_.Data().OreMineShutWhileRival2Lives);
 }
 
+void MapSiteHandlers::SiteShortcut(WorkSite site) {
+    const char* const images[] = {"WoodCutterImg1", "StoneCutterImg1", "OreCutterImg1"};
+    if (map_.Views().ObjectOnMap(images[static_cast<size_t>(site)]) == nullptr) return;
+    switch (site) {
+    case WorkSite::Wood:
+        return WoodCutterImg1_Click();
+    case WorkSite::Stone:
+        return StoneCutterImg1_Click();
+    case WorkSite::Ore:
+        return OreCutterImg1_Click();
+    }
+}
+
 void MapSiteHandlers::Village2Pic_Click() {
     thornmere::Village2Pic_Click(state_, *this);
 }

@@ -8,6 +8,7 @@
 #include "map/ArmyChoice.h"
 #include "map/MapSitesView.h"
 #include "turn/ClsFields.h"
+#include "turn/WorkSlots.h"
 
 #include <QObject>
 #include <QPoint>
@@ -39,6 +40,9 @@ class MapSiteHandlers final : public QObject, public MapSitesView, public MapPor
     void WoodCutterImg1_Click();
     void StoneCutterImg1_Click();
     void OreCutterImg1_Click();
+    // The realm overview's shortcut to a site: the site's handler, only while the site's image lies on the
+    // map surface (a map without the site keeps its image in the holder, and the shortcut does nothing).
+    void SiteShortcut(WorkSite site);
     // Plunders the village `SelectedVillage` names (the end of turn and the rival lords set it first).
     void Village2Pic_Click();
     void ShowFieldLegend(Bool16 show);

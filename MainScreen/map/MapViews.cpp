@@ -118,12 +118,13 @@ ImageControl* MapViews::ObjectOnMap(const std::string& name) {
 
 void MapViews::PlaceDesign(const StageData& data) {
     std::set<std::string, std::less<>> placed;
-    const auto place = [&](MapObject object, MapRect rect, DesignStart start) {
+    const auto place = [&](MapObject object, MapRect rect, DesignStart start, std::string_view picture = {}) {
         const std::string name = MapObjectName(object);
         ImageControl* image = Object(name);
         QWidget& parent = start == DesignStart::Held ? Holder() : Surface();
         if (image->parentWidget() != &parent) image->setParent(&parent);
-        image->SetPicture(DesignPicture(name, QSize(rect.width, rect.height)));
+        image->SetPicture(
+            DesignPicture(picture.empty() ? name : std::string(picture), QSize(rect.width, rect.height)));
         image->setGeometry(rect.left, rect.top, rect.width, rect.height);
         // A control-array element that the layout places is of the design (the birds), shown as designed.
         image->setVisible(start == DesignStart::AsDesigned && !name.starts_with("WalkTo"));
@@ -133,9 +134,14 @@ void MapViews::PlaceDesign(const StageData& data) {
         if (site.object.control == MapControl::MapSurface) continue;
         place(site.object, site.rect, site.start);
     }
-    for (const WaypointRow& row : data.Waypoints)
+    // A marker beside a map site carries the site marker picture, the others the common path marker's.
+    for (const WaypointRow& row : data.Waypoints) {
+        const bool beside = std::find(data.SiteMarkers.begin(), data.SiteMarkers.end(), row.waypoint) !=
+                            data.SiteMarkers.end();
         place(Map(MapControl::WalkTo, row.waypoint),
-              MapRect{row.marker.x, row.marker.y, kMarkerWidth, kMarkerHeight}, DesignStart::Hidden);
+              MapRect{row.marker.x, row.marker.y, kMarkerWidth, kMarkerHeight}, DesignStart::Hidden,
+              beside ? kSiteMarkerPicture : std::string_view{});
+    }
     for (uint8_t camp = 1; camp <= 3; ++camp)
         place(Map(MapControl::ArmyCampImg, camp), MapRect{0, 0, 40, 40}, DesignStart::Hidden);
     // The shared images stand hidden on every map from the start: nothing is made on the fly later.

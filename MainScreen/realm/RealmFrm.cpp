@@ -256,9 +256,7 @@ void RealmFrm::WireControls() {
     };
     for (const Site site :
          {Site{"Image2", WorkSite::Wood}, Site{"Image4", WorkSite::Stone}, Site{"Image7", WorkSite::Ore}})
-        onClick(site.image, [this, site] {
-            if (StageMapHasSite(host_.StageRules().Overview, site.site)) host_.SiteClick(site.site);
-        });
+        onClick(site.image, [this, site] { host_.SiteClick(site.site); });
     onClick("Image5", [this] {
         host_.PlayChannelSound(4, "cattle01.wav");
         host_.ShowDialog(DialogType::CattleFrm);

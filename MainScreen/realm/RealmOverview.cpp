@@ -62,18 +62,6 @@ LeaderRows LeaderRowsFor(const GameState& s, const OverviewRules& rules) {
     return {row(rules.Leaders[0], s.Rival1.RivalAlive), row(rules.Leaders[1], s.Rival2.RivalAlive)};
 }
 
-bool StageMapHasSite(const OverviewRules& rules, WorkSite site) {
-    switch (site) {
-    case WorkSite::Wood:
-        return rules.Sites.Wood;
-    case WorkSite::Stone:
-        return rules.Sites.Stone;
-    case WorkSite::Ore:
-        return rules.Sites.Ore;
-    }
-    return false;
-}
-
 RealmMarks RealmMarksFor(const GameState& s) {
     RealmMarks marks;
     marks.WoodCutterLbl = Mark(s.WoodWorkers != 0);

@@ -49,9 +49,6 @@ struct LeaderRows {
 };
 LeaderRows LeaderRowsFor(const GameState& state, const OverviewRules& rules);
 
-// Whether the stage's map has the production site (the overview's site shortcut acts only then).
-bool StageMapHasSite(const OverviewRules& rules, WorkSite site);
-
 // The marks of the grid as the overview shows them at its opening (empty: no mark).
 struct RealmMarks {
     std::string WoodCutterLbl, StoneCutterLbl, OreCutterLbl;

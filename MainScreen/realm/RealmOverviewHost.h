@@ -15,7 +15,8 @@ namespace thornmere {
 
 class RealmOverviewHost : public DiplomacyHost {
   public:
-    // The map's handler of the site (`WoodCutterImg1_Click` ...): its sound, then its dialog under its rules.
+    // The map's handler of the site (`WoodCutterImg1_Click` ...), only where the map has the site: its sound,
+    // then its dialog under its rules.
     virtual void SiteClick(WorkSite site) = 0;
     // Any other dialog (the pasture and crop reports, the army camp overview, the leader profile).
     virtual void ShowDialog(DialogType dialog) = 0;

@@ -357,16 +357,8 @@ struct LeaderRowRule {
     int16_t Caption = 0; // its levels text (table 5)
 };
 
-// The production sites a stage's map has: the overview's shortcut to a site acts only then.
-struct ProductionSites {
-    bool Wood = false;
-    bool Stone = false;
-    bool Ore = false;
-};
-
 struct OverviewRules {
     std::array<LeaderRowRule, 2> Leaders{}; // rival lord 1, rival lord 2
-    ProductionSites Sites;
     // Whether the stage has covert units: the map's covert-units button, and with it the overview's three
     // covert shortcuts, are enabled.
     bool CovertUnits = false;
@@ -480,6 +472,9 @@ struct StageData {
     // The waypoint markers that hiding and bringing to the front go over, in ascending number; empty: every
     // waypoint of the graph. A marker outside them (a new army's marker that is never offered) is left alone.
     std::span<const WaypointRange> Markers;
+    // The waypoints whose markers stand beside a map site and carry the site marker picture; every other
+    // marker carries the common path marker picture.
+    std::span<const uint8_t> SiteMarkers;
 
     // ---- The map window's handlers as the stage has them; the defaults are the shared versions
     SpecialUnitsButton SpecialButton = SpecialUnitsButton::Shared;

@@ -493,7 +493,8 @@ TEST(DemoStageMaps, OneMapForEachRegisteredStageFromItsOwnTables) {
 
 // The castle site's pictures of the fortification levels and of the building site stand centred on the corner
 // of the site's design (where the stage keeps the castle's place): on every stage's map whose castle is in
-// play each lies whole on the land, none cut at the map's edge.
+// play each lies whole on the land, none cut at the map's edge, also where the castle image takes the picture
+// in its own place.
 TEST(DemoStageMaps, TheCastleSitesPicturesStandWholeOnEachMap) {
     const std::set<std::string_view> sitePictures = {"buildres.vx", "keepres.vx",   "bailyres.vx",
                                                      "fortres.vx",  "bunkerres.vx", "castleres.vx"};
@@ -512,6 +513,11 @@ TEST(DemoStageMaps, TheCastleSitesPicturesStandWholeOnEachMap) {
             EXPECT_TRUE(QRect(0, 0, map.width, map.height).contains(picture))
                 << "stage " << map.stage << ", " << level.file << " at " << picture.left() << ".."
                 << picture.right() << ", " << picture.top() << ".." << picture.bottom();
+            // A picture the castle image takes in its own place grows right and down from the corner.
+            const QRect grown(castle->rect.left, castle->rect.top, level.width, level.height);
+            EXPECT_TRUE(QRect(0, 0, map.width, map.height).contains(grown))
+                << "stage " << map.stage << ", " << level.file << " from its corner to " << grown.right()
+                << ", " << grown.bottom();
         }
     }
 }

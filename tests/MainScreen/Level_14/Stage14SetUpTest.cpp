@@ -400,7 +400,6 @@ TEST(Stage14Rows, TheStagesRowsAreItsBundles) {
     EXPECT_EQ(d.SpecialButton, SpecialUnitsButton::TwoIcons);
     EXPECT_EQ(d.Rivals, nullptr);
     EXPECT_FALSE(d.Diplomacy.Tabs.Rivals);
-    EXPECT_FALSE(d.Overview.Sites.Stone);
 }
 
 } // namespace

@@ -255,7 +255,6 @@ TEST(Stage16Rows, TheStagesRowsAreItsBundles) {
     EXPECT_FALSE(StageDiplomacyOf(16).Tabs.Rivals);
     EXPECT_TRUE(StageDiplomacyOf(16).Tabs.Counties);
     EXPECT_TRUE(StageOverviewOf(16).CovertUnits);
-    EXPECT_TRUE(StageOverviewOf(16).Sites.Stone);
     EXPECT_EQ(StageScoutOf(16).targets[2].flag.site, StageObject("HutImg1"));
     EXPECT_EQ(d.SpecialButton, SpecialUnitsButton::TwoIcons);
     ASSERT_EQ(d.ScoutIcons.size(), 3U);

@@ -162,8 +162,8 @@ TEST(Stage17SetUp, TheMapIsCentredInTheWindow) {
     for (const Row& r : rows) EXPECT_EQ(CentredMapPosition(r.window, r.map), r.home) << r.window.width;
 
     StageStart start(2, 3);
-    EXPECT_EQ(start.view.scrolledTo, (MapPoint{152, 122}));
-    EXPECT_EQ(start.state.CastleView, (std::array<int16_t, 2>{152, 122}));
+    EXPECT_EQ(start.view.scrolledTo, (MapPoint{112, 122}));
+    EXPECT_EQ(start.state.CastleView, (std::array<int16_t, 2>{112, 122}));
     EXPECT_EQ(start.state.CastlePosition, (std::array<int16_t, 2>{682, 108}));
     EXPECT_EQ(start.state.ArmyMarker1, MapMarker::Waypoint(2));
     const MapRect gate = start.view.ObjectRect(Map(MapControl::WalkTo, 2));
@@ -361,14 +361,17 @@ TEST_F(Stage17Restore, CampsStandOnTheirWaypointsAndNoMarkChanges) {
 
 // ---- The goal
 
-// Bands 1 and 2 both beaten win, either alone does not; band 3 plays no part.
+// Bands 1 and 2 both beaten (their flags 0) win, either alone does not; a flag of another value than -1 (a
+// file may hold one) is no beaten band; band 3 plays no part.
 TEST(Stage17Victory, BothBandsMustBeBeaten) {
     struct Row {
         std::array<Bool16, 3> on;
         bool won;
     };
-    for (const Row& r : {Row{{T, T, F}, false}, Row{{F, T, F}, false}, Row{{T, F, F}, false},
-                         Row{{F, F, F}, true}, Row{{F, F, T}, true}}) {
+    constexpr Bool16 kOne{1};
+    for (const Row& r :
+         {Row{{T, T, F}, false}, Row{{F, T, F}, false}, Row{{T, F, F}, false}, Row{{F, F, F}, true},
+          Row{{F, F, T}, true}, Row{{kOne, F, F}, false}, Row{{F, kOne, F}, false}}) {
         GameState state;
         state.OutlawArmyOn = r.on;
         FakeScenarioView view(Stage17Data());

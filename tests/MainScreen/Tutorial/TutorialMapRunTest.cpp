@@ -189,5 +189,25 @@ TEST_F(TutorialMapRunTest, TheLastStepShowsTheFinishLabelWithItsCaption) {
     EXPECT_FALSE(Shows("TutArrow"));
 }
 
+// Step 8's arrow stands whole on the map beside its anchor east of the road's end; the dolmen of step 7 lies
+// far enough inside the map that the map scrolled to its bottom end shows it above the bottom bar; the map is
+// eleven times the covert units' mini map, which shows the whole map with the dolmen's icon at an eleventh of
+// its place.
+TEST_F(TutorialMapRunTest, Step8sArrowStandsOnTheMapAndTheDolmenCanBeScrolledClearOfTheBottomBar) {
+    while (state_.TutorialStep < 8) guide_.NextBtn_Click();
+    QWidget& surface = Find("MapSurface");
+    const QWidget& arrow = Find("TutArrow");
+    EXPECT_EQ(arrow.parentWidget(), &surface);
+    EXPECT_TRUE(arrow.isVisibleTo(&surface));
+    EXPECT_TRUE(surface.rect().contains(arrow.geometry())) << "cut at the map's edge";
+    EXPECT_EQ(surface.size(), QSize(180 * 11, 135 * 11));
+
+    // The scroll stops with the map's bottom edge 15 pixels above the window's.
+    surface.move(surface.x(), map_->height() - surface.height() - 15);
+    const QWidget& dolmen = *map_->Views().Control("DolmenImg1");
+    const int dolmenBottom = surface.y() + dolmen.y() + dolmen.height();
+    EXPECT_LE(dolmenBottom, Find("MenuBottom").y()) << "under the bottom bar at the map's end";
+}
+
 } // namespace
 } // namespace thornmere

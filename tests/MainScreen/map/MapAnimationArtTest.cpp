@@ -84,7 +84,8 @@ TEST(MapSiteArt, EveryKindOfSiteIsDrawnAtTheSizeItStandsAt) {
                                      {"AlliesArmyImg", "EnemyCamp"},
                                      {"GarisonImg", "EnemyGarisonImg"},
                                      {"EFlagImg1", "EFlagImg2"},
-                                     {"FlagImg", "EFlagImg1"}})
+                                     {"FlagImg", "EFlagImg1"},
+                                     {"WalkTo", "SiteMarker"}})
         EXPECT_NE(MapSiteArt(one, QSize(60, 50)), MapSiteArt(other, QSize(60, 50))) << one;
     struct Named {
         const char* name;

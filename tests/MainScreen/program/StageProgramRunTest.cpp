@@ -1004,13 +1004,13 @@ class TutorialProgramRunTest : public StageProgramRunTest {
     TutorialProgramRunTest() : StageProgramRunTest(18) {}
 };
 
-// trainingpack opens on its small map at (300, 200), beside the panel pinned open on the introduction: the
+// trainingpack opens on its map at (300, 200), beside the panel pinned open on the introduction: the
 // castle, army camp 1 at the gate, village 1, the dolmen and outlaw band 1 beside its road block at 8; the
 // flags' and the skull's templates hidden.
 TEST_F(TutorialProgramRunTest, TheTutorialBeginsBesideItsPanelWithCamp1TheVillageTheDolmenAndBand1) {
     Camp1Frm* map = StartStageAt(QPoint(300, 200));
     ASSERT_NE(map, nullptr);
-    EXPECT_EQ(map->findChild<QWidget*>("MapSurface")->size(), QSize(750, 640));
+    EXPECT_EQ(map->findChild<QWidget*>("MapSurface")->size(), QSize(1980, 1485));
     auto* panel = map->findChild<QWidget*>("Picture2");
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->isVisible());

@@ -114,21 +114,7 @@ TEST(RealmOverview, LeaderRowsFollowTheStageAndRivalLordOnesLife) {
     }
 }
 
-TEST(RealmOverview, SiteShortcutsActOnlyWhereTheStagesMapHasTheSite) {
-    struct Row {
-        uint8_t stage;
-        bool wood, stone, ore;
-    };
-    const Row rows[] = {{9, true, true, true},    {13, true, true, true},   {16, true, true, true},
-                        {6, true, true, false},   {7, true, true, false},   {8, true, false, true},
-                        {15, true, false, true},  {5, false, true, true},   {1, true, false, false},
-                        {4, true, false, false},  {18, true, false, false}, {2, false, false, false},
-                        {17, false, false, false}};
-    for (const Row& row : rows) {
-        EXPECT_EQ(StageMapHasSite(StageOverviewOf(row.stage), WorkSite::Wood), row.wood) << int(row.stage);
-        EXPECT_EQ(StageMapHasSite(StageOverviewOf(row.stage), WorkSite::Stone), row.stone) << int(row.stage);
-        EXPECT_EQ(StageMapHasSite(StageOverviewOf(row.stage), WorkSite::Ore), row.ore) << int(row.stage);
-    }
+TEST(RealmOverview, TheCovertShortcutsActFromStage6To16) {
     for (uint8_t stage = 1; stage <= 18; ++stage)
         EXPECT_EQ(StageOverviewOf(stage).CovertUnits, stage >= 6 && stage <= 16) << int(stage);
 }

@@ -6,6 +6,7 @@
 
 #include "../../platform/system/QtTestApp.h"
 #include "PictureControls.h"
+#include "art/MapSiteArt.h"
 #include "common/CodecTestSupport.h"
 #include "core/GameState.h"
 #include "core/SaveGameModule.h"
@@ -21,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <memory>
 #include <set>
@@ -109,6 +111,10 @@ class LaidOutStage {
         return faults;
     }
 
+    [[nodiscard]] Camp1Frm& Map() { return *map_; }
+    [[nodiscard]] const std::map<std::string, MapRect>& Places() const { return places_; }
+    [[nodiscard]] std::vector<std::string>& ShownDialogs() { return dialogs_.Shown; }
+
     GameState state;
 
   private:
@@ -139,6 +145,108 @@ TEST(StageLayout, EveryShownImageIsPlacedByTheStagesLayoutAfterTheSetUpAndAfterA
         EXPECT_EQ(laid.Faults(), std::vector<std::string>{}) << "after the set-up";
         ASSERT_EQ(laid.LoadFirstSave(), LoadResult::Loaded);
         EXPECT_EQ(laid.Faults(), std::vector<std::string>{}) << "after loading the first save";
+    }
+}
+
+// The production sites on each stage's map (the tutorial is 18): wood-cutter, quarry, mine.
+struct SitesRow {
+    uint8_t stage;
+    std::array<bool, 3> sites;
+};
+constexpr bool Y = true;
+constexpr bool N = false;
+constexpr SitesRow kProductionSites[] = {
+    {1, {Y, N, N}},  {2, {N, N, N}},  {3, {N, N, N}},  {4, {Y, N, N}},  {5, {N, Y, Y}},  {6, {Y, Y, N}},
+    {7, {Y, Y, N}},  {8, {Y, N, Y}},  {9, {Y, Y, Y}},  {10, {Y, N, Y}}, {11, {Y, N, Y}}, {12, {Y, N, Y}},
+    {13, {Y, Y, Y}}, {14, {Y, N, Y}}, {15, {Y, N, Y}}, {16, {Y, Y, Y}}, {17, {N, N, N}}, {18, {Y, N, N}},
+};
+
+// Each site the table gives stands whole and in sight on the map surface after the set-up, the others are
+// out of play, and the realm overview's shortcut to a site opens its dialog exactly where the map has it.
+TEST(StageLayout, EachMapHasItsProductionSitesAndTheOverviewsShortcutsActExactlyThere) {
+    struct Site {
+        WorkSite site;
+        const char* image;
+        const char* dialog;
+    };
+    const Site sites[] = {{WorkSite::Wood, "WoodCutterImg1", "WoodFrm"},
+                          {WorkSite::Stone, "StoneCutterImg1", "Stonefrm"},
+                          {WorkSite::Ore, "OreCutterImg1", "OreFrm"}};
+    for (const RegisteredStage& stage : RegisteredStages()) {
+        const uint8_t number = stage.Listing.Number;
+        SCOPED_TRACE("stage " + std::to_string(number));
+        const auto row = std::find_if(std::begin(kProductionSites), std::end(kProductionSites),
+                                      [number](const SitesRow& r) { return r.stage == number; });
+        ASSERT_NE(row, std::end(kProductionSites)) << "a registered stage the table does not give";
+        LaidOutStage laid(stage);
+        laid.SetUp();
+        // No rival lord and no restrictions: every site's own handler opens its dialog.
+        laid.state.Rival1.RivalAlive = Bool16::False();
+        laid.state.Rival2.RivalAlive = Bool16::False();
+        laid.state.RestrictionsOn = Bool16::False();
+        const QRect surface = laid.Map().Controls().Find("MapSurface")->rect();
+        for (std::size_t i = 0; i < std::size(sites); ++i) {
+            const bool expected = row->sites.at(i);
+            const ImageControl* image = laid.Map().Views().ObjectOnMap(sites[i].image);
+            EXPECT_EQ(image != nullptr, expected) << sites[i].image << " on the map surface";
+            if (image != nullptr) {
+                EXPECT_FALSE(image->isHidden()) << sites[i].image;
+                EXPECT_TRUE(surface.contains(image->geometry())) << sites[i].image << " stands off the map";
+                // Clear of the design's other images (the markers show only while offered).
+                for (const auto& [name, place] : laid.Places()) {
+                    const QRect other(place.left, place.top, place.width, place.height);
+                    if (name != sites[i].image && other.intersects(image->geometry()))
+                        ADD_FAILURE() << sites[i].image << " stands over " << name;
+                }
+            }
+            laid.ShownDialogs().clear();
+            laid.Map().Sites().SiteShortcut(sites[i].site);
+            EXPECT_EQ(laid.ShownDialogs(),
+                      expected ? std::vector<std::string>{sites[i].dialog} : std::vector<std::string>{})
+                << "the overview's shortcut to " << sites[i].image;
+        }
+    }
+}
+
+// The waypoints whose markers stand beside a map site, by stage; the stages not named carry the common path
+// marker everywhere.
+const std::map<uint8_t, std::set<uint8_t>> kSiteMarkers = {
+    {1, {1, 22, 27, 28, 38, 47}},
+    {2, {1, 22, 36, 42, 50, 54, 56, 62, 67, 70, 79, 81}},
+    {3, {1, 17, 18, 23, 29}},
+    {4, {1, 22, 27, 28, 38, 47}},
+    {5, {1, 7, 8, 25, 30}},
+    {6, {1, 4, 6, 12, 19, 28, 41, 42, 55, 56, 63}},
+    {7, {1, 4, 12, 19, 28, 41, 42, 55, 56, 63}},
+    {8, {1, 15, 16, 20, 33, 40, 55}},
+    {9, {1, 9, 15, 18, 29, 33, 34, 42, 51}},
+    {10, {1, 15, 16, 20, 33, 40, 55}},
+};
+
+// Each marker of each map carries the picture of its kind: the site marker beside a map site, the common path
+// marker elsewhere.
+TEST(StageLayout, EachMarkerCarriesTheSiteOrThePathMarkerPicture) {
+    const QSize size(kMarkerWidth, kMarkerHeight);
+    const QImage site = MapSiteArt(kSiteMarkerPicture, size);
+    const QImage path = MapSiteArt("WalkTo", size);
+    ASSERT_NE(site, path);
+    for (const RegisteredStage& stage : RegisteredStages()) {
+        const uint8_t number = stage.Listing.Number;
+        SCOPED_TRACE("stage " + std::to_string(number));
+        const auto listed = kSiteMarkers.find(number);
+        const std::set<uint8_t> beside = listed != kSiteMarkers.end() ? listed->second : std::set<uint8_t>{};
+        LaidOutStage laid(stage);
+        std::set<uint8_t> carrying;
+        for (const WaypointRow& row : stage.MakeScenario()->Data().Waypoints) {
+            const ImageControl* marker =
+                laid.Map().Views().ObjectOnMap(MapObjectName(Map(MapControl::WalkTo, row.waypoint)));
+            ASSERT_NE(marker, nullptr) << int{row.waypoint};
+            if (marker->Picture() == site)
+                carrying.insert(row.waypoint);
+            else
+                EXPECT_EQ(marker->Picture(), path) << "marker " << int{row.waypoint};
+        }
+        EXPECT_EQ(carrying, beside);
     }
 }
 

@@ -22,6 +22,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
+#include <vector>
 
 namespace thornmere::test {
 namespace {
@@ -195,6 +197,32 @@ TEST_F(MapDialogsCovertTest, TheSpecialUnitsButtonOpensNoPage) {
     EXPECT_EQ(state_.ScoutState, before.ScoutState);
     EXPECT_EQ(state_.AssassinState, before.AssassinState);
     EXPECT_EQ(state_.GuardTraining, before.GuardTraining);
+}
+
+// A monument that the stage's map keeps out of play gives its icon no place: the icon is not offered, rather
+// than standing in the mini map's corner; the others stand over their monuments.
+TEST_F(MapDialogsCovertTest, AMonumentOutOfPlayOffersNoIcon) {
+    StageData withoutCross = data_;
+    std::vector<MapPlacement> layout;
+    std::copy_if(data_.Layout.begin(), data_.Layout.end(), std::back_inserter(layout),
+                 [](const MapPlacement& row) { return row.object != Map(MapControl::CrossImg1); });
+    withoutCross.Layout = layout;
+    map_->Views().PlaceDesign(withoutCross);
+    const MapRect dolmen = map_->Views().ObjectRect(Map(MapControl::DolmenImg1));
+    bool opened = false;
+    InModal([&] {
+        GuardFrm* dialog = OpenGuardFrm();
+        ASSERT_NE(dialog, nullptr);
+        opened = true;
+        Click(*dialog, "ScoutBtn");
+        EXPECT_FALSE(Visible(*dialog, "Image3"));
+        EXPECT_TRUE(Visible(*dialog, "Image2"));
+        EXPECT_TRUE(Visible(*dialog, "Image4"));
+        EXPECT_EQ(Control(*dialog, "Image2")->pos(), QPoint(dolmen.left / 11, dolmen.top / 11));
+        Click(*dialog, "Noanibtn");
+    });
+    map_->ClickButton(MapButton::SpecialBtn);
+    EXPECT_TRUE(opened);
 }
 
 TEST_F(MapDialogsCovertTest, DebugButtonOpensTheDeveloperWindowsThatTheTurnRefreshes) {

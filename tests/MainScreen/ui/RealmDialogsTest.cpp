@@ -14,6 +14,7 @@
 #include "core/TutorialHooks.h"
 #include "map/Camp1Frm.h"
 #include "map/MapDialogs.h"
+#include "map/MapViews.h"
 #include "map/TimerFrm.h"
 #include "platform/system/QtTestApp.h"
 #include "stages/StageDiplomacy.h"
@@ -24,10 +25,12 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <unistd.h>
 
@@ -91,6 +94,7 @@ class RealmDialogsTest : public ::testing::Test {
         timers_ = std::make_unique<TimerFrm>(state_);
         map_ = std::make_unique<Camp1Frm>(state_, scenario_, tutorial_, windows_, *timers_, nullptr);
         map_->Form_Load();
+        map_->Views().PlaceDesign(data_);
         windows_.Attach(state_, scenario_, tutorial_, *timers_, nullptr, *map_);
     }
     void TearDown() override {
@@ -387,6 +391,26 @@ TEST_F(RealmDialogsTest, TheOverviewDrawsItsComparisonsOnceAndItsShortcutsOpenTh
     ASSERT_GE(Nested.size(), 2U);
     EXPECT_EQ(Nested[0], "thornmere::WorkSiteFrm");
     EXPECT_EQ(Nested[1], "thornmere::FieldReportFrm");
+}
+
+// The site shortcuts act only where the map has the site: with the quarry out of play the quarry's shortcut
+// does nothing, the wood-cutter's and the mine's still open theirs.
+TEST_F(RealmDialogsTest, TheSiteShortcutsActOnlyWhereTheMapHasTheSite) {
+    state_.Rival1.RivalAlive = Bool16::False();
+    state_.Rival2.RivalAlive = Bool16::False();
+    std::vector<MapPlacement> layout;
+    std::copy_if(data_.Layout.begin(), data_.Layout.end(), std::back_inserter(layout),
+                 [](const MapPlacement& row) { return MapObjectName(row.object) != "StoneCutterImg1"; });
+    data_.Layout = layout;
+    map_->Views().PlaceDesign(data_);
+    OpenFromMap(DialogType::RealmFrm, [&](QWidget& realm) {
+        Click(realm, "Image4");
+        EXPECT_TRUE(Nested.empty()) << "the quarry's shortcut opened " << Nested.front();
+        Click(realm, "Image2");
+        Click(realm, "Image7");
+        Click(realm, "OkAniBtn");
+    });
+    EXPECT_EQ(Nested, (Strings{"thornmere::WorkSiteFrm", "thornmere::WorkSiteFrm"}));
 }
 
 // Not a test but pictures for a person to look at (the stage_screenshots target runs it): saves both windows,

@@ -210,7 +210,12 @@ void Camp1Frm::SharedLoad() {
     }
     // The top-bar buttons the stage's form offers disabled: a click on one does nothing, its key still works.
     for (const std::string_view button : WithheldIn(scenario_.Data(), "MenuTop")) {
-        if (QWidget* control = controls_.Find(button)) control->setEnabled(false);
+        if (QWidget* control = controls_.Find(button)) {
+            // Drawn on the bar, the button shows the bar's drawing of it greyed, so that it does not look
+            // live.
+            if (auto* image = qobject_cast<ImageControl*>(control)) image->SetGreyedWhenDisabled(true);
+            control->setEnabled(false);
+        }
     }
     loaded_ = true;
 }

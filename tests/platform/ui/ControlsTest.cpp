@@ -384,6 +384,54 @@ TEST(AniPushButton, DisabledItShowsItsRestFrameGreyedAndComesBackInColourWhenEna
     EXPECT_EQ(shown(), QColor(Qt::red));
 }
 
+// A picture button (an image that greys when disabled) shows its face greyed while disabled: its own picture,
+// or, drawn on a bar, the bar's drawing under it; an image that is no button looks the same either way.
+TEST(ImageControl, ADisabledPictureButtonShowsItsFaceGreyed) {
+    struct Row {
+        const char* what;
+        bool ownPicture;
+        bool button;
+    };
+    for (const Row row : {Row{"its own picture", true, true}, Row{"drawn on the bar", false, true},
+                          Row{"no button", true, false}}) {
+        SCOPED_TRACE(row.what);
+        QImage bar(40, 20, QImage::Format_RGB32);
+        bar.fill(Qt::black);
+        QPainter(&bar).fillRect(10, 5, 10, 10, Qt::red); // the button drawn on the bar
+        PictureBox box;
+        box.SetAutoSize(true);
+        box.SetPicture(bar);
+        auto* image = new ImageControl(&box);
+        image->setGeometry(10, 5, 10, 10);
+        if (row.ownPicture) {
+            QImage face(10, 10, QImage::Format_ARGB32);
+            face.fill(Qt::blue);
+            image->SetPicture(face);
+        }
+        image->SetGreyedWhenDisabled(row.button);
+        box.show();
+        const auto shown = [&box] { return QColor(box.grab().toImage().pixel(15, 10)); };
+        const QColor live = shown();
+        EXPECT_EQ(live, QColor(row.ownPicture ? Qt::blue : Qt::red));
+
+        image->setEnabled(false);
+        const QColor disabled = shown();
+        if (!row.button) {
+            EXPECT_EQ(disabled, live);
+            continue;
+        }
+        EXPECT_NE(disabled, live);
+        EXPECT_EQ(disabled.red(), disabled.green()) << "no colour left";
+        EXPECT_EQ(disabled.green(), disabled.blue());
+        EXPECT_GT(disabled.red(), 0) << "still visible";
+        EXPECT_EQ(QColor(box.grab().toImage().pixel(2, 2)), QColor(Qt::black))
+            << "the bar around it unchanged";
+
+        image->setEnabled(true);
+        EXPECT_EQ(shown(), live);
+    }
+}
+
 class GameCursorTest : public testing::Test {
   protected:
     void TearDown() override { EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr); }

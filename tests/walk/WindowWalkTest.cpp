@@ -33,6 +33,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <set>
@@ -205,6 +206,23 @@ void Probe(QWidget& window, Findings& findings) {
     }
 }
 
+// A block caption names each check box of its column: one line of its own for every box.
+void CheckColumnCaption(QWidget& window, const char* caption, std::initializer_list<const char*> boxes,
+                        Findings& findings) {
+    auto* label = window.findChild<VarnLabel*>(caption);
+    if (label == nullptr) {
+        findings.push_back(std::string(caption) + ": no such label");
+        return;
+    }
+    const QStringList lines = VarnLines(label->Caption());
+    if (lines.size() != static_cast<qsizetype>(boxes.size()))
+        findings.push_back(std::string(caption) + ": " + std::to_string(lines.size()) + " lines for " +
+                           std::to_string(boxes.size()) + " check boxes");
+    for (const QString& line : lines)
+        if (line.trimmed().isEmpty())
+            findings.push_back(std::string(caption) + ": a box without its caption");
+}
+
 std::string Joined(const Findings& findings) {
     std::string text;
     for (const std::string& line : findings) text += line + "\n";
@@ -250,6 +268,8 @@ TEST_F(WindowWalk, LobbypackWindows) {
     QTest::qWait(300);
     ASSERT_TRUE(menu.Controls().Find("NewGameFrm1")->isVisible());
     Probe(menu, findings);
+
+    CheckColumnCaption(menu, "FrmTitleLbl", {"AutoSaveOption", "MusicOption", "AnimatedSOption"}, findings);
 
     for (GameWindow* dialog : lobbypack.Dialogs()) {
         dialog->show();
@@ -483,6 +503,20 @@ TEST_F(StageWalk, WhatThePlayersActionsShow) {
     if (!LooksVisible(inside) || onGround * 2 > inside.width() * inside.height())
         findings.push_back("ResultsFrm: the portrait's frame is empty");
     Probe(results, findings);
+    EXPECT_TRUE(findings.empty()) << Joined(findings);
+}
+
+// The menu's options pages name each check box beside it.
+TEST_F(StageWalk, EveryCheckBoxOfTheOptionsPagesHasItsOwnCaption) {
+    Findings findings;
+    ASSERT_TRUE(Walk(DialogType::MenuFrm, findings, [&](QDialog& window) {
+        CheckColumnCaption(window, "FrmTitleLbl", {"AutoSaveOption", "MusicOption", "AnimatedSOption"},
+                           findings);
+        CheckColumnCaption(window, "VARN_Label8",
+                           {"MapAnimOption", "DeleteMsgOption", "DisableMsgSOption", "TrooperOption",
+                            "WalkOption", "TooltipOption", "AutoCalcOption"},
+                           findings);
+    }));
     EXPECT_TRUE(findings.empty()) << Joined(findings);
 }
 

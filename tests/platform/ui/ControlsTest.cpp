@@ -21,6 +21,7 @@
 
 #include <filesystem>
 #include <string_view>
+#include <vector>
 
 namespace thornmere {
 namespace {
@@ -318,6 +319,49 @@ TEST(VarnControls, ALabelShowsItsCaptionWholeInTheRoomItHas) {
     label.SetCaption(QStringLiteral("the caption of table 3, entry 9"));
     label.setGeometry(0, 0, 400, 30);
     EXPECT_EQ(label.font().pointSizeF(), 7);
+}
+
+// A block caption beside a column of check boxes: each line is drawn level with its own box, whatever the
+// font's line spacing or the column's step.
+TEST(VarnControls, ABlockCaptionPutsEachLineBesideItsControl) {
+    for (const int step : {18, 26, 30, 45}) {
+        SCOPED_TRACE(step);
+        QWidget page;
+        page.resize(300, 400);
+        page.setAutoFillBackground(true);
+        page.setPalette(QPalette(Qt::black));
+        std::vector<const QWidget*> column;
+        for (int row = 0; row < 3; ++row) {
+            auto* box = new QWidget(&page);
+            box->setGeometry(10, 30 + row * step, 16, 16);
+            column.push_back(box);
+        }
+        auto* label = new VarnLabel(&page);
+        label->setGeometry(40, 20, 200, 300);
+        label->SetCaption(QString("Auto\r\nMusic\r\nClips"));
+        label->SetLinesBeside(column);
+        page.show();
+        const QImage shot = page.grab().toImage();
+        for (int row = 0; row < 3; ++row) {
+            // The rows of the label's column where this line's ink lies.
+            int top = -1;
+            int bottom = -1;
+            const int from = column[static_cast<size_t>(row)]->y() - step / 2 + 1;
+            for (int y = std::max(0, from); y < from + step - 1 && y < shot.height(); ++y) {
+                for (int x = 40; x < 240; ++x) {
+                    if (qGray(shot.pixel(x, y)) < 128) continue;
+                    if (top < 0) top = y;
+                    bottom = y;
+                    break;
+                }
+            }
+            ASSERT_GE(top, 0) << "line " << row << " is not beside its box";
+            const int middle = (top + bottom) / 2;
+            const QWidget& box = *column[static_cast<size_t>(row)];
+            EXPECT_GE(middle, box.y()) << "line " << row;
+            EXPECT_LE(middle, box.geometry().bottom()) << "line " << row;
+        }
+    }
 }
 
 TEST(AniPushButton, ReportsDownUpAndAClickOnlyForALeftPressReleasedOverIt) {

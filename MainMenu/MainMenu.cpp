@@ -426,6 +426,10 @@ void MainMenu::WirePanels() {
 }
 
 void MainMenu::WireOptionsPanel() {
+    // Each line of the panel's caption stands beside its own check box.
+    Get<VarnLabel>("FrmTitleLbl")
+        ->SetLinesBeside(
+            {Get<QWidget>("AutoSaveOption"), Get<QWidget>("MusicOption"), Get<QWidget>("AnimatedSOption")});
     for (std::string_view name : {"AutoSaveOption", "MusicOption", "AnimatedSOption"}) {
         auto* box = Get<GameCheckBox>(name);
         box->SetValue(true); // checked in the design

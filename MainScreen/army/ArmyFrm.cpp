@@ -287,7 +287,7 @@ void ArmyFrm::UnitBtn_Click(UnitType type) {
     SetCaption(controls_, "DefenceLbl", row.Defence);
     SetCaption(controls_, "SpeedLbl", row.Speed);
     for (std::size_t i = 0; i < 4; ++i) SetCaption(controls_, kNeededLabels[i], row.Needed[i]);
-    const QImage icon = host_.HostPicture("WeaponIcon" + std::to_string(row.WeaponIcon));
+    const QImage icon = host_.HostPicture("Image1(" + std::to_string(row.WeaponIcon) + ")");
     for (const char* image : {"WeaponImg", "WeaponImg2"})
         if (auto* control = controls_.Get<ImageControl>(image)) control->SetPicture(icon);
     const int index = static_cast<int>(type);

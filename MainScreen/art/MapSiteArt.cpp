@@ -367,6 +367,73 @@ void TreasureChest(QPainter& p, QSizeF s) {
     p.drawLine(QPointF(10, 31), QPointF(50, 31));
 }
 
+// The plots' and the villages' small menu buttons: a gilt-framed plate with the sign of what the button
+// does, drawn on a 24 x 24 field so that the four uses of a plot tell apart at a glance.
+void MenuPlate(QPainter& p, QSizeF s) {
+    p.scale(s.width() / 24.0, s.height() / 24.0);
+    art::Plate(p, QRectF(0, 0, 24, 24), false);
+}
+
+// Clear the plot: bare furrowed earth.
+void ClearPlotButton(QPainter& p, QSizeF s) {
+    MenuPlate(p, s);
+    p.setPen(Edge(0.8));
+    p.setBrush(art::Earth);
+    p.drawRoundedRect(QRectF(5, 6, 14, 12), 2, 2);
+    p.setPen(QPen(art::Earth.darker(150), 1.2));
+    for (double y : {9.0, 12.0, 15.0}) p.drawLine(QPointF(7, y), QPointF(17, y));
+}
+
+// Sow crops: a sheaf of corn.
+void CropsButton(QPainter& p, QSizeF s) {
+    MenuPlate(p, s);
+    p.setPen(QPen(art::Straw, 1.4, Qt::SolidLine, Qt::RoundCap));
+    for (double dx : {-3.5, 0.0, 3.5}) p.drawLine(QPointF(12 + dx * 0.3, 19), QPointF(12 + dx, 7));
+    p.setPen(Edge(0.6));
+    p.setBrush(art::Straw);
+    for (double dx : {-3.5, 0.0, 3.5}) p.drawEllipse(QPointF(12 + dx, 7), 1.6, 2.8);
+    p.setPen(QPen(art::Earth, 1.2));
+    p.drawLine(QPointF(9.5, 14), QPointF(14.5, 14));
+}
+
+// Put cattle on it: a cow.
+void CattleButton(QPainter& p, QSizeF s) {
+    MenuPlate(p, s);
+    p.setPen(Edge(0.8));
+    p.setBrush(art::Parchment);
+    p.drawRoundedRect(QRectF(5, 9, 11, 6), 2, 2);
+    p.drawEllipse(QPointF(17.5, 9.5), 2.6, 2.2);
+    p.setPen(QPen(art::Ink, 1.2));
+    for (double x : {6.5, 9.0, 12.0, 14.5}) p.drawLine(QPointF(x, 15), QPointF(x, 18.5));
+    p.setPen(Qt::NoPen);
+    p.setBrush(art::Ink);
+    p.drawEllipse(QPointF(9, 11.5), 1.8, 1.4);
+}
+
+// Hire the plot out: a stack of gold coins.
+void HireButton(QPainter& p, QSizeF s) {
+    MenuPlate(p, s);
+    p.setPen(Edge(0.7));
+    p.setBrush(art::GiltLight);
+    for (double y : {16.0, 13.0, 10.0}) p.drawEllipse(QRectF(7, y - 2, 10, 4.5));
+    p.setBrush(art::Gilt);
+    p.drawEllipse(QRectF(13, 5, 6, 6));
+}
+
+// Attack the village, destroy the windmill: crossed swords.
+void AttackButton(QPainter& p, QSizeF s) {
+    MenuPlate(p, s);
+    artpieces::CrossedSwords(p, QRectF(4, 4, 16, 16));
+}
+
+// Plunder the village: a burning torch.
+void PlunderButton(QPainter& p, QSizeF s) {
+    MenuPlate(p, s);
+    p.setPen(QPen(art::WoodLight.lighter(150), 2.2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(10, 19), QPointF(13, 11));
+    art::StillFlame(p, QRectF(9.5, 3.5, 8, 9));
+}
+
 struct SiteRow {
     MapSitePicture picture;
     DrawSite draw = nullptr;
@@ -511,6 +578,12 @@ constexpr SiteRow kRows[] = {
     {{"StoneCutterImg", "map: the stone quarry"}, &StoneQuarry},
     {{"OreCutterImg", "map: the ore mine"}, &OreMine},
     {{"RuinsImg", "map: the ruins"}, &Ruins},
+    {{"Field1Pic", "map: the plot menu's button that clears the plot"}, &ClearPlotButton},
+    {{"Field2Pic", "map: the plot menu's button that sows crops"}, &CropsButton},
+    {{"Field3Pic", "map: the plot menu's button that puts cattle on the plot"}, &CattleButton},
+    {{"Field4Pic", "map: the plot menu's button that hires the plot out"}, &HireButton},
+    {{"Village1Pic", "map: the village menu's attack button (destroy, at a windmill)"}, &AttackButton},
+    {{"Village2Pic", "map: the village menu's plunder button"}, &PlunderButton},
     {{"aachen", "map: the town over the castle on the early maps (a hot area, shows nothing)"}, &Nothing},
     {{"FishImg", "map: the water where a fish leaps (shows nothing between leaps)"}, &Nothing},
 };

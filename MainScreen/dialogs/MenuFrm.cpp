@@ -261,6 +261,14 @@ void MenuFrm::Form_Load() {
         select->resize(box->width() + 2, box->height() + 2);
     }
 
+    // Each line of the pages' block captions stands beside its own check box, in the boxes' order.
+    std::vector<const QWidget*> optionsColumn;
+    std::vector<const QWidget*> advancedColumn;
+    for (const MenuOptionRow& row : MenuOptionRows())
+        (row.OptionsPage ? optionsColumn : advancedColumn).push_back(controls_.Find(row.Name));
+    controls_.Get<VarnLabel>("FrmTitleLbl")->SetLinesBeside(optionsColumn);
+    controls_.Get<VarnLabel>("VARN_Label8")->SetLinesBeside(advancedColumn);
+
     Surface().SetPicture(GraphicsPicture(state_, "graphic_menu.vx", size()));
     const QImage frame = dialogs.PackPicture("menuframeres");
     for (const std::string_view page : {kAdvancedPage, kOptionsPage, kMainPage})

@@ -9,6 +9,7 @@
 #include "Pictures.h"
 #include "SoundRoutines.h"
 #include "VarnControls.h"
+#include "art/MapSiteArt.h"
 #include "core/GameState.h"
 #include "core/ResourceFrm.h"
 #include "core/TextWriters.h"
@@ -184,6 +185,9 @@ void Camp1Frm::SharedLoad() {
     goTo.SetPicture(panel);
     goTo.move(515, 800);
     ApplyLayout();
+    // The war warning's banner is the map's own picture, drawn at the size the bar gives it.
+    if (auto* warning = controls_.Get<ImageControl>("WarwarningImg"))
+        warning->SetPicture(MapSiteArt("WarwarningImg", warning->size()));
     // The field legend has no picture of its own in the folder: it shows the part of the bar it covers, and
     // the bar keeps only the panel's ground there, so that the legend hidden leaves the info lines an empty
     // panel instead of the legend under them.
@@ -207,7 +211,12 @@ void Camp1Frm::SharedLoad() {
     }
     // The top-bar buttons the stage's form offers disabled: a click on one does nothing, its key still works.
     for (const std::string_view button : WithheldIn(scenario_.Data(), "MenuTop")) {
-        if (QWidget* control = controls_.Find(button)) control->setEnabled(false);
+        if (QWidget* control = controls_.Find(button)) {
+            // Drawn on the bar, the button shows the bar's drawing of it greyed, so that it does not look
+            // live.
+            if (auto* image = qobject_cast<ImageControl*>(control)) image->SetGreyedWhenDisabled(true);
+            control->setEnabled(false);
+        }
     }
     loaded_ = true;
 }

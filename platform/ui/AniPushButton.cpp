@@ -2,6 +2,7 @@
 
 #include "ControlEvents.h"
 #include "ControlKind.h"
+#include "PictureControls.h"
 #include "Pictures.h"
 
 #include <QMouseEvent>
@@ -15,23 +16,6 @@ AniPushButton::AniPushButton(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
 }
 
-namespace {
-
-// A disabled button keeps its shape but loses its colour and stands back: grey, paler, half see-through.
-QImage DisabledLook(const QImage& frame) {
-    QImage look = frame.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < look.height(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(look.scanLine(y));
-        for (int x = 0; x < look.width(); ++x) {
-            const int grey = 96 + qGray(row[x]) / 2;
-            row[x] = qRgba(grey, grey, grey, qAlpha(row[x]) * 3 / 5);
-        }
-    }
-    return look;
-}
-
-} // namespace
-
 void AniPushButton::SetFrames(const QImage& strip, int frameCount) {
     frames_.clear();
     disabled_ = QImage();
@@ -40,7 +24,8 @@ void AniPushButton::SetFrames(const QImage& strip, int frameCount) {
         const int width = strip.width() / frameCount;
         for (int i = 0; i < frameCount; ++i)
             frames_.push_back(strip.copy(i * width, 0, width, strip.height()));
-        disabled_ = DisabledLook(frames_.front());
+        // A disabled button stands back: greyed and half see-through.
+        disabled_ = GreyedLook(frames_.front(), 60);
     }
     update();
 }

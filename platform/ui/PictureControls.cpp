@@ -2,6 +2,7 @@
 
 #include "ControlKind.h"
 
+#include <QEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -58,7 +59,27 @@ void ImageControl::SetStretch(bool stretch) {
     update();
 }
 
+void ImageControl::SetGreyedWhenDisabled(bool greyed) {
+    greyedWhenDisabled_ = greyed;
+    update();
+}
+
+void ImageControl::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::EnabledChange && greyedWhenDisabled_) update();
+    QWidget::changeEvent(event);
+}
+
 void ImageControl::paintEvent(QPaintEvent* /*event*/) {
+    if (greyedWhenDisabled_ && !isEnabled()) {
+        QImage face = picture_.isNull() ? QImage() : picture_.scaled(stretch_ ? size() : picture_.size());
+        if (const auto* box = qobject_cast<const PictureBox*>(parentWidget());
+            face.isNull() && box != nullptr)
+            face = box->Picture().copy(geometry());
+        if (face.isNull()) return;
+        QPainter painter(this);
+        painter.drawImage(0, 0, GreyedLook(face));
+        return;
+    }
     if (picture_.isNull()) return;
     QPainter painter(this);
     if (stretch_) {
@@ -102,6 +123,18 @@ void ShapeControl::paintEvent(QPaintEvent* /*event*/) {
     } else {
         painter.drawRect(inner);
     }
+}
+
+QImage GreyedLook(const QImage& face, int opacityPercent) {
+    QImage look = face.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < look.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(look.scanLine(y));
+        for (int x = 0; x < look.width(); ++x) {
+            const int grey = 96 + qGray(row[x]) / 2;
+            row[x] = qRgba(grey, grey, grey, qAlpha(row[x]) * opacityPercent / 100);
+        }
+    }
+    return look;
 }
 
 } // namespace thornmere

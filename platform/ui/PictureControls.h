@@ -43,14 +43,24 @@ class ImageControl : public QWidget {
     void SetPicture(const QImage& picture);
     [[nodiscard]] const QImage& Picture() const { return picture_; }
     void SetStretch(bool stretch);
+    // A picture button: disabled, it shows its face greyed, as the forms runtime draws a disabled graphical
+    // button. Its face is its picture, or, without one, the part of its picture box's picture it lies on (a
+    // button drawn on a bar).
+    void SetGreyedWhenDisabled(bool greyed);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     QImage picture_;
     bool stretch_ = false;
+    bool greyedWhenDisabled_ = false;
 };
+
+// The face of a disabled button: its shape kept, its colour gone, paler; opacity in hundredths of the face's
+// own (a button that stands back lets its ground show through).
+QImage GreyedLook(const QImage& face, int opacityPercent = 100);
 
 // Shapes take no mouse input; what lies below them gets it.
 class ShapeControl : public QWidget {

@@ -6,6 +6,9 @@
 
 #include <QEvent>
 #include <QFontMetricsF>
+#include <QPainter>
+
+#include <algorithm>
 
 #include <cmath>
 
@@ -127,6 +130,38 @@ void VarnLabel::FitCaption() {
     fitting_ = true;
     setFont(fitted);
     fitting_ = false;
+}
+
+void VarnLabel::SetLinesBeside(const std::vector<const QWidget*>& column) {
+    lineBands_.clear();
+    if (column.empty()) return;
+    int top = column.front()->y();
+    int bottom = column.front()->geometry().bottom();
+    for (const QWidget* row : column) {
+        top = std::min(top, row->y());
+        bottom = std::max(bottom, row->geometry().bottom());
+    }
+    // Each band is centred on its control and as high as the column's step, so a line has room above and
+    // below its control.
+    const int step = column.size() > 1 ? column[1]->y() - column[0]->y() : height();
+    const int pad = std::max(0, (step - column.front()->height()) / 2);
+    setGeometry(x(), top - pad, width(), bottom - top + 1 + 2 * pad);
+    for (const QWidget* row : column)
+        lineBands_.emplace_back(0, row->y() - top, width(), row->height() + 2 * pad);
+    update();
+}
+
+void VarnLabel::paintEvent(QPaintEvent* event) {
+    if (lineBands_.empty()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    painter.setFont(font());
+    painter.setPen(palette().color(QPalette::WindowText));
+    const QStringList lines = VarnLines(caption_);
+    for (qsizetype i = 0; i < lines.size() && i < static_cast<qsizetype>(lineBands_.size()); ++i)
+        painter.drawText(lineBands_[static_cast<size_t>(i)], Qt::AlignLeft | Qt::AlignVCenter, lines[i]);
 }
 
 uint32_t VarnLabel::ForeColor() const {

@@ -10,6 +10,7 @@
 #include <QListWidget>
 
 #include <cstdint>
+#include <vector>
 
 namespace thornmere {
 
@@ -34,16 +35,23 @@ class VarnLabel : public QLabel, public VarnText {
     void SetForeColor(uint32_t bgr);
     [[nodiscard]] uint32_t ForeColor() const;
 
+    // A block label whose lines name the controls of a column (one caption for a column of check boxes):
+    // each line stands beside its control, the first beside the first, whatever the font's own line
+    // spacing. The label keeps its left and width; it takes the column's top and height.
+    void SetLinesBeside(const std::vector<const QWidget*>& column);
+
   protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
   private:
     void FitCaption();
 
     QString caption_;
     bool fitting_ = false;
-    double ownPoints_ = 0; // the font size the window gave, which a caption that fits shows at
+    double ownPoints_ = 0;         // the font size the window gave, which a caption that fits shows at
+    std::vector<QRect> lineBands_; // with SetLinesBeside: the band of each line, in the label's pixels
 };
 
 class VarnListBox : public QListWidget, public VarnText {

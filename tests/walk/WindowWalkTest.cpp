@@ -13,6 +13,7 @@
 #include "PictureControls.h"
 #include "Pictures.h"
 #include "VarnControls.h"
+#include "battle/ResultsFrm.h"
 #include "core/ArmyCamp.h"
 #include "core/LoadingFrm.h"
 #include "core/SaveGameFrm.h"
@@ -24,6 +25,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFontMetricsF>
+#include <QPainter>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -31,6 +33,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <set>
@@ -80,6 +83,22 @@ bool LooksVisible(const QImage& region) {
     int commonest = 0;
     for (const auto& [colour, count] : colours) commonest = std::max(commonest, count);
     return dark * 10 < all * 9 && commonest * 100 < all * 97;
+}
+
+// What is wrong with the picture an image control shows once the player's action shows it: none at all, a
+// labelled placeholder, or one with nothing to see (empty, or one plain colour).
+std::string PictureFault(QWidget* control) {
+    auto* image = qobject_cast<ImageControl*>(control);
+    if (image == nullptr) return "no such image";
+    if (!image->isVisible()) return "not shown";
+    const QImage picture = image->Picture();
+    if (picture.isNull()) return "no picture";
+    if (LooksLikePlaceholder(picture.convertToFormat(QImage::Format_RGB32))) return "a labelled placeholder";
+    QImage onGround(picture.size(), QImage::Format_RGB32);
+    onGround.fill(Qt::black);
+    QPainter(&onGround).drawImage(0, 0, picture);
+    if (!LooksVisible(onGround)) return "nothing drawn";
+    return {};
 }
 
 // The stored picture whose placeholder the control shows, if it is one of those still expected.
@@ -187,6 +206,23 @@ void Probe(QWidget& window, Findings& findings) {
     }
 }
 
+// A block caption names each check box of its column: one line of its own for every box.
+void CheckColumnCaption(QWidget& window, const char* caption, std::initializer_list<const char*> boxes,
+                        Findings& findings) {
+    auto* label = window.findChild<VarnLabel*>(caption);
+    if (label == nullptr) {
+        findings.push_back(std::string(caption) + ": no such label");
+        return;
+    }
+    const QStringList lines = VarnLines(label->Caption());
+    if (lines.size() != static_cast<qsizetype>(boxes.size()))
+        findings.push_back(std::string(caption) + ": " + std::to_string(lines.size()) + " lines for " +
+                           std::to_string(boxes.size()) + " check boxes");
+    for (const QString& line : lines)
+        if (line.trimmed().isEmpty())
+            findings.push_back(std::string(caption) + ": a box without its caption");
+}
+
 std::string Joined(const Findings& findings) {
     std::string text;
     for (const std::string& line : findings) text += line + "\n";
@@ -232,6 +268,8 @@ TEST_F(WindowWalk, LobbypackWindows) {
     QTest::qWait(300);
     ASSERT_TRUE(menu.Controls().Find("NewGameFrm1")->isVisible());
     Probe(menu, findings);
+
+    CheckColumnCaption(menu, "FrmTitleLbl", {"AutoSaveOption", "MusicOption", "AnimatedSOption"}, findings);
 
     for (GameWindow* dialog : lobbypack.Dialogs()) {
         dialog->show();
@@ -410,6 +448,75 @@ TEST_F(StageWalk, EveryMapImageAsItWouldShow) {
     Findings findings;
     Probe(surface, findings);
     for (QWidget* image : shownForTheLook) image->hide();
+    EXPECT_TRUE(findings.empty()) << Joined(findings);
+}
+
+// The pictures that show only after the player acts: the weapon icons of a unit chosen in recruiting, the
+// plot's and the village's small menu buttons on a right press, the war banner of a declared war and the
+// battle results' portrait.
+TEST_F(StageWalk, WhatThePlayersActionsShow) {
+    Findings findings;
+    const auto look = [&findings](const std::string& where, QWidget* control) {
+        if (const std::string fault = PictureFault(control); !fault.empty())
+            findings.push_back(where + ": " + fault);
+    };
+    ASSERT_TRUE(Walk(DialogType::ArmyFrm, findings, [&](QDialog& window) {
+        QTest::mouseClick(window.findChild<QWidget*>("ArcherBtn"), Qt::LeftButton, {}, QPoint(5, 5));
+        for (const char* icon : {"WeaponImg", "WeaponImg2"})
+            look(std::string("ArmyFrm.") + icon, window.findChild<QWidget*>(icon));
+    }));
+
+    MapViews& views = stage->map->Views();
+    const auto rightPress = [&views](const char* site) {
+        QTest::mousePress(views.Object(site), Qt::RightButton, {}, QPoint(5, 5));
+    };
+    for (const uint8_t season : {1, 2}) {
+        stage->state.Season = season;
+        rightPress("FieldImg1");
+        for (const char* button : {"Field1Pic", season == 1 ? "Field2Pic" : "Field3Pic", "Field4Pic"})
+            look(std::string("the plot menu's ") + button, views.Object(button, false));
+    }
+    // A village and a windmill the player holds, intact.
+    stage->state.VillageState[0] = 200;
+    stage->state.WindmillState[0] = 200;
+    rightPress("VillageImg1");
+    look("the village menu's Village2Pic", views.Object("Village2Pic", false));
+    rightPress("WindmillImg1");
+    look("the windmill menu's Village1Pic", views.Object("Village1Pic", false));
+
+    views.SetObjectVisible(Map(MapControl::WarwarningImg), true);
+    look("the top bar's WarwarningImg", stage->map->Controls().Find("WarwarningImg"));
+    views.SetObjectVisible(Map(MapControl::WarwarningImg), false);
+
+    // Inside the portrait's frame (85 pixels wide at 47, 62 of the 500 pixels of the design) a face, not the
+    // dialog's own ground.
+    stage->state.SelectedArmy = 1;
+    stage->state.ArmyExists1 = Bool16::True();
+    ResultsFrm results(stage->state, stage->dialogs, *stage->battles, HandedBattle{}, BattleResultFile{});
+    const double scale = results.width() / 500.0;
+    const QImage shot = results.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb ground = shot.pixel(QPointF(20 * scale, 200 * scale).toPoint());
+    const QImage inside = shot.copy(QRectF(55 * scale, 70 * scale, 69 * scale, 69 * scale).toRect());
+    int onGround = 0;
+    for (int y = 0; y < inside.height(); ++y)
+        for (int x = 0; x < inside.width(); ++x) onGround += inside.pixel(x, y) == ground ? 1 : 0;
+    if (!LooksVisible(inside) || onGround * 2 > inside.width() * inside.height())
+        findings.push_back("ResultsFrm: the portrait's frame is empty");
+    Probe(results, findings);
+    EXPECT_TRUE(findings.empty()) << Joined(findings);
+}
+
+// The menu's options pages name each check box beside it.
+TEST_F(StageWalk, EveryCheckBoxOfTheOptionsPagesHasItsOwnCaption) {
+    Findings findings;
+    ASSERT_TRUE(Walk(DialogType::MenuFrm, findings, [&](QDialog& window) {
+        CheckColumnCaption(window, "FrmTitleLbl", {"AutoSaveOption", "MusicOption", "AnimatedSOption"},
+                           findings);
+        CheckColumnCaption(window, "VARN_Label8",
+                           {"MapAnimOption", "DeleteMsgOption", "DisableMsgSOption", "TrooperOption",
+                            "WalkOption", "TooltipOption", "AutoCalcOption"},
+                           findings);
+    }));
     EXPECT_TRUE(findings.empty()) << Joined(findings);
 }
 

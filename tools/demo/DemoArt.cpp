@@ -753,6 +753,36 @@ void DrawSeasonScene(QPainter& painter, const QRect& rect, uint8_t season) {
     DrawFrame(painter, rect, 5);
 }
 
+// The battle results' portrait: the army's captain, helmed, under a sky, in the frame the window copies; the
+// second cell the same captain in a rival's colours.
+constexpr QSize kPortraitCell{85, 85};
+void DrawPortrait(QPainter& painter, const QRect& rect, bool player) {
+    const Smoothed smoothed(painter);
+    QLinearGradient sky(rect.topLeft(), rect.bottomLeft());
+    sky.setColorAt(0, QColor(150, 180, 210));
+    sky.setColorAt(1, art::Parchment);
+    painter.fillRect(rect, sky);
+    const QPointF centre(rect.center().x() + 0.5, rect.top() + 38.0);
+    painter.setPen(QPen(art::Ink, 1.2));
+    // The shoulders in the surcoat, a gilt cross on the chest.
+    painter.setBrush(player ? art::Water : art::Blood);
+    painter.drawChord(QRectF(rect.left() + 10, rect.top() + 58, 65, 50), 0, 180 * 16);
+    painter.setPen(QPen(art::GiltLight, 3));
+    painter.drawLine(centre + QPointF(0, 28), centre + QPointF(0, 42));
+    painter.drawLine(centre + QPointF(-6, 33), centre + QPointF(6, 33));
+    // The helm: a steel dome, its eye slit, a red plume.
+    painter.setPen(QPen(art::Ink, 1.2));
+    painter.setBrush(art::Steel);
+    painter.drawRoundedRect(QRectF(centre.x() - 15, centre.y() - 20, 30, 40), 12, 12);
+    painter.setBrush(art::Soot);
+    painter.drawRect(QRectF(centre.x() - 11, centre.y() - 4, 22, 4));
+    painter.setPen(QPen(art::Ink, 1));
+    painter.drawLine(centre + QPointF(0, 2), centre + QPointF(0, 16));
+    painter.setBrush(art::ArrowRed);
+    painter.drawEllipse(QRectF(centre.x() - 5, centre.y() - 32, 10, 14));
+    DrawFrame(painter, rect, 5);
+}
+
 // A sheet the windows cut parts from: framed panels over a woven ground, so that any part shows something;
 // over them, each part a window takes drawn whole where the window cuts it: a framed drawing of the drawings
 // strip, a frame for a text box or a list elsewhere.
@@ -782,6 +812,11 @@ void DrawSheet(QPainter& painter, const PictureRow& row, std::span<const Picture
                 DrawSeasonScene(painter, rect, season);
                 continue;
             }
+        }
+        if (row.file == "picturesres.vx" && rect.x() == 0 && rect.size() == kPortraitCell &&
+            rect.y() % kPortraitCell.height() == 0 && rect.y() <= kPortraitCell.height()) {
+            DrawPortrait(painter, rect, rect.y() == 0);
+            continue;
         }
         if (row.file != "drawingsres.vx") {
             // A frame round a text box or a list: the window's control fills the middle.

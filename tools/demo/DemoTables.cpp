@@ -792,7 +792,7 @@ constexpr KnownTextRow KnownTexts[] = {
     {Menu, 46, "Music, sounds and saving"},
     {Menu, 47, "Who made the game"},
     {Menu, 48, "Leave the game"},
-    {Captions, 53, "Auto-save / Music / Animated clips"},
+    {Captions, 53, "Auto-save\r\nMusic\r\nAnimated clips"},
     {Captions, 54, "Music and sound volume"},
     // The in-game menu, the quit confirmation and the information boxes.
     // The blacksmith: the box that shows the armoury's stock.
@@ -840,7 +840,9 @@ constexpr KnownTextRow KnownTexts[] = {
     {Captions, 50, "Exit to title"},
     {Captions, 51, "Save and exit"},
     {Captions, 52, "About"},
-    {Captions, 55, "Animations / Delete messages / Message sound / Rings / Icons / Tooltips / Calculated"},
+    {Captions, 55,
+     "Map animations\r\nClear the log each turn\r\nMessage sound\r\nSelection rings\r\nArmy status icons\r\n"
+     "Floating tooltips\r\nCalculate battles"},
     // tunerpanel's table.
     {Other, 7, "Processor"},
     {Other, 8, "Graphic level of detail"},

@@ -130,6 +130,12 @@ TEST(Camp1Frm, TheStagesDisabledTopBarButtonsIgnoreClicksButNotTheirKeys) {
 
     MapHarness stage13(2);
     EXPECT_TRUE(stage13.Widget("DiploBtn").isEnabled()) << "stage 13 offers every button";
+    // Disabled, it does not look like the live button: the bar shows its drawing of it greyed.
+    const auto shown = [](MapHarness& m) {
+        QWidget& button = m.Widget("DiploBtn");
+        return button.parentWidget()->grab(button.geometry()).toImage();
+    };
+    EXPECT_NE(shown(h), shown(stage13));
 }
 
 // The people's, the tax and the wood-cutter's lessons move on as their screen is asked for, by a click or a

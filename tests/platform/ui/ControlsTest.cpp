@@ -441,6 +441,49 @@ TEST(VarnControls, AnEntryAppendedAtOnceEndsAsItsCodesAppendedOneByOne) {
     }
 }
 
+// A block caption beside a column of check boxes: each line is drawn level with its own box, whatever the
+// font's line spacing or the column's step.
+TEST(VarnControls, ABlockCaptionPutsEachLineBesideItsControl) {
+    for (const int step : {18, 26, 30, 45}) {
+        SCOPED_TRACE(step);
+        QWidget page;
+        page.resize(300, 400);
+        page.setAutoFillBackground(true);
+        page.setPalette(QPalette(Qt::black));
+        std::vector<const QWidget*> column;
+        for (int row = 0; row < 3; ++row) {
+            auto* box = new QWidget(&page);
+            box->setGeometry(10, 30 + row * step, 16, 16);
+            column.push_back(box);
+        }
+        auto* label = new VarnLabel(&page);
+        label->setGeometry(40, 20, 200, 300);
+        label->SetCaption(QString("Auto\r\nMusic\r\nClips"));
+        label->SetLinesBeside(column);
+        page.show();
+        const QImage shot = page.grab().toImage();
+        for (int row = 0; row < 3; ++row) {
+            // The rows of the label's column where this line's ink lies.
+            int top = -1;
+            int bottom = -1;
+            const int from = column[static_cast<size_t>(row)]->y() - step / 2 + 1;
+            for (int y = std::max(0, from); y < from + step - 1 && y < shot.height(); ++y) {
+                for (int x = 40; x < 240; ++x) {
+                    if (qGray(shot.pixel(x, y)) < 128) continue;
+                    if (top < 0) top = y;
+                    bottom = y;
+                    break;
+                }
+            }
+            ASSERT_GE(top, 0) << "line " << row << " is not beside its box";
+            const int middle = (top + bottom) / 2;
+            const QWidget& box = *column[static_cast<size_t>(row)];
+            EXPECT_GE(middle, box.y()) << "line " << row;
+            EXPECT_LE(middle, box.geometry().bottom()) << "line " << row;
+        }
+    }
+}
+
 TEST(AniPushButton, ReportsDownUpAndAClickOnlyForALeftPressReleasedOverIt) {
     QImage strip(20, 10, QImage::Format_RGB32);
     strip.fill(Qt::blue);
@@ -630,6 +673,54 @@ TEST(ControlEvents, APressOfAControlDisabledBeforeTheReleaseIsNoClick) {
     control->setEnabled(true);
     QTest::mouseRelease(control, Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(clicks.count(), 0);
+}
+
+// A picture button (an image that greys when disabled) shows its face greyed while disabled: its own picture,
+// or, drawn on a bar, the bar's drawing under it; an image that is no button looks the same either way.
+TEST(ImageControl, ADisabledPictureButtonShowsItsFaceGreyed) {
+    struct Row {
+        const char* what;
+        bool ownPicture;
+        bool button;
+    };
+    for (const Row row : {Row{"its own picture", true, true}, Row{"drawn on the bar", false, true},
+                          Row{"no button", true, false}}) {
+        SCOPED_TRACE(row.what);
+        QImage bar(40, 20, QImage::Format_RGB32);
+        bar.fill(Qt::black);
+        QPainter(&bar).fillRect(10, 5, 10, 10, Qt::red); // the button drawn on the bar
+        PictureBox box;
+        box.SetAutoSize(true);
+        box.SetPicture(bar);
+        auto* image = new ImageControl(&box);
+        image->setGeometry(10, 5, 10, 10);
+        if (row.ownPicture) {
+            QImage face(10, 10, QImage::Format_ARGB32);
+            face.fill(Qt::blue);
+            image->SetPicture(face);
+        }
+        image->SetGreyedWhenDisabled(row.button);
+        box.show();
+        const auto shown = [&box] { return QColor(box.grab().toImage().pixel(15, 10)); };
+        const QColor live = shown();
+        EXPECT_EQ(live, QColor(row.ownPicture ? Qt::blue : Qt::red));
+
+        image->setEnabled(false);
+        const QColor disabled = shown();
+        if (!row.button) {
+            EXPECT_EQ(disabled, live);
+            continue;
+        }
+        EXPECT_NE(disabled, live);
+        EXPECT_EQ(disabled.red(), disabled.green()) << "no colour left";
+        EXPECT_EQ(disabled.green(), disabled.blue());
+        EXPECT_GT(disabled.red(), 0) << "still visible";
+        EXPECT_EQ(QColor(box.grab().toImage().pixel(2, 2)), QColor(Qt::black))
+            << "the bar around it unchanged";
+
+        image->setEnabled(true);
+        EXPECT_EQ(shown(), live);
+    }
 }
 
 class GameCursorTest : public testing::Test {

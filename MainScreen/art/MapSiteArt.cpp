@@ -489,17 +489,24 @@ void SelectorRing(QPainter& p, QSizeF s) {
     p.drawEllipse(QRectF(QPointF(0, 0), s).adjusted(2, 2, -2, -2));
 }
 
-// A waypoint the chosen army can walk to: a gilt ring on the ground with a red arrow pointing into it, drawn
-// on the marker's own flat shape rather than stretched from the sites' field.
-void WalkMarker(QPainter& p, QSizeF s) {
+// The ring on the ground that every waypoint marker stands in, in the given colour.
+void MarkerRing(QPainter& p, QSizeF s, const QColor& ring) {
     const double w = s.width();
     const double h = s.height();
     p.setPen(QPen(art::Ink, 1.0));
     p.setBrush(QColor(art::Parchment.red(), art::Parchment.green(), art::Parchment.blue(), 110));
     p.drawEllipse(QRectF(w * 0.08, h * 0.45, w * 0.84, h * 0.5));
-    p.setPen(QPen(art::GiltLight, std::max(1.5, h / 10)));
+    p.setPen(QPen(ring, std::max(1.5, h / 10)));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(QRectF(w * 0.14, h * 0.52, w * 0.72, h * 0.36));
+}
+
+// A waypoint the chosen army can walk to: a gilt ring on the ground with a red arrow pointing into it, drawn
+// on the marker's own flat shape rather than stretched from the sites' field.
+void WalkMarker(QPainter& p, QSizeF s) {
+    MarkerRing(p, s, art::GiltLight);
+    const double w = s.width();
+    const double h = s.height();
     QPainterPath arrow;
     arrow.moveTo(w * 0.5, h * 0.72);
     arrow.lineTo(w * 0.38, h * 0.36);
@@ -517,14 +524,9 @@ void WalkMarker(QPainter& p, QSizeF s) {
 // A waypoint beside a map site: the same ring on the ground with a pennant on a pole standing in it, so that
 // the player tells the roads' stops from the sites at a glance.
 void SiteWalkMarker(QPainter& p, QSizeF s) {
+    MarkerRing(p, s, art::Water);
     const double w = s.width();
     const double h = s.height();
-    p.setPen(QPen(art::Ink, 1.0));
-    p.setBrush(QColor(art::Parchment.red(), art::Parchment.green(), art::Parchment.blue(), 110));
-    p.drawEllipse(QRectF(w * 0.08, h * 0.45, w * 0.84, h * 0.5));
-    p.setPen(QPen(art::Water, std::max(1.5, h / 10)));
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(QRectF(w * 0.14, h * 0.52, w * 0.72, h * 0.36));
     p.setPen(QPen(art::Ink, std::max(1.0, w / 40)));
     p.drawLine(QPointF(w * 0.47, h * 0.72), QPointF(w * 0.47, h * 0.04));
     QPainterPath pennant;

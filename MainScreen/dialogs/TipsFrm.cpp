@@ -188,10 +188,20 @@ constexpr std::array<const char*, 14> kFocusOrder = {
     "TitleLbl",  "TipLbl1", "TipLbl2", "TipLbl3",  "TipLbl4",     "TipLbl5",      "TipLbl6",
     "ReplayLbl", "MenuLbl", "Label1",  "CloseLbl", "ContinueLbl", "IntroTextLbl", "ChapterLbl"};
 
+constexpr std::string_view kBackgroundPicture = "graphic_objectives.vx";
+
+QString GraphicsFile(const GameState& state, std::string_view name) {
+    return QString::fromStdString(state.AppPath.Path(state.GraphicsFolder + std::string(name)).string());
+}
+
 QImage GraphicsPicture(const GameState& state, std::string_view name) {
-    const std::filesystem::path file = state.AppPath.Path(state.GraphicsFolder + std::string(name));
-    return LoadPicture(QString::fromStdString(file.string()),
+    return LoadPicture(GraphicsFile(state, name),
                        QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())), QSize(1280, 960));
+}
+
+// The background is drawn for the three smaller screens; the largest shows the screen without it.
+bool ShowsBackground(const GameState& state) {
+    return state.DisplaySettings.Resolution <= 3;
 }
 
 } // namespace
@@ -260,8 +270,8 @@ void TipsFrm::Form_Load(Opening opening) {
     background->setEnabled(false);
     // The frame shows only with the intro: its picture, as large as the screen's, is read when it shows.
     const uint8_t resolution = state_.DisplaySettings.Resolution;
-    if (resolution <= 3) {
-        background->SetPicture(GraphicsPicture(state_, "graphic_objectives.vx"));
+    if (ShowsBackground(state_)) {
+        background->SetPicture(GraphicsPicture(state_, kBackgroundPicture));
         const QPoint place = resolution <= 1 ? QPoint(-50, -100) : QPoint(0, 0);
         background->move(place);
         frame->move(place);
@@ -294,6 +304,11 @@ void TipsFrm::Form_Load(Opening opening) {
     if (opening == Opening::ObjectivesButton) controls_.Find("Label1")->show();
     // The intro label acts when it takes the focus, so it never has it as the screen opens.
     controls_.Find("TitleLbl")->setFocus();
+}
+
+std::vector<QString> TipsFrm::PictureFiles(const GameState& state) {
+    if (!ShowsBackground(state)) return {};
+    return {GraphicsFile(state, kBackgroundPicture)};
 }
 
 void TipsFrm::Form_Activate() {

@@ -11,6 +11,9 @@
 #include "ControlRows.h"
 #include "GameWindow.h"
 
+#include <QString>
+#include <vector>
+
 namespace thornmere {
 
 class DialogHost;
@@ -29,6 +32,8 @@ class TipsFrm : public GameWindow {
     static void ShowObjectives(GameState& state, DialogHost& host, Opening opening = Opening::Caller);
     // Continue: the won stage ends and the next program starts.
     static void NextLbl_Click(GameState& state, DialogHost& host);
+    // The picture files every opening of the screen reads, for a start that decodes them ahead.
+    static std::vector<QString> PictureFiles(const GameState& state);
 
     // The screen after its load, as ShowObjectives makes it; public for tests.
     TipsFrm(GameState& state, DialogHost& host, Opening opening, QWidget* parent = nullptr);

@@ -12,6 +12,7 @@
 #include "core/TutorialHooks.h"
 #include "core/TutorialPanelView.h"
 #include "dialogs/StageEnd.h"
+#include "dialogs/TipsFrm.h"
 #include "map/Camp1Frm.h"
 #include "map/MapDialogs.h"
 #include "map/MapDialogsBattle.h"
@@ -43,10 +44,13 @@ StageProgram::~StageProgram() {
 bool StageProgram::Start() {
     loading_ = std::make_unique<LoadingFrm>(state_, *this, programFile_.toStdString());
     if (!loading_->Form_Load()) return false;
-    // The pictures the map's load reads are decoded while the loading screen shows and its timer runs; the
-    // picture host's others wait for the windows that ask for them.
-    PrefetchPictures(Camp1Frm::PictureFiles(state_.AppPath, state_.GraphicsFolder,
-                                            state_.DisplaySettings.ColorBits, data_.Start.StageNumber));
+    // The pictures the map's load reads, and the objectives screen's that a new stage opens with over the
+    // map, are decoded while the loading screen shows and its timer runs; the picture host's others wait for
+    // the windows that ask for them.
+    std::vector<QString> files = Camp1Frm::PictureFiles(
+        state_.AppPath, state_.GraphicsFolder, state_.DisplaySettings.ColorBits, data_.Start.StageNumber);
+    for (QString& file : TipsFrm::PictureFiles(state_)) files.push_back(std::move(file));
+    PrefetchPictures(files);
     loading_->show();
     return true;
 }
@@ -107,6 +111,8 @@ void StageProgram::SetUpNewStage() {
     map_->Form_Load();
     views.PlaceDesign(data_);
     scenario_.SetUpNewStage(state_, views);
+    // A game continued from the load dialog never opened the objectives screen: its picture is not kept.
+    DropPrefetchedPictures();
     map_->raise();
     map_->activateWindow();
     map_->Form_Activate();

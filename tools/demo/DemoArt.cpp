@@ -166,10 +166,12 @@ double Contrast(const QColor& a, const QColor& b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-// The ground a coloured text reads best on, of the art's parchment, a weathered stone and its dark wood: the
-// one whose worst contrast with the text's colours is highest.
+// The ground a coloured text reads best on, of the art's parchment, two weathered stones and its dark wood:
+// the one whose worst contrast with the text's colours is highest. A text coloured dark for a light ground
+// and light for a dark one gets a stone between.
 QColor GroundFor(const TextGround& ground) {
-    const std::array<QColor, 3> grounds = {art::Parchment, QColor(116, 108, 98), art::WoodDark};
+    const std::array<QColor, 4> grounds = {art::Parchment, QColor(116, 108, 98), QColor(124, 116, 106),
+                                           art::WoodDark};
     QColor best = grounds.front();
     double bestWorst = 0;
     for (const QColor& candidate : grounds) {
@@ -298,8 +300,21 @@ void DrawTextGroundsAndLabels(QPainter& painter, std::string_view file) {
         painter.restore();
     }
     for (const FieldLabel& label : DemoFieldLabels()) {
-        if (label.picture == file)
+        if (label.picture != file) continue;
+        if (label.text.empty()) {
             DrawMark(painter, QRectF(label.x, label.y, label.width, label.height), label.mark);
+            continue;
+        }
+        // The word, then the icon at the place's right end.
+        const QRectF icon(label.x + label.width - label.height, label.y, label.height, label.height);
+        DrawMark(painter, icon, label.mark);
+        QFont font;
+        font.setPixelSize(std::max(8, label.height - 2));
+        font.setBold(true);
+        painter.setFont(font);
+        painter.setPen(art::GiltLight);
+        painter.drawText(QRect(label.x, label.y - 1, label.width - label.height - 4, label.height + 2),
+                         Qt::AlignRight | Qt::AlignVCenter, QStringOf(label.text));
     }
 }
 

@@ -949,15 +949,28 @@ constexpr FieldLabel FieldLabels[] = {
     {"menutopres.vx", "PeopleLbl", 732, 11, 14, 14, FieldMark::People},
     {"menutopres.vx", "HappinessLbl", 804, 11, 14, 14, FieldMark::Happiness},
     {"menutopres.vx", "HealthLbl", 876, 11, 14, 14, FieldMark::Health},
-    {"menutopres.vx", "TaxLbl", 929, 12, 12, 12, FieldMark::Tax},
+    {"menutopres.vx", "TaxLbl", 932, 13, 10, 10, FieldMark::Tax},
     {"menutopres.vx", "CHireLbl", 808, 81, 22, 9, FieldMark::HiredOut},
     {"menutopres.vx", "CEmptyLbl", 848, 81, 22, 9, FieldMark::Empty},
     {"menutopres.vx", "CCattleLbl", 888, 81, 22, 9, FieldMark::Pasture},
     {"menutopres.vx", "CCropsLbl", 928, 81, 22, 9, FieldMark::CropPlot},
+    // The realm overview's nine rows of lights and bars, named left of their lights (the lights stand at x
+    // 381, every 27 pixels from y 297; the bars of a row lie from y 295 to 300).
+    {"graphic_realm.vx", "Gold", 262, 289, 112, 14, FieldMark::Gold, "Gold"},
+    {"graphic_realm.vx", "Wood", 262, 316, 112, 14, FieldMark::Wood, "Wood"},
+    {"graphic_realm.vx", "Stone", 262, 343, 112, 14, FieldMark::Stone, "Stone"},
+    {"graphic_realm.vx", "Ore", 262, 370, 112, 14, FieldMark::Ore, "Ore"},
+    {"graphic_realm.vx", "Crops", 262, 397, 112, 14, FieldMark::Crops, "Crops"},
+    {"graphic_realm.vx", "Cattle", 262, 424, 112, 14, FieldMark::Cattle, "Cattle"},
+    {"graphic_realm.vx", "People", 262, 451, 112, 14, FieldMark::People, "People"},
+    {"graphic_realm.vx", "Happiness", 262, 478, 112, 14, FieldMark::Happiness, "Happiness"},
+    {"graphic_realm.vx", "Health", 262, 505, 112, 14, FieldMark::Health, "Health"},
 };
 
 // The bar's values start in its cream and an end of turn writes the five watched ones black (or red at a
-// shortage); the difficulty dialog writes its choices black and the chosen one dark blue.
+// shortage, which reads by its hue: no ground is far in lightness from cream, black and red at once). The
+// difficulty dialog writes its choices black and the chosen one dark blue; its box is the stages' report box
+// too, whose white labels (a building's wood, the crops' people, the work sites' rows) cross the same band.
 constexpr uint32_t BarCream = 0xF0E0C0;
 constexpr TextGround TextGrounds[] = {
     {"menutopres.vx", "CropsLbl", 538, 10, 66, 16, {BarCream, 0x000000, BarCream}},
@@ -965,9 +978,9 @@ constexpr TextGround TextGrounds[] = {
     {"menutopres.vx", "PeopleLbl", 682, 10, 66, 16, {BarCream, 0x000000, BarCream}},
     {"menutopres.vx", "HappinessLbl", 754, 10, 66, 16, {BarCream, 0x000000, BarCream}},
     {"menutopres.vx", "HealthLbl", 826, 10, 66, 16, {BarCream, 0x000000, BarCream}},
-    {"graphic_normalbox.vx", "VARN_Label2", 30, 92, 110, 22, {0x000000, 0x000096, 0x000000}},
-    {"graphic_normalbox.vx", "VARN_Label3", 146, 92, 110, 22, {0x000000, 0x000096, 0x000000}},
-    {"graphic_normalbox.vx", "VARN_Label4", 262, 92, 110, 22, {0x000000, 0x000096, 0x000000}},
+    {"graphic_normalbox.vx", "VARN_Label2", 30, 92, 110, 22, {0x000000, 0x000096, 0xFFFFFF}},
+    {"graphic_normalbox.vx", "VARN_Label3", 146, 92, 110, 22, {0x000000, 0x000096, 0xFFFFFF}},
+    {"graphic_normalbox.vx", "VARN_Label4", 262, 92, 110, 22, {0x000000, 0x000096, 0xFFFFFF}},
 };
 
 } // namespace

@@ -100,6 +100,7 @@ struct FieldLabel {
     int width;
     int height;
     FieldMark mark;
+    std::string_view text = {}; // a word before the icon, where the place is wide enough
 };
 
 // A text the programs colour (black, dark blue, red ...) over a background: the maker draws the text's box on

@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
@@ -287,6 +288,58 @@ TEST_F(DemoFolderTest, BackgroundsLeaveTheSlotsOfButtonsWithPicturesOfTheirOwnPl
         }
     }
     EXPECT_EQ(seen, 10 + 11);
+}
+
+double Luminance(QRgb rgb) {
+    const auto channel = [](int value) {
+        const double v = value / 255.0;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) + 0.0722 * channel(qBlue(rgb));
+}
+
+// Beside each value field its background draws what the value is: a mark with light and dark in it, not the
+// plain slot a number sits in nor the bar's wood.
+TEST_F(DemoFolderTest, ValueFieldsCarryTheMarkOfWhatTheyHold) {
+    ASSERT_FALSE(DemoFieldLabels().empty());
+    for (const FieldLabel& label : DemoFieldLabels()) {
+        SCOPED_TRACE(std::string(label.picture) + " " + std::string(label.control));
+        const QImage image = ReadImage(Folder().Path("\\graphics\\high\\" + std::string(label.picture)));
+        ASSERT_FALSE(image.isNull());
+        const QRect mark(label.x, label.y, label.width, label.height);
+        ASSERT_TRUE(image.rect().contains(mark));
+        double darkest = 1;
+        double lightest = 0;
+        for (int y = mark.top(); y <= mark.bottom(); ++y) {
+            for (int x = mark.left(); x <= mark.right(); ++x) {
+                darkest = std::min(darkest, Luminance(image.pixel(x, y)));
+                lightest = std::max(lightest, Luminance(image.pixel(x, y)));
+            }
+        }
+        EXPECT_GE((lightest + 0.05) / (darkest + 0.05), 2.5) << "no mark drawn";
+    }
+}
+
+// Each text the windows colour reads on the ground the background gives its box, in each of its colours: the
+// contrast of the box's ground (its commonest colour) with the text is at least 3 to 1.
+TEST_F(DemoFolderTest, ColouredTextsReadOnTheirGround) {
+    ASSERT_FALSE(DemoTextGrounds().empty());
+    for (const TextGround& ground : DemoTextGrounds()) {
+        SCOPED_TRACE(std::string(ground.picture) + " " + std::string(ground.control));
+        const QImage image = ReadImage(Folder().Path("\\graphics\\high\\" + std::string(ground.picture)));
+        ASSERT_FALSE(image.isNull());
+        std::map<QRgb, int> colours;
+        for (int y = ground.y; y < ground.y + ground.height; ++y)
+            for (int x = ground.x; x < ground.x + ground.width; ++x) ++colours[image.pixel(x, y)];
+        const auto commonest = std::max_element(
+            colours.begin(), colours.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+        const double under = Luminance(commonest->first);
+        for (const uint32_t colour : ground.colours) {
+            const double text = Luminance(0xFF000000U | colour);
+            const double ratio = (std::max(under, text) + 0.05) / (std::min(under, text) + 0.05);
+            EXPECT_GE(ratio, 3.0) << std::hex << "colour " << colour << " on " << commonest->first;
+        }
+    }
 }
 
 // The stages' tables give the texts their roles: stage 13's rival list holds its two rival lords, its

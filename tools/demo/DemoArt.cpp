@@ -151,6 +151,173 @@ void DrawHotSpots(QPainter& painter, std::string_view file, std::span<const HotS
     }
 }
 
+// The relative luminance of a colour and the contrast ratio of two, as readers of text on a ground see them.
+double Luminance(const QColor& colour) {
+    const auto channel = [](double value) {
+        return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
+           0.0722 * channel(colour.blueF());
+}
+
+double Contrast(const QColor& a, const QColor& b) {
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The ground a coloured text reads best on, of the art's parchment, two weathered stones and its dark wood:
+// the one whose worst contrast with the text's colours is highest. A text coloured dark for a light ground
+// and light for a dark one gets a stone between.
+QColor GroundFor(const TextGround& ground) {
+    const std::array<QColor, 4> grounds = {art::Parchment, QColor(116, 108, 98), QColor(124, 116, 106),
+                                           art::WoodDark};
+    QColor best = grounds.front();
+    double bestWorst = 0;
+    for (const QColor& candidate : grounds) {
+        double worst = 1e9;
+        for (const uint32_t colour : ground.colours)
+            worst = std::min(worst, Contrast(candidate, QColor::fromRgb(colour)));
+        if (worst > bestWorst) {
+            bestWorst = worst;
+            best = candidate;
+        }
+    }
+    return best;
+}
+
+void DrawMark(QPainter& painter, const QRectF& box, FieldMark mark) {
+    const Smoothed smoothed(painter);
+    const double w = box.width();
+    const double h = box.height();
+    const QPointF c = box.center();
+    painter.setPen(QPen(art::Ink, 1));
+    switch (mark) {
+    case FieldMark::Gold: // a coin with its rim
+        painter.setBrush(art::GiltLight);
+        painter.drawEllipse(c, w * 0.45, h * 0.45);
+        painter.setPen(QPen(GiltShade, 1));
+        painter.drawEllipse(c, w * 0.25, h * 0.25);
+        break;
+    case FieldMark::Wood: // two logs with their rings
+        painter.setBrush(art::Earth);
+        for (const double y : {0.3, 0.7}) {
+            painter.drawRect(QRectF(box.left() + w * 0.1, box.top() + h * (y - 0.18), w * 0.7, h * 0.36));
+            painter.setBrush(art::Straw);
+            painter.drawEllipse(QPointF(box.left() + w * 0.8, box.top() + h * y), w * 0.14, h * 0.18);
+            painter.setBrush(art::Earth);
+        }
+        break;
+    case FieldMark::Stone: // a stack of cut blocks
+        painter.setBrush(art::Steel);
+        painter.drawRect(QRectF(box.left() + w * 0.05, box.top() + h * 0.5, w * 0.42, h * 0.42));
+        painter.drawRect(QRectF(box.left() + w * 0.52, box.top() + h * 0.5, w * 0.42, h * 0.42));
+        painter.drawRect(QRectF(box.left() + w * 0.28, box.top() + h * 0.08, w * 0.42, h * 0.42));
+        break;
+    case FieldMark::Ore: { // a dark lump with a glint
+        QPolygonF lump;
+        for (const auto& [x, y] : std::array<std::pair<double, double>, 6>{
+                 {{0.1, 0.6}, {0.3, 0.2}, {0.7, 0.1}, {0.95, 0.5}, {0.75, 0.9}, {0.25, 0.9}}})
+            lump << QPointF(box.left() + w * x, box.top() + h * y);
+        painter.setBrush(art::Soot.lighter(180));
+        painter.drawPolygon(lump);
+        painter.setPen(QPen(art::Steel, 1.5));
+        painter.drawLine(QPointF(box.left() + w * 0.45, box.top() + h * 0.35),
+                         QPointF(box.left() + w * 0.65, box.top() + h * 0.45));
+        break;
+    }
+    case FieldMark::Crops: // a sheaf of straw
+        painter.setPen(QPen(art::Straw, 1.5));
+        for (const double lean : {-0.3, -0.12, 0.0, 0.12, 0.3})
+            painter.drawLine(QPointF(c.x() + w * lean * 0.3, box.bottom()),
+                             QPointF(c.x() + w * lean, box.top() + 1));
+        painter.setPen(QPen(art::Earth, 1.5));
+        painter.drawLine(QPointF(c.x() - w * 0.2, c.y() + h * 0.1),
+                         QPointF(c.x() + w * 0.2, c.y() + h * 0.1));
+        break;
+    case FieldMark::Cattle: // a cow's head with its horns
+        painter.setBrush(art::Wall);
+        painter.drawEllipse(QPointF(c.x(), c.y() + h * 0.1), w * 0.28, h * 0.36);
+        painter.setPen(QPen(art::Wall, 1.5));
+        painter.drawLine(QPointF(c.x() - w * 0.2, c.y() - h * 0.2), QPointF(box.left(), box.top() + 1));
+        painter.drawLine(QPointF(c.x() + w * 0.2, c.y() - h * 0.2), QPointF(box.right(), box.top() + 1));
+        break;
+    case FieldMark::People: // a head and shoulders
+        painter.setBrush(art::Wall);
+        painter.drawEllipse(QPointF(c.x(), box.top() + h * 0.3), w * 0.2, h * 0.22);
+        painter.drawChord(QRectF(box.left() + w * 0.12, box.top() + h * 0.55, w * 0.76, h * 0.8), 0,
+                          180 * 16);
+        break;
+    case FieldMark::Happiness: // a smiling face
+        painter.setBrush(art::Straw);
+        painter.drawEllipse(c, w * 0.45, h * 0.45);
+        painter.drawArc(QRectF(c.x() - w * 0.25, c.y() - h * 0.2, w * 0.5, h * 0.45), 200 * 16, 140 * 16);
+        painter.setBrush(art::Ink);
+        painter.drawEllipse(QPointF(c.x() - w * 0.15, c.y() - h * 0.12), 1, 1);
+        painter.drawEllipse(QPointF(c.x() + w * 0.15, c.y() - h * 0.12), 1, 1);
+        break;
+    case FieldMark::Health: { // a red cross on white
+        painter.setBrush(Qt::white);
+        painter.drawRect(box.adjusted(0.5, 0.5, -0.5, -0.5));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(art::ArrowRed);
+        painter.drawRect(QRectF(c.x() - w * 0.12, box.top() + h * 0.15, w * 0.24, h * 0.7));
+        painter.drawRect(QRectF(box.left() + w * 0.15, c.y() - h * 0.12, w * 0.7, h * 0.24));
+        break;
+    }
+    case FieldMark::Tax: { // a purse
+        painter.setBrush(art::Earth.lighter(130));
+        painter.drawEllipse(QPointF(c.x(), c.y() + h * 0.12), w * 0.42, h * 0.36);
+        painter.setPen(QPen(art::GiltLight, 1.5));
+        painter.drawLine(QPointF(c.x() - w * 0.2, box.top() + h * 0.2),
+                         QPointF(c.x() + w * 0.2, box.top() + h * 0.2));
+        break;
+    }
+    case FieldMark::HiredOut:
+    case FieldMark::Empty:
+    case FieldMark::Pasture:
+    case FieldMark::CropPlot: {
+        // The legend's colour of the plots the number counts.
+        const std::array<QColor, 4> uses = {QColor(200, 160, 60), QColor(150, 120, 80), QColor(110, 160, 70),
+                                            QColor(220, 200, 90)};
+        painter.setBrush(
+            uses[static_cast<std::size_t>(mark) - static_cast<std::size_t>(FieldMark::HiredOut)]);
+        painter.drawRect(box.adjusted(0.5, 0.5, -0.5, -0.5));
+        break;
+    }
+    }
+}
+
+// Under each coloured text its ground, then beside each value field its mark.
+void DrawTextGroundsAndLabels(QPainter& painter, std::string_view file) {
+    for (const TextGround& ground : DemoTextGrounds()) {
+        if (ground.picture != file) continue;
+        const QRect rect(ground.x - 2, ground.y - 2, ground.width + 4, ground.height + 4);
+        painter.save();
+        painter.setPen(QPen(art::Gilt, 1));
+        painter.setBrush(GroundFor(ground));
+        painter.drawRect(rect.adjusted(0, 0, -1, -1));
+        painter.restore();
+    }
+    for (const FieldLabel& label : DemoFieldLabels()) {
+        if (label.picture != file) continue;
+        if (label.text.empty()) {
+            DrawMark(painter, QRectF(label.x, label.y, label.width, label.height), label.mark);
+            continue;
+        }
+        // The word, then the icon at the place's right end.
+        const QRectF icon(label.x + label.width - label.height, label.y, label.height, label.height);
+        DrawMark(painter, icon, label.mark);
+        QFont font;
+        font.setPixelSize(std::max(8, label.height - 2));
+        font.setBold(true);
+        painter.setFont(font);
+        painter.setPen(art::GiltLight);
+        painter.drawText(QRect(label.x, label.y - 1, label.width - label.height - 4, label.height + 2),
+                         Qt::AlignRight | Qt::AlignVCenter, QStringOf(label.text));
+    }
+}
+
 void DrawFlame(QPainter& painter, const QPointF& base, double height, double sway) {
     const Smoothed smoothed(painter);
     const double w = height * 0.35;
@@ -872,6 +1039,7 @@ void DrawTopBar(QPainter& painter, const PictureRow& row, std::span<const HotSpo
     // The counts beside the legend.
     for (int x = 798; x < 962; x += 40) DrawSlot(painter, QRect(x, 58, 38, 20));
     DrawHotSpots(painter, row.file, spots);
+    DrawTextGroundsAndLabels(painter, row.file);
 }
 
 // A window's background in its frame. Where windows of other sizes show the same picture, each of them meets
@@ -905,6 +1073,7 @@ void DrawWindow(QPainter& painter, const PictureRow& row, std::span<const HotSpo
         if (rect != all) DrawFrame(painter, rect, 4);
     }
     DrawHotSpots(painter, row.file, spots);
+    DrawTextGroundsAndLabels(painter, row.file);
 }
 
 void DrawPanel(QPainter& painter, const PictureRow& row, std::span<const HotSpot> spots) {

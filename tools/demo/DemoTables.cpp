@@ -935,6 +935,64 @@ std::vector<PictureRow> DemoPictures() {
     return rows;
 }
 
+namespace {
+
+// The top bar's ten values (its numbers stand at the left of their slots, the icon at the right end, where
+// even a six-digit stock does not reach) and, under the four plot counts, the legend colour each counts.
+constexpr FieldLabel FieldLabels[] = {
+    {"menutopres.vx", "GoldLbl", 300, 11, 14, 14, FieldMark::Gold},
+    {"menutopres.vx", "WoodLbl", 372, 11, 14, 14, FieldMark::Wood},
+    {"menutopres.vx", "StoneLbl", 444, 11, 14, 14, FieldMark::Stone},
+    {"menutopres.vx", "OreLbl", 516, 11, 14, 14, FieldMark::Ore},
+    {"menutopres.vx", "CropsLbl", 588, 11, 14, 14, FieldMark::Crops},
+    {"menutopres.vx", "CattleLbl", 660, 11, 14, 14, FieldMark::Cattle},
+    {"menutopres.vx", "PeopleLbl", 732, 11, 14, 14, FieldMark::People},
+    {"menutopres.vx", "HappinessLbl", 804, 11, 14, 14, FieldMark::Happiness},
+    {"menutopres.vx", "HealthLbl", 876, 11, 14, 14, FieldMark::Health},
+    {"menutopres.vx", "TaxLbl", 932, 13, 10, 10, FieldMark::Tax},
+    {"menutopres.vx", "CHireLbl", 808, 81, 22, 9, FieldMark::HiredOut},
+    {"menutopres.vx", "CEmptyLbl", 848, 81, 22, 9, FieldMark::Empty},
+    {"menutopres.vx", "CCattleLbl", 888, 81, 22, 9, FieldMark::Pasture},
+    {"menutopres.vx", "CCropsLbl", 928, 81, 22, 9, FieldMark::CropPlot},
+    // The realm overview's nine rows of lights and bars, named left of their lights (the lights stand at x
+    // 381, every 27 pixels from y 297; the bars of a row lie from y 295 to 300).
+    {"graphic_realm.vx", "Gold", 262, 289, 112, 14, FieldMark::Gold, "Gold"},
+    {"graphic_realm.vx", "Wood", 262, 316, 112, 14, FieldMark::Wood, "Wood"},
+    {"graphic_realm.vx", "Stone", 262, 343, 112, 14, FieldMark::Stone, "Stone"},
+    {"graphic_realm.vx", "Ore", 262, 370, 112, 14, FieldMark::Ore, "Ore"},
+    {"graphic_realm.vx", "Crops", 262, 397, 112, 14, FieldMark::Crops, "Crops"},
+    {"graphic_realm.vx", "Cattle", 262, 424, 112, 14, FieldMark::Cattle, "Cattle"},
+    {"graphic_realm.vx", "People", 262, 451, 112, 14, FieldMark::People, "People"},
+    {"graphic_realm.vx", "Happiness", 262, 478, 112, 14, FieldMark::Happiness, "Happiness"},
+    {"graphic_realm.vx", "Health", 262, 505, 112, 14, FieldMark::Health, "Health"},
+};
+
+// The bar's values start in its cream and an end of turn writes the five watched ones black (or red at a
+// shortage, which reads by its hue: no ground is far in lightness from cream, black and red at once). The
+// difficulty dialog writes its choices black and the chosen one dark blue; its box is the stages' report box
+// too, whose white labels (a building's wood, the crops' people, the work sites' rows) cross the same band.
+constexpr uint32_t BarCream = 0xF0E0C0;
+constexpr TextGround TextGrounds[] = {
+    {"menutopres.vx", "CropsLbl", 538, 10, 66, 16, {BarCream, 0x000000, BarCream}},
+    {"menutopres.vx", "CattleLbl", 610, 10, 66, 16, {BarCream, 0x000000, BarCream}},
+    {"menutopres.vx", "PeopleLbl", 682, 10, 66, 16, {BarCream, 0x000000, BarCream}},
+    {"menutopres.vx", "HappinessLbl", 754, 10, 66, 16, {BarCream, 0x000000, BarCream}},
+    {"menutopres.vx", "HealthLbl", 826, 10, 66, 16, {BarCream, 0x000000, BarCream}},
+    {"graphic_normalbox.vx", "VARN_Label2", 30, 92, 110, 22, {0x000000, 0x000096, 0xFFFFFF}},
+    {"graphic_normalbox.vx", "VARN_Label3", 146, 92, 110, 22, {0x000000, 0x000096, 0xFFFFFF}},
+    {"graphic_normalbox.vx", "VARN_Label4", 262, 92, 110, 22, {0x000000, 0x000096, 0xFFFFFF}},
+};
+
+} // namespace
+
+std::span<const FieldLabel> DemoFieldLabels() {
+    return FieldLabels;
+}
+
+std::span<const TextGround> DemoTextGrounds() {
+    return TextGrounds;
+}
+
 std::span<const HotSpot> DemoHotSpots() {
     return HotSpots;
 }

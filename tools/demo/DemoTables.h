@@ -12,6 +12,7 @@
 #include "core/MapObject.h"
 #include "stages/StageRegistry.h"
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -70,6 +71,48 @@ struct HotSpot {
     int height;
     SpotLook look;
     std::string_view caption; // empty: none, the window writes its own text over it
+};
+
+// What a background draws beside a value field, so that the player knows what the number is: a small icon
+// in the part of the field's slot that the field's left-aligned number leaves empty, or a swatch under it.
+enum class FieldMark : uint8_t {
+    Gold,
+    Wood,
+    Stone,
+    Ore,
+    Crops,
+    Cattle,
+    People,
+    Happiness,
+    Health,
+    Tax,
+    HiredOut,
+    Empty,
+    Pasture,
+    CropPlot
+};
+
+struct FieldLabel {
+    std::string_view picture; // the row's file
+    std::string_view control; // the window's field
+    int x;                    // where the mark goes, in picture pixels
+    int y;
+    int width;
+    int height;
+    FieldMark mark;
+    std::string_view text = {}; // a word before the icon, where the place is wide enough
+};
+
+// A text the programs colour (black, dark blue, red ...) over a background: the maker draws the text's box on
+// a ground its colours read on. Colours are 0xRRGGBB.
+struct TextGround {
+    std::string_view picture;
+    std::string_view control;
+    int x;
+    int y;
+    int width;
+    int height;
+    std::array<uint32_t, 3> colours; // the colours the window gives the text; unused ones repeat the first
 };
 
 // A part of a picture that a window takes. A window whose background the picture is shows it from the
@@ -161,6 +204,8 @@ std::span<const PictureRow> ProgramPictures(DemoProgram program);
 std::vector<PictureRow> DemoPictures();
 std::span<const HotSpot> DemoHotSpots();
 std::span<const PicturePart> DemoPictureParts();
+std::span<const FieldLabel> DemoFieldLabels();
+std::span<const TextGround> DemoTextGrounds();
 // The maps of the registered stages, each from its stage's tables: the map picture's size and the sites its
 // layout places.
 std::span<const StageMapRow> DemoStageMaps();

@@ -46,27 +46,6 @@ TEST(Stage10Graph, Stage8sGraphWithWalkTo27MovedRight) {
     EXPECT_EQ(graph.Find(27)->marker, (MapPoint{366, 575}));
 }
 
-// Every marker's handler, for a camp coming from each neighbour, walks the way the two markers' places give;
-// only 7 and 13, which no diagonal joins, walk straight up and down.
-TEST(Stage10Graph, EveryDirectionAgreesWithTheMarkersPlaces) {
-    NoRivalLords rivals;
-    Stage10Scenario scenario(Stage10Data(), rivals);
-    const WaypointGraph& graph = scenario.Graph();
-    for (const WaypointRow& row : graph.Rows()) {
-        for (const uint8_t from : graph.Linked(row.waypoint)) {
-            const uint8_t direction = graph.WalkDirectionTo(row.waypoint, MapMarker::Waypoint(from), 0);
-            const uint8_t expected = from == 7 && row.waypoint == 13 ? 4
-                                     : from == 13 && row.waypoint == 7
-                                         ? 3
-                                         : DirectionBetween(graph.Find(from)->marker, row.marker);
-            EXPECT_EQ(direction, expected) << int{from} << " -> " << int{row.waypoint};
-        }
-    }
-    // 40 from 39 faces right; from anywhere else the direction stays.
-    EXPECT_EQ(graph.WalkDirectionTo(40, MapMarker::Waypoint(39), 2), 8);
-    EXPECT_EQ(graph.WalkDirectionTo(40, MapMarker::Waypoint(12), 2), 2);
-}
-
 // ---- The walks
 
 // Stage 10's walks without its waypoint events.

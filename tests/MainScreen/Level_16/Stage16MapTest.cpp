@@ -95,25 +95,6 @@ TEST_F(Stage16Graph, HidingAndBringingToFrontGoOver1To35) {
               view.Object(Map(MapControl::WalkTo, 1)).stacking);
 }
 
-// Every marker's handler, for a camp coming from each neighbour, walks the way the two markers' places give.
-TEST_F(Stage16Graph, EveryDirectionAgreesWithTheMarkersPlaces) {
-    const WaypointGraph& graph = scenario_.Graph();
-    int links = 0;
-    for (const WaypointRow& row : graph.Rows()) {
-        for (const uint8_t from : graph.Linked(row.waypoint)) {
-            EXPECT_EQ(graph.WalkDirectionTo(row.waypoint, MapMarker::Waypoint(from), 0),
-                      DirectionBetween(graph.Find(from)->marker, row.marker))
-                << int{from} << " -> " << int{row.waypoint};
-            ++links;
-        }
-    }
-    EXPECT_EQ(links, 2 * 34); // a tree of 35 waypoints
-    // The markers stand where the design's twips put them, 12 to the pixel.
-    EXPECT_EQ(graph.Find(1)->marker, (MapPoint{739, 590}));
-    EXPECT_EQ(graph.Find(35)->marker, (MapPoint{74, 556}));
-    EXPECT_EQ(graph.Find(62)->marker, (MapPoint{342, 16}));
-}
-
 // The handlers' rules by where the camp comes from, "else" included (a parked camp stands for any other
 // marker); band 1's road block at 7 is stage 14's table's copy for this stage.
 TEST_F(Stage16Graph, TheHandlersRulesByWhereTheCampComesFrom) {

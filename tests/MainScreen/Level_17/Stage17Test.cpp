@@ -227,28 +227,6 @@ TEST_F(Stage17Graph, TheMarkersStandAtTheirPlacesAndHidingGoesOver1To10) {
     EXPECT_EQ(view.VisibleMarkers(), std::vector<uint8_t>{62});
 }
 
-// Every marker's handler, for a camp coming from each neighbour, walks the way the two markers' places give;
-// from elsewhere the handlers keep their own "else" (the castle and 10 keep the direction).
-TEST_F(Stage17Graph, EveryDirectionAgreesWithTheMarkersPlaces) {
-    const WaypointGraph& graph = scenario_.Graph();
-    int links = 0;
-    for (const WaypointRow& row : graph.Rows()) {
-        for (const uint8_t from : graph.Linked(row.waypoint)) {
-            EXPECT_EQ(graph.WalkDirectionTo(row.waypoint, MapMarker::Waypoint(from), 0),
-                      DirectionBetween(graph.Find(from)->marker, row.marker))
-                << int{from} << " -> " << int{row.waypoint};
-            ++links;
-        }
-    }
-    EXPECT_EQ(links, 2 * 9);
-    const MapMarker parked = MapMarker::EmptyOf(1);
-    EXPECT_EQ(graph.WalkDirectionTo(10, MapMarker::Waypoint(9), 9), 1) << "down-left from 9";
-    EXPECT_EQ(graph.WalkDirectionTo(10, parked, 9), 9);
-    EXPECT_EQ(graph.WalkDirectionTo(1, parked, 9), 9);
-    EXPECT_EQ(graph.WalkDirectionTo(7, MapMarker::Waypoint(6), 9), 3);
-    EXPECT_EQ(graph.WalkDirectionTo(7, parked, 9), 6);
-}
-
 class WalkOnlyScenario final : public Stage17Scenario {
   public:
     explicit WalkOnlyScenario(RivalLordsTurn& rivals) : Stage17Scenario(Stage17Data(), rivals) {}

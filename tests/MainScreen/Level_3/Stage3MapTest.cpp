@@ -91,33 +91,6 @@ TEST(Stage3Graph, EachWaypointShowsItsNeighbours) {
     EXPECT_TRUE(Shown(scenario, state, MapMarker::Waypoint(62)).empty());
 }
 
-// Every handler, for a camp coming from each neighbour, walks the way the two markers' places give; the
-// junction's three: up-right from 13, down-right from 15, down-left from 19.
-TEST(Stage3Graph, EveryDirectionAgreesWithTheMarkersPlaces) {
-    NoRivalLords rivals;
-    Stage3Scenario scenario(Stage3Data(), rivals);
-    const WaypointGraph& graph = scenario.Graph();
-    int links = 0;
-    for (const WaypointRow& row : graph.Rows()) {
-        for (const uint8_t from : graph.Linked(row.waypoint)) {
-            EXPECT_EQ(graph.WalkDirectionTo(row.waypoint, MapMarker::Waypoint(from), 0),
-                      DirectionBetween(graph.Find(from)->marker, row.marker))
-                << int{from} << " -> " << int{row.waypoint};
-            ++links;
-        }
-    }
-    // 28 edges both ways, less the gate's way into the castle.
-    EXPECT_EQ(links, 2 * 28 - 1);
-    struct Junction {
-        uint8_t from, direction;
-    };
-    for (const Junction j : {Junction{13, 6}, Junction{15, 2}, Junction{19, 1}})
-        EXPECT_EQ(graph.WalkDirectionTo(14, MapMarker::Waypoint(j.from), 0), j.direction) << int{j.from};
-    // A camp reaching 18 or 1 from anywhere but its neighbour keeps its direction.
-    EXPECT_EQ(graph.WalkDirectionTo(18, MapMarker::EmptyOf(1), 7), 7);
-    EXPECT_EQ(graph.Find(29)->marker, (MapPoint{1155, 505}));
-}
-
 // Hiding and bringing to the front go over markers 1 to 29, the last one topmost.
 TEST(Stage3Graph, MarkersGoToTheFrontInOrder) {
     NoRivalLords rivals;

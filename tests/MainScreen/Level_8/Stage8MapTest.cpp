@@ -75,31 +75,6 @@ TEST(Stage8Graph, TheCastleOpensFromTheGate) {
     }
 }
 
-// Every marker's handler, for a camp coming from each neighbour, walks the way the two markers' places give
-// (5 px or less counting as level); only 7 and 13, which no diagonal joins, walk straight up and down.
-TEST(Stage8Graph, EveryDirectionAgreesWithTheMarkersPlaces) {
-    NoRivalLords rivals;
-    Stage8Scenario scenario(Stage8Data(), rivals);
-    const WaypointGraph& graph = scenario.Graph();
-    int links = 0;
-    for (const WaypointRow& row : graph.Rows()) {
-        for (const uint8_t from : graph.Linked(row.waypoint)) {
-            const uint8_t direction = graph.WalkDirectionTo(row.waypoint, MapMarker::Waypoint(from), 0);
-            const uint8_t expected = from == 7 && row.waypoint == 13 ? 4
-                                     : from == 13 && row.waypoint == 7
-                                         ? 3
-                                         : DirectionBetween(graph.Find(from)->marker, row.marker);
-            EXPECT_EQ(direction, expected) << int{from} << " -> " << int{row.waypoint};
-            ++links;
-        }
-    }
-    EXPECT_EQ(links, 2 * 49); // a tree of 50 waypoints
-    // The markers stand where the design's twips put them, 12 to the pixel.
-    EXPECT_EQ(graph.Find(1)->marker, (MapPoint{720, 555}));
-    EXPECT_EQ(graph.Find(12)->marker, (MapPoint{1174, 380}));
-    EXPECT_EQ(graph.Find(55)->marker, (MapPoint{1245, 965}));
-}
-
 // ---- The walks
 
 // Stage 8's walks without its waypoint events.

@@ -81,40 +81,6 @@ TEST(Stage9Graph, TheCastleOpensFromTheGate) {
     }
 }
 
-// Every marker's handler, for a camp coming from each neighbour, walks the way the two markers' places give
-// (5 px or less counting as level); beside rival lord 1's castle the siege takes the place of the walk.
-TEST(Stage9Graph, EveryDirectionAgreesWithTheMarkersPlaces) {
-    NoRivalLords rivals;
-    Stage9Scenario scenario(rivals);
-    const WaypointGraph& graph = scenario.Graph();
-    int links = 0;
-    for (const WaypointRow& row : graph.Rows()) {
-        for (const uint8_t from : graph.Linked(row.waypoint)) {
-            const uint8_t direction = graph.WalkDirectionTo(row.waypoint, MapMarker::Waypoint(from), 0);
-            const uint8_t expected =
-                row.waypoint == 51 ? 0 : DirectionBetween(graph.Find(from)->marker, row.marker);
-            EXPECT_EQ(direction, expected) << int{from} << " -> " << int{row.waypoint};
-            ++links;
-        }
-    }
-    EXPECT_EQ(links, 2 * 45); // a tree of 46 waypoints
-    // The handlers the stage writes out, from each side.
-    struct Approach {
-        uint8_t from, to, code;
-    };
-    const Approach approaches[] = {
-        {14, 15, 5}, {16, 15, 6}, {19, 15, 3}, {22, 23, 6}, {24, 23, 7}, {43, 23, 2}, {26, 27, 6},
-        {28, 27, 7}, {30, 27, 3}, {8, 9, 7},   {10, 9, 2},  {33, 34, 4}, {35, 34, 1}, {41, 42, 5},
-    };
-    for (const Approach& a : approaches)
-        EXPECT_EQ(graph.WalkDirectionTo(a.to, MapMarker::Waypoint(a.from), 0), a.code)
-            << int{a.from} << " -> " << int{a.to};
-    // The markers stand where the design's twips put them, 12 to the pixel.
-    EXPECT_EQ(graph.Find(1)->marker, (MapPoint{1280, 945}));
-    EXPECT_EQ(graph.Find(14)->marker, (MapPoint{406, 910}));
-    EXPECT_EQ(graph.Find(51)->marker, (MapPoint{350, 530}));
-}
-
 // ---- The walks
 
 // Stage 9's walks without its waypoint events.

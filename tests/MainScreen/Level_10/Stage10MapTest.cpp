@@ -67,14 +67,7 @@ class Stage10Walks : public test::StageWalks<WalkOnlyScenario> {
 // Every link, both ways, from a camp standing on its marker, ends near the marker; 7 to 13 and back walk
 // straight and are put on the marker.
 TEST_F(Stage10Walks, EveryLinkBothWaysEndsAtItsMarker) {
-    for (const WaypointRow& row : Stage10Data().Waypoints) {
-        for (const uint8_t to : scenario_.Graph().Linked(row.waypoint)) {
-            SCOPED_TRACE(std::to_string(row.waypoint) + " -> " + std::to_string(to));
-            Stand(row.waypoint);
-            EXPECT_LE(WalkTo(to), 230);
-            EXPECT_LE(Miss(to), 16);
-        }
-    }
+    ExpectEveryLinkWalks({.stage = 10, .ticks = 230});
     for (const auto& [from, to] : {std::pair<uint8_t, uint8_t>{7, 13}, {13, 7}}) {
         Stand(from);
         WalkTo(to);

@@ -120,14 +120,7 @@ class Stage12Walks : public test::StageWalks<WalkOnlyScenario> {
 
 // Every link, both ways, from a camp standing on its marker, ends on the marker.
 TEST_F(Stage12Walks, EveryLinkBothWaysEndsAtItsMarker) {
-    for (const WaypointRow& row : Stage12Data().Waypoints) {
-        for (const uint8_t to : scenario_.Graph().Linked(row.waypoint)) {
-            SCOPED_TRACE(std::to_string(row.waypoint) + " -> " + std::to_string(to));
-            Stand(row.waypoint);
-            EXPECT_LE(WalkTo(to), 100);
-            EXPECT_LE(Miss(to), 16);
-        }
-    }
+    ExpectEveryLinkWalks({.stage = 12, .ticks = 100});
 }
 
 // The castle's release walks the garrison to the gate, 20, facing down, and it stands on the marker; from 21

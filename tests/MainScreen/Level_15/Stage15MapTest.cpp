@@ -178,14 +178,7 @@ class Stage15Walks : public test::StageWalks<WalkOnlyScenario> {
 
 // Every link, both ways, from a camp standing on its marker, ends near the marker.
 TEST_F(Stage15Walks, EveryLinkBothWaysEndsAtItsMarker) {
-    for (const WaypointRow& row : Stage15Data().Waypoints) {
-        for (const uint8_t to : scenario_.Graph().Linked(row.waypoint)) {
-            SCOPED_TRACE(std::to_string(row.waypoint) + " -> " + std::to_string(to));
-            Stand(row.waypoint);
-            EXPECT_LE(WalkTo(to), 110);
-            EXPECT_LE(Miss(to), 16);
-        }
-    }
+    ExpectEveryLinkWalks({.stage = 15, .ticks = 110});
 }
 
 // ---- The new army at the outpost

@@ -239,14 +239,7 @@ class Stage17Walks : public test::StageWalks<WalkOnlyScenario> {
 };
 
 TEST_F(Stage17Walks, EveryLinkBothWaysEndsAtItsMarker) {
-    for (const WaypointRow& row : Stage17Data().Waypoints) {
-        for (const uint8_t to : scenario_.Graph().Linked(row.waypoint)) {
-            SCOPED_TRACE(std::to_string(row.waypoint) + " -> " + std::to_string(to));
-            Stand(row.waypoint);
-            EXPECT_LE(WalkTo(to), 110);
-            EXPECT_LE(Miss(to), 16);
-        }
-    }
+    ExpectEveryLinkWalks({.stage = 17, .ticks = 110});
 }
 
 // ---- The bands' road blocks

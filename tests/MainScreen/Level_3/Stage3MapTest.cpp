@@ -121,14 +121,7 @@ class Stage3Walks : public test::StageWalks<WalkOnlyScenario> {
 
 // Every link, both ways, from a camp standing on its marker, ends within 16 pixels of the marker.
 TEST_F(Stage3Walks, EveryLinkBothWaysEndsAtItsMarker) {
-    for (const WaypointRow& row : Stage3Data().Waypoints) {
-        for (const uint8_t to : scenario_.Graph().Linked(row.waypoint)) {
-            SCOPED_TRACE(std::to_string(row.waypoint) + " -> " + std::to_string(to));
-            Stand(row.waypoint);
-            EXPECT_LE(WalkTo(to), 200);
-            EXPECT_LE(Miss(to), 16);
-        }
-    }
+    ExpectEveryLinkWalks({.stage = 3, .ticks = 200});
 }
 
 // ---- After a load

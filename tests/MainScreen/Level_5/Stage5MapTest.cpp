@@ -113,14 +113,7 @@ class Stage5Walks : public test::StageWalks<WalkOnlyScenario> {
 
 // Every link, both ways, from a camp standing on its marker, ends near the marker.
 TEST_F(Stage5Walks, EveryLinkBothWaysEndsAtItsMarker) {
-    for (const WaypointRow& row : Stage5Data().Waypoints) {
-        for (const uint8_t to : scenario_.Graph().Linked(row.waypoint)) {
-            SCOPED_TRACE(std::to_string(row.waypoint) + " -> " + std::to_string(to));
-            Stand(row.waypoint);
-            EXPECT_LE(WalkTo(to), 100);
-            EXPECT_LE(Miss(to), 16);
-        }
-    }
+    ExpectEveryLinkWalks({.stage = 5, .ticks = 100});
 }
 
 // From 28 the camp walks down-left to 27 and stands exactly on it after 30 ticks; the road on to the statue

@@ -120,18 +120,7 @@ class Stage7Walks : public test::StageWalks<WalkOnlyScenario> {
 // Every link, both ways, from a camp standing on its marker: the direction is the markers' geometry and the
 // walk ends near the marker.
 TEST_F(Stage7Walks, EveryLinkBothWaysEndsAtItsMarker) {
-    int walks = 0;
-    for (const WaypointRow& row : Stage7Data().Waypoints) {
-        for (const uint8_t to : scenario_.Graph().Linked(row.waypoint)) {
-            if (to == 63) continue; // the siege, no walk
-            SCOPED_TRACE(std::to_string(row.waypoint) + " -> " + std::to_string(to));
-            Stand(row.waypoint);
-            EXPECT_LE(WalkTo(to), 120);
-            EXPECT_EQ(state_.WalkDirection, DirectionBetween(row.marker, scenario_.Graph().Find(to)->marker));
-            EXPECT_LE(Miss(to), 16);
-            ++walks;
-        }
-    }
+    const int walks = ExpectEveryLinkWalks({.stage = 7, .ticks = 120, .siegeAt = 63, .directions = true});
     EXPECT_EQ(walks, 2 * 58 - 2 - 1); // a tree of 58 waypoints, less the siege's link
 }
 

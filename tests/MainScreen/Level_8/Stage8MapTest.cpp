@@ -95,14 +95,7 @@ class Stage8Walks : public test::StageWalks<WalkOnlyScenario> {
 
 // Every link, both ways, from a camp standing on its marker, ends near the marker.
 TEST_F(Stage8Walks, EveryLinkBothWaysEndsAtItsMarker) {
-    for (const WaypointRow& row : Stage8Data().Waypoints) {
-        for (const uint8_t to : scenario_.Graph().Linked(row.waypoint)) {
-            SCOPED_TRACE(std::to_string(row.waypoint) + " -> " + std::to_string(to));
-            Stand(row.waypoint);
-            EXPECT_LE(WalkTo(to), 230);
-            EXPECT_LE(Miss(to), 16);
-        }
-    }
+    ExpectEveryLinkWalks({.stage = 8, .ticks = 230});
 }
 
 // 13 lies 145 px right of 7 and 225 px up: the camp walks straight up (down on the way back) for 225 ticks

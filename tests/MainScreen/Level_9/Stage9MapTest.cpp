@@ -98,15 +98,7 @@ class Stage9Walks : public test::StageWalks<WalkOnlyScenario> {
 // Every link, both ways, from a camp standing on its marker, ends near the marker; none leads onto 51, where
 // the siege is offered instead.
 TEST_F(Stage9Walks, EveryLinkBothWaysEndsAtItsMarker) {
-    for (const WaypointRow& row : Stage9Data().Waypoints) {
-        for (const uint8_t to : scenario_.Graph().Linked(row.waypoint)) {
-            if (to == 51) continue;
-            SCOPED_TRACE(std::to_string(row.waypoint) + " -> " + std::to_string(to));
-            Stand(row.waypoint);
-            EXPECT_LE(WalkTo(to), 230);
-            EXPECT_LE(Miss(to), 16);
-        }
-    }
+    ExpectEveryLinkWalks({.stage = 9, .ticks = 230, .siegeAt = 51});
 }
 
 // ---- After a load

@@ -2,6 +2,7 @@
 // the walking directions against the markers' places, the walks along every link, the new army at the
 // outpost, and the map after a load (camps, the three flag sites, the skull).
 
+#include "support/ShownMarkers.h"
 #include "support/StageWalks.h"
 
 #include "Level_14/Stage14Data.h"
@@ -37,13 +38,8 @@ class Stage15Graph : public ::testing::TestWithParam<StageTables> {
 };
 
 std::vector<uint8_t> Shown(Stage15Scenario& scenario, const GameState& state, MapMarker on) {
-    FakeScenarioView view(scenario.Data());
     // Markers an earlier camp was offered never stay.
-    for (const uint8_t stale : {3, 20, 54}) view.SetObjectVisible(Map(MapControl::WalkTo, stale), true);
-    scenario.ShowReachableWaypoints(state, view, on);
-    std::vector<uint8_t> shown = view.VisibleMarkers();
-    std::sort(shown.begin(), shown.end());
-    return shown;
+    return test::ShownMarkers(scenario, state, on, {3, 20, 54});
 }
 
 // The junctions and dead ends of the map's table; 16 and 26 are plain road (no link between them), 62 is no

@@ -2,6 +2,7 @@
 // against the markers' places and the handlers' own rules, the walks along every link, and the map after a
 // load (camps, the three monuments' flags, the skull).
 
+#include "support/ShownMarkers.h"
 #include "support/StageWalks.h"
 
 #include "Level_14/Stage14Data.h"
@@ -31,13 +32,8 @@ class Stage16Graph : public ::testing::Test {
     Stage16Graph() : scenario_(Stage16Data(), rivals_) {}
 
     std::vector<uint8_t> Shown(const GameState& state, MapMarker on) {
-        FakeScenarioView view(scenario_.Data());
         // Markers an earlier camp was offered never stay.
-        for (const uint8_t stale : {3, 20, 35}) view.SetObjectVisible(Map(MapControl::WalkTo, stale), true);
-        scenario_.ShowReachableWaypoints(state, view, on);
-        std::vector<uint8_t> shown = view.VisibleMarkers();
-        std::sort(shown.begin(), shown.end());
-        return shown;
+        return test::ShownMarkers(scenario_, state, on, {3, 20, 35});
     }
 
     NoRivalLords rivals_;

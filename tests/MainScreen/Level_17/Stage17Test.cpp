@@ -6,6 +6,7 @@
 #include "support/FakeScenarioView.h"
 #include "support/MarkerClicks.h"
 #include "support/NoRivalLords.h"
+#include "support/ShownMarkers.h"
 #include "support/StageStart.h"
 #include "support/StageWalks.h"
 
@@ -180,12 +181,7 @@ class Stage17Graph : public ::testing::Test {
     Stage17Graph() : scenario_(Stage17Data(), rivals_) {}
 
     std::vector<uint8_t> Shown(const GameState& state, MapMarker on) {
-        FakeScenarioView view(scenario_.Data());
-        for (const uint8_t stale : {3, 8}) view.SetObjectVisible(Map(MapControl::WalkTo, stale), true);
-        scenario_.ShowReachableWaypoints(state, view, on);
-        std::vector<uint8_t> shown = view.VisibleMarkers();
-        std::sort(shown.begin(), shown.end());
-        return shown;
+        return test::ShownMarkers(scenario_, state, on, {3, 8});
     }
 
     NoRivalLords rivals_;

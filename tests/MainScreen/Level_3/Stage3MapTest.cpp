@@ -1,6 +1,7 @@
 // Stage 3's map: the markers each waypoint shows (the castle never offered), the walking directions against
 // the markers' places, the walks along every link, and the map after a load (camps, the two skulls, no flag).
 
+#include "support/ShownMarkers.h"
 #include "support/StageWalks.h"
 
 #include "Level_3/Stage3Data.h"
@@ -61,11 +62,7 @@ TEST(Stage3Map, ItsSitesSixPlotsAndNothingElseOfTheSharedMap) {
 // ---- The graph
 
 std::vector<uint8_t> Shown(Stage3Scenario& scenario, const GameState& state, MapMarker on) {
-    FakeScenarioView view(Stage3Data());
-    scenario.ShowReachableWaypoints(state, view, on);
-    std::vector<uint8_t> shown = view.VisibleMarkers();
-    std::sort(shown.begin(), shown.end());
-    return shown;
+    return test::ShownMarkers(scenario, state, on);
 }
 
 // The junction, the dead ends and the one-way castle: whatever the castle's level, its gate never offers it.

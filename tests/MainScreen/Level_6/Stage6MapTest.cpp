@@ -3,6 +3,7 @@
 // the windmill's flash at 6, and the plain walks where stage 7 has its allies and chests.
 
 #include "support/MarkerClicks.h"
+#include "support/ShownMarkers.h"
 #include "support/StageWalks.h"
 
 #include "Level_6/Stage6Data.h"
@@ -29,11 +30,7 @@ constexpr std::size_t kKeep = 5; // in BuiltFlags
 // ---- The graph
 
 std::vector<uint8_t> Shown(Stage6Scenario& scenario, const GameState& state, uint8_t on) {
-    FakeScenarioView view(Stage6Data());
-    scenario.ShowReachableWaypoints(state, view, MapMarker::Waypoint(on));
-    std::vector<uint8_t> shown = view.VisibleMarkers();
-    std::sort(shown.begin(), shown.end());
-    return shown;
+    return test::ShownMarkers(scenario, state, MapMarker::Waypoint(on));
 }
 
 // Stage 7's graph, link for link, on markers of which three stand a pixel off stage 7's.

@@ -2,6 +2,7 @@
 // link and back and forth on the road to rival lord 1's castle, and the map after a load (camps, the four
 // flag sites, the skulls).
 
+#include "support/ShownMarkers.h"
 #include "support/StageWalks.h"
 
 #include "Level_7/Stage7Data.h"
@@ -28,11 +29,7 @@ constexpr std::size_t kFort = 7; // in BuiltFlags
 // ---- The graph
 
 std::vector<uint8_t> Shown(Stage7Scenario& scenario, const GameState& state, uint8_t on) {
-    FakeScenarioView view(Stage7Data());
-    scenario.ShowReachableWaypoints(state, view, MapMarker::Waypoint(on));
-    std::vector<uint8_t> shown = view.VisibleMarkers();
-    std::sort(shown.begin(), shown.end());
-    return shown;
+    return test::ShownMarkers(scenario, state, MapMarker::Waypoint(on));
 }
 
 // The markers shown to an army on each waypoint, with the fort built, no camp in the castle and rival lord 1

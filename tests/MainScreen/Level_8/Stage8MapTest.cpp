@@ -2,6 +2,7 @@
 // against the markers' places, the walks along every link (7 to 13 and back straight up and down, put on the
 // marker), and the map after a load (camps, the two flag sites, the skull).
 
+#include "support/ShownMarkers.h"
 #include "support/StageWalks.h"
 
 #include "Level_8/Stage8Data.h"
@@ -27,11 +28,7 @@ constexpr std::size_t kKeep = 5; // in BuiltFlags
 // ---- The graph
 
 std::vector<uint8_t> Shown(Stage8Scenario& scenario, const GameState& state, MapMarker on) {
-    FakeScenarioView view(Stage8Data());
-    scenario.ShowReachableWaypoints(state, view, on);
-    std::vector<uint8_t> shown = view.VisibleMarkers();
-    std::sort(shown.begin(), shown.end());
-    return shown;
+    return test::ShownMarkers(scenario, state, on);
 }
 
 // The junctions and dead ends of the map's table, and the neighbours in number that are no neighbours.

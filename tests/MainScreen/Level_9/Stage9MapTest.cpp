@@ -2,6 +2,7 @@
 // against the markers' places, the walks along every link, and the map after a load (camps on the castle's
 // road and beside rival lord 1's castle, the three flag sites, the two skulls).
 
+#include "support/ShownMarkers.h"
 #include "support/StageWalks.h"
 
 #include "Level_9/Stage9Data.h"
@@ -28,11 +29,7 @@ constexpr std::size_t kFort = 7;
 // ---- The graph
 
 std::vector<uint8_t> Shown(Stage9Scenario& scenario, const GameState& state, MapMarker on) {
-    FakeScenarioView view(Stage9Data());
-    scenario.ShowReachableWaypoints(state, view, on);
-    std::vector<uint8_t> shown = view.VisibleMarkers();
-    std::sort(shown.begin(), shown.end());
-    return shown;
+    return test::ShownMarkers(scenario, state, on);
 }
 
 // The junctions and dead ends of the map's table, and the neighbours in number that are no neighbours.

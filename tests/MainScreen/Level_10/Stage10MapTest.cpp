@@ -2,6 +2,7 @@
 // walking directions against the markers' places, the walks along every link (7 to 13 and back put on the
 // marker), where the bands and the chest stand, and the map after a load (the flag sites, the parking).
 
+#include "support/StageRestore.h"
 #include "support/StageWalks.h"
 
 #include "Level_10/Stage10Data.h"
@@ -107,15 +108,9 @@ TEST(Stage10Layout, TheBandsByTheirRoadBlocksAndNoChest) {
 
 // ---- After a load
 
-class Stage10Restore : public ::testing::Test {
+class Stage10Restore : public test::StageRestore<Stage10Scenario> {
   protected:
-    Stage10Restore() : scenario_(Stage10Data(), rivals_), view_(Stage10Data()) {}
-    void Restore(uint8_t mode) { scenario_.RestoreArmyPositions(state_, view_, mode); }
-
-    GameState state_;
-    NoRivalLords rivals_;
-    Stage10Scenario scenario_;
-    FakeScenarioView view_;
+    Stage10Restore() : StageRestore(Stage10Data()) {}
 };
 
 // The tavern (element 1) and the great chapel (element 2) show their owner's flag 35 pixels above them.

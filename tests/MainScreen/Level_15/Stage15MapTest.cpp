@@ -3,6 +3,7 @@
 // outpost, and the map after a load (camps, the three flag sites, the skull).
 
 #include "support/ShownMarkers.h"
+#include "support/StageRestore.h"
 #include "support/StageWalks.h"
 
 #include "Level_14/Stage14Data.h"
@@ -205,15 +206,9 @@ TEST(Stage15NewArmy, ACampRaisedAtTheOutpostStandsOn50) {
 
 // ---- After a load
 
-class Stage15Restore : public ::testing::Test {
+class Stage15Restore : public test::StageRestore<Stage15Scenario> {
   protected:
-    Stage15Restore() : scenario_(Stage15Data(), rivals_), view_(Stage15Data()) {}
-    void Restore(uint8_t mode) { scenario_.RestoreArmyPositions(state_, view_, mode); }
-
-    GameState state_;
-    NoRivalLords rivals_;
-    Stage15Scenario scenario_;
-    FakeScenarioView view_;
+    Stage15Restore() : StageRestore(Stage15Data()) {}
 };
 
 // The dolmen (element 1) and the obelisk (element 2) show their owner's flag 35 pixels above them; an owner

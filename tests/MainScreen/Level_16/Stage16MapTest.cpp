@@ -3,6 +3,7 @@
 // load (camps, the three monuments' flags, the skull).
 
 #include "support/ShownMarkers.h"
+#include "support/StageRestore.h"
 #include "support/StageWalks.h"
 
 #include "Level_14/Stage14Data.h"
@@ -137,15 +138,9 @@ TEST_F(Stage16Walks, EveryLinkBothWaysEndsAtItsMarker) {
 
 // ---- After a load
 
-class Stage16Restore : public ::testing::Test {
+class Stage16Restore : public test::StageRestore<Stage16Scenario> {
   protected:
-    Stage16Restore() : scenario_(Stage16Data(), rivals_), view_(Stage16Data()) {}
-    void Restore(uint8_t mode) { scenario_.RestoreArmyPositions(state_, view_, mode); }
-
-    GameState state_;
-    NoRivalLords rivals_;
-    Stage16Scenario scenario_;
-    FakeScenarioView view_;
+    Stage16Restore() : StageRestore(Stage16Data()) {}
 };
 
 // The tavern (element 1), the chapel (2) and the hut (3) show their owner's flag 35 pixels above them: owner

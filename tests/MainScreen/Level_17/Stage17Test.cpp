@@ -7,6 +7,7 @@
 #include "support/MarkerClicks.h"
 #include "support/NoRivalLords.h"
 #include "support/ShownMarkers.h"
+#include "support/StageRestore.h"
 #include "support/StageStart.h"
 #include "support/StageWalks.h"
 
@@ -283,15 +284,9 @@ TEST_F(Stage17Events, TheConfirmedAttacksBattles) {
 
 // ---- After a load
 
-class Stage17Restore : public ::testing::Test {
+class Stage17Restore : public test::StageRestore<Stage17Scenario> {
   protected:
-    Stage17Restore() : scenario_(Stage17Data(), rivals_), view_(Stage17Data()) {}
-    void Restore(uint8_t mode) { scenario_.RestoreArmyPositions(state_, view_, mode); }
-
-    GameState state_;
-    NoRivalLords rivals_;
-    Stage17Scenario scenario_;
-    FakeScenarioView view_;
+    Stage17Restore() : StageRestore(Stage17Data()) {}
 };
 
 // Waypoint 10 puts the camp on its marker, 11 and more keep the camp's marker, 0 parks it on camp 1's parking

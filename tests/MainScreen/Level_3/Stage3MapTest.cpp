@@ -2,6 +2,7 @@
 // the markers' places, the walks along every link, and the map after a load (camps, the two skulls, no flag).
 
 #include "support/ShownMarkers.h"
+#include "support/StageRestore.h"
 #include "support/StageWalks.h"
 
 #include "Level_3/Stage3Data.h"
@@ -123,15 +124,9 @@ TEST_F(Stage3Walks, EveryLinkBothWaysEndsAtItsMarker) {
 
 // ---- After a load
 
-class Stage3Restore : public ::testing::Test {
+class Stage3Restore : public test::StageRestore<Stage3Scenario> {
   protected:
-    Stage3Restore() : scenario_(Stage3Data(), rivals_), view_(Stage3Data()) {}
-    void Restore(uint8_t mode) { scenario_.RestoreArmyPositions(state_, view_, mode); }
-
-    GameState state_;
-    NoRivalLords rivals_;
-    Stage3Scenario scenario_;
-    FakeScenarioView view_;
+    Stage3Restore() : StageRestore(Stage3Data()) {}
 };
 
 // A camp saved at waypoint 0 takes its own parking marker and stays hidden; a number past the map's 29

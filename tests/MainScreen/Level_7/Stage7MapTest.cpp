@@ -3,6 +3,7 @@
 // flag sites, the skulls).
 
 #include "support/ShownMarkers.h"
+#include "support/StageRestore.h"
 #include "support/StageWalks.h"
 
 #include "Level_7/Stage7Data.h"
@@ -145,15 +146,9 @@ TEST_F(Stage7Walks, BackAndForthOnTheRoadToTheRivalCastleAlwaysEnds) {
 
 // ---- After a load
 
-class Stage7Restore : public ::testing::Test {
+class Stage7Restore : public test::StageRestore<Stage7Scenario> {
   protected:
-    Stage7Restore() : scenario_(Stage7Data(), rivals_), view_(Stage7Data()) {}
-    void Restore(uint8_t mode) { scenario_.RestoreArmyPositions(state_, view_, mode); }
-
-    GameState state_;
-    NoRivalLords rivals_;
-    Stage7Scenario scenario_;
-    FakeScenarioView view_;
+    Stage7Restore() : StageRestore(Stage7Data()) {}
 };
 
 // The three monuments show their owner's flag, element k over their site, 35 pixels above it; an owner

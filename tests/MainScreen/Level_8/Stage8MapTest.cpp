@@ -3,6 +3,7 @@
 // marker), and the map after a load (camps, the two flag sites, the skull).
 
 #include "support/ShownMarkers.h"
+#include "support/StageRestore.h"
 #include "support/StageWalks.h"
 
 #include "Level_8/Stage8Data.h"
@@ -115,15 +116,9 @@ TEST_F(Stage8Walks, TheBranchToTheCaveAndTheRoadBackToTheGate) {
 
 // ---- After a load
 
-class Stage8Restore : public ::testing::Test {
+class Stage8Restore : public test::StageRestore<Stage8Scenario> {
   protected:
-    Stage8Restore() : scenario_(Stage8Data(), rivals_), view_(Stage8Data()) {}
-    void Restore(uint8_t mode) { scenario_.RestoreArmyPositions(state_, view_, mode); }
-
-    GameState state_;
-    NoRivalLords rivals_;
-    Stage8Scenario scenario_;
-    FakeScenarioView view_;
+    Stage8Restore() : StageRestore(Stage8Data()) {}
 };
 
 // The tavern (element 1) and the great chapel (element 2) show their owner's flag 35 pixels above them; an

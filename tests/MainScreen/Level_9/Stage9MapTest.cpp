@@ -3,6 +3,7 @@
 // road and beside rival lord 1's castle, the three flag sites, the two skulls).
 
 #include "support/ShownMarkers.h"
+#include "support/StageRestore.h"
 #include "support/StageWalks.h"
 
 #include "Level_9/Stage9Data.h"
@@ -100,15 +101,9 @@ TEST_F(Stage9Walks, EveryLinkBothWaysEndsAtItsMarker) {
 
 // ---- After a load
 
-class Stage9Restore : public ::testing::Test {
+class Stage9Restore : public test::StageRestore<Stage9Scenario> {
   protected:
-    Stage9Restore() : scenario_(rivals_), view_(Stage9Data()) {}
-    void Restore(uint8_t mode) { scenario_.RestoreArmyPositions(state_, view_, mode); }
-
-    GameState state_;
-    NoRivalLords rivals_;
-    Stage9Scenario scenario_;
-    FakeScenarioView view_;
+    Stage9Restore() : StageRestore(Stage9Data()) {}
 };
 
 // The ancient dolmen (element 1), the statue (2) and the chapel (3) show their owner's flag 35 pixels above

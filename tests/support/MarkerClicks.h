@@ -122,6 +122,53 @@ template <class StageScenario> class MarkerClicks : public ::testing::Test {
             }
         }
     }
+    // Rival lord 1's castle at `to`, reached from `from` by a camp with `engineers` facing `direction`.
+    struct RivalCastle {
+        int stage;
+        uint8_t from, to, engineers, direction;
+    };
+    // While the rival's first army defends the castle the siege is offered in place of the walk (laid when
+    // accepted, not while a siege runs); once that army is gone and no siege is laid, rival lord 1 is ended
+    // and the objectives screen opens. The camp never walks and keeps its direction.
+    void ExpectRivalCastleSiegeOrFall(const RivalCastle& castle) {
+        struct Row {
+            bool rivalArmy;
+            uint8_t siegeTurns;
+            EventAnswer answer;
+            bool offered, laid, falls;
+        };
+        const Row rows[] = {
+            {true, 200, EventAnswer::Ok, true, true, false},
+            {true, 200, EventAnswer::No, true, false, false},
+            {true, 4, EventAnswer::Ok, false, false, false},
+            {false, 200, EventAnswer::Ok, false, false, true},
+            {false, 3, EventAnswer::Ok, false, false, false},
+        };
+        for (const Row& r : rows) {
+            SCOPED_TRACE("stage " + std::to_string(castle.stage) + ": rival army " +
+                         std::to_string(r.rivalArmy) + " siege " + std::to_string(r.siegeTurns));
+            state_.Rival1.RivalAlive = Bool16::True();
+            state_.Rival1.RivalArmyOn[0] = Bool16::From(r.rivalArmy);
+            state_.PlayerSiegeTurns1 = r.siegeTurns;
+            state_.ArmyUnits1.Enginer = castle.engineers;
+            view_.events.clear();
+            view_.map.calls.clear();
+            view_.answers = {r.answer};
+            view_.armyTimer = false;
+            state_.WalkDirection = castle.direction;
+            Click(castle.from, castle.to);
+            EXPECT_EQ(view_.events.size(), r.offered ? 1U : 0U);
+            if (r.offered) {
+                EXPECT_EQ(view_.events[0].Code, 12);
+            }
+            EXPECT_FALSE(view_.armyTimer);
+            EXPECT_EQ(state_.WalkDirection, castle.direction);
+            EXPECT_EQ(state_.ArmyWaypoint1, r.laid ? castle.to : castle.from);
+            EXPECT_EQ(state_.Rival1.RivalAlive.raw, r.falls ? 0 : -1);
+            EXPECT_EQ(view_.map.Called("ShowObjectives"), r.falls);
+        }
+    }
+
     // The seed from which the first draw after a reseed from the clock is `draw` (the chest's, for one).
     uint32_t SeedDrawingAfterReseed(double span, double base, int32_t draw) const {
         for (uint32_t seed = 0; seed < 1'000'000U; ++seed) {

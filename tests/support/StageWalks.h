@@ -12,13 +12,24 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 
 namespace thornmere::test {
+
+// A stage's row for the walks along every link: its number for the failure messages, the longest walk in
+// timer ticks, a waypoint whose links offer the siege instead of a walk, and whether each walk's direction
+// must be the markers' geometry.
+struct EveryLinkWalk {
+    int stage = 0;
+    int ticks = 0;
+    uint8_t siegeAt = 0;
+    bool directions = false;
+};
 
 template <class StageScenario> class StageWalks : public ::testing::Test {
   protected:
     explicit StageWalks(const StageData& data)
-        : scenario_(rivals_), view_(state_, data), walk_(state_, scenario_, tutorial_, view_) {
+        : data_(data), scenario_(rivals_), view_(state_, data), walk_(state_, scenario_, tutorial_, view_) {
         state_.ArmyExists1 = Bool16::True();
         state_.Rival1SiegeCountdown = 200;
         state_.Rival2SiegeCountdown = 200;
@@ -54,6 +65,29 @@ template <class StageScenario> class StageWalks : public ::testing::Test {
         return std::max(std::abs(at.x - place.x), std::abs(at.y - place.y));
     }
 
+    // Every link of the stage's table, both ways, from a camp standing on its marker: the walk ends within
+    // the row's ticks and within 16 pixels of the marker. The number of walks made.
+    int ExpectEveryLinkWalks(const EveryLinkWalk& row) {
+        int walks = 0;
+        for (const WaypointRow& from : data_.Waypoints) {
+            for (const uint8_t to : scenario_.Graph().Linked(from.waypoint)) {
+                if (row.siegeAt != 0 && to == row.siegeAt) continue;
+                SCOPED_TRACE("stage " + std::to_string(row.stage) + ": " + std::to_string(from.waypoint) +
+                             " -> " + std::to_string(to));
+                Stand(from.waypoint);
+                EXPECT_LE(WalkTo(to), row.ticks);
+                if (row.directions) {
+                    EXPECT_EQ(state_.WalkDirection,
+                              DirectionBetween(from.marker, scenario_.Graph().Find(to)->marker));
+                }
+                EXPECT_LE(Miss(to), 16);
+                ++walks;
+            }
+        }
+        return walks;
+    }
+
+    const StageData& data_;
     GameState state_;
     NoRivalLords rivals_;
     StageTutorialHooks tutorial_;

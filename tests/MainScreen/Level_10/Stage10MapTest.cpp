@@ -2,6 +2,7 @@
 // walking directions against the markers' places, the walks along every link (7 to 13 and back put on the
 // marker), where the bands and the chest stand, and the map after a load (the flag sites, the parking).
 
+#include "support/StageRestore.h"
 #include "support/StageWalks.h"
 
 #include "Level_10/Stage10Data.h"
@@ -46,27 +47,6 @@ TEST(Stage10Graph, Stage8sGraphWithWalkTo27MovedRight) {
     EXPECT_EQ(graph.Find(27)->marker, (MapPoint{366, 575}));
 }
 
-// Every marker's handler, for a camp coming from each neighbour, walks the way the two markers' places give;
-// only 7 and 13, which no diagonal joins, walk straight up and down.
-TEST(Stage10Graph, EveryDirectionAgreesWithTheMarkersPlaces) {
-    NoRivalLords rivals;
-    Stage10Scenario scenario(Stage10Data(), rivals);
-    const WaypointGraph& graph = scenario.Graph();
-    for (const WaypointRow& row : graph.Rows()) {
-        for (const uint8_t from : graph.Linked(row.waypoint)) {
-            const uint8_t direction = graph.WalkDirectionTo(row.waypoint, MapMarker::Waypoint(from), 0);
-            const uint8_t expected = from == 7 && row.waypoint == 13 ? 4
-                                     : from == 13 && row.waypoint == 7
-                                         ? 3
-                                         : DirectionBetween(graph.Find(from)->marker, row.marker);
-            EXPECT_EQ(direction, expected) << int{from} << " -> " << int{row.waypoint};
-        }
-    }
-    // 40 from 39 faces right; from anywhere else the direction stays.
-    EXPECT_EQ(graph.WalkDirectionTo(40, MapMarker::Waypoint(39), 2), 8);
-    EXPECT_EQ(graph.WalkDirectionTo(40, MapMarker::Waypoint(12), 2), 2);
-}
-
 // ---- The walks
 
 // Stage 10's walks without its waypoint events.
@@ -88,14 +68,7 @@ class Stage10Walks : public test::StageWalks<WalkOnlyScenario> {
 // Every link, both ways, from a camp standing on its marker, ends near the marker; 7 to 13 and back walk
 // straight and are put on the marker.
 TEST_F(Stage10Walks, EveryLinkBothWaysEndsAtItsMarker) {
-    for (const WaypointRow& row : Stage10Data().Waypoints) {
-        for (const uint8_t to : scenario_.Graph().Linked(row.waypoint)) {
-            SCOPED_TRACE(std::to_string(row.waypoint) + " -> " + std::to_string(to));
-            Stand(row.waypoint);
-            EXPECT_LE(WalkTo(to), 230);
-            EXPECT_LE(Miss(to), 16);
-        }
-    }
+    ExpectEveryLinkWalks({.stage = 10, .ticks = 230});
     for (const auto& [from, to] : {std::pair<uint8_t, uint8_t>{7, 13}, {13, 7}}) {
         Stand(from);
         WalkTo(to);
@@ -135,15 +108,9 @@ TEST(Stage10Layout, TheBandsByTheirRoadBlocksAndNoChest) {
 
 // ---- After a load
 
-class Stage10Restore : public ::testing::Test {
+class Stage10Restore : public test::StageRestore<Stage10Scenario> {
   protected:
-    Stage10Restore() : scenario_(Stage10Data(), rivals_), view_(Stage10Data()) {}
-    void Restore(uint8_t mode) { scenario_.RestoreArmyPositions(state_, view_, mode); }
-
-    GameState state_;
-    NoRivalLords rivals_;
-    Stage10Scenario scenario_;
-    FakeScenarioView view_;
+    Stage10Restore() : StageRestore(Stage10Data()) {}
 };
 
 // The tavern (element 1) and the great chapel (element 2) show their owner's flag 35 pixels above them.

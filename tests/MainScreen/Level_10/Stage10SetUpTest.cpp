@@ -1,6 +1,6 @@
 // Stage 10's new start: the first save against the start values by difficulty (an unknown difficulty too),
-// what the map shows at the start, the goal's three lines with the army totals, the debug "Victory" button
-// and the dialogs' withheld items.
+// what the map shows at the start, the goal's three lines with the army totals, and the debug "Victory"
+// button (its withheld items are in the registry's table).
 
 #include "support/FakeScenarioView.h"
 
@@ -9,7 +9,6 @@
 #include "core/Monument.h"
 #include "core/SaveRecord.h"
 #include "core/TutorialHooks.h"
-#include "stages/StageWithheld.h"
 #include "support/ExpectedStart.h"
 #include "support/NoRivalLords.h"
 #include "support/StageStart.h"
@@ -246,22 +245,6 @@ TEST(Stage10Victory, TheVictoryButtonSetsTheGoalValuesOnly) {
     EXPECT_EQ(start.view.Object(Map(MapControl::WarBuilding)).picture, static_cast<int>(MapPicture::FortRes));
     const auto holding = ObjectivesHolding(Stage10Data().Objectives, s, StageTutorialHooks{});
     EXPECT_EQ(holding, (std::array<bool, 5>{true, true, true, false, false}));
-}
-
-// The top menu's recruiting teaches no champions or longbowmen, the blacksmith makes no pikes and the
-// building dialog never shows the castle. The stage's rows are its bundle's.
-TEST(Stage10Dialogs, WithheldControlsByDialog) {
-    struct Row {
-        std::string_view dialog;
-        std::vector<std::string_view> withheld;
-    };
-    const Row rows[] = {
-        {"ArmyFrm", {"ChampionBtn", "LongBowBtn"}},
-        {"BlacksmithFrm", {"PikeBtn"}},
-        {"BuildFrm", {"CastleBtn"}},
-        {"MenuTop", {}},
-    };
-    for (const Row& r : rows) EXPECT_EQ(StageWithheldIn(10, r.dialog), r.withheld) << r.dialog;
 }
 
 } // namespace

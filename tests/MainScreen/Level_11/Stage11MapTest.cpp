@@ -3,6 +3,7 @@
 // garrisons the keep.
 
 #include "support/FakeScenarioView.h"
+#include "support/ShownMarkers.h"
 
 #include "Level_11/Stage11Data.h"
 #include "Level_11/Stage11Scenario.h"
@@ -26,11 +27,7 @@ constexpr std::size_t kKeep = 5; // in BuiltFlags
 
 struct Graph : ::testing::Test {
     std::vector<uint8_t> Shown(const GameState& state, uint8_t on) {
-        FakeScenarioView view(Stage11Data());
-        scenario.ShowReachableWaypoints(state, view, MapMarker::Waypoint(on));
-        std::vector<uint8_t> shown = view.VisibleMarkers();
-        std::sort(shown.begin(), shown.end());
-        return shown;
+        return test::ShownMarkers(scenario, state, MapMarker::Waypoint(on));
     }
 
     NoRivalLords rivals;

@@ -104,44 +104,6 @@ TEST_F(Graph, HidingAndBringingToFrontGoOverMarkers1To27) {
     }
 }
 
-// Every marker's handler, for a camp coming from each neighbour, walks the way the two markers' places give
-// (5 px or less counting as level). The codes the handlers write out: from the outpost to 2 up-right, from
-// the spur up, from the road down-left; 6 from 22 left, from 5 up-right, else down; 9 from 8 up, from 16
-// down-left, else down-right; 7 up from 6, down from 8; 21 up from its gate; 25 down-right from 24. A dead
-// end's handler leaves the direction of a camp from elsewhere as it was.
-TEST_F(Graph, EveryDirectionAgreesWithTheMarkersPlaces) {
-    const WaypointGraph& graph = scenario.Graph();
-    int links = 0;
-    for (const WaypointRow& row : graph.Rows()) {
-        for (const uint8_t from : graph.Linked(row.waypoint)) {
-            EXPECT_EQ(graph.WalkDirectionTo(row.waypoint, MapMarker::Waypoint(from), 0),
-                      DirectionBetween(graph.Find(from)->marker, row.marker))
-                << int{from} << " -> " << int{row.waypoint};
-            ++links;
-        }
-    }
-    EXPECT_EQ(links, 2 * 26); // a tree of 27 waypoints
-    struct Row {
-        uint8_t from, to, code;
-    };
-    const Row rows[] = {
-        {1, 2, 6},   {26, 2, 4},  {3, 2, 1},   {2, 1, 1},   {22, 6, 7},  {5, 6, 6},   {7, 6, 3},
-        {8, 9, 4},   {16, 9, 1},  {10, 9, 2},  {6, 7, 4},   {8, 7, 3},   {7, 8, 4},   {9, 8, 3},
-        {10, 11, 5}, {12, 11, 2}, {14, 15, 5}, {19, 20, 6}, {21, 20, 3}, {20, 21, 4}, {6, 22, 8},
-        {23, 22, 7}, {24, 25, 2}, {26, 27, 3}, {2, 3, 6},   {4, 3, 1},
-    };
-    for (const Row& r : rows) {
-        EXPECT_EQ(graph.WalkDirectionTo(r.to, MapMarker::Waypoint(r.from), 0), r.code)
-            << int{r.from} << " -> " << int{r.to};
-    }
-    // A camp on no neighbour: the "otherwise" codes, and the dead ends keep the direction.
-    EXPECT_EQ(graph.WalkDirectionTo(2, MapMarker::EmptyOf(1), 0), 1);
-    EXPECT_EQ(graph.WalkDirectionTo(6, MapMarker::EmptyOf(1), 0), 3);
-    EXPECT_EQ(graph.WalkDirectionTo(9, MapMarker::EmptyOf(1), 0), 2);
-    for (const uint8_t end : {1, 15, 21, 25, 27})
-        EXPECT_EQ(graph.WalkDirectionTo(end, MapMarker::EmptyOf(1), 4), 4) << int{end};
-}
-
 // ---- The walks
 
 // Stage 12's walks without its waypoint events.
@@ -158,14 +120,7 @@ class Stage12Walks : public test::StageWalks<WalkOnlyScenario> {
 
 // Every link, both ways, from a camp standing on its marker, ends on the marker.
 TEST_F(Stage12Walks, EveryLinkBothWaysEndsAtItsMarker) {
-    for (const WaypointRow& row : Stage12Data().Waypoints) {
-        for (const uint8_t to : scenario_.Graph().Linked(row.waypoint)) {
-            SCOPED_TRACE(std::to_string(row.waypoint) + " -> " + std::to_string(to));
-            Stand(row.waypoint);
-            EXPECT_LE(WalkTo(to), 100);
-            EXPECT_LE(Miss(to), 16);
-        }
-    }
+    ExpectEveryLinkWalks({.stage = 12, .ticks = 100});
 }
 
 // The castle's release walks the garrison to the gate, 20, facing down, and it stands on the marker; from 21

@@ -2,6 +2,8 @@
 // the walking directions against the markers' places, the walks along every link, the new army at the
 // outpost, and the map after a load (camps, the three flag sites, the skull).
 
+#include "support/ShownMarkers.h"
+#include "support/StageRestore.h"
 #include "support/StageWalks.h"
 
 #include "Level_14/Stage14Data.h"
@@ -37,13 +39,8 @@ class Stage15Graph : public ::testing::TestWithParam<StageTables> {
 };
 
 std::vector<uint8_t> Shown(Stage15Scenario& scenario, const GameState& state, MapMarker on) {
-    FakeScenarioView view(scenario.Data());
     // Markers an earlier camp was offered never stay.
-    for (const uint8_t stale : {3, 20, 54}) view.SetObjectVisible(Map(MapControl::WalkTo, stale), true);
-    scenario.ShowReachableWaypoints(state, view, on);
-    std::vector<uint8_t> shown = view.VisibleMarkers();
-    std::sort(shown.begin(), shown.end());
-    return shown;
+    return test::ShownMarkers(scenario, state, on, {3, 20, 54});
 }
 
 // The junctions and dead ends of the map's table; 16 and 26 are plain road (no link between them), 62 is no
@@ -178,14 +175,7 @@ class Stage15Walks : public test::StageWalks<WalkOnlyScenario> {
 
 // Every link, both ways, from a camp standing on its marker, ends near the marker.
 TEST_F(Stage15Walks, EveryLinkBothWaysEndsAtItsMarker) {
-    for (const WaypointRow& row : Stage15Data().Waypoints) {
-        for (const uint8_t to : scenario_.Graph().Linked(row.waypoint)) {
-            SCOPED_TRACE(std::to_string(row.waypoint) + " -> " + std::to_string(to));
-            Stand(row.waypoint);
-            EXPECT_LE(WalkTo(to), 110);
-            EXPECT_LE(Miss(to), 16);
-        }
-    }
+    ExpectEveryLinkWalks({.stage = 15, .ticks = 110});
 }
 
 // ---- The new army at the outpost
@@ -216,15 +206,9 @@ TEST(Stage15NewArmy, ACampRaisedAtTheOutpostStandsOn50) {
 
 // ---- After a load
 
-class Stage15Restore : public ::testing::Test {
+class Stage15Restore : public test::StageRestore<Stage15Scenario> {
   protected:
-    Stage15Restore() : scenario_(Stage15Data(), rivals_), view_(Stage15Data()) {}
-    void Restore(uint8_t mode) { scenario_.RestoreArmyPositions(state_, view_, mode); }
-
-    GameState state_;
-    NoRivalLords rivals_;
-    Stage15Scenario scenario_;
-    FakeScenarioView view_;
+    Stage15Restore() : StageRestore(Stage15Data()) {}
 };
 
 // The dolmen (element 1) and the obelisk (element 2) show their owner's flag 35 pixels above them; an owner

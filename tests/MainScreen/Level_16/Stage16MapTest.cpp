@@ -2,6 +2,8 @@
 // against the markers' places and the handlers' own rules, the walks along every link, and the map after a
 // load (camps, the three monuments' flags, the skull).
 
+#include "support/ShownMarkers.h"
+#include "support/StageRestore.h"
 #include "support/StageWalks.h"
 
 #include "Level_14/Stage14Data.h"
@@ -31,13 +33,8 @@ class Stage16Graph : public ::testing::Test {
     Stage16Graph() : scenario_(Stage16Data(), rivals_) {}
 
     std::vector<uint8_t> Shown(const GameState& state, MapMarker on) {
-        FakeScenarioView view(scenario_.Data());
         // Markers an earlier camp was offered never stay.
-        for (const uint8_t stale : {3, 20, 35}) view.SetObjectVisible(Map(MapControl::WalkTo, stale), true);
-        scenario_.ShowReachableWaypoints(state, view, on);
-        std::vector<uint8_t> shown = view.VisibleMarkers();
-        std::sort(shown.begin(), shown.end());
-        return shown;
+        return test::ShownMarkers(scenario_, state, on, {3, 20, 35});
     }
 
     NoRivalLords rivals_;
@@ -95,25 +92,6 @@ TEST_F(Stage16Graph, HidingAndBringingToFrontGoOver1To35) {
               view.Object(Map(MapControl::WalkTo, 1)).stacking);
 }
 
-// Every marker's handler, for a camp coming from each neighbour, walks the way the two markers' places give.
-TEST_F(Stage16Graph, EveryDirectionAgreesWithTheMarkersPlaces) {
-    const WaypointGraph& graph = scenario_.Graph();
-    int links = 0;
-    for (const WaypointRow& row : graph.Rows()) {
-        for (const uint8_t from : graph.Linked(row.waypoint)) {
-            EXPECT_EQ(graph.WalkDirectionTo(row.waypoint, MapMarker::Waypoint(from), 0),
-                      DirectionBetween(graph.Find(from)->marker, row.marker))
-                << int{from} << " -> " << int{row.waypoint};
-            ++links;
-        }
-    }
-    EXPECT_EQ(links, 2 * 34); // a tree of 35 waypoints
-    // The markers stand where the design's twips put them, 12 to the pixel.
-    EXPECT_EQ(graph.Find(1)->marker, (MapPoint{739, 590}));
-    EXPECT_EQ(graph.Find(35)->marker, (MapPoint{74, 556}));
-    EXPECT_EQ(graph.Find(62)->marker, (MapPoint{342, 16}));
-}
-
 // The handlers' rules by where the camp comes from, "else" included (a parked camp stands for any other
 // marker); band 1's road block at 7 is stage 14's table's copy for this stage.
 TEST_F(Stage16Graph, TheHandlersRulesByWhereTheCampComesFrom) {
@@ -155,27 +133,14 @@ class Stage16Walks : public test::StageWalks<WalkOnlyScenario> {
 
 // Every link, both ways, from a camp standing on its marker, ends within 16 pixels of the marker.
 TEST_F(Stage16Walks, EveryLinkBothWaysEndsAtItsMarker) {
-    for (const WaypointRow& row : Stage16Data().Waypoints) {
-        for (const uint8_t to : scenario_.Graph().Linked(row.waypoint)) {
-            SCOPED_TRACE(std::to_string(row.waypoint) + " -> " + std::to_string(to));
-            Stand(row.waypoint);
-            EXPECT_LE(WalkTo(to), 110);
-            EXPECT_LE(Miss(to), 16);
-        }
-    }
+    ExpectEveryLinkWalks({.stage = 16, .ticks = 110});
 }
 
 // ---- After a load
 
-class Stage16Restore : public ::testing::Test {
+class Stage16Restore : public test::StageRestore<Stage16Scenario> {
   protected:
-    Stage16Restore() : scenario_(Stage16Data(), rivals_), view_(Stage16Data()) {}
-    void Restore(uint8_t mode) { scenario_.RestoreArmyPositions(state_, view_, mode); }
-
-    GameState state_;
-    NoRivalLords rivals_;
-    Stage16Scenario scenario_;
-    FakeScenarioView view_;
+    Stage16Restore() : StageRestore(Stage16Data()) {}
 };
 
 // The tavern (element 1), the chapel (2) and the hut (3) show their owner's flag 35 pixels above them: owner

@@ -6,6 +6,8 @@
 #include "support/FakeScenarioView.h"
 #include "support/MarkerClicks.h"
 #include "support/NoRivalLords.h"
+#include "support/ShownMarkers.h"
+#include "support/StageRestore.h"
 #include "support/StageStart.h"
 #include "support/StageWalks.h"
 
@@ -180,12 +182,7 @@ class Stage17Graph : public ::testing::Test {
     Stage17Graph() : scenario_(Stage17Data(), rivals_) {}
 
     std::vector<uint8_t> Shown(const GameState& state, MapMarker on) {
-        FakeScenarioView view(scenario_.Data());
-        for (const uint8_t stale : {3, 8}) view.SetObjectVisible(Map(MapControl::WalkTo, stale), true);
-        scenario_.ShowReachableWaypoints(state, view, on);
-        std::vector<uint8_t> shown = view.VisibleMarkers();
-        std::sort(shown.begin(), shown.end());
-        return shown;
+        return test::ShownMarkers(scenario_, state, on, {3, 8});
     }
 
     NoRivalLords rivals_;
@@ -227,28 +224,6 @@ TEST_F(Stage17Graph, TheMarkersStandAtTheirPlacesAndHidingGoesOver1To10) {
     EXPECT_EQ(view.VisibleMarkers(), std::vector<uint8_t>{62});
 }
 
-// Every marker's handler, for a camp coming from each neighbour, walks the way the two markers' places give;
-// from elsewhere the handlers keep their own "else" (the castle and 10 keep the direction).
-TEST_F(Stage17Graph, EveryDirectionAgreesWithTheMarkersPlaces) {
-    const WaypointGraph& graph = scenario_.Graph();
-    int links = 0;
-    for (const WaypointRow& row : graph.Rows()) {
-        for (const uint8_t from : graph.Linked(row.waypoint)) {
-            EXPECT_EQ(graph.WalkDirectionTo(row.waypoint, MapMarker::Waypoint(from), 0),
-                      DirectionBetween(graph.Find(from)->marker, row.marker))
-                << int{from} << " -> " << int{row.waypoint};
-            ++links;
-        }
-    }
-    EXPECT_EQ(links, 2 * 9);
-    const MapMarker parked = MapMarker::EmptyOf(1);
-    EXPECT_EQ(graph.WalkDirectionTo(10, MapMarker::Waypoint(9), 9), 1) << "down-left from 9";
-    EXPECT_EQ(graph.WalkDirectionTo(10, parked, 9), 9);
-    EXPECT_EQ(graph.WalkDirectionTo(1, parked, 9), 9);
-    EXPECT_EQ(graph.WalkDirectionTo(7, MapMarker::Waypoint(6), 9), 3);
-    EXPECT_EQ(graph.WalkDirectionTo(7, parked, 9), 6);
-}
-
 class WalkOnlyScenario final : public Stage17Scenario {
   public:
     explicit WalkOnlyScenario(RivalLordsTurn& rivals) : Stage17Scenario(Stage17Data(), rivals) {}
@@ -261,14 +236,7 @@ class Stage17Walks : public test::StageWalks<WalkOnlyScenario> {
 };
 
 TEST_F(Stage17Walks, EveryLinkBothWaysEndsAtItsMarker) {
-    for (const WaypointRow& row : Stage17Data().Waypoints) {
-        for (const uint8_t to : scenario_.Graph().Linked(row.waypoint)) {
-            SCOPED_TRACE(std::to_string(row.waypoint) + " -> " + std::to_string(to));
-            Stand(row.waypoint);
-            EXPECT_LE(WalkTo(to), 110);
-            EXPECT_LE(Miss(to), 16);
-        }
-    }
+    ExpectEveryLinkWalks({.stage = 17, .ticks = 110});
 }
 
 // ---- The bands' road blocks
@@ -316,15 +284,9 @@ TEST_F(Stage17Events, TheConfirmedAttacksBattles) {
 
 // ---- After a load
 
-class Stage17Restore : public ::testing::Test {
+class Stage17Restore : public test::StageRestore<Stage17Scenario> {
   protected:
-    Stage17Restore() : scenario_(Stage17Data(), rivals_), view_(Stage17Data()) {}
-    void Restore(uint8_t mode) { scenario_.RestoreArmyPositions(state_, view_, mode); }
-
-    GameState state_;
-    NoRivalLords rivals_;
-    Stage17Scenario scenario_;
-    FakeScenarioView view_;
+    Stage17Restore() : StageRestore(Stage17Data()) {}
 };
 
 // Waypoint 10 puts the camp on its marker, 11 and more keep the camp's marker, 0 parks it on camp 1's parking

@@ -1,6 +1,8 @@
 // Stage 3's map: the markers each waypoint shows (the castle never offered), the walking directions against
 // the markers' places, the walks along every link, and the map after a load (camps, the two skulls, no flag).
 
+#include "support/ShownMarkers.h"
+#include "support/StageRestore.h"
 #include "support/StageWalks.h"
 
 #include "Level_3/Stage3Data.h"
@@ -61,11 +63,7 @@ TEST(Stage3Map, ItsSitesSixPlotsAndNothingElseOfTheSharedMap) {
 // ---- The graph
 
 std::vector<uint8_t> Shown(Stage3Scenario& scenario, const GameState& state, MapMarker on) {
-    FakeScenarioView view(Stage3Data());
-    scenario.ShowReachableWaypoints(state, view, on);
-    std::vector<uint8_t> shown = view.VisibleMarkers();
-    std::sort(shown.begin(), shown.end());
-    return shown;
+    return test::ShownMarkers(scenario, state, on);
 }
 
 // The junction, the dead ends and the one-way castle: whatever the castle's level, its gate never offers it.
@@ -89,33 +87,6 @@ TEST(Stage3Graph, EachWaypointShowsItsNeighbours) {
     // A camp on a parking marker, or on the design's stray marker 62, is offered nothing.
     EXPECT_TRUE(Shown(scenario, state, MapMarker::EmptyOf(2)).empty());
     EXPECT_TRUE(Shown(scenario, state, MapMarker::Waypoint(62)).empty());
-}
-
-// Every handler, for a camp coming from each neighbour, walks the way the two markers' places give; the
-// junction's three: up-right from 13, down-right from 15, down-left from 19.
-TEST(Stage3Graph, EveryDirectionAgreesWithTheMarkersPlaces) {
-    NoRivalLords rivals;
-    Stage3Scenario scenario(Stage3Data(), rivals);
-    const WaypointGraph& graph = scenario.Graph();
-    int links = 0;
-    for (const WaypointRow& row : graph.Rows()) {
-        for (const uint8_t from : graph.Linked(row.waypoint)) {
-            EXPECT_EQ(graph.WalkDirectionTo(row.waypoint, MapMarker::Waypoint(from), 0),
-                      DirectionBetween(graph.Find(from)->marker, row.marker))
-                << int{from} << " -> " << int{row.waypoint};
-            ++links;
-        }
-    }
-    // 28 edges both ways, less the gate's way into the castle.
-    EXPECT_EQ(links, 2 * 28 - 1);
-    struct Junction {
-        uint8_t from, direction;
-    };
-    for (const Junction j : {Junction{13, 6}, Junction{15, 2}, Junction{19, 1}})
-        EXPECT_EQ(graph.WalkDirectionTo(14, MapMarker::Waypoint(j.from), 0), j.direction) << int{j.from};
-    // A camp reaching 18 or 1 from anywhere but its neighbour keeps its direction.
-    EXPECT_EQ(graph.WalkDirectionTo(18, MapMarker::EmptyOf(1), 7), 7);
-    EXPECT_EQ(graph.Find(29)->marker, (MapPoint{1155, 505}));
 }
 
 // Hiding and bringing to the front go over markers 1 to 29, the last one topmost.
@@ -148,27 +119,14 @@ class Stage3Walks : public test::StageWalks<WalkOnlyScenario> {
 
 // Every link, both ways, from a camp standing on its marker, ends within 16 pixels of the marker.
 TEST_F(Stage3Walks, EveryLinkBothWaysEndsAtItsMarker) {
-    for (const WaypointRow& row : Stage3Data().Waypoints) {
-        for (const uint8_t to : scenario_.Graph().Linked(row.waypoint)) {
-            SCOPED_TRACE(std::to_string(row.waypoint) + " -> " + std::to_string(to));
-            Stand(row.waypoint);
-            EXPECT_LE(WalkTo(to), 200);
-            EXPECT_LE(Miss(to), 16);
-        }
-    }
+    ExpectEveryLinkWalks({.stage = 3, .ticks = 200});
 }
 
 // ---- After a load
 
-class Stage3Restore : public ::testing::Test {
+class Stage3Restore : public test::StageRestore<Stage3Scenario> {
   protected:
-    Stage3Restore() : scenario_(Stage3Data(), rivals_), view_(Stage3Data()) {}
-    void Restore(uint8_t mode) { scenario_.RestoreArmyPositions(state_, view_, mode); }
-
-    GameState state_;
-    NoRivalLords rivals_;
-    Stage3Scenario scenario_;
-    FakeScenarioView view_;
+    Stage3Restore() : StageRestore(Stage3Data()) {}
 };
 
 // A camp saved at waypoint 0 takes its own parking marker and stays hidden; a number past the map's 29

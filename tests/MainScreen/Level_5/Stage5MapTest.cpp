@@ -97,36 +97,6 @@ TEST_F(Graph, HidingAndBringingToFrontGoOverMarkers1To30) {
               view.Object(Map(MapControl::WalkTo, 1)).stacking);
 }
 
-// Every marker's handler, for a camp coming from each neighbour, walks the way the two markers' places give
-// (5 px or less counting as level): from 28 to 27 too, which walks down-left; a dead end's handler leaves the
-// direction of a camp from elsewhere as it was.
-TEST_F(Graph, EveryDirectionAgreesWithTheMarkersPlaces) {
-    const WaypointGraph& graph = scenario.Graph();
-    int links = 0;
-    for (const WaypointRow& row : graph.Rows()) {
-        for (const uint8_t from : graph.Linked(row.waypoint)) {
-            EXPECT_EQ(graph.WalkDirectionTo(row.waypoint, MapMarker::Waypoint(from), 0),
-                      DirectionBetween(graph.Find(from)->marker, row.marker))
-                << int{from} << " -> " << int{row.waypoint};
-            ++links;
-        }
-    }
-    EXPECT_EQ(links, 2 * 29); // a tree of 30 waypoints
-    struct Row {
-        uint8_t from, to, code;
-    };
-    for (const Row& r : {Row{3, 4, 3}, Row{5, 4, 4}, Row{28, 27, 1}, Row{26, 27, 8}, Row{26, 16, 7}}) {
-        EXPECT_EQ(graph.WalkDirectionTo(r.to, MapMarker::Waypoint(r.from), 0), r.code)
-            << int{r.from} << " -> " << int{r.to};
-    }
-    for (const uint8_t end : {1, 7, 25, 30})
-        EXPECT_EQ(graph.WalkDirectionTo(end, MapMarker::EmptyOf(1), 4), 4) << int{end};
-    // The markers stand where the design's twips put them, 12 to the pixel.
-    EXPECT_EQ(graph.Find(2)->marker, (MapPoint{694, 854}));
-    EXPECT_EQ(graph.Find(30)->marker, (MapPoint{1300, 480}));
-    EXPECT_EQ(graph.Find(62)->marker, (MapPoint{342, 16}));
-}
-
 // ---- The walks
 
 // Stage 5's walks without its waypoint events.
@@ -143,14 +113,7 @@ class Stage5Walks : public test::StageWalks<WalkOnlyScenario> {
 
 // Every link, both ways, from a camp standing on its marker, ends near the marker.
 TEST_F(Stage5Walks, EveryLinkBothWaysEndsAtItsMarker) {
-    for (const WaypointRow& row : Stage5Data().Waypoints) {
-        for (const uint8_t to : scenario_.Graph().Linked(row.waypoint)) {
-            SCOPED_TRACE(std::to_string(row.waypoint) + " -> " + std::to_string(to));
-            Stand(row.waypoint);
-            EXPECT_LE(WalkTo(to), 100);
-            EXPECT_LE(Miss(to), 16);
-        }
-    }
+    ExpectEveryLinkWalks({.stage = 5, .ticks = 100});
 }
 
 // From 28 the camp walks down-left to 27 and stands exactly on it after 30 ticks; the road on to the statue

@@ -3,6 +3,7 @@
 // the windmill's flash at 6, and the plain walks where stage 7 has its allies and chests.
 
 #include "support/MarkerClicks.h"
+#include "support/ShownMarkers.h"
 #include "support/StageWalks.h"
 
 #include "Level_6/Stage6Data.h"
@@ -29,11 +30,7 @@ constexpr std::size_t kKeep = 5; // in BuiltFlags
 // ---- The graph
 
 std::vector<uint8_t> Shown(Stage6Scenario& scenario, const GameState& state, uint8_t on) {
-    FakeScenarioView view(Stage6Data());
-    scenario.ShowReachableWaypoints(state, view, MapMarker::Waypoint(on));
-    std::vector<uint8_t> shown = view.VisibleMarkers();
-    std::sort(shown.begin(), shown.end());
-    return shown;
+    return test::ShownMarkers(scenario, state, MapMarker::Waypoint(on));
 }
 
 // Stage 7's graph, link for link, on markers of which three stand a pixel off stage 7's.
@@ -119,18 +116,7 @@ class Stage6Walks : public test::StageWalks<WalkOnlyScenario> {
 // Every link, both ways, from a camp standing on its marker: the direction is the markers' geometry and the
 // walk ends near the marker, the three moved markers too.
 TEST_F(Stage6Walks, EveryLinkBothWaysEndsAtItsMarker) {
-    int walks = 0;
-    for (const WaypointRow& row : Stage6Data().Waypoints) {
-        for (const uint8_t to : scenario_.Graph().Linked(row.waypoint)) {
-            if (to == 63) continue; // the siege, no walk
-            SCOPED_TRACE(std::to_string(row.waypoint) + " -> " + std::to_string(to));
-            Stand(row.waypoint);
-            EXPECT_LE(WalkTo(to), 120);
-            EXPECT_EQ(state_.WalkDirection, DirectionBetween(row.marker, scenario_.Graph().Find(to)->marker));
-            EXPECT_LE(Miss(to), 16);
-            ++walks;
-        }
-    }
+    const int walks = ExpectEveryLinkWalks({.stage = 6, .ticks = 120, .siegeAt = 63, .directions = true});
     EXPECT_EQ(walks, 2 * 58 - 2 - 1);
     Stand(60);
     EXPECT_EQ(WalkTo(59), 60);

@@ -2,7 +2,8 @@
 // stage 6's leader, meets four guards with his assassins at turn 24, raises his garrison and field army by
 // the script, declares war at turn 33 with only a message, fights the village battle (lost by the militia) at
 // 37, besieges the castle for four turns from 40, builds the fort at 43 and fights the siege battle at 44
-// against the army camp in the castle; his record follows the reviewed trace turn by turn.
+// against the army camp in the castle. (The assassins' turn and the reviewed trace are in the stages' table,
+// stages/StageRivalRunTest.cpp.)
 
 #include "support/RivalRun.h"
 
@@ -33,18 +34,6 @@ TEST(Stage6RivalRun, TheFirstTurnTakesTheLowReligionLine) {
     EXPECT_TRUE(run.events.empty());
 }
 
-TEST(Stage6RivalRun, TheAssassinAtTurn24MeetsTheGuards) {
-    struct Row {
-        uint8_t guards;
-        bool survives;
-    };
-    for (const Row r : {Row{4, true}, Row{3, false}}) {
-        Stage6Run run(r.guards, 24);
-        EXPECT_EQ(run.state.PlayerAlive.isTrue(), r.survives) << int{r.guards};
-        EXPECT_EQ(run.state.Rival1.RivalAssassins, 4);
-    }
-}
-
 TEST(Stage6RivalRun, CastleWarVillageBattleAndSiegeComeOnTheirTurns) {
     Stage6Run run(4);
     ASSERT_TRUE(run.state.PlayerAlive.isTrue());
@@ -65,11 +54,6 @@ TEST(Stage6RivalRun, CastleWarVillageBattleAndSiegeComeOnTheirTurns) {
     const float villageMorale = std::floor(run.moraleAtBattle[0]);
     EXPECT_EQ(run.host.map.battles[0], (BattleLaunch{"village1", 0, 2, 0, 4, 8, 4, villageMorale}));
     EXPECT_EQ(run.host.map.battles[1], (BattleLaunch{"keep1", 2, 2, 0, 1, 8, 0, run.moraleAtBattle[1]}));
-}
-
-TEST(Stage6RivalRun, RivalLordOneFollowsTheReviewedTrace) {
-    Stage6Run run(4);
-    ExpectReviewedTrace(THORNMERE_STAGE6_RIVAL_TRACE, run.trace);
 }
 
 // Rival lord 1's unhappy people rise in village 2, on its marker; the plunder is the rebels', so the player's

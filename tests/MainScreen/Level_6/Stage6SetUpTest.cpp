@@ -9,7 +9,6 @@
 #include "common/CodecTestSupport.h"
 #include "core/SaveRecord.h"
 #include "core/TutorialHooks.h"
-#include "stages/StageWithheld.h"
 #include "support/ExpectedStart.h"
 #include "support/NoRivalLords.h"
 
@@ -161,22 +160,6 @@ TEST(Stage6Victory, TheVictoryButtonSetsTheGoalValuesOnly) {
     EXPECT_EQ(s.Rival1.RivalCastleLevel, rivalCastle);
     EXPECT_EQ(start.view.Object(Map(MapControl::WarBuilding)).picture, static_cast<int>(MapPicture::KeepRes));
     EXPECT_TRUE(Stage6GoalMet(s));
-}
-
-// Stage 7's recruiting without the two-handed swordsmen; no two-handed swords or pikes at the smith; the
-// building catalogue ends at the fort. The stage's rows are its bundle's.
-TEST(Stage6Dialogs, WithheldControlsByDialog) {
-    struct Row {
-        std::string_view dialog;
-        std::vector<std::string_view> withheld;
-    };
-    const Row rows[] = {
-        {"ArmyFrm", {"TwoHandBtn", "ChampionBtn", "TemplarBtn", "PaladinBtn", "LongBowBtn", "WarlordBtn"}},
-        {"BuildFrm", {"BunkerBtn", "CastleBtn"}},
-        {"BlacksmithFrm", {"TwoHandBtn", "PikeBtn"}},
-        {"CastleFrm", {}},
-    };
-    for (const Row& r : rows) EXPECT_EQ(StageWithheldIn(6, r.dialog), r.withheld) << r.dialog;
 }
 
 } // namespace

@@ -188,39 +188,7 @@ TEST_F(Stage7Events, OutpostWindmillAndVillageJoin) {
 // Rival lord 1's castle: while his first army defends it the siege is offered in place of the walk; once that
 // army is gone and no siege is laid, the castle falls and the objectives screen opens.
 TEST_F(Stage7Events, RivalCastleIsBesiegedOrFalls) {
-    struct Row {
-        bool rivalArmy;
-        uint8_t siegeTurns;
-        EventAnswer answer;
-        bool offered, laid, falls;
-    };
-    const Row rows[] = {
-        {true, 200, EventAnswer::Ok, true, true, false},  {true, 200, EventAnswer::No, true, false, false},
-        {true, 4, EventAnswer::Ok, false, false, false},  {false, 200, EventAnswer::Ok, false, false, true},
-        {false, 3, EventAnswer::Ok, false, false, false},
-    };
-    for (const Row& r : rows) {
-        SCOPED_TRACE(std::to_string(r.rivalArmy) + " siege " + std::to_string(r.siegeTurns));
-        state_.Rival1.RivalAlive = T;
-        state_.Rival1.RivalArmyOn[0] = Bool16::From(r.rivalArmy);
-        state_.PlayerSiegeTurns1 = r.siegeTurns;
-        state_.ArmyUnits1.Enginer = 8;
-        view_.events.clear();
-        view_.map.calls.clear();
-        view_.answers = {r.answer};
-        view_.armyTimer = false;
-        state_.WalkDirection = 8;
-        Click(62, 63);
-        EXPECT_EQ(view_.events.size(), r.offered ? 1U : 0U);
-        if (r.offered) {
-            EXPECT_EQ(view_.events[0].Code, 12);
-        }
-        EXPECT_FALSE(view_.armyTimer);
-        EXPECT_EQ(state_.WalkDirection, 8);
-        EXPECT_EQ(state_.ArmyWaypoint1, r.laid ? 63 : 62);
-        EXPECT_EQ(state_.Rival1.RivalAlive.raw, r.falls ? 0 : -1);
-        EXPECT_EQ(view_.map.Called("ShowObjectives"), r.falls);
-    }
+    ExpectRivalCastleSiegeOrFall({.stage = 7, .from = 62, .to = 63, .engineers = 8, .direction = 8});
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 // link and back and forth on the road to rival lord 1's castle, and the map after a load (camps, the four
 // flag sites, the skulls).
 
+#include "support/ShownMarkers.h"
+#include "support/StageRestore.h"
 #include "support/StageWalks.h"
 
 #include "Level_7/Stage7Data.h"
@@ -28,11 +30,7 @@ constexpr std::size_t kFort = 7; // in BuiltFlags
 // ---- The graph
 
 std::vector<uint8_t> Shown(Stage7Scenario& scenario, const GameState& state, uint8_t on) {
-    FakeScenarioView view(Stage7Data());
-    scenario.ShowReachableWaypoints(state, view, MapMarker::Waypoint(on));
-    std::vector<uint8_t> shown = view.VisibleMarkers();
-    std::sort(shown.begin(), shown.end());
-    return shown;
+    return test::ShownMarkers(scenario, state, MapMarker::Waypoint(on));
 }
 
 // The markers shown to an army on each waypoint, with the fort built, no camp in the castle and rival lord 1
@@ -120,18 +118,7 @@ class Stage7Walks : public test::StageWalks<WalkOnlyScenario> {
 // Every link, both ways, from a camp standing on its marker: the direction is the markers' geometry and the
 // walk ends near the marker.
 TEST_F(Stage7Walks, EveryLinkBothWaysEndsAtItsMarker) {
-    int walks = 0;
-    for (const WaypointRow& row : Stage7Data().Waypoints) {
-        for (const uint8_t to : scenario_.Graph().Linked(row.waypoint)) {
-            if (to == 63) continue; // the siege, no walk
-            SCOPED_TRACE(std::to_string(row.waypoint) + " -> " + std::to_string(to));
-            Stand(row.waypoint);
-            EXPECT_LE(WalkTo(to), 120);
-            EXPECT_EQ(state_.WalkDirection, DirectionBetween(row.marker, scenario_.Graph().Find(to)->marker));
-            EXPECT_LE(Miss(to), 16);
-            ++walks;
-        }
-    }
+    const int walks = ExpectEveryLinkWalks({.stage = 7, .ticks = 120, .siegeAt = 63, .directions = true});
     EXPECT_EQ(walks, 2 * 58 - 2 - 1); // a tree of 58 waypoints, less the siege's link
 }
 
@@ -159,15 +146,9 @@ TEST_F(Stage7Walks, BackAndForthOnTheRoadToTheRivalCastleAlwaysEnds) {
 
 // ---- After a load
 
-class Stage7Restore : public ::testing::Test {
+class Stage7Restore : public test::StageRestore<Stage7Scenario> {
   protected:
-    Stage7Restore() : scenario_(Stage7Data(), rivals_), view_(Stage7Data()) {}
-    void Restore(uint8_t mode) { scenario_.RestoreArmyPositions(state_, view_, mode); }
-
-    GameState state_;
-    NoRivalLords rivals_;
-    Stage7Scenario scenario_;
-    FakeScenarioView view_;
+    Stage7Restore() : StageRestore(Stage7Data()) {}
 };
 
 // The three monuments show their owner's flag, element k over their site, 35 pixels above it; an owner

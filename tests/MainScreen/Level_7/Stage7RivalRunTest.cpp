@@ -1,8 +1,8 @@
 // A seeded stage-7 game of 46 turns through the recording host: rival lord 1's assassins against four guards,
 // his garrison and field army by the script, the war declared at turn 33 with only a message, the village
 // battle (lost by the militia) at 37, the siege of four turns from 40 and its battle at 44 against the army
-// camp in the castle; rival lord 1's record follows the reviewed trace turn by turn. One guard fewer loses
-// the game to the assassin at turn 24.
+// camp in the castle. (The assassins' turn and the reviewed trace are in the stages' table,
+// stages/StageRivalRunTest.cpp.)
 
 #include "support/RivalRun.h"
 
@@ -23,19 +23,6 @@ struct Stage7Run : RivalRun {
     }
 };
 
-TEST(Stage7RivalRun, TheAssassinAtTurn24MeetsTheGuards) {
-    struct Row {
-        uint8_t guards;
-        bool survives;
-    };
-    for (const Row r : {Row{4, true}, Row{3, false}}) {
-        Stage7Run run(r.guards, 24);
-        EXPECT_EQ(run.state.PlayerAlive.isTrue(), r.survives) << int{r.guards};
-        EXPECT_EQ(run.state.Rival1.RivalAssassins, 4);
-        EXPECT_EQ(run.EventsOf({22}).size(), r.survives ? 0U : 1U) << int{r.guards};
-    }
-}
-
 TEST(Stage7RivalRun, WarVillageBattleAndSiegeComeOnTheirTurns) {
     Stage7Run run(4);
     ASSERT_TRUE(run.state.PlayerAlive.isTrue());
@@ -54,11 +41,6 @@ TEST(Stage7RivalRun, WarVillageBattleAndSiegeComeOnTheirTurns) {
     const float villageMorale = std::floor(run.moraleAtBattle[0]);
     EXPECT_EQ(run.host.map.battles[0], (BattleLaunch{"village1", 0, 2, 0, 4, 8, 4, villageMorale}));
     EXPECT_EQ(run.host.map.battles[1], (BattleLaunch{"fort1", 2, 2, 0, 1, 8, 0, run.moraleAtBattle[1]}));
-}
-
-TEST(Stage7RivalRun, RivalLordOneFollowsTheReviewedTrace) {
-    Stage7Run run(4);
-    ExpectReviewedTrace(THORNMERE_STAGE7_RIVAL_TRACE, run.trace);
 }
 
 // Rival lord 1's unhappy people rise in village 2: the plunder reseeds the generator before the rebels are

@@ -9,7 +9,6 @@
 #include "common/CodecTestSupport.h"
 #include "core/SaveRecord.h"
 #include "core/TutorialHooks.h"
-#include "stages/StageWithheld.h"
 #include "support/ExpectedStart.h"
 #include "support/NoRivalLords.h"
 
@@ -149,22 +148,6 @@ TEST(Stage7Victory, TheVictoryButtonSetsTheGoalValuesOnly) {
     EXPECT_EQ(s.Rival1.RivalAlive.raw, 0);
     EXPECT_EQ(s.ArmyUnits1, units);
     EXPECT_TRUE(Stage7GoalMet(s));
-}
-
-// The top menu's recruiting teaches no champions, templars, paladins, longbowmen or warlords; the building
-// catalogue ends at the fort; the blacksmith makes no pikes. The stage's rows are its bundle's.
-TEST(Stage7Dialogs, WithheldControlsByDialog) {
-    struct Row {
-        std::string_view dialog;
-        std::vector<std::string_view> withheld;
-    };
-    const Row rows[] = {
-        {"ArmyFrm", {"ChampionBtn", "TemplarBtn", "PaladinBtn", "LongBowBtn", "WarlordBtn"}},
-        {"BuildFrm", {"BunkerBtn", "CastleBtn"}},
-        {"BlacksmithFrm", {"PikeBtn"}},
-        {"CastleFrm", {}},
-    };
-    for (const Row& r : rows) EXPECT_EQ(StageWithheldIn(7, r.dialog), r.withheld) << r.dialog;
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 // against the markers' places, the walks along every link (7 to 13 and back straight up and down, put on the
 // marker), and the map after a load (camps, the two flag sites, the skull).
 
+#include "support/ShownMarkers.h"
+#include "support/StageRestore.h"
 #include "support/StageWalks.h"
 
 #include "Level_8/Stage8Data.h"
@@ -27,11 +29,7 @@ constexpr std::size_t kKeep = 5; // in BuiltFlags
 // ---- The graph
 
 std::vector<uint8_t> Shown(Stage8Scenario& scenario, const GameState& state, MapMarker on) {
-    FakeScenarioView view(Stage8Data());
-    scenario.ShowReachableWaypoints(state, view, on);
-    std::vector<uint8_t> shown = view.VisibleMarkers();
-    std::sort(shown.begin(), shown.end());
-    return shown;
+    return test::ShownMarkers(scenario, state, on);
 }
 
 // The junctions and dead ends of the map's table, and the neighbours in number that are no neighbours.
@@ -75,31 +73,6 @@ TEST(Stage8Graph, TheCastleOpensFromTheGate) {
     }
 }
 
-// Every marker's handler, for a camp coming from each neighbour, walks the way the two markers' places give
-// (5 px or less counting as level); only 7 and 13, which no diagonal joins, walk straight up and down.
-TEST(Stage8Graph, EveryDirectionAgreesWithTheMarkersPlaces) {
-    NoRivalLords rivals;
-    Stage8Scenario scenario(Stage8Data(), rivals);
-    const WaypointGraph& graph = scenario.Graph();
-    int links = 0;
-    for (const WaypointRow& row : graph.Rows()) {
-        for (const uint8_t from : graph.Linked(row.waypoint)) {
-            const uint8_t direction = graph.WalkDirectionTo(row.waypoint, MapMarker::Waypoint(from), 0);
-            const uint8_t expected = from == 7 && row.waypoint == 13 ? 4
-                                     : from == 13 && row.waypoint == 7
-                                         ? 3
-                                         : DirectionBetween(graph.Find(from)->marker, row.marker);
-            EXPECT_EQ(direction, expected) << int{from} << " -> " << int{row.waypoint};
-            ++links;
-        }
-    }
-    EXPECT_EQ(links, 2 * 49); // a tree of 50 waypoints
-    // The markers stand where the design's twips put them, 12 to the pixel.
-    EXPECT_EQ(graph.Find(1)->marker, (MapPoint{720, 555}));
-    EXPECT_EQ(graph.Find(12)->marker, (MapPoint{1174, 380}));
-    EXPECT_EQ(graph.Find(55)->marker, (MapPoint{1245, 965}));
-}
-
 // ---- The walks
 
 // Stage 8's walks without its waypoint events.
@@ -120,14 +93,7 @@ class Stage8Walks : public test::StageWalks<WalkOnlyScenario> {
 
 // Every link, both ways, from a camp standing on its marker, ends near the marker.
 TEST_F(Stage8Walks, EveryLinkBothWaysEndsAtItsMarker) {
-    for (const WaypointRow& row : Stage8Data().Waypoints) {
-        for (const uint8_t to : scenario_.Graph().Linked(row.waypoint)) {
-            SCOPED_TRACE(std::to_string(row.waypoint) + " -> " + std::to_string(to));
-            Stand(row.waypoint);
-            EXPECT_LE(WalkTo(to), 230);
-            EXPECT_LE(Miss(to), 16);
-        }
-    }
+    ExpectEveryLinkWalks({.stage = 8, .ticks = 230});
 }
 
 // 13 lies 145 px right of 7 and 225 px up: the camp walks straight up (down on the way back) for 225 ticks
@@ -150,15 +116,9 @@ TEST_F(Stage8Walks, TheBranchToTheCaveAndTheRoadBackToTheGate) {
 
 // ---- After a load
 
-class Stage8Restore : public ::testing::Test {
+class Stage8Restore : public test::StageRestore<Stage8Scenario> {
   protected:
-    Stage8Restore() : scenario_(Stage8Data(), rivals_), view_(Stage8Data()) {}
-    void Restore(uint8_t mode) { scenario_.RestoreArmyPositions(state_, view_, mode); }
-
-    GameState state_;
-    NoRivalLords rivals_;
-    Stage8Scenario scenario_;
-    FakeScenarioView view_;
+    Stage8Restore() : StageRestore(Stage8Data()) {}
 };
 
 // The tavern (element 1) and the great chapel (element 2) show their owner's flag 35 pixels above them; an

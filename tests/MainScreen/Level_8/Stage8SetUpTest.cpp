@@ -1,6 +1,6 @@
 // Stage 8's new start: the first save against the start values by difficulty (an unknown difficulty too),
-// what the map shows at the start, the goal's five lines with the army totals, the debug "Victory" button and
-// the dialogs' withheld items.
+// what the map shows at the start, the goal's five lines with the army totals, and the debug "Victory"
+// button (its withheld items are in the registry's table).
 
 #include "support/FakeScenarioView.h"
 
@@ -10,7 +10,6 @@
 #include "common/CodecTestSupport.h"
 #include "core/SaveRecord.h"
 #include "core/TutorialHooks.h"
-#include "stages/StageWithheld.h"
 #include "support/ExpectedStart.h"
 #include "support/NoRivalLords.h"
 #include "support/StageStart.h"
@@ -258,22 +257,6 @@ TEST(Stage8Victory, TheVictoryButtonSetsTheGoalValuesOnly) {
     EXPECT_EQ(s.TempArmy.Units.Cavalry, 600);
     const auto holding = ObjectivesHolding(Stage8Data().Objectives, s, StageTutorialHooks{});
     EXPECT_EQ(holding, (std::array<bool, 5>{true, true, true, true, true}));
-}
-
-// The top menu's recruiting teaches no champions, templars, longbowmen or warlords; the blacksmith makes no
-// pikes; the building catalogue offers neither the stronghold nor the castle, whose building would clear the
-// fort that the goal asks for. The stage's rows are its bundle's.
-TEST(Stage8Dialogs, WithheldControlsByDialog) {
-    struct Row {
-        std::string_view dialog;
-        std::vector<std::string_view> withheld;
-    };
-    const Row rows[] = {
-        {"ArmyFrm", {"ChampionBtn", "TemplarBtn", "LongBowBtn", "WarlordBtn"}},
-        {"BlacksmithFrm", {"PikeBtn"}},
-        {"BuildFrm", {"BunkerBtn", "CastleBtn"}},
-    };
-    for (const Row& r : rows) EXPECT_EQ(StageWithheldIn(8, r.dialog), r.withheld) << r.dialog;
 }
 
 } // namespace

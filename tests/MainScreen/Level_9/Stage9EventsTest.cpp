@@ -17,7 +17,6 @@
 namespace thornmere {
 namespace {
 
-constexpr Bool16 T = Bool16::True();
 constexpr Bool16 F = Bool16::False();
 
 class Stage9Events : public test::MarkerClicks<Stage9Scenario> {
@@ -115,39 +114,7 @@ TEST_F(Stage9Events, Windmill2AndVillage2Join) {
 // Rival lord 1's castle: while his first army stands the siege is offered in place of the walk; once that
 // army is gone and no siege is laid, rival lord 1 is ended and the objectives screen opens.
 TEST_F(Stage9Events, RivalCastleIsBesiegedOrTaken) {
-    struct Row {
-        bool rivalArmy;
-        uint8_t siegeTurns;
-        EventAnswer answer;
-        bool offered, laid, taken;
-    };
-    const Row rows[] = {
-        {true, 200, EventAnswer::Ok, true, true, false},  {true, 200, EventAnswer::No, true, false, false},
-        {true, 4, EventAnswer::Ok, false, false, false},  {false, 200, EventAnswer::Ok, false, false, true},
-        {false, 3, EventAnswer::Ok, false, false, false},
-    };
-    for (const Row& r : rows) {
-        SCOPED_TRACE(std::to_string(r.rivalArmy) + " siege " + std::to_string(r.siegeTurns));
-        state_.Rival1.RivalAlive = T;
-        state_.Rival1.RivalArmyOn[0] = Bool16::From(r.rivalArmy);
-        state_.PlayerSiegeTurns1 = r.siegeTurns;
-        state_.ArmyUnits1.Enginer = 5;
-        view_.events.clear();
-        view_.map.calls.clear();
-        view_.answers = {r.answer};
-        view_.armyTimer = false;
-        state_.WalkDirection = 4;
-        Click(50, 51);
-        EXPECT_EQ(view_.events.size(), r.offered ? 1U : 0U);
-        if (r.offered) {
-            EXPECT_EQ(view_.events[0].Code, 12);
-        }
-        EXPECT_FALSE(view_.armyTimer);
-        EXPECT_EQ(state_.WalkDirection, 4);
-        EXPECT_EQ(state_.ArmyWaypoint1, r.laid ? 51 : 50);
-        EXPECT_EQ(state_.Rival1.RivalAlive.raw, r.taken ? 0 : -1);
-        EXPECT_EQ(view_.map.Called("ShowObjectives"), r.taken);
-    }
+    ExpectRivalCastleSiegeOrFall({.stage = 9, .from = 50, .to = 51, .engineers = 5, .direction = 4});
 }
 
 // The ore mine does nothing, not even its sound, while rival lord 1 lives, the debug mode's lifted

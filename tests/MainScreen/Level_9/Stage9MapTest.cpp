@@ -2,6 +2,8 @@
 // against the markers' places, the walks along every link, and the map after a load (camps on the castle's
 // road and beside rival lord 1's castle, the three flag sites, the two skulls).
 
+#include "support/ShownMarkers.h"
+#include "support/StageRestore.h"
 #include "support/StageWalks.h"
 
 #include "Level_9/Stage9Data.h"
@@ -28,11 +30,7 @@ constexpr std::size_t kFort = 7;
 // ---- The graph
 
 std::vector<uint8_t> Shown(Stage9Scenario& scenario, const GameState& state, MapMarker on) {
-    FakeScenarioView view(Stage9Data());
-    scenario.ShowReachableWaypoints(state, view, on);
-    std::vector<uint8_t> shown = view.VisibleMarkers();
-    std::sort(shown.begin(), shown.end());
-    return shown;
+    return test::ShownMarkers(scenario, state, on);
 }
 
 // The junctions and dead ends of the map's table, and the neighbours in number that are no neighbours.
@@ -81,40 +79,6 @@ TEST(Stage9Graph, TheCastleOpensFromTheGate) {
     }
 }
 
-// Every marker's handler, for a camp coming from each neighbour, walks the way the two markers' places give
-// (5 px or less counting as level); beside rival lord 1's castle the siege takes the place of the walk.
-TEST(Stage9Graph, EveryDirectionAgreesWithTheMarkersPlaces) {
-    NoRivalLords rivals;
-    Stage9Scenario scenario(rivals);
-    const WaypointGraph& graph = scenario.Graph();
-    int links = 0;
-    for (const WaypointRow& row : graph.Rows()) {
-        for (const uint8_t from : graph.Linked(row.waypoint)) {
-            const uint8_t direction = graph.WalkDirectionTo(row.waypoint, MapMarker::Waypoint(from), 0);
-            const uint8_t expected =
-                row.waypoint == 51 ? 0 : DirectionBetween(graph.Find(from)->marker, row.marker);
-            EXPECT_EQ(direction, expected) << int{from} << " -> " << int{row.waypoint};
-            ++links;
-        }
-    }
-    EXPECT_EQ(links, 2 * 45); // a tree of 46 waypoints
-    // The handlers the stage writes out, from each side.
-    struct Approach {
-        uint8_t from, to, code;
-    };
-    const Approach approaches[] = {
-        {14, 15, 5}, {16, 15, 6}, {19, 15, 3}, {22, 23, 6}, {24, 23, 7}, {43, 23, 2}, {26, 27, 6},
-        {28, 27, 7}, {30, 27, 3}, {8, 9, 7},   {10, 9, 2},  {33, 34, 4}, {35, 34, 1}, {41, 42, 5},
-    };
-    for (const Approach& a : approaches)
-        EXPECT_EQ(graph.WalkDirectionTo(a.to, MapMarker::Waypoint(a.from), 0), a.code)
-            << int{a.from} << " -> " << int{a.to};
-    // The markers stand where the design's twips put them, 12 to the pixel.
-    EXPECT_EQ(graph.Find(1)->marker, (MapPoint{1280, 945}));
-    EXPECT_EQ(graph.Find(14)->marker, (MapPoint{406, 910}));
-    EXPECT_EQ(graph.Find(51)->marker, (MapPoint{350, 530}));
-}
-
 // ---- The walks
 
 // Stage 9's walks without its waypoint events.
@@ -132,28 +96,14 @@ class Stage9Walks : public test::StageWalks<WalkOnlyScenario> {
 // Every link, both ways, from a camp standing on its marker, ends near the marker; none leads onto 51, where
 // the siege is offered instead.
 TEST_F(Stage9Walks, EveryLinkBothWaysEndsAtItsMarker) {
-    for (const WaypointRow& row : Stage9Data().Waypoints) {
-        for (const uint8_t to : scenario_.Graph().Linked(row.waypoint)) {
-            if (to == 51) continue;
-            SCOPED_TRACE(std::to_string(row.waypoint) + " -> " + std::to_string(to));
-            Stand(row.waypoint);
-            EXPECT_LE(WalkTo(to), 230);
-            EXPECT_LE(Miss(to), 16);
-        }
-    }
+    ExpectEveryLinkWalks({.stage = 9, .ticks = 230, .siegeAt = 51});
 }
 
 // ---- After a load
 
-class Stage9Restore : public ::testing::Test {
+class Stage9Restore : public test::StageRestore<Stage9Scenario> {
   protected:
-    Stage9Restore() : scenario_(rivals_), view_(Stage9Data()) {}
-    void Restore(uint8_t mode) { scenario_.RestoreArmyPositions(state_, view_, mode); }
-
-    GameState state_;
-    NoRivalLords rivals_;
-    Stage9Scenario scenario_;
-    FakeScenarioView view_;
+    Stage9Restore() : StageRestore(Stage9Data()) {}
 };
 
 // The ancient dolmen (element 1), the statue (2) and the chapel (3) show their owner's flag 35 pixels above

@@ -2,8 +2,9 @@
 // his stronghold, meets four guards with his assassins at turn 24, sets his garrison and raises his field
 // army by the script, declares war at turn 33 with only a message, fights the village battle (lost by the
 // militia) at 37, besieges the castle for four turns from 40 and fights the siege battle at 44 against the
-// army camp in the castle; his record follows the reviewed trace turn by turn. Besides: his first economy
-// phase, the guards' price past 16 bits, the siege's enemy, the undefended castle, the rebels of village 2.
+// army camp in the castle (the assassins' turn and the reviewed trace are in the stages' table). Besides: his
+// first economy phase, the guards' price past 16 bits, the siege's enemy, the undefended castle, the rebels
+// of village 2.
 
 #include "support/RivalRun.h"
 
@@ -53,18 +54,6 @@ TEST(Stage9RivalRun, TheFirstEconomyPhaseFromTheStartValues) {
     EXPECT_TRUE(host.EventCodes.empty());
 }
 
-TEST(Stage9RivalRun, TheAssassinAtTurn24MeetsTheGuards) {
-    struct Row {
-        uint8_t guards;
-        bool survives;
-    };
-    for (const Row r : {Row{4, true}, Row{3, false}}) {
-        Stage9Run run(r.guards, 24);
-        EXPECT_EQ(run.state.PlayerAlive.isTrue(), r.survives) << int{r.guards};
-        EXPECT_EQ(run.state.Rival1.RivalAssassins, 4);
-    }
-}
-
 TEST(Stage9RivalRun, GarrisonWarVillageBattleAndSiegeComeOnTheirTurns) {
     Stage9Run run(4);
     ASSERT_TRUE(run.state.PlayerAlive.isTrue());
@@ -89,11 +78,6 @@ TEST(Stage9RivalRun, GarrisonWarVillageBattleAndSiegeComeOnTheirTurns) {
     const float villageMorale = std::floor(run.moraleAtBattle[0]);
     EXPECT_EQ(run.host.map.battles[0], (BattleLaunch{"village1", 0, 2, 0, 4, 8, 5, villageMorale}));
     EXPECT_EQ(run.host.map.battles[1], (BattleLaunch{"fort1", 2, 2, 0, 1, 8, 0, run.moraleAtBattle[1]}));
-}
-
-TEST(Stage9RivalRun, RivalLordOneFollowsTheReviewedTrace) {
-    Stage9Run run(4);
-    ExpectReviewedTrace(THORNMERE_STAGE9_RIVAL_TRACE, run.trace);
 }
 
 // The guards' threshold and price are whole numbers however many guards the rival has: at 44, 47 and 60

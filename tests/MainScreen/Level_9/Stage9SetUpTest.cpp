@@ -1,6 +1,6 @@
 // Stage 9's new start: the first save against the start values by difficulty (an unknown difficulty too),
 // rival lord 1's block included, what the map shows at the start, the goal's four lines with the army total,
-// the debug "Victory" button and the dialogs' withheld items.
+// and the debug "Victory" button (its withheld items are in the registry's table).
 
 #include "support/FakeScenarioView.h"
 #include "support/StageStart.h"
@@ -11,7 +11,6 @@
 #include "core/SaveRecord.h"
 #include "core/TutorialHooks.h"
 #include "scenario/ScoutIcons.h"
-#include "stages/StageWithheld.h"
 #include "support/ExpectedStart.h"
 #include "support/NoRivalLords.h"
 
@@ -233,22 +232,6 @@ TEST(Stage9Dialogs, TheScoutIconsStandOverTheThreeMonuments) {
             }
         }
     }
-}
-
-// Stage 7's recruiting from the top menu, no pikes at the smith, the building catalogue ends at the fort. The
-// stage's rows are its bundle's.
-TEST(Stage9Dialogs, WithheldControlsByDialog) {
-    struct Row {
-        std::string_view dialog;
-        std::vector<std::string_view> withheld;
-    };
-    const Row rows[] = {
-        {"ArmyFrm", {"ChampionBtn", "TemplarBtn", "PaladinBtn", "LongBowBtn", "WarlordBtn"}},
-        {"BuildFrm", {"BunkerBtn", "CastleBtn"}},
-        {"BlacksmithFrm", {"PikeBtn"}},
-        {"CastleFrm", {}},
-    };
-    for (const Row& r : rows) EXPECT_EQ(StageWithheldIn(9, r.dialog), r.withheld) << r.dialog;
 }
 
 } // namespace

@@ -230,14 +230,7 @@ class TutorialWalks : public test::StageWalks<WalkOnlyTutorial> {
 };
 
 TEST_F(TutorialWalks, EveryLinkBothWaysEndsAtItsMarker) {
-    for (const WaypointRow& row : TutorialData().Waypoints) {
-        for (const uint8_t to : scenario_.Graph().Linked(row.waypoint)) {
-            SCOPED_TRACE(std::to_string(row.waypoint) + " -> " + std::to_string(to));
-            Stand(row.waypoint);
-            EXPECT_LE(WalkTo(to), 110);
-            EXPECT_LE(Miss(to), 16);
-        }
-    }
+    ExpectEveryLinkWalks({.stage = 18, .ticks = 110});
 }
 
 // ---- The lessons' gates on the markers

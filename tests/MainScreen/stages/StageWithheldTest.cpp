@@ -77,7 +77,7 @@ const Row kStages[] = {
     // The tutorial teaches the archer, the bow and the keep alone.
     {18,
      {"DiploBtn", "ScienceBtn", "SpecialBtn"},
-     {"BlacksmithBtn", "BaracksBtn", "StablesBtn", "MarketBtn", "ThievesBtn", "BailyBtn", "FortBtn",
+     {"StablesBtn", "BaracksBtn", "BlacksmithBtn", "MarketBtn", "ThievesBtn", "BailyBtn", "FortBtn",
       "BunkerBtn", "CastleBtn"},
      {"MonkBtn", "MacemanBtn", "SwordsmenBtn", "HelebarderBtn", "TwoHandBtn", "CavalryBtn", "HCavalryBtn",
       "ChampionBtn", "TemplarBtn", "PaladinBtn", "EnginerBtn", "LongBowBtn", "WarlordBtn"},
@@ -117,6 +117,12 @@ TEST(StageWithheld, EveryStageWithholdsWhatItsDesignKeepsFromThePlayer) {
         EXPECT_EQ(stage.In("BlacksmithFrm"), Sorted(row.smith));
         EXPECT_TRUE(stage.In("BuildingFrm").empty());
         EXPECT_TRUE(stage.In("CastleFrm").empty());
+        // The stage's lookup gives them in the order the row lists them.
+        EXPECT_EQ(StageWithheldIn(row.stage, "MenuTop"), row.menuTop);
+        EXPECT_EQ(StageWithheldIn(row.stage, "BuildFrm"), row.build);
+        EXPECT_EQ(StageWithheldIn(row.stage, "ArmyFrm"), row.army);
+        EXPECT_EQ(StageWithheldIn(row.stage, "BlacksmithFrm"), row.smith);
+        EXPECT_TRUE(StageWithheldIn(row.stage, "CastleFrm").empty());
         // Nothing withheld in a dialog the rows above do not name, and no row twice.
         for (const WithheldControl& withheld : stage.Rows())
             EXPECT_NE(std::find(kDialogs.begin(), kDialogs.end(), withheld.dialog), kDialogs.end())

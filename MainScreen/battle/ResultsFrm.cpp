@@ -18,8 +18,8 @@ namespace {
 using K = ControlKind;
 
 // The 6000 x 6000 twips dialog; positions in design pixels. The army panel stands in the frames beside
-// the portrait, the unit counts over the strip of unit pictures, the plunder in the band below it and the two
-// losses in the two small frames at the foot.
+// the portrait, the unit counts over the strip of unit pictures, inside the strip's frame, the plunder in the
+// band below it and the two losses in the two small frames at the foot.
 constexpr ControlRow Rows[] = {
     frame::TitleRow({3, 74}),
     frame::Label("ArmyNameLbl", 146, 70, 208, 24),
@@ -27,20 +27,20 @@ constexpr ControlRow Rows[] = {
     frame::Label("MoralLbl", 176, 146, 72, 18),
     frame::Label("WalkLbl", 176, 176, 72, 18),
     PixelRow("Image1", K::Image, 39, 216, 421, 80),
-    frame::Label("EnginerLbl", 41, 298, 28, 16),
-    frame::Label("MonkLbl", 71, 298, 28, 16),
-    frame::Label("ArcherLbl", 101, 298, 28, 16),
-    frame::Label("ClubManLbl", 131, 298, 28, 16),
-    frame::Label("SwordManLbl", 161, 298, 28, 16),
+    frame::Label("EnginerLbl", 46, 298, 28, 16),
+    frame::Label("MonkLbl", 75, 298, 28, 16),
+    frame::Label("ArcherLbl", 104, 298, 28, 16),
+    frame::Label("ClubManLbl", 133, 298, 28, 16),
+    frame::Label("SwordManLbl", 162, 298, 28, 16),
     frame::Label("HelebarderLbl", 191, 298, 28, 16),
-    frame::Label("TwoHandLbl", 221, 298, 28, 16),
-    frame::Label("CavalryLbl", 251, 298, 28, 16),
-    frame::Label("HCavalryLbl", 281, 298, 28, 16),
-    frame::Label("ChampionLbl", 311, 298, 28, 16),
-    frame::Label("TemplarLbl", 341, 298, 28, 16),
-    frame::Label("PaladinLbl", 371, 298, 28, 16),
-    frame::Label("LongBowLbl", 401, 298, 28, 16),
-    frame::Label("WarlordLbl", 431, 298, 28, 16),
+    frame::Label("TwoHandLbl", 220, 298, 28, 16),
+    frame::Label("CavalryLbl", 249, 298, 28, 16),
+    frame::Label("HCavalryLbl", 278, 298, 28, 16),
+    frame::Label("ChampionLbl", 307, 298, 28, 16),
+    frame::Label("TemplarLbl", 336, 298, 28, 16),
+    frame::Label("PaladinLbl", 365, 298, 28, 16),
+    frame::Label("LongBowLbl", 394, 298, 28, 16),
+    frame::Label("WarlordLbl", 423, 298, 28, 16),
     frame::Label("PlunderLbl1", 50, 350, 60, 18),
     frame::Label("PlunderLbl2", 135, 350, 60, 18),
     frame::Label("PlunderLbl3", 220, 350, 60, 18),

@@ -190,12 +190,13 @@ void Camp1Frm::SharedLoad() {
         warning->SetPicture(MapSiteArt("WarwarningImg", warning->size()));
     // The field legend has no picture of its own in the folder: it shows the part of the bar it covers, and
     // the bar keeps only the panel's ground there, so that the legend hidden leaves the info lines an empty
-    // panel instead of the legend under them.
+    // panel instead of the legend under them. It shows the panel as the bar's picture draws it and takes that
+    // picture's size: a picture box keeps its designed size when the form is scaled, and at 96 pixels per
+    // inch that size would cut off the legend's last use.
     PictureBox& legend = Box("SmallMenu");
     QImage topBar = Box("MenuTop").Picture();
-    legend.SetPicture(topBar.copy(legend.geometry()));
-    // The panel as the bar's picture draws it: the legend's own size is the screen's scaling's until the load
-    // has scaled the window.
+    legend.SetAutoSize(true);
+    legend.SetPicture(topBar.copy(DesignPixels("SmallMenu")));
     const QRect ground =
         DesignPixels("SmallMenu").adjusted(kLegendFrame, kLegendFrame, -kLegendFrame, -kLegendFrame);
     if (topBar.rect().contains(ground)) {

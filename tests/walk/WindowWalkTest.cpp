@@ -4,6 +4,7 @@
 // field. The windows are rendered and their pixels probed, control by control.
 
 #include "AniPushButton.h"
+#include "ArtStyle.h"
 #include "ControlEvents.h"
 #include "ControlKind.h"
 #include "DemoFolder.h"
@@ -165,6 +166,74 @@ bool CaptionFits(const VarnLabel& label) {
     const int flags = static_cast<int>(label.alignment()) | (label.wordWrap() ? Qt::TextWordWrap : 0);
     const QRectF needed = QFontMetricsF(label.font(), &label).boundingRect(room, flags, label.text());
     return needed.width() <= room.width() && needed.height() <= room.height();
+}
+
+// Where a label's caption is drawn, in the window's pixels: the lines as the label lays them out.
+QRectF CaptionInk(const VarnLabel& label, const QWidget& window) {
+    const QRectF room = label.contentsRect();
+    const int flags = static_cast<int>(label.alignment()) | (label.wordWrap() ? Qt::TextWordWrap : 0);
+    const QRectF needed = QFontMetricsF(label.font(), &label).boundingRect(room, flags, label.text());
+    return needed.translated(label.mapTo(&window, QPoint(0, 0)));
+}
+
+// Every caption the window shows is read whole: it fits its label at the label's fitted size, it lies inside
+// the window and inside the control that holds its label, it is not drawn over a frame of the window's own
+// drawing nor over another caption.
+void CheckCaptions(QWidget& window, Findings& findings) {
+    const std::string title = window.objectName().toStdString();
+    std::vector<std::pair<VarnLabel*, QRectF>> shown;
+    for (VarnLabel* label : window.findChildren<VarnLabel*>()) {
+        if (!label->isVisibleTo(&window) || label->text().trimmed().isEmpty()) continue;
+        const std::string name = title + "." + label->objectName().toStdString();
+        if (!CaptionFits(*label)) findings.push_back(name + ": its caption is cut by its label");
+        const QRectF ink = CaptionInk(*label, window);
+        if (!QRectF(window.rect()).contains(ink))
+            findings.push_back(name + ": its caption leaves the window");
+        QWidget* holder = label->parentWidget();
+        if (holder != &window) {
+            const QRectF held(holder->mapTo(&window, QPoint(0, 0)), holder->size());
+            // What of the holder the window shows: a bar partly off the screen shows only its visible part.
+            if (!held.intersected(window.rect()).contains(ink))
+                findings.push_back(name + ": its caption is cut at the edge of " +
+                                   holder->objectName().toStdString());
+        }
+        shown.emplace_back(label, ink);
+    }
+    // A picture box shows its picture from its top left corner: a picture larger than the box loses what it
+    // draws beyond the box, the words of a legend among it.
+    for (PictureBox* box : window.findChildren<PictureBox*>()) {
+        if (!box->isVisibleTo(&window) || box->Picture().isNull()) continue;
+        if (box->Picture().width() > box->width() || box->Picture().height() > box->height())
+            findings.push_back(title + "." + box->objectName().toStdString() +
+                               ": its picture is cut by its box");
+    }
+    // The window's own drawing under the captions: its frames' gilt lines are where no caption may stand.
+    std::vector<QWidget*> hidden;
+    for (const auto& [label, ink] : shown) {
+        label->hide();
+        hidden.push_back(label);
+    }
+    const QImage ground = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (QWidget* label : hidden) label->show();
+    const QImage drawn = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (const auto& [label, ink] : shown) {
+        // The pixels the caption paints, where the ground is a frame's gilt line.
+        const QRect inside = ink.toAlignedRect().intersected(ground.rect());
+        int gilt = 0;
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                if (QColor(ground.pixel(x, y)) == art::Gilt && drawn.pixel(x, y) != ground.pixel(x, y))
+                    ++gilt;
+        if (gilt > 0)
+            findings.push_back(title + "." + label->objectName().toStdString() +
+                               ": its caption stands on a frame");
+    }
+    for (std::size_t a = 0; a < shown.size(); ++a)
+        for (std::size_t b = a + 1; b < shown.size(); ++b)
+            if (shown[a].second.intersects(shown[b].second))
+                findings.push_back(title + "." + shown[a].first->objectName().toStdString() + " and " +
+                                   shown[b].first->objectName().toStdString() +
+                                   ": captions drawn over each other");
 }
 
 // Renders the window and probes every visible picture control, every control that takes clicks and every
@@ -453,7 +522,8 @@ TEST_F(StageWalk, EveryMapImageAsItWouldShow) {
 
 // The pictures that show only after the player acts: the weapon icons of a unit chosen in recruiting, the
 // plot's and the village's small menu buttons on a right press, the war banner of a declared war and the
-// battle results' portrait.
+// battle results' portrait; and the captions then shown, on the map with a hint up, in the results and in
+// the castle with a garrison, each read whole.
 TEST_F(StageWalk, WhatThePlayersActionsShow) {
     Findings findings;
     const auto look = [&findings](const std::string& where, QWidget* control) {
@@ -481,6 +551,17 @@ TEST_F(StageWalk, WhatThePlayersActionsShow) {
     stage->state.WindmillState[0] = 200;
     rightPress("VillageImg1");
     look("the village menu's Village2Pic", views.Object("Village2Pic", false));
+    // The map as it stands with the village's menu up and a hint in the bottom bar: the field legend, the
+    // menu's buttons and the hint line read whole.
+    stage->map->show();
+    QTest::mouseMove(views.Object("VillageImg1"), QPoint(5, 5));
+    QTest::qWait(20);
+    CheckCaptions(*stage->map, findings);
+    // The legend shows its panel of the bar whole, the 320 x 66 pixels of the bar's design at either density,
+    // with the words of all four uses.
+    if (QWidget* legend = stage->map->Controls().Find("SmallMenu"); legend->size() != QSize(320, 66))
+        findings.push_back("Camp1Frm.SmallMenu: the field legend is cut to " +
+                           std::to_string(legend->width()) + " x " + std::to_string(legend->height()));
     rightPress("WindmillImg1");
     look("the windmill menu's Village1Pic", views.Object("Village1Pic", false));
 
@@ -503,6 +584,15 @@ TEST_F(StageWalk, WhatThePlayersActionsShow) {
     if (!LooksVisible(inside) || onGround * 2 > inside.width() * inside.height())
         findings.push_back("ResultsFrm: the portrait's frame is empty");
     Probe(results, findings);
+    CheckCaptions(results, findings);
+
+    // The castle with an army of every unit in its garrison.
+    stage->state.BuiltFlags[kFirstFortification - 1] = Bool16::True();
+    stage->state.GarrisonArmy = 1;
+    stage->state.ArmySize1 = 1400;
+    stage->state.ArmyUnits1 = {100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100};
+    EXPECT_TRUE(Walk(DialogType::CastleFrm, findings,
+                     [&findings](QDialog& window) { CheckCaptions(window, findings); }));
     EXPECT_TRUE(findings.empty()) << Joined(findings);
 }
 

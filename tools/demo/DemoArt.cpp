@@ -1049,7 +1049,9 @@ void DrawWindow(QPainter& painter, const PictureRow& row, std::span<const HotSpo
                 std::span<const PicturePart> parts) {
     const QRect all(0, 0, row.width, row.height);
     painter.fillRect(all, Field);
-    const int outer = std::clamp(std::min(row.width, row.height) / 40, 6, 14);
+    // The castle screen stands its defences and unit counts along its bottom edge: its frame stays thin.
+    const int outer =
+        row.look == PictureLook::Fortress ? 4 : std::clamp(std::min(row.width, row.height) / 40, 6, 14);
     DrawFrame(painter, all, outer);
     std::vector<PicturePart> framed;
     painter.save();
@@ -1147,7 +1149,8 @@ QImage DrawDemoPicture(const PictureRow& row, std::span<const HotSpot> spots,
         painter.fillRect(all, wood);
         painter.setPen(QPen(art::Gilt, 2));
         painter.drawLine(0, 1, row.width, 1);
-        DrawSlot(painter, QRect(8, 5, 860, 20)); // the hint line
+        // The hint line's slot round its label, which stands 12 pixels down the bar, 16 high.
+        DrawSlot(painter, QRect(8, 9, 860, 22));
         DrawHotSpots(painter, row.file, spots);
         break;
     }

@@ -164,15 +164,29 @@ struct Program {
     std::string_view file;
     std::vector<std::string> marks;
     std::vector<Figure> figures;
+    std::string_view firstSave = {}; // the first save's file in "Save Game", for a stage program
 };
 
+// A stage program's three figures, against the same goals whatever the size of its map.
+Program StageProgram(std::string_view file, std::string_view firstSave, std::string_view first,
+                     std::string_view interactive, std::string_view memory) {
+    return {file,
+            {"first-save", "map-interactive"},
+            {{first, "first-save", kLoadingTimerMs, 3},
+             {interactive, "map-interactive", kLoadingTimerMs, 4},
+             {memory, "", 0, 3}},
+            firstSave};
+}
+
+// Stage 13, and the smallest and largest maps: stage 17's and stage 15's.
 std::vector<Program> Programs() {
     return {
-        {"stage13pack.vx",
-         {"first-save", "map-interactive"},
-         {{"stage13pack launch -> first save", "first-save", kLoadingTimerMs, 3},
-          {"stage13pack launch -> interactive map", "map-interactive", kLoadingTimerMs, 4},
-          {"stage13pack peak memory on the map", "", 0, 3}}},
+        StageProgram("stage13pack.vx", "FirstSave.s13", "stage13pack launch -> first save",
+                     "stage13pack launch -> interactive map", "stage13pack peak memory on the map"),
+        StageProgram("stage17pack.vx", "FirstSave.s17", "stage17pack launch -> first save",
+                     "stage17pack launch -> interactive map", "stage17pack peak memory on the map"),
+        StageProgram("stage15pack.vx", "FirstSave.s15", "stage15pack launch -> first save",
+                     "stage15pack launch -> interactive map", "stage15pack peak memory on the map"),
         {"lobbypack.vx",
          {"title-shown"},
          {{"lobbypack launch -> title shown", "title-shown", 0, 3}, {"lobbypack peak memory", "", 0, 0}}},
@@ -287,19 +301,28 @@ int main(int argc, char** argv) {
             ready = ready && !ec;
         }
     }
+    // The campaign opened as far as its last stage, so that the later stages start (the demo folder's is at
+    // 13).
+    if (FILE* camp = std::fopen((folder / "camp.vx").c_str(), "wb")) {
+        ready = ready && std::fputs("17\r\n", camp) >= 0;
+        ready = std::fclose(camp) == 0 && ready;
+    } else {
+        ready = false;
+    }
     if (!ready) {
         std::printf("start-up benchmark: could not make the game folders in %s\n", folder.c_str());
         fs::remove_all(folder, ec);
         return 0;
     }
-    const fs::path firstSave = folder / "Save Game" / "FirstSave.s13";
     const fs::path emptyWindow = THORNMERE_BENCH_EMPTY_WINDOW;
 
     const double loadBefore = LoadAverage();
     std::map<std::string_view, std::vector<Pair>> pairs;
     for (int run = 0; run < kWarmUpRuns + kRuns; ++run) {
         for (const Program& program : programs) {
-            fs::remove(firstSave, ec);
+            const fs::path firstSave =
+                program.firstSave.empty() ? fs::path() : folder / "Save Game" / program.firstSave;
+            if (!firstSave.empty()) fs::remove(firstSave, ec);
             const std::optional<RunResult> empty = RunProgram(emptyWindow, {"window-shown"}, {});
             const std::optional<RunResult> measured =
                 RunProgram(folder / program.file, program.marks, firstSave);

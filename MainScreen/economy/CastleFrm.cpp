@@ -68,12 +68,7 @@ void FitCountsBetweenTheirNeighbours(const WindowControls& controls) {
     for (const char* name : kUnitLabels)
         if (auto* label = controls.Get<VarnLabel>(name)) counts.push_back(label);
     if (counts.empty()) return;
-    int top = counts.front()->y();
-    int bottom = counts.front()->geometry().bottom();
-    for (const VarnLabel* label : counts) {
-        top = std::min(top, label->y());
-        bottom = std::max(bottom, label->geometry().bottom());
-    }
+    const auto [top, bottom] = RowsSpanned(counts);
     const double lineRoom = (bottom - top + 1) / 2.0;
     constexpr double kSmallest = 5;
     for (VarnLabel* label : counts) {

@@ -135,12 +135,7 @@ void VarnLabel::FitCaption() {
 void VarnLabel::SetLinesBeside(const std::vector<const QWidget*>& column) {
     lineBands_.clear();
     if (column.empty()) return;
-    int top = column.front()->y();
-    int bottom = column.front()->geometry().bottom();
-    for (const QWidget* row : column) {
-        top = std::min(top, row->y());
-        bottom = std::max(bottom, row->geometry().bottom());
-    }
+    const auto [top, bottom] = RowsSpanned(column);
     // Each band is centred on its control and as high as the column's step, so a line has room above and
     // below its control.
     const int step = column.size() > 1 ? column[1]->y() - column[0]->y() : height();

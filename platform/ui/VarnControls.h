@@ -9,10 +9,24 @@
 #include <QLineEdit>
 #include <QListWidget>
 
+#include <algorithm>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace thornmere {
+
+// The first and the last row of pixels that the controls span together in their container; the controls must
+// not be empty.
+template <typename Controls> std::pair<int, int> RowsSpanned(const Controls& controls) {
+    int top = controls.front()->y();
+    int bottom = controls.front()->geometry().bottom();
+    for (const auto* control : controls) {
+        top = std::min(top, control->y());
+        bottom = std::max(bottom, control->geometry().bottom());
+    }
+    return {top, bottom};
+}
 
 // The game's look for these controls.
 QFont VarnFont();

@@ -4,6 +4,7 @@
 // sight all the way. A stage joins by its registry line.
 
 #include "../../platform/system/QtTestApp.h"
+#include "StageStartState.h"
 #include "common/CodecTestSupport.h"
 #include "core/GameState.h"
 #include "core/TutorialHooks.h"
@@ -34,7 +35,6 @@ namespace thornmere {
 namespace {
 
 using test::ScratchFolder;
-using test::ToBytes;
 
 constexpr std::size_t kKeepFlag = 5;
 
@@ -71,14 +71,7 @@ class StageWithGarrison {
             }
         });
         closer_.start(5);
-        folder_.Put("LGame.vx", ToBytes("0\r\n"));
-        state.AppPath = folder_.Folder();
-        state.Difficulty = 2;
-        state.Random.Seed(6060);
-        state.StageNumber = stage.Listing.Number;
-        state.DisplaySettings.Resolution = 2;
-        state.DisplaySettings.FadesOff = Bool16::True();
-        state.GameOptions.ShowSelectors = Bool16::True();
+        test::PrepareStageStart(state, folder_, stage.Listing.Number, 6060);
         timers_ = std::make_unique<TimerFrm>(state);
         map_ = std::make_unique<Camp1Frm>(state, *scenario_, tutorial_, dialogs_, *timers_, nullptr);
         map_->SetExitProgram([] {});

@@ -6,6 +6,7 @@
 
 #include "../../platform/system/QtTestApp.h"
 #include "PictureControls.h"
+#include "StageStartState.h"
 #include "art/MapSiteArt.h"
 #include "common/CodecTestSupport.h"
 #include "core/GameState.h"
@@ -32,7 +33,6 @@ namespace thornmere {
 namespace {
 
 using test::ScratchFolder;
-using test::ToBytes;
 
 // The images the stage's design places, by name, with their design places: the layout's rows, the markers
 // of the waypoint graph and the three army camps.
@@ -57,14 +57,7 @@ bool IsArrayElement(const std::string& name) {
 class LaidOutStage {
   public:
     explicit LaidOutStage(const RegisteredStage& stage) : scenario_(stage.MakeScenario()) {
-        folder_.Put("LGame.vx", ToBytes("0\r\n"));
-        state.AppPath = folder_.Folder();
-        state.Difficulty = 2;
-        state.Random.Seed(4242);
-        state.StageNumber = stage.Listing.Number;
-        state.DisplaySettings.Resolution = 2;
-        state.DisplaySettings.FadesOff = Bool16::True();
-        state.GameOptions.ShowSelectors = Bool16::True();
+        test::PrepareStageStart(state, folder_, stage.Listing.Number, 4242);
         state.GameOptions.ShowStatusIcons = Bool16::True();
         state.GameOptions.MapAnimations = Bool16::True();
         timers_ = std::make_unique<TimerFrm>(state);

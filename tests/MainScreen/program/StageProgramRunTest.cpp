@@ -1,8 +1,7 @@
-// stage13pack (and the starts of stage1pack, stage2pack, stage4pack, stage5pack, stage6pack, stage7pack,
-// stage14pack, stage15pack and stage16pack) as the player meets it, from the launcher's hand-over to the next
-// program: the stage program's own start-up, set-up and dialogs run in this process over a generated game
-// folder; only main() and the end of the process are left out. The programs it starts are the built
-// stand-ins.
+// stage13pack (and every registered stage's start, win and debug victory, and each stage's first map, a row
+// per stage) as the player meets it, from the launcher's hand-over to the next program: the stage program's
+// own start-up, set-up and dialogs run in this process over a generated game folder; only main() and the end
+// of the process are left out. The programs it starts are the built stand-ins.
 
 #include "program/StageProgram.h"
 
@@ -38,12 +37,14 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <unistd.h>
@@ -316,7 +317,11 @@ TEST_P(StageWinRunTest, TheDebugVictoryOpensTheWonViewAtOnceWithNoArmyChanged) {
          {std::pair{&after.ArmyUnits1, &before.ArmyUnits1}, std::pair{&after.ArmyUnits2, &before.ArmyUnits2},
           std::pair{&after.ArmyUnits3, &before.ArmyUnits3}})
         EXPECT_EQ(*now, *then) << "no army changes";
+    EXPECT_EQ((std::array{after.ArmySize1, after.ArmySize2, after.ArmySize3}),
+              (std::array{before.ArmySize1, before.ArmySize2, before.ArmySize3}))
+        << "no army changes";
     EXPECT_EQ(after.TempArmy.Units, goal.TempArmy.Units);
+    EXPECT_EQ(after.Diplomacy, goal.Diplomacy);
     ExpectTheStageEndWentOn();
 }
 
@@ -509,85 +514,10 @@ TEST_F(StageProgramRunTest, AnUnreadableLoadFlagIsToldAndEndsTheProgram) {
     }
 }
 
-class Stage7ProgramRunTest : public StageProgramRunTest {
-  protected:
-    Stage7ProgramRunTest() : StageProgramRunTest(7) {}
-};
-
-// stage7pack opens on the map's top left corner: the player's fort and rival lord 1's, the player's flags on
-// the old battlefield and the cross, both allied armies and outlaw band 1 waiting, army camp 1 at the gate.
-TEST_F(Stage7ProgramRunTest, TheStageBeginsWithItsFortsFlagsAlliesAndArmy) {
-    CloseObjectivesNext();
-    Camp1Frm* map = StartStage();
-    ASSERT_NE(map, nullptr);
-    const std::map<std::string, MapImageSeen> seen = MapImagesSeen(*map);
-    const auto at = ImageOf(seen);
-    const QRect surface = map->findChild<QWidget*>("MapSurface")->geometry();
-    EXPECT_EQ(surface, QRect(0, 0, 1720, 1370));
-    for (const char* shown :
-         {"WarBuilding", "WarBuilding2", "FlagImg(1)", "FlagImg(2)", "AlliesArmyImg1", "AlliesArmyImg2",
-          "OutLawArmyImg1", "ArmyCamp1Img", "CrossImg1", "HBattlefieldImg1"})
-        EXPECT_TRUE(at(shown).shown) << shown;
-    for (const char* hidden : {"FlagImg(3)", "FlagImg(4)", "EFlagImg1(1)", "OutLawArmyImg2", "OutLawArmyImg3",
-                               "ArmyCamp2Img", "GarisonImg", "EnemyGarisonImg", "EnemyCamp1Img", "SiegeImg"})
-        EXPECT_FALSE(at(hidden).shown) << hidden;
-    // Each flag 35 pixels above its monument, at its left.
-    EXPECT_EQ(at("FlagImg(1)").place.topLeft(), at("HBattlefieldImg1").place.topLeft() - QPoint(0, 35));
-    EXPECT_EQ(at("FlagImg(2)").place.topLeft(), at("CrossImg1").place.topLeft() - QPoint(0, 35));
-    // Camp 1 stands on the gate's marker; the forts are centred on their sites.
-    const QRect gate = map->Views().Object("WalkTo2")->geometry();
-    EXPECT_EQ(at("ArmyCamp1Img").place.topLeft(), gate.topLeft() - QPoint(0, 25));
-    const auto centredOn = [&](const char* fort, QPoint site) {
-        const QRect place = at(fort).place;
-        const QPoint offset = place.topLeft() + QPoint(place.width() / 2, place.height() / 2) - site;
-        return std::abs(offset.x()) <= 1 && std::abs(offset.y()) <= 1;
-    };
-    EXPECT_TRUE(centredOn("WarBuilding", QPoint(454, 335))) << at("WarBuilding").place.x();
-    EXPECT_TRUE(centredOn("WarBuilding2", QPoint(1545, 1190))) << at("WarBuilding2").place.x();
-    EXPECT_EQ(program_->State().StageNumber, 7);
-    EXPECT_TRUE(fs::exists(root_ / "Save Game" / "FirstSave.s7_"));
-    KeepScreenshot(*map, "stage7-map.png");
-}
-
 class Stage6ProgramRunTest : public StageProgramRunTest {
   protected:
     Stage6ProgramRunTest() : StageProgramRunTest(6) {}
 };
-
-// stage6pack opens on stage 7's map at its top left corner: the player's keep and rival lord 1's bailey on
-// their sites, outlaw bands 1 and 2 beside waypoints 10 and 33, army camp 1 at the gate, and nothing of stage
-// 7's allies, chests or flags.
-TEST_F(Stage6ProgramRunTest, TheStageBeginsWithItsKeepTheRivalsBaileyTheBandsAndCamp1) {
-    CloseObjectivesNext();
-    Camp1Frm* map = StartStage();
-    ASSERT_NE(map, nullptr);
-    const std::map<std::string, MapImageSeen> seen = MapImagesSeen(*map);
-    const auto at = ImageOf(seen);
-    EXPECT_EQ(map->findChild<QWidget*>("MapSurface")->geometry(), QRect(0, 0, 1720, 1370));
-    for (const char* shown :
-         {"WarBuilding", "WarBuilding2", "OutLawArmyImg1", "OutLawArmyImg2", "ArmyCamp1Img"})
-        EXPECT_TRUE(at(shown).shown) << shown;
-    for (const char* hidden : {"FlagImg(1)", "FlagImg(2)", "FlagImg(3)", "FlagImg(4)", "AlliesArmyImg1",
-                               "AlliesArmyImg2", "ChestImg1", "ChestImg2", "OutLawArmyImg3", "ArmyCamp2Img",
-                               "GarisonImg", "EnemyGarisonImg", "EnemyCamp1Img", "SiegeImg"})
-        EXPECT_FALSE(at(hidden).shown) << hidden;
-    const QImage keep(QString::fromStdString((root_ / "graphics/high/keepres.vx").string()));
-    const QImage bailey(QString::fromStdString((root_ / "graphics/high/bailyres.vx").string()));
-    ASSERT_FALSE(keep.isNull());
-    ASSERT_FALSE(bailey.isNull());
-    EXPECT_EQ(at("WarBuilding").picture.size(), keep.size());
-    EXPECT_EQ(at("WarBuilding2").picture.size(), bailey.size());
-
-    const MapRect gate = scenario_->Graph().MarkerRect(2);
-    EXPECT_EQ(at("ArmyCamp1Img").place.topLeft(), QPoint(gate.left, gate.top - 25));
-    for (const auto& [band, waypoint] :
-         {std::pair{"OutLawArmyImg1", uint8_t{10}}, std::pair{"OutLawArmyImg2", uint8_t{33}}}) {
-        EXPECT_LE(PixelsFromMarker(at(band), waypoint), 90) << band;
-    }
-    EXPECT_EQ(program_->State().StageNumber, 6);
-    EXPECT_TRUE(fs::exists(root_ / "Save Game" / "FirstSave.s6_"));
-    KeepScreenshot(*map, "stage6-map.png");
-}
 
 // Rival lord 1's assassin strikes inside the end of turn (every 24th turn, with no castle guard in service),
 // on a realm in want, and the defeat view's Replay the mission is taken: the top bar shows the first save's
@@ -650,268 +580,359 @@ TEST_F(Stage6ProgramRunTest, AReplayAfterTheRivalsAssassinShowsTheFirstSavesFigu
     KeepScreenshot(*map, "stage6-replayed.png");
 }
 
-class Stage9ProgramRunTest : public StageProgramRunTest {
-  protected:
-    Stage9ProgramRunTest() : StageProgramRunTest(9) {}
+// ---- Each stage's first map, a row per stage
+
+// An image beside a waypoint's marker: its middle within 90 pixels of the marker's top middle.
+struct Beside {
+    const char* image;
+    uint8_t waypoint;
+};
+// A camp standing on a waypoint's marker, 25 pixels above its top.
+struct StandsOn {
+    const char* camp;
+    uint8_t waypoint;
+};
+// An image whose bottom touches the top of another's (a garrison's sign over its castle), or a flag 35
+// pixels above its monument, at its left.
+struct Above {
+    const char* upper;
+    const char* lower;
+};
+// A building's picture against a file of the game folder's graphics.
+enum class PictureIs { SameSize, Equal, NotTheFilesSize };
+struct Building {
+    const char* image;
+    const char* file;
+    PictureIs match = PictureIs::SameSize;
 };
 
-// stage9pack opens on its map at the top left corner: the player's fort and rival lord 1's stronghold on
-// their sites, the rival's garrison over his castle and his camp on waypoint 51, outlaw band 1 beside
-// waypoint 24, army camp 1 at the gate.
-TEST_F(Stage9ProgramRunTest, TheStageBeginsWithItsFortTheRivalsStrongholdAndCamp1) {
-    CloseObjectivesNext();
-    Camp1Frm* map = StartStage();
-    ASSERT_NE(map, nullptr);
-    const std::map<std::string, MapImageSeen> seen = MapImagesSeen(*map);
-    const auto at = ImageOf(seen);
-    EXPECT_EQ(map->findChild<QWidget*>("MapSurface")->geometry(), QRect(0, 0, 1340, 1100));
-    for (const char* shown : {"WarBuilding", "WarBuilding2", "EnemyGarisonImg", "EnemyCamp1Img",
-                              "OutLawArmyImg1", "ArmyCamp1Img"})
-        EXPECT_TRUE(at(shown).shown) << shown;
-    for (const char* hidden : {"FlagImg(1)", "FlagImg(2)", "FlagImg(3)", "EFlagImg1(1)", "OutLawArmyImg2",
-                               "OutLawArmyImg3", "ArmyCamp2Img", "GarisonImg", "SiegeImg", "ChestImg1"})
-        EXPECT_FALSE(at(hidden).shown) << hidden;
-    const QImage fort(QString::fromStdString((root_ / "graphics/high/fortres.vx").string()));
-    const QImage stronghold(QString::fromStdString((root_ / "graphics/high/bunkerres.vx").string()));
-    ASSERT_FALSE(fort.isNull());
-    ASSERT_FALSE(stronghold.isNull());
-    EXPECT_EQ(at("WarBuilding").picture.size(), fort.size());
-    EXPECT_EQ(at("WarBuilding2").picture.size(), stronghold.size());
+// What the test saw of a started stage, for a row's own further checks.
+struct StartSeen {
+    Camp1Frm& map;
+    const std::map<std::string, MapImageSeen>& seen;
+    const Scenario& scenario;
+    const GameState& state;
 
-    const MapRect gate = scenario_->Graph().MarkerRect(2);
-    EXPECT_EQ(at("ArmyCamp1Img").place.topLeft(), QPoint(gate.left, gate.top - 25));
-    const MapRect siege = scenario_->Graph().MarkerRect(51);
-    EXPECT_EQ(at("EnemyCamp1Img").place.topLeft(), QPoint(siege.left, siege.top - 25));
-    const QRect castle = at("WarBuilding2").place;
-    EXPECT_EQ(at("EnemyGarisonImg").place.bottom() + 1, castle.top());
-    EXPECT_LE(PixelsFromMarker(at("OutLawArmyImg1"), 24), 90);
-    EXPECT_EQ(program_->State().StageNumber, 9);
-    EXPECT_TRUE(fs::exists(root_ / "Save Game" / "FirstSave.s9_"));
-    KeepScreenshot(*map, "stage9-map.png");
+    [[nodiscard]] MapImageSeen At(const std::string& name) const { return ImageOf(seen)(name); }
+    [[nodiscard]] MapRect Marker(uint8_t waypoint) const { return scenario.Graph().MarkerRect(waypoint); }
+};
+
+struct StageStartRow {
+    uint8_t stage = 0;
+    QPoint view;   // where the map opens, the objectives closed
+    QSize surface; // the map's size
+    std::vector<const char*> shown{}, hidden{};
+    std::vector<const char*> unplaced{}; // sites of other maps, not on this one at all
+    std::vector<Building> buildings{};
+    std::vector<StandsOn> camps{}; // the first is camp 1, on its start waypoint
+    std::vector<Above> flags{};    // 35 pixels above
+    std::vector<Above> signs{};    // touching
+    std::vector<Beside> beside{};
+    std::optional<QPoint> castleAt{}; // the castle site as the form designs it, no building drawn
+    const char* firstSave = "";
+    void (*more)(const StartSeen&) = nullptr; // what only this stage shows
+};
+
+// A failure names the row by its stage.
+void PrintTo(const StageStartRow& row, std::ostream* out) {
+    *out << "stage " << int{row.stage};
 }
 
-class Stage2ProgramRunTest : public StageProgramRunTest {
-  protected:
-    Stage2ProgramRunTest() : StageProgramRunTest(2) {}
-};
+// Stage 1 opens on stage 4's view of the same map: its bands beside 6, 17 and 42 (within 120 pixels of the
+// marker's top left corner), and nothing of what the holder keeps off the map in sight: hidden, or left of
+// the map picture.
+void Stage1Holder(const StartSeen& seen) {
+    for (const auto& [band, waypoint] :
+         {std::pair{"OutLawArmyImg1", 6}, std::pair{"OutLawArmyImg2", 17}, std::pair{"OutLawArmyImg3", 42}}) {
+        const MapRect marker = seen.Marker(static_cast<uint8_t>(waypoint));
+        const QPoint offset = seen.At(band).place.center() - QPoint(marker.left, marker.top);
+        EXPECT_LT(offset.manhattanLength(), 120) << band;
+    }
+    for (const MapPlacement& place : seen.scenario.Data().Layout) {
+        if (place.rect.left >= 0 || place.object.control == MapControl::MapSurface) continue;
+        const std::string name = MapObjectName(place.object);
+        const MapImageSeen image = seen.At(name);
+        EXPECT_TRUE(!image.shown || image.place.right() < 0) << name;
+    }
+}
 
-// Stage 2 from the launcher's hand-over: the map opens on its castle view, camp 1 stands at the castle gate,
-// and the two allied armies and the three outlaw bands wait where the stage's map places them.
-TEST_F(Stage2ProgramRunTest, StageTwoOpensOnItsCastleWithItsForcesPlaced) {
-    CloseObjectivesNext();
-    Camp1Frm* map = StartStage();
-    ASSERT_NE(map, nullptr);
-    const QWidget* surface = map->findChild<QWidget*>("MapSurface");
-    EXPECT_EQ(surface->pos(), QPoint(0, -1000));
-    EXPECT_EQ(surface->size(), QSize(2130, 2010));
-    EXPECT_GE(surface->geometry().bottom() + 1, map->height() - 15)
-        << "a band between the map and the bottom bar";
-
-    const std::map<std::string, MapImageSeen> seen = MapImagesSeen(*map);
-    const MapRect gate = scenario_->Graph().MarkerRect(2);
-    ASSERT_TRUE(seen.at("ArmyCamp1Img").shown);
-    EXPECT_EQ(seen.at("ArmyCamp1Img").place.topLeft(), QPoint(gate.left, gate.top - 25));
-    for (const MapPlacement& place : scenario_->Data().Layout) {
+// Stage 2's two allied armies and three outlaw bands wait where the stage's map places them.
+void Stage2Forces(const StartSeen& seen) {
+    for (const MapPlacement& place : seen.scenario.Data().Layout) {
         const MapControl control = place.object.control;
         if (control != MapControl::AlliesArmyImg && control != MapControl::OutLawArmyImg) continue;
         const std::string name = MapObjectName(place.object);
-        ASSERT_TRUE(seen.contains(name)) << name;
-        EXPECT_TRUE(seen.at(name).shown) << name;
-        EXPECT_EQ(seen.at(name).place.topLeft(), QPoint(place.rect.left, place.rect.top)) << name;
+        ASSERT_TRUE(seen.seen.contains(name)) << name;
+        EXPECT_TRUE(seen.At(name).shown) << name;
+        EXPECT_EQ(seen.At(name).place.topLeft(), QPoint(place.rect.left, place.rect.top)) << name;
     }
-    EXPECT_TRUE(fs::exists(root_ / "Save Game" / "FirstSave.s2_"));
-    KeepScreenshot(*map, "stage2-map.png");
 }
 
-class Stage4ProgramRunTest : public StageProgramRunTest {
-  protected:
-    Stage4ProgramRunTest() : StageProgramRunTest(4) {}
-};
-
-// Stage 4 opens on its own view with its stronghold, the player's flag over the dolmen and camp 1 at the
-// gate; its castle view is all map too.
-TEST_F(Stage4ProgramRunTest, Stage4OpensOnItsStrongholdWithTheDolmenFlagAndCamp1AtTheGate) {
-    Camp1Frm* map = StartStageAt(QPoint(-250, -450));
-    ASSERT_NE(map, nullptr);
-
-    const std::map<std::string, MapImageSeen> seen = MapImagesSeen(*map);
-    const MapImageSeen castle = seen.at("WarBuilding");
-    EXPECT_TRUE(castle.shown);
-    const QImage stronghold(QString::fromStdString((root_ / "graphics/high/bunkerres.vx").string()));
-    ASSERT_FALSE(stronghold.isNull());
-    EXPECT_EQ(castle.picture.size(), stronghold.size());
-    EXPECT_TRUE(castle.picture == stronghold.convertToFormat(QImage::Format_ARGB32));
-
-    const MapImageSeen flag = seen.at("FlagImg(1)");
-    const QRect dolmen = seen.at("DolmenImg1").place;
-    EXPECT_TRUE(flag.shown);
-    EXPECT_EQ(flag.place.topLeft(), QPoint(dolmen.left(), dolmen.top() - 35));
-
-    const MapImageSeen camp = seen.at("ArmyCamp1Img");
-    const QRect gate = seen.at("WalkTo2").place;
-    EXPECT_TRUE(camp.shown);
-    EXPECT_EQ(camp.place.topLeft(), QPoint(gate.left(), gate.top() - 25));
-    for (const char* absent : {"GarisonImg", "SiegeImg", "OutLawArmyImg1", "RebelionArmyImg1", "ScullImg(1)"})
-        EXPECT_FALSE(seen.contains(absent) && seen.at(absent).shown) << absent;
+// Stage 3's band 1 stands on the road between 27 and 28.
+void Stage3Band(const StartSeen& seen) {
+    const int band = seen.At("OutLawArmyImg1").place.center().x();
+    EXPECT_GT(band, seen.Marker(27).left);
+    EXPECT_LT(band, seen.Marker(28).left + seen.Marker(28).width);
 }
 
-class Stage1ProgramRunTest : public StageProgramRunTest {
-  protected:
-    Stage1ProgramRunTest() : StageProgramRunTest(1) {}
-};
-
-// Stage 1 opens on stage 4's view of the same map: camp 1 at the gate, the three outlaw bands beside 6, 17
-// and 42, its castle image and nothing of what the holder keeps off the map.
-TEST_F(Stage1ProgramRunTest, Stage1OpensOnItsCastleWithTheThreeBandsAndNothingOfTheHolder) {
-    Camp1Frm* map = StartStageAt(QPoint(-250, -450));
-    ASSERT_NE(map, nullptr);
-
-    const std::map<std::string, MapImageSeen> seen = MapImagesSeen(*map);
-    const auto at = ImageOf(seen);
-    const QRect gate = at("WalkTo2").place;
-    EXPECT_TRUE(at("ArmyCamp1Img").shown);
-    EXPECT_EQ(at("ArmyCamp1Img").place.topLeft(), QPoint(gate.left(), gate.top() - 25));
-    EXPECT_TRUE(at("WarBuilding1_2").shown);
-    // Each band beside its waypoint's marker.
-    for (const auto& [band, waypoint] :
-         {std::pair{"OutLawArmyImg1", 6}, std::pair{"OutLawArmyImg2", 17}, std::pair{"OutLawArmyImg3", 42}}) {
-        EXPECT_TRUE(at(band).shown) << band;
-        const MapRect marker = scenario_->Graph().MarkerRect(static_cast<uint8_t>(waypoint));
-        const QPoint offset = at(band).place.center() - QPoint(marker.left, marker.top);
-        EXPECT_LT(offset.manhattanLength(), 120) << band;
-    }
-    // What the holder keeps stays out of the player's sight: hidden, or left of the map picture.
-    for (const MapPlacement& place : scenario_->Data().Layout) {
-        if (place.rect.left >= 0 || place.object.control == MapControl::MapSurface) continue;
-        const std::string name = MapObjectName(place.object);
-        const MapImageSeen image = at(name);
-        EXPECT_TRUE(!image.shown || image.place.right() < 0) << name;
-    }
-    EXPECT_EQ(program_->State().StageNumber, 1);
-    EXPECT_TRUE(fs::exists(root_ / "Save Game" / "FirstSave.s1_"));
-    KeepScreenshot(*map, "stage1-map.png");
+// Stage 7's forts are centred on their sites.
+void Stage7Forts(const StartSeen& seen) {
+    const auto centredOn = [&](const char* fort, QPoint site) {
+        const QRect place = seen.At(fort).place;
+        const QPoint offset = place.topLeft() + QPoint(place.width() / 2, place.height() / 2) - site;
+        return std::abs(offset.x()) <= 1 && std::abs(offset.y()) <= 1;
+    };
+    EXPECT_TRUE(centredOn("WarBuilding", QPoint(454, 335))) << seen.At("WarBuilding").place.x();
+    EXPECT_TRUE(centredOn("WarBuilding2", QPoint(1545, 1190))) << seen.At("WarBuilding2").place.x();
 }
 
-class Stage8ProgramRunTest : public StageProgramRunTest {
-  protected:
-    Stage8ProgramRunTest() : StageProgramRunTest(8) {}
-};
-
-// stage8pack opens on the map's top left corner with the keep on its site, army camp 1 at the gate, outlaw
-// bands 1 and 2 beside their waypoints 35 and 52, and no flag, rival castle or third band.
-TEST_F(Stage8ProgramRunTest, TheStageBeginsWithItsKeepArmyAndTwoBands) {
-    CloseObjectivesNext();
-    Camp1Frm* map = StartStage();
-    ASSERT_NE(map, nullptr);
-    const QRect surface = map->findChild<QWidget*>("MapSurface")->geometry();
-    EXPECT_EQ(surface, QRect(0, 0, 1330, 990));
-
-    const std::map<std::string, MapImageSeen> seen = MapImagesSeen(*map);
-    const auto at = ImageOf(seen);
-    for (const char* shown : {"WarBuilding", "ArmyCamp1Img", "OutLawArmyImg1", "OutLawArmyImg2", "TavernImg1",
-                              "GChapelImg1", "CaveImg1", "ChestImg1", "VillageImg1"})
-        EXPECT_TRUE(at(shown).shown) << shown;
-    for (const char* hidden : {"FlagImg(1)", "FlagImg(2)", "OutLawArmyImg3", "ArmyCamp2Img", "WarBuilding2",
-                               "GarisonImg", "ScullImg(1)"})
-        EXPECT_FALSE(at(hidden).shown) << hidden;
-    const QImage keep(QString::fromStdString((root_ / "graphics/high/keepres.vx").string()));
-    ASSERT_FALSE(keep.isNull());
-    EXPECT_EQ(at("WarBuilding").picture.size(), keep.size());
-
-    const MapRect gate = scenario_->Graph().MarkerRect(2);
-    EXPECT_EQ(at("ArmyCamp1Img").place.topLeft(), QPoint(gate.left, gate.top - 25));
-    // Each band stands beside its marker, within 90 pixels of it.
-    for (const auto& [band, waypoint] :
-         {std::pair{"OutLawArmyImg1", uint8_t{35}}, std::pair{"OutLawArmyImg2", uint8_t{52}}}) {
-        EXPECT_LE(PixelsFromMarker(at(band), waypoint), 90) << band;
-    }
-    EXPECT_EQ(program_->State().StageNumber, 8);
-    EXPECT_TRUE(fs::exists(root_ / "Save Game" / "FirstSave.s8_"));
-    KeepScreenshot(*map, "stage8-map.png");
+// Stage 10 has stage 8's map, its WalkTo27 a pixel further right.
+void Stage10Marker27(const StartSeen& seen) {
+    EXPECT_EQ(seen.Marker(27).left, seen.Marker(26).left + 1);
 }
 
-class Stage3ProgramRunTest : public StageProgramRunTest {
-  protected:
-    Stage3ProgramRunTest() : StageProgramRunTest(3) {}
-};
-
-// stage3pack opens on its castle view with camp 1 at the gate, outlaw band 1 on the road between 27 and 28,
-// both villages and both windmills, and no other army, flag or skull.
-TEST_F(Stage3ProgramRunTest, TheStageBeginsWithCamp1AtTheGateAndBand1BeforeVillage2) {
-    Camp1Frm* map = StartStageAt(QPoint(0, -300));
-    ASSERT_NE(map, nullptr);
-    EXPECT_EQ(map->findChild<QWidget*>("MapSurface")->size(), QSize(1210, 1310));
-
-    const std::map<std::string, MapImageSeen> seen = MapImagesSeen(*map);
-    const auto at = ImageOf(seen);
-    for (const char* shown : {"WarBuilding1_2", "ArmyCamp1Img", "OutLawArmyImg1", "VillageImg1",
-                              "VillageImg2", "WindmillImg1", "WindmillImg2"})
-        EXPECT_TRUE(at(shown).shown) << shown;
-    for (const char* hidden : {"OutLawArmyImg2", "OutLawArmyImg3", "RebelionArmyImg1", "RebelionArmyImg2",
-                               "ArmyCamp2Img", "GarisonImg", "FlagImg(1)", "ScullImg(1)"})
-        EXPECT_FALSE(at(hidden).shown) << hidden;
-
-    const MapRect gate = scenario_->Graph().MarkerRect(2);
-    EXPECT_EQ(at("ArmyCamp1Img").place.topLeft(), QPoint(gate.left, gate.top - 25));
-    const int band = at("OutLawArmyImg1").place.center().x();
-    EXPECT_GT(band, scenario_->Graph().MarkerRect(27).left);
-    EXPECT_LT(band, scenario_->Graph().MarkerRect(28).left + scenario_->Graph().MarkerRect(28).width);
-    EXPECT_EQ(program_->State().StageNumber, 3);
-    EXPECT_TRUE(fs::exists(root_ / "Save Game" / "FirstSave.s3_"));
-    KeepScreenshot(*map, "stage3-map.png");
+// A start health of 20 or less brings the skull over village 1 and asks for the death clip after the
+// objectives; more brings neither. The demo folder's options play no clips: the clip window closes at once
+// and the death clip stays asked for, for a later turn.
+void Stage14Plague(const StartSeen& seen) {
+    const bool plague = seen.state.Health <= 20;
+    ASSERT_FALSE(seen.state.GameOptions.AnimatedClips.isTrue());
+    EXPECT_EQ(seen.At("ScullImg(1)").shown, plague) << "health " << seen.state.Health;
+    EXPECT_EQ(seen.state.PendingMovie[2], plague ? 1 : 0) << "health " << seen.state.Health;
 }
 
-class Stage15ProgramRunTest : public StageProgramRunTest {
-  protected:
-    Stage15ProgramRunTest() : StageProgramRunTest(15) {}
-};
-
-// stage15pack opens on its view (-250, 0): the fort on the castle site, the player's flag over the obelisk,
-// army camp 1 at the gate, the three outlaw bands beside 40, 51 and 53 and the allies beside 25; no other
-// flag, no rebels, no second camp.
-TEST_F(Stage15ProgramRunTest, TheStageBeginsWithItsFortTheObelisksFlagCamp1TheBandsAndTheAllies) {
-    Camp1Frm* map = StartStageAt(QPoint(-250, 0));
-    ASSERT_NE(map, nullptr);
-    EXPECT_EQ(map->findChild<QWidget*>("MapSurface")->size(), QSize(1530, 1020));
-
-    const std::map<std::string, MapImageSeen> seen = MapImagesSeen(*map);
-    const auto at = ImageOf(seen);
-    for (const char* shown :
-         {"WarBuilding", "FlagImg(2)", "ObeliskImg1", "DolmenImg1", "OutpostImg1", "VillageImg1",
-          "ArmyCamp1Img", "AlliesArmyImg1", "WindmillImg1", "WindmillImg3"})
-        EXPECT_TRUE(at(shown).shown) << shown;
-    for (const char* hidden : {"FlagImg(1)", "FlagImg(4)", "RebelionArmyImg1", "ArmyCamp2Img", "GarisonImg",
-                               "ScullImg(1)", "WalkTo62"})
-        EXPECT_FALSE(at(hidden).shown) << hidden;
-    const QImage fort(QString::fromStdString((root_ / "graphics/high/fortres.vx").string()));
-    ASSERT_FALSE(fort.isNull());
-    EXPECT_EQ(at("WarBuilding").picture.size(), fort.size());
-    EXPECT_EQ(at("FlagImg(2)").place.topLeft(), at("ObeliskImg1").place.topLeft() - QPoint(0, 35));
-
-    const MapRect gate = scenario_->Graph().MarkerRect(2);
-    EXPECT_EQ(at("ArmyCamp1Img").place.topLeft(), QPoint(gate.left, gate.top - 25));
-    // Each army stands beside its waypoint's marker, within 90 pixels of it.
-    for (const auto& [army, waypoint] :
-         {std::pair{"OutLawArmyImg1", uint8_t{40}}, std::pair{"OutLawArmyImg2", uint8_t{51}},
-          std::pair{"OutLawArmyImg3", uint8_t{53}}, std::pair{"AlliesArmyImg1", uint8_t{25}}}) {
-        EXPECT_TRUE(at(army).shown) << army;
-        EXPECT_LE(PixelsFromMarker(at(army), waypoint), 90) << army;
-    }
-    EXPECT_EQ(program_->State().StageNumber, 15);
-    EXPECT_TRUE(fs::exists(root_ / "Save Game" / "FirstSave.s15"));
-    KeepScreenshot(*map, "stage15-map.png");
+// The tutorial's map opens beside its panel, pinned open on the introduction.
+void TutorialPanel(const StartSeen& seen) {
+    auto* panel = seen.map.findChild<QWidget*>("Picture2");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->geometry(), QRect(0, 0, 320, seen.map.height()));
 }
 
-class Stage14ProgramRunTest : public StageProgramRunTest {
-  protected:
-    Stage14ProgramRunTest() : StageProgramRunTest(14) {}
+const StageStartRow kStageStarts[] = {
+    // The castle image, camp 1 at the gate, the three bands.
+    {.stage = 1,
+     .view = {-250, -450},
+     .surface = {1530, 1460},
+     .shown = {"WarBuilding1_2", "ArmyCamp1Img", "OutLawArmyImg1", "OutLawArmyImg2", "OutLawArmyImg3"},
+     .camps = {{"ArmyCamp1Img", 2}},
+     .firstSave = "FirstSave.s1_",
+     .more = Stage1Holder},
+    // The castle view; camp 1 at the castle gate, the allies and the bands where the map places them.
+    {.stage = 2,
+     .view = {0, -1000},
+     .surface = {2130, 2010},
+     .shown = {"ArmyCamp1Img"},
+     .camps = {{"ArmyCamp1Img", 2}},
+     .firstSave = "FirstSave.s2_",
+     .more = Stage2Forces},
+    // The castle view with camp 1 at the gate, band 1 before village 2, both villages and windmills, and no
+    // other army, flag or skull.
+    {.stage = 3,
+     .view = {0, -300},
+     .surface = {1210, 1310},
+     .shown = {"WarBuilding1_2", "ArmyCamp1Img", "OutLawArmyImg1", "VillageImg1", "VillageImg2",
+               "WindmillImg1", "WindmillImg2"},
+     .hidden = {"OutLawArmyImg2", "OutLawArmyImg3", "RebelionArmyImg1", "RebelionArmyImg2", "ArmyCamp2Img",
+                "GarisonImg", "FlagImg(1)", "ScullImg(1)"},
+     .camps = {{"ArmyCamp1Img", 2}},
+     .firstSave = "FirstSave.s3_",
+     .more = Stage3Band},
+    // Its own view: the stronghold, the player's flag over the dolmen, camp 1 at the gate.
+    {.stage = 4,
+     .view = {-250, -450},
+     .surface = {1530, 1460},
+     .shown = {"WarBuilding", "FlagImg(1)", "ArmyCamp1Img"},
+     .hidden = {"GarisonImg", "SiegeImg", "OutLawArmyImg1", "RebelionArmyImg1", "ScullImg(1)"},
+     .buildings = {{"WarBuilding", "bunkerres.vx", PictureIs::Equal}},
+     .camps = {{"ArmyCamp1Img", 2}},
+     .flags = {{"FlagImg(1)", "DolmenImg1"}},
+     .firstSave = "FirstSave.s4_"},
+    // The castle view with the bailey, camp 1 at the gate, band 1 beside 23, no other army, flag or skull;
+    // the sites of other maps, which the layout does not place, are out of play: not on the map at all, even
+    // those the restore touches on every stage.
+    {.stage = 5,
+     .view = {-250, -450},
+     .surface = {1530, 1460},
+     .shown = {"WarBuilding", "ArmyCamp1Img", "OutLawArmyImg1", "VillageImg1", "WindmillImg1", "StatueImg1",
+               "CaveImg1"},
+     .hidden = {"OutLawArmyImg2", "OutLawArmyImg3", "RebelionArmyImg1", "ArmyCamp2Img", "GarisonImg",
+                "FlagImg(1)", "ScullImg(1)"},
+     .unplaced = {"VillageImg2", "VillageImg3", "WindmillImg2", "WindmillImg3", "ChestImg1", "WarBuilding1_2",
+                  "WarBuilding2", "HBattlefieldImg1", "CrossImg1", "GChapelImg1"},
+     .buildings = {{"WarBuilding", "bailyres.vx", PictureIs::Equal}},
+     .camps = {{"ArmyCamp1Img", 2}},
+     .beside = {{"OutLawArmyImg1", 23}},
+     .firstSave = "FirstSave.s5_"},
+    // Stage 7's map at its top left corner: the keep and rival lord 1's bailey, bands 1 and 2 beside 10 and
+    // 33, camp 1 at the gate, nothing of stage 7's allies, chests or flags.
+    {.stage = 6,
+     .view = {0, 0},
+     .surface = {1720, 1370},
+     .shown = {"WarBuilding", "WarBuilding2", "OutLawArmyImg1", "OutLawArmyImg2", "ArmyCamp1Img"},
+     .hidden = {"FlagImg(1)", "FlagImg(2)", "FlagImg(3)", "FlagImg(4)", "AlliesArmyImg1", "AlliesArmyImg2",
+                "ChestImg1", "ChestImg2", "OutLawArmyImg3", "ArmyCamp2Img", "GarisonImg", "EnemyGarisonImg",
+                "EnemyCamp1Img", "SiegeImg"},
+     .buildings = {{"WarBuilding", "keepres.vx"}, {"WarBuilding2", "bailyres.vx"}},
+     .camps = {{"ArmyCamp1Img", 2}},
+     .beside = {{"OutLawArmyImg1", 10}, {"OutLawArmyImg2", 33}},
+     .firstSave = "FirstSave.s6_"},
+    // The map's top left corner: the two forts, the player's flags on the old battlefield and the cross, both
+    // allied armies and band 1 waiting, camp 1 at the gate.
+    {.stage = 7,
+     .view = {0, 0},
+     .surface = {1720, 1370},
+     .shown = {"WarBuilding", "WarBuilding2", "FlagImg(1)", "FlagImg(2)", "AlliesArmyImg1", "AlliesArmyImg2",
+               "OutLawArmyImg1", "ArmyCamp1Img", "CrossImg1", "HBattlefieldImg1"},
+     .hidden = {"FlagImg(3)", "FlagImg(4)", "EFlagImg1(1)", "OutLawArmyImg2", "OutLawArmyImg3",
+                "ArmyCamp2Img", "GarisonImg", "EnemyGarisonImg", "EnemyCamp1Img", "SiegeImg"},
+     .camps = {{"ArmyCamp1Img", 2}},
+     .flags = {{"FlagImg(1)", "HBattlefieldImg1"}, {"FlagImg(2)", "CrossImg1"}},
+     .firstSave = "FirstSave.s7_",
+     .more = Stage7Forts},
+    // The top left corner: the keep, camp 1 at the gate, bands 1 and 2 beside 35 and 52, no flag, rival
+    // castle or third band.
+    {.stage = 8,
+     .view = {0, 0},
+     .surface = {1330, 990},
+     .shown = {"WarBuilding", "ArmyCamp1Img", "OutLawArmyImg1", "OutLawArmyImg2", "TavernImg1", "GChapelImg1",
+               "CaveImg1", "ChestImg1", "VillageImg1"},
+     .hidden = {"FlagImg(1)", "FlagImg(2)", "OutLawArmyImg3", "ArmyCamp2Img", "WarBuilding2", "GarisonImg",
+                "ScullImg(1)"},
+     .buildings = {{"WarBuilding", "keepres.vx"}},
+     .camps = {{"ArmyCamp1Img", 2}},
+     .beside = {{"OutLawArmyImg1", 35}, {"OutLawArmyImg2", 52}},
+     .firstSave = "FirstSave.s8_"},
+    // The top left corner: the fort and rival lord 1's stronghold, the rival's garrison over his castle and
+    // his camp on 51, band 1 beside 24, camp 1 at the gate.
+    {.stage = 9,
+     .view = {0, 0},
+     .surface = {1340, 1100},
+     .shown = {"WarBuilding", "WarBuilding2", "EnemyGarisonImg", "EnemyCamp1Img", "OutLawArmyImg1",
+               "ArmyCamp1Img"},
+     .hidden = {"FlagImg(1)", "FlagImg(2)", "FlagImg(3)", "EFlagImg1(1)", "OutLawArmyImg2", "OutLawArmyImg3",
+                "ArmyCamp2Img", "GarisonImg", "SiegeImg", "ChestImg1"},
+     .buildings = {{"WarBuilding", "fortres.vx"}, {"WarBuilding2", "bunkerres.vx"}},
+     .camps = {{"ArmyCamp1Img", 2}, {"EnemyCamp1Img", 51}},
+     .signs = {{"EnemyGarisonImg", "WarBuilding2"}},
+     .beside = {{"OutLawArmyImg1", 24}},
+     .firstSave = "FirstSave.s9_"},
+    // Stage 8's map at its top left corner: the fort, the player's flag over the tavern, camp 1 at the gate,
+    // the three bands beside the roads they block at 23, 54 and 16; no other flag, no chest, no second camp.
+    {.stage = 10,
+     .view = {0, 0},
+     .surface = {1330, 990},
+     .shown = {"WarBuilding", "FlagImg(1)", "TavernImg1", "ArmyCamp1Img", "OutLawArmyImg1", "OutLawArmyImg2",
+               "OutLawArmyImg3", "GChapelImg1", "CaveImg1", "VillageImg1", "WindmillImg1"},
+     .hidden = {"FlagImg(2)", "ChestImg1", "ArmyCamp2Img", "WarBuilding2", "GarisonImg", "ScullImg(1)"},
+     .buildings = {{"WarBuilding", "fortres.vx"}},
+     .camps = {{"ArmyCamp1Img", 2}},
+     .flags = {{"FlagImg(1)", "TavernImg1"}},
+     .beside = {{"OutLawArmyImg1", 23}, {"OutLawArmyImg2", 54}, {"OutLawArmyImg3", 16}},
+     .firstSave = "FirstSave.s10",
+     .more = Stage10Marker27},
+    // The top left corner: the keep with camp 1 at its gate, rival lord 1's castle with its garrison sign
+    // above it and his garrison's camp on 21, band 1 beside 14, the allies waiting by 22; no garrison of the
+    // player's, no second camp.
+    {.stage = 11,
+     .view = {0, 0},
+     .surface = {1340, 1060},
+     .shown = {"WarBuilding", "WarBuilding2", "EnemyGarisonImg", "EnemyCamp1Img", "ArmyCamp1Img",
+               "OutLawArmyImg1", "AlliesArmyImg1", "HutImg1", "HBattlefieldImg1", "VillageImg1",
+               "VillageImg2", "WindmillImg1", "WindmillImg2"},
+     .hidden = {"ArmyCamp2Img", "GarisonImg", "OutLawArmyImg2", "OutpostImg1", "RebelionArmyImg1",
+                "RebelionArmyImg2", "EnemyCamp2Img", "SiegeImg"},
+     .buildings = {{"WarBuilding", "keepres.vx"}},
+     .camps = {{"ArmyCamp1Img", 2}, {"EnemyCamp1Img", 21}},
+     .signs = {{"EnemyGarisonImg", "WarBuilding2"}},
+     .beside = {{"OutLawArmyImg1", 14}},
+     .firstSave = "FirstSave.s11"},
+    // The top left corner: the stronghold, the player's flag over the hut, camp 1 on village 1's waypoint
+    // (20) below the castle, bands 1 and 2 beside their road blocks at 8 and 27; no garrison, no other flag,
+    // no second camp, no rival castle.
+    {.stage = 12,
+     .view = {0, 0},
+     .surface = {1340, 1060},
+     .shown = {"WarBuilding", "FlagImg(2)", "HutImg1", "ArmyCamp1Img", "OutLawArmyImg1", "OutLawArmyImg2",
+               "HBattlefieldImg1", "OutpostImg1", "VillageImg1", "VillageImg2", "WindmillImg1"},
+     .hidden = {"FlagImg(1)", "FlagImg(4)", "ArmyCamp2Img", "WarBuilding2", "GarisonImg", "OutLawArmyImg3",
+                "AlliesArmyImg1", "RebelionArmyImg1"},
+     .buildings = {{"WarBuilding", "bunkerres.vx"}},
+     .camps = {{"ArmyCamp1Img", 20}},
+     .flags = {{"FlagImg(2)", "HutImg1"}},
+     .beside = {{"OutLawArmyImg1", 8}, {"OutLawArmyImg2", 27}},
+     .firstSave = "FirstSave.s12"},
+    // Stage 15's map at its view: the castle site as the form designs it (no building), camp 1 at the gate,
+    // the three bands beside the main road's 7, 9 and 21 and chest 1 beside 30; no flag, no allies, no
+    // rebels, no second camp.
+    {.stage = 14,
+     .view = {-250, 0},
+     .surface = {1530, 1020},
+     .shown = {"WarBuilding", "ArmyCamp1Img", "OutLawArmyImg1", "OutLawArmyImg2", "OutLawArmyImg3",
+               "ChestImg1", "ObeliskImg1", "DolmenImg1", "OutpostImg1", "VillageImg1", "WindmillImg1",
+               "WindmillImg3"},
+     .hidden = {"FlagImg(1)", "FlagImg(2)", "FlagImg(4)", "AlliesArmyImg1", "RebelionArmyImg1",
+                "ArmyCamp2Img", "GarisonImg", "WalkTo62"},
+     .buildings = {{"WarBuilding", "fortres.vx", PictureIs::NotTheFilesSize}},
+     .camps = {{"ArmyCamp1Img", 2}},
+     .beside = {{"OutLawArmyImg1", 7}, {"OutLawArmyImg2", 9}, {"OutLawArmyImg3", 21}, {"ChestImg1", 30}},
+     .castleAt = QPoint(1060, 382),
+     .firstSave = "FirstSave.s14",
+     .more = Stage14Plague},
+    // Its view: the fort, the player's flag over the obelisk, camp 1 at the gate, the three bands beside 40,
+    // 51 and 53 and the allies beside 25; no other flag, no rebels, no second camp.
+    {.stage = 15,
+     .view = {-250, 0},
+     .surface = {1530, 1020},
+     .shown = {"WarBuilding", "FlagImg(2)", "ObeliskImg1", "DolmenImg1", "OutpostImg1", "VillageImg1",
+               "ArmyCamp1Img", "AlliesArmyImg1", "WindmillImg1", "WindmillImg3", "OutLawArmyImg1",
+               "OutLawArmyImg2", "OutLawArmyImg3"},
+     .hidden = {"FlagImg(1)", "FlagImg(4)", "RebelionArmyImg1", "ArmyCamp2Img", "GarisonImg", "ScullImg(1)",
+                "WalkTo62"},
+     .buildings = {{"WarBuilding", "fortres.vx"}},
+     .camps = {{"ArmyCamp1Img", 2}},
+     .flags = {{"FlagImg(2)", "ObeliskImg1"}},
+     .beside =
+         {{"OutLawArmyImg1", 40}, {"OutLawArmyImg2", 51}, {"OutLawArmyImg3", 53}, {"AlliesArmyImg1", 25}},
+     .firstSave = "FirstSave.s15"},
+    // (0, 0): the castle site as designed, camp 1 at the gate, the three bands beside 7, 18 and 27, chest 1
+    // beside 26, the tavern, the chapel and the hut without a flag; no rebels, no second camp, no garrison.
+    {.stage = 16,
+     .view = {0, 0},
+     .surface = {1280, 900},
+     .shown = {"WarBuilding", "ArmyCamp1Img", "OutLawArmyImg1", "OutLawArmyImg2", "OutLawArmyImg3",
+               "ChestImg1", "TavernImg1", "ChapelImg1", "HutImg1", "VillageImg1", "WindmillImg1"},
+     .hidden = {"FlagImg(1)", "FlagImg(2)", "FlagImg(3)", "RebelionArmyImg1", "ArmyCamp2Img", "GarisonImg",
+                "WalkTo62", "AlliesArmyImg1", "EnemyCamp1Img"},
+     .unplaced = {"OutpostImg1", "DolmenImg1", "ObeliskImg1", "VillageImg2", "ChestImg2", "WarBuilding2",
+                  "CaveImg1"},
+     .camps = {{"ArmyCamp1Img", 2}},
+     .beside = {{"OutLawArmyImg1", 7}, {"OutLawArmyImg2", 18}, {"OutLawArmyImg3", 27}, {"ChestImg1", 26}},
+     .castleAt = QPoint(626, 505),
+     .firstSave = "FirstSave.s16"},
+    // The tutorial at (300, 200), beside its panel: the castle, camp 1 at the gate, village 1, the dolmen and
+    // band 1 beside its road block at 8; the flags' and the skull's templates hidden.
+    {.stage = 18,
+     .view = {300, 200},
+     .surface = {1980, 1485},
+     .shown = {"WarBuilding", "ArmyCamp1Img", "VillageImg1", "DolmenImg1", "OutLawArmyImg1"},
+     .hidden = {"FlagImg(0)", "EFlagImg1(0)", "EFlagImg2(0)", "ScullImg(0)", "ArmyCamp2Img"},
+     .camps = {{"ArmyCamp1Img", 2}},
+     .beside = {{"OutLawArmyImg1", 8}},
+     .firstSave = "FirstSave.s18",
+     .more = TutorialPanel},
 };
 
-// stage14pack opens on stage 15's map at its view (-250, 0): the castle site as the form designs it (no
-// building), army camp 1 at the gate, the three outlaw bands beside the main road's 7, 9 and 21 and chest 1
-// beside 30; no flag, no allies, no rebels, no second camp. A start health of 20 or less brings the skull
-// over village 1 and asks for the death clip after the objectives; more brings neither.
-TEST_F(Stage14ProgramRunTest, TheStageBeginsWithTheCastleAsDesignedCamp1TheBandsAndTheChest) {
+class StageStartRunTest : public StageProgramRunTest, public ::testing::WithParamInterface<StageStartRow> {
+  protected:
+    StageStartRunTest() : StageProgramRunTest(GetParam().stage) {}
+};
+
+// Each stage's program opens on its map at its view, with what the stage places shown where it stands, what
+// it keeps back hidden, and its first save written. No clip window opens on the way.
+TEST_P(StageStartRunTest, TheStageBeginsWithWhatItsMapPlaces) {
+    const StageStartRow& row = GetParam();
+    SCOPED_TRACE("stage " + std::to_string(row.stage));
     int clips = 0;
     QTimer movies;
     QObject::connect(&movies, &QTimer::timeout, [&clips] {
@@ -921,305 +942,65 @@ TEST_F(Stage14ProgramRunTest, TheStageBeginsWithTheCastleAsDesignedCamp1TheBands
         modal->done(0);
     });
     movies.start(50);
-    Camp1Frm* map = StartStageAt(QPoint(-250, 0));
+    Camp1Frm* map = StartStageAt(row.view);
     movies.stop();
     ASSERT_NE(map, nullptr);
-    EXPECT_EQ(map->findChild<QWidget*>("MapSurface")->size(), QSize(1530, 1020));
-
-    const std::map<std::string, MapImageSeen> seen = MapImagesSeen(*map);
-    const auto at = ImageOf(seen);
-    for (const char* shown :
-         {"WarBuilding", "ArmyCamp1Img", "OutLawArmyImg1", "OutLawArmyImg2", "OutLawArmyImg3", "ChestImg1",
-          "ObeliskImg1", "DolmenImg1", "OutpostImg1", "VillageImg1", "WindmillImg1", "WindmillImg3"})
-        EXPECT_TRUE(at(shown).shown) << shown;
-    for (const char* hidden : {"FlagImg(1)", "FlagImg(2)", "FlagImg(4)", "AlliesArmyImg1", "RebelionArmyImg1",
-                               "ArmyCamp2Img", "GarisonImg", "WalkTo62"})
-        EXPECT_FALSE(at(hidden).shown) << hidden;
-    EXPECT_EQ(at("WarBuilding").place.topLeft(), QPoint(1060, 382)) << "the castle site as designed";
-    const QImage fort(QString::fromStdString((root_ / "graphics/high/fortres.vx").string()));
-    ASSERT_FALSE(fort.isNull());
-    EXPECT_NE(at("WarBuilding").picture.size(), fort.size());
-
-    const MapRect gate = scenario_->Graph().MarkerRect(2);
-    EXPECT_EQ(at("ArmyCamp1Img").place.topLeft(), QPoint(gate.left, gate.top - 25));
-    // Each band beside the road it blocks, the chest beside the road's end, within 90 pixels of the marker.
-    for (const auto& [site, waypoint] :
-         {std::pair{"OutLawArmyImg1", uint8_t{7}}, std::pair{"OutLawArmyImg2", uint8_t{9}},
-          std::pair{"OutLawArmyImg3", uint8_t{21}}, std::pair{"ChestImg1", uint8_t{30}}})
-        EXPECT_LE(PixelsFromMarker(at(site), waypoint), 90) << site;
-
-    // The demo folder's options play no clips: the clip window closes at once and the death clip stays asked
-    // for, for a later turn.
-    const GameState& state = program_->State();
-    const bool plague = state.Health <= 20;
-    ASSERT_FALSE(state.GameOptions.AnimatedClips.isTrue());
-    EXPECT_EQ(at("ScullImg(1)").shown, plague) << "health " << state.Health;
-    EXPECT_EQ(state.PendingMovie[2], plague ? 1 : 0) << "health " << state.Health;
+    EXPECT_EQ(map->findChild<QWidget*>("MapSurface")->size(), row.surface);
     EXPECT_EQ(clips, 0);
-    EXPECT_EQ(state.StageNumber, 14);
-    EXPECT_TRUE(fs::exists(root_ / "Save Game" / "FirstSave.s14"));
-    KeepScreenshot(*map, "stage14-map.png");
-}
-
-class Stage16ProgramRunTest : public StageProgramRunTest {
-  protected:
-    Stage16ProgramRunTest() : StageProgramRunTest(16) {}
-};
-
-// stage16pack opens on its map at (0, 0): the castle site as the form designs it (no building), army camp 1
-// at the gate, the three outlaw bands beside 7, 18 and 27, chest 1 beside 26, the tavern, the chapel and the
-// hut without a flag; no rebels, no second camp, no garrison.
-TEST_F(Stage16ProgramRunTest, TheStageBeginsWithCamp1AtTheGateTheBandsAndTheChest) {
-    Camp1Frm* map = StartStageAt(QPoint(0, 0));
-    ASSERT_NE(map, nullptr);
-    EXPECT_EQ(map->findChild<QWidget*>("MapSurface")->size(), QSize(1280, 900));
 
     const std::map<std::string, MapImageSeen> seen = MapImagesSeen(*map);
     const auto at = ImageOf(seen);
-    for (const char* shown :
-         {"WarBuilding", "ArmyCamp1Img", "OutLawArmyImg1", "OutLawArmyImg2", "OutLawArmyImg3", "ChestImg1",
-          "TavernImg1", "ChapelImg1", "HutImg1", "VillageImg1", "WindmillImg1"})
-        EXPECT_TRUE(at(shown).shown) << shown;
-    for (const char* hidden : {"FlagImg(1)", "FlagImg(2)", "FlagImg(3)", "RebelionArmyImg1", "ArmyCamp2Img",
-                               "GarisonImg", "WalkTo62", "AlliesArmyImg1", "EnemyCamp1Img"})
-        EXPECT_FALSE(at(hidden).shown) << hidden;
-    for (const char* unplaced :
-         {"OutpostImg1", "DolmenImg1", "ObeliskImg1", "VillageImg2", "ChestImg2", "WarBuilding2", "CaveImg1"})
-        EXPECT_EQ(seen.count(unplaced), 0U) << unplaced;
-    EXPECT_EQ(at("WarBuilding").place.topLeft(), QPoint(626, 505)) << "the castle site as designed";
-
-    const MapRect gate = scenario_->Graph().MarkerRect(2);
-    EXPECT_EQ(at("ArmyCamp1Img").place.topLeft(), QPoint(gate.left, gate.top - 25));
-    for (const auto& [site, waypoint] :
-         {std::pair{"OutLawArmyImg1", uint8_t{7}}, std::pair{"OutLawArmyImg2", uint8_t{18}},
-          std::pair{"OutLawArmyImg3", uint8_t{27}}, std::pair{"ChestImg1", uint8_t{26}}})
-        EXPECT_LE(PixelsFromMarker(at(site), waypoint), 90) << site;
-    EXPECT_EQ(program_->State().StageNumber, 16);
-    EXPECT_TRUE(fs::exists(root_ / "Save Game" / "FirstSave.s16"));
-    KeepScreenshot(*map, "stage16-map.png");
-}
-
-class TutorialProgramRunTest : public StageProgramRunTest {
-  protected:
-    TutorialProgramRunTest() : StageProgramRunTest(18) {}
-};
-
-// trainingpack opens on its map at (300, 200), beside the panel pinned open on the introduction: the
-// castle, army camp 1 at the gate, village 1, the dolmen and outlaw band 1 beside its road block at 8; the
-// flags' and the skull's templates hidden.
-TEST_F(TutorialProgramRunTest, TheTutorialBeginsBesideItsPanelWithCamp1TheVillageTheDolmenAndBand1) {
-    Camp1Frm* map = StartStageAt(QPoint(300, 200));
-    ASSERT_NE(map, nullptr);
-    EXPECT_EQ(map->findChild<QWidget*>("MapSurface")->size(), QSize(1980, 1485));
-    auto* panel = map->findChild<QWidget*>("Picture2");
-    ASSERT_NE(panel, nullptr);
-    EXPECT_TRUE(panel->isVisible());
-    EXPECT_EQ(panel->geometry(), QRect(0, 0, 320, map->height()));
-
-    const std::map<std::string, MapImageSeen> seen = MapImagesSeen(*map);
-    const auto at = ImageOf(seen);
-    for (const char* shown : {"WarBuilding", "ArmyCamp1Img", "VillageImg1", "DolmenImg1", "OutLawArmyImg1"})
-        EXPECT_TRUE(at(shown).shown) << shown;
-    for (const char* hidden : {"FlagImg(0)", "EFlagImg1(0)", "EFlagImg2(0)", "ScullImg(0)", "ArmyCamp2Img"})
-        EXPECT_FALSE(at(hidden).shown) << hidden;
-    const MapRect gate = scenario_->Graph().MarkerRect(2);
-    EXPECT_EQ(at("ArmyCamp1Img").place.topLeft(), QPoint(gate.left, gate.top - 25));
-    EXPECT_LE(PixelsFromMarker(at("OutLawArmyImg1"), 8), 90);
-    EXPECT_TRUE(fs::exists(root_ / "Save Game" / "FirstSave.s18"));
-    KeepScreenshot(*map, "stage18-map.png");
-}
-
-class Stage10ProgramRunTest : public StageProgramRunTest {
-  protected:
-    Stage10ProgramRunTest() : StageProgramRunTest(10) {}
-};
-
-// stage10pack opens on stage 8's map at its top left corner (its WalkTo27 a pixel further right): the fort on
-// the castle site, the player's flag over the tavern, army camp 1 at the gate, the three outlaw bands beside
-// the roads they block at 23, 54 and 16; no other flag, no chest, no second camp.
-TEST_F(Stage10ProgramRunTest, TheStageBeginsWithItsFortTheTavernsFlagCamp1AndTheThreeBands) {
-    CloseObjectivesNext();
-    Camp1Frm* map = StartStage();
-    ASSERT_NE(map, nullptr);
-    EXPECT_EQ(map->findChild<QWidget*>("MapSurface")->geometry(), QRect(0, 0, 1330, 990));
-
-    const std::map<std::string, MapImageSeen> seen = MapImagesSeen(*map);
-    const auto at = ImageOf(seen);
-    for (const char* shown :
-         {"WarBuilding", "FlagImg(1)", "TavernImg1", "ArmyCamp1Img", "OutLawArmyImg1", "OutLawArmyImg2",
-          "OutLawArmyImg3", "GChapelImg1", "CaveImg1", "VillageImg1", "WindmillImg1"})
-        EXPECT_TRUE(at(shown).shown) << shown;
-    for (const char* hidden :
-         {"FlagImg(2)", "ChestImg1", "ArmyCamp2Img", "WarBuilding2", "GarisonImg", "ScullImg(1)"})
-        EXPECT_FALSE(at(hidden).shown) << hidden;
-    const QImage fort(QString::fromStdString((root_ / "graphics/high/fortres.vx").string()));
-    ASSERT_FALSE(fort.isNull());
-    EXPECT_EQ(at("WarBuilding").picture.size(), fort.size());
-    EXPECT_EQ(at("FlagImg(1)").place.topLeft(), at("TavernImg1").place.topLeft() - QPoint(0, 35));
-
-    const MapRect gate = scenario_->Graph().MarkerRect(2);
-    EXPECT_EQ(at("ArmyCamp1Img").place.topLeft(), QPoint(gate.left, gate.top - 25));
-    EXPECT_EQ(scenario_->Graph().MarkerRect(27).left, scenario_->Graph().MarkerRect(26).left + 1);
-    // Each band stands beside its road block's marker, within 90 pixels of it.
-    for (const auto& [band, waypoint] :
-         {std::pair{"OutLawArmyImg1", uint8_t{23}}, std::pair{"OutLawArmyImg2", uint8_t{54}},
-          std::pair{"OutLawArmyImg3", uint8_t{16}}}) {
-        EXPECT_LE(PixelsFromMarker(at(band), waypoint), 90) << band;
+    for (const char* shown : row.shown) EXPECT_TRUE(at(shown).shown) << shown;
+    for (const char* hidden : row.hidden) EXPECT_FALSE(at(hidden).shown) << hidden;
+    for (const char* unplaced : row.unplaced) EXPECT_EQ(seen.count(unplaced), 0U) << unplaced;
+    for (const Building& building : row.buildings) {
+        const QImage file(QString::fromStdString((root_ / "graphics/high" / building.file).string()));
+        ASSERT_FALSE(file.isNull()) << building.file;
+        const QImage& shown = at(building.image).picture;
+        switch (building.match) {
+        case PictureIs::Equal:
+            EXPECT_TRUE(shown == file.convertToFormat(QImage::Format_ARGB32)) << building.image;
+            break;
+        case PictureIs::SameSize:
+            EXPECT_EQ(shown.size(), file.size()) << building.image;
+            break;
+        case PictureIs::NotTheFilesSize:
+            EXPECT_NE(shown.size(), file.size()) << building.image;
+            break;
+        }
     }
-    EXPECT_EQ(program_->State().StageNumber, 10);
-    EXPECT_TRUE(fs::exists(root_ / "Save Game" / "FirstSave.s10"));
-    KeepScreenshot(*map, "stage10-map.png");
-}
-
-class Stage5ProgramRunTest : public StageProgramRunTest {
-  protected:
-    Stage5ProgramRunTest() : StageProgramRunTest(5) {}
-};
-
-// stage5pack opens on its castle view with the bailey on its site, army camp 1 at the gate, outlaw band 1
-// beside waypoint 23, and no other army, flag or skull.
-TEST_F(Stage5ProgramRunTest, TheStageBeginsWithTheBaileyCamp1AtTheGateAndBand1) {
-    Camp1Frm* map = StartStageAt(QPoint(-250, -450));
-    ASSERT_NE(map, nullptr);
-    EXPECT_EQ(map->findChild<QWidget*>("MapSurface")->size(), QSize(1530, 1460));
-
-    const std::map<std::string, MapImageSeen> seen = MapImagesSeen(*map);
-    const auto at = ImageOf(seen);
-    for (const char* shown : {"WarBuilding", "ArmyCamp1Img", "OutLawArmyImg1", "VillageImg1", "WindmillImg1",
-                              "StatueImg1", "CaveImg1"})
-        EXPECT_TRUE(at(shown).shown) << shown;
-    for (const char* hidden : {"OutLawArmyImg2", "OutLawArmyImg3", "RebelionArmyImg1", "ArmyCamp2Img",
-                               "GarisonImg", "FlagImg(1)", "ScullImg(1)"})
-        EXPECT_FALSE(at(hidden).shown) << hidden;
-    // The sites of other maps, which the layout does not place, are out of play: not on the map at all, even
-    // those the restore touches on every stage.
-    for (const char* unplaced :
-         {"VillageImg2", "VillageImg3", "WindmillImg2", "WindmillImg3", "ChestImg1", "WarBuilding1_2",
-          "WarBuilding2", "HBattlefieldImg1", "CrossImg1", "GChapelImg1"})
-        EXPECT_EQ(seen.count(unplaced), 0U) << unplaced;
-    const QImage bailey(QString::fromStdString((root_ / "graphics/high/bailyres.vx").string()));
-    ASSERT_FALSE(bailey.isNull());
-    EXPECT_TRUE(at("WarBuilding").picture == bailey.convertToFormat(QImage::Format_ARGB32));
-
-    const MapRect gate = scenario_->Graph().MarkerRect(2);
-    EXPECT_EQ(at("ArmyCamp1Img").place.topLeft(), QPoint(gate.left, gate.top - 25));
-    EXPECT_LE(PixelsFromMarker(at("OutLawArmyImg1"), 23), 90);
-    EXPECT_EQ(program_->State().StageNumber, 5);
-    EXPECT_TRUE(fs::exists(root_ / "Save Game" / "FirstSave.s5_"));
-    KeepScreenshot(*map, "stage5-map.png");
-}
-
-class Stage11ProgramRunTest : public StageProgramRunTest {
-  protected:
-    Stage11ProgramRunTest() : StageProgramRunTest(11) {}
-};
-
-// stage11pack opens on its map at the top left corner: the keep on the castle site with army camp 1 at its
-// gate (2), rival lord 1's castle with its garrison sign above it and his garrison's camp on 21, outlaw band
-// 1 beside its road block at 14, the allied army waiting by 22; no garrison of the player's, no second camp.
-TEST_F(Stage11ProgramRunTest, TheStageBeginsWithItsKeepTheRivalsCastleAndCamp1AtTheGate) {
-    CloseObjectivesNext();
-    Camp1Frm* map = StartStage();
-    ASSERT_NE(map, nullptr);
-    EXPECT_EQ(map->findChild<QWidget*>("MapSurface")->geometry(), QRect(0, 0, 1340, 1060));
-
-    const std::map<std::string, MapImageSeen> seen = MapImagesSeen(*map);
-    const auto at = ImageOf(seen);
-    for (const char* shown :
-         {"WarBuilding", "WarBuilding2", "EnemyGarisonImg", "EnemyCamp1Img", "ArmyCamp1Img", "OutLawArmyImg1",
-          "AlliesArmyImg1", "HutImg1", "HBattlefieldImg1", "VillageImg1", "VillageImg2", "WindmillImg1",
-          "WindmillImg2"})
-        EXPECT_TRUE(at(shown).shown) << shown;
-    for (const char* hidden : {"ArmyCamp2Img", "GarisonImg", "OutLawArmyImg2", "OutpostImg1",
-                               "RebelionArmyImg1", "RebelionArmyImg2", "EnemyCamp2Img", "SiegeImg"})
-        EXPECT_FALSE(at(hidden).shown) << hidden;
-    const QImage keep(QString::fromStdString((root_ / "graphics/high/keepres.vx").string()));
-    ASSERT_FALSE(keep.isNull());
-    EXPECT_EQ(at("WarBuilding").picture.size(), keep.size());
-    const QRect castle = at("WarBuilding2").place;
-    EXPECT_EQ(at("EnemyGarisonImg").place.bottom() + 1, castle.top());
-
-    const MapRect gate = scenario_->Graph().MarkerRect(2);
-    EXPECT_EQ(at("ArmyCamp1Img").place.topLeft(), QPoint(gate.left, gate.top - 25));
-    const MapRect siege = scenario_->Graph().MarkerRect(21);
-    EXPECT_EQ(at("EnemyCamp1Img").place.topLeft(), QPoint(siege.left, siege.top - 25));
-    EXPECT_LE(PixelsFromMarker(at("OutLawArmyImg1"), 14), 90);
+    if (row.castleAt) {
+        EXPECT_EQ(at("WarBuilding").place.topLeft(), *row.castleAt) << "the castle site as designed";
+    }
+    // Each camp stands on its marker, which shows where the graph has it.
+    for (const StandsOn& camp : row.camps) {
+        const MapRect marker = scenario_->Graph().MarkerRect(camp.waypoint);
+        EXPECT_EQ(at(camp.camp).place.topLeft(), QPoint(marker.left, marker.top - 25)) << camp.camp;
+        EXPECT_EQ(at("WalkTo" + std::to_string(camp.waypoint)).place.topLeft(),
+                  QPoint(marker.left, marker.top))
+            << "marker " << int{camp.waypoint};
+    }
+    ASSERT_FALSE(row.camps.empty());
+    EXPECT_EQ(program_->State().ArmyWaypoint1, row.camps.front().waypoint);
     EXPECT_EQ(program_->State().GarrisonArmy, 0);
-    EXPECT_EQ(program_->State().StageNumber, 11);
-    EXPECT_TRUE(fs::exists(root_ / "Save Game" / "FirstSave.s11"));
-    KeepScreenshot(*map, "stage11-map.png");
+    for (const Above& flag : row.flags)
+        EXPECT_EQ(at(flag.upper).place.topLeft(), at(flag.lower).place.topLeft() - QPoint(0, 35))
+            << flag.upper;
+    for (const Above& sign : row.signs)
+        EXPECT_EQ(at(sign.upper).place.bottom() + 1, at(sign.lower).place.top()) << sign.upper;
+    for (const Beside& beside : row.beside)
+        EXPECT_LE(PixelsFromMarker(at(beside.image), beside.waypoint), 90) << beside.image;
+    if (row.more != nullptr) row.more({*map, seen, *scenario_, program_->State()});
+
+    EXPECT_EQ(program_->State().StageNumber, row.stage);
+    EXPECT_TRUE(fs::exists(root_ / "Save Game" / row.firstSave)) << row.firstSave;
+    KeepScreenshot(*map, ("stage" + std::to_string(row.stage) + "-map.png").c_str());
 }
 
-class Stage12ProgramRunTest : public StageProgramRunTest {
-  protected:
-    Stage12ProgramRunTest() : StageProgramRunTest(12) {}
-};
-
-// stage12pack opens on its map at the top left corner: the stronghold on the castle site, the player's flag
-// over the hut, army camp 1 on village 1's waypoint (20) below the castle, outlaw bands 1 and 2 beside their
-// road blocks at 8 and 27; no garrison, no other flag, no second camp, no rival castle.
-TEST_F(Stage12ProgramRunTest, TheStageBeginsWithItsStrongholdTheHutsFlagAndCamp1On20) {
-    CloseObjectivesNext();
-    Camp1Frm* map = StartStage();
-    ASSERT_NE(map, nullptr);
-    EXPECT_EQ(map->findChild<QWidget*>("MapSurface")->geometry(), QRect(0, 0, 1340, 1060));
-
-    const std::map<std::string, MapImageSeen> seen = MapImagesSeen(*map);
-    const auto at = ImageOf(seen);
-    for (const char* shown :
-         {"WarBuilding", "FlagImg(2)", "HutImg1", "ArmyCamp1Img", "OutLawArmyImg1", "OutLawArmyImg2",
-          "HBattlefieldImg1", "OutpostImg1", "VillageImg1", "VillageImg2", "WindmillImg1"})
-        EXPECT_TRUE(at(shown).shown) << shown;
-    for (const char* hidden : {"FlagImg(1)", "FlagImg(4)", "ArmyCamp2Img", "WarBuilding2", "GarisonImg",
-                               "OutLawArmyImg3", "AlliesArmyImg1", "RebelionArmyImg1"})
-        EXPECT_FALSE(at(hidden).shown) << hidden;
-    const QImage stronghold(QString::fromStdString((root_ / "graphics/high/bunkerres.vx").string()));
-    ASSERT_FALSE(stronghold.isNull());
-    EXPECT_EQ(at("WarBuilding").picture.size(), stronghold.size());
-    EXPECT_EQ(at("FlagImg(2)").place.topLeft(), at("HutImg1").place.topLeft() - QPoint(0, 35));
-
-    const MapRect gate = scenario_->Graph().MarkerRect(20);
-    EXPECT_EQ(at("ArmyCamp1Img").place.topLeft(), QPoint(gate.left, gate.top - 25));
-    EXPECT_EQ(program_->State().ArmyWaypoint1, 20);
-    EXPECT_EQ(program_->State().GarrisonArmy, 0);
-    // Each band stands beside its road block's marker, within 90 pixels of it.
-    for (const auto& [band, waypoint] :
-         {std::pair{"OutLawArmyImg1", uint8_t{8}}, std::pair{"OutLawArmyImg2", uint8_t{27}}})
-        EXPECT_LE(PixelsFromMarker(at(band), waypoint), 90) << band;
-    EXPECT_EQ(program_->State().StageNumber, 12);
-    EXPECT_TRUE(fs::exists(root_ / "Save Game" / "FirstSave.s12"));
-    KeepScreenshot(*map, "stage12-map.png");
-}
-
-// The debug "Victory" button opens the won view at once with no army changed; its continue records stage 13
-// as reached and goes on to its program.
-TEST_F(Stage12ProgramRunTest, TheDebugVictoryWinsTheStageAndGoesOnToStage13) {
-    RecordProgramStarts();
-    CloseObjectivesNext();
-    Camp1Frm* map = StartStage();
-    ASSERT_NE(map, nullptr);
-
-    bool continued = false;
-    OnNextModal([&](QWidget& objectives) {
-        EXPECT_EQ(objectives.objectName(), "TipsFrm");
-        continued = true;
-        ClickControl(objectives, "NextLbl");
-    });
-    auto* victory = map->findChild<QWidget*>("Command8");
-    ASSERT_NE(victory, nullptr);
-    victory->show();
-    ClickControl(*map, "Command8");
-    ASSERT_TRUE(continued);
-    EXPECT_EQ(program_->State().Diplomacy, 80);
-    EXPECT_EQ(program_->State().ArmySize1, 518) << "no army changes";
-
-    EXPECT_EQ(HandOver(HandOverFile::LGame), 0);
-    EXPECT_EQ(HandOver(HandOverFile::camp), 13);
-    EXPECT_EQ(HandOver(HandOverFile::levelinfo), 13);
-    EXPECT_EQ(programEnds_, 1);
-    ASSERT_TRUE(WaitUntil([&] { return Started().size() >= 2; }, 10000)) << testing::PrintToString(Started());
-    EXPECT_EQ(Started(), (std::set<std::string>{"splash.vx", "stage13pack.vx"}));
-}
+INSTANTIATE_TEST_SUITE_P(Stages, StageStartRunTest, ::testing::ValuesIn(kStageStarts),
+                         [](const ::testing::TestParamInfo<StageStartRow>& row) {
+                             return "Stage" + std::to_string(row.param.stage);
+                         });
 
 } // namespace
 

@@ -13,10 +13,10 @@
 #include "support/EconomyFakes.h"
 #include "support/NoRivalLords.h"
 #include "support/RestoredFlags.h"
+#include "support/ShownMarkers.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -33,14 +33,9 @@ constexpr std::size_t kStronghold = 8;
 // ---- The graph
 
 struct Graph : ::testing::Test {
+    // A marker another camp was offered is hidden first.
     std::vector<uint8_t> Shown(const GameState& state, MapMarker on) {
-        FakeScenarioView view(Stage12Data());
-        // A marker another camp was offered is hidden first.
-        scenario.ShowReachableWaypoints(state, view, MapMarker::Waypoint(9));
-        scenario.ShowReachableWaypoints(state, view, on);
-        std::vector<uint8_t> shown = view.VisibleMarkers();
-        std::sort(shown.begin(), shown.end());
-        return shown;
+        return test::ShownMarkersAfter(scenario, state, MapMarker::Waypoint(9), on);
     }
 
     NoRivalLords rivals;

@@ -10,10 +10,10 @@
 #include "scenario/ScenarioShared.h"
 #include "support/NoRivalLords.h"
 #include "support/RestoredFlags.h"
+#include "support/ShownMarkers.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -30,14 +30,9 @@ constexpr std::size_t kBailey = 6;
 // ---- The graph
 
 struct Graph : ::testing::Test {
+    // A marker another camp was offered is hidden first.
     std::vector<uint8_t> Shown(const GameState& state, MapMarker on) {
-        FakeScenarioView view(Stage5Data());
-        // A marker another camp was offered is hidden first.
-        scenario.ShowReachableWaypoints(state, view, MapMarker::Waypoint(16));
-        scenario.ShowReachableWaypoints(state, view, on);
-        std::vector<uint8_t> shown = view.VisibleMarkers();
-        std::sort(shown.begin(), shown.end());
-        return shown;
+        return test::ShownMarkersAfter(scenario, state, MapMarker::Waypoint(16), on);
     }
 
     NoRivalLords rivals;

@@ -1,6 +1,6 @@
-// Stage 15's map, which stage 14 shares: the markers each waypoint shows (with the castle rule at the gate),
-// the walking directions against the markers' places, the walks along every link, the new army at the
-// outpost, and the map after a load (camps, the three flag sites, the skull).
+// Stage 15's map, which stage 14 shares: the markers each waypoint shows (with the castle rule at the gate)
+// and their order (the walking directions stand in the stages' table), the walks along every link, the new
+// army at the outpost, and the map after a load (camps, the three flag sites, the skull).
 
 #include "support/ShownMarkers.h"
 #include "support/StageRestore.h"
@@ -101,57 +101,6 @@ TEST_P(Stage15Graph, HidingAndBringingToFrontGoOverTheMapsMarkers) {
             << int{order[i]};
     EXPECT_LT(view.Object(Map(MapControl::WalkTo, 62)).stacking,
               view.Object(Map(MapControl::WalkTo, 1)).stacking);
-}
-
-// Every marker's handler, for a camp coming from each neighbour, walks the way the two markers' places give
-// (5 px or less counting as level), whether the stage's handler writes the code out or the places give it.
-TEST_P(Stage15Graph, EveryDirectionAgreesWithTheMarkersPlaces) {
-    Stage15Scenario& scenario = scenario_;
-    const WaypointGraph& graph = scenario.Graph();
-    int links = 0;
-    for (const WaypointRow& row : graph.Rows()) {
-        for (const uint8_t from : graph.Linked(row.waypoint)) {
-            const uint8_t direction = graph.WalkDirectionTo(row.waypoint, MapMarker::Waypoint(from), 0);
-            EXPECT_EQ(direction, DirectionBetween(graph.Find(from)->marker, row.marker))
-                << int{from} << " -> " << int{row.waypoint};
-            ++links;
-        }
-    }
-    EXPECT_EQ(links, 2 * 46); // a tree of 47 waypoints
-    // The markers stand where the design's twips put them, 12 to the pixel.
-    EXPECT_EQ(graph.Find(1)->marker, (MapPoint{1170, 465}));
-    EXPECT_EQ(graph.Find(35)->marker, (MapPoint{609, 410}));
-    EXPECT_EQ(graph.Find(54)->marker, (MapPoint{780, 995}));
-}
-
-// The handlers' own rules: the "then" clause overrides the first ("from 33" at 14), a dead end keeps the
-// direction for any other marker, and a camp from anywhere else takes the "else".
-TEST_P(Stage15Graph, TheHandlersRulesByWhereTheCampComesFrom) {
-    struct Row {
-        uint8_t to;
-        MapMarker from;
-        uint8_t direction;
-    };
-    const MapMarker parked = MapMarker::EmptyOf(1);
-    const Row rows[] = {
-        {9, MapMarker::Waypoint(8), 7},
-        {9, MapMarker::Waypoint(38), 4},
-        {9, parked, 2},
-        {14, MapMarker::Waypoint(33), 2},
-        {14, parked, 6},
-        {19, MapMarker::Waypoint(31), 6},
-        {30, parked, 9},
-        {54, parked, 9},
-        {37, MapMarker::Waypoint(36), 8},
-        {50, parked, 4},
-        {34, MapMarker::Waypoint(36), 7},
-        {1, MapMarker::Waypoint(2), 4},
-    };
-    Stage15Scenario& scenario = scenario_;
-    for (const Row& r : rows) {
-        // 9 stands for "the direction before the click".
-        EXPECT_EQ(scenario.Graph().WalkDirectionTo(r.to, r.from, 9), r.direction) << int{r.to};
-    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages15And14, Stage15Graph, ::testing::Values(&Stage15Data, &Stage14Data),

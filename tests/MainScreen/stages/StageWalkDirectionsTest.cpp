@@ -62,7 +62,17 @@ struct StageDirections {
 // up-right, else down; 9 from 8 up, from 16 down-left, else down-right; 7 up from 6, down from 8; 21 up from
 // its gate; 25 down-right from 24. A camp on no neighbour: the "otherwise" codes, and the dead ends keep the
 // direction.
+// Stages 15 and 14 (one map): the "then" clause overrides the first ("from 33" at 14), a dead end keeps the
+// direction for any other marker, and a camp from anywhere else takes the "else"; 9 stands for the direction
+// before the click.
 // Stage 17: from elsewhere the handlers keep their own "else" (the castle and 10 keep the direction).
+const std::vector<Handler> kStage15Handlers = {
+    {9, W(8), 9, 7},     {9, W(38), 9, 4},    {9, kParked, 9, 2},  {14, W(33), 9, 2},
+    {14, kParked, 9, 6}, {19, W(31), 9, 6},   {30, kParked, 9, 9}, {54, kParked, 9, 9},
+    {37, W(36), 9, 8},   {50, kParked, 9, 4}, {34, W(36), 9, 7},   {1, W(2), 9, 4},
+};
+const std::vector<Place> kStage15Places = {{1, {1170, 465}}, {35, {609, 410}}, {54, {780, 995}}};
+
 const StageDirections kStages[] = {
     {.stage = 3,
      .links = 2 * 28 - 1,
@@ -114,6 +124,11 @@ const StageDirections kStages[] = {
                   {3, W(2), 0, 6},     {3, W(4), 0, 1},    {2, kParked, 0, 1},  {6, kParked, 0, 3},
                   {9, kParked, 0, 2},  {1, kParked, 4, 4}, {15, kParked, 4, 4}, {21, kParked, 4, 4},
                   {25, kParked, 4, 4}, {27, kParked, 4, 4}}},
+    {.stage = 14,
+     .links = 2 * 46, // a tree of 47 waypoints
+     .handlers = kStage15Handlers,
+     .places = kStage15Places},
+    {.stage = 15, .links = 2 * 46, .handlers = kStage15Handlers, .places = kStage15Places},
     {.stage = 16,
      .links = 2 * 34, // a tree of 35 waypoints
      .places = {{1, {739, 590}}, {35, {74, 556}}, {62, {342, 16}}}},

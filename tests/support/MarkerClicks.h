@@ -83,15 +83,22 @@ template <class StageScenario> class MarkerClicks : public ::testing::Test {
     static void RuinsGuardians(GameState& s, bool on) { s.RuinsCleared = Bool16::From(!on); }
     static void CaveGuardians(GameState& s, bool on) { s.CaveCleared = Bool16::From(!on); }
 
+    // What a stage checks besides at its road blocks: `before` readies the state for each click, `after`
+    // checks what the click left, the block's enemy present or gone.
+    struct RoadBlockChecks {
+        std::function<void()> before;
+        std::function<void(const RoadBlock&, bool present)> after;
+    };
     // Each block asks the attack question while its enemy holds the road, the camp staying where it is and
     // the markers staying shown, also while a split waits (the split dialog does not open then); once the
     // enemy is gone the camp walks.
-    void ExpectRoadBlocks(std::span<const RoadBlock> blocks) {
+    void ExpectRoadBlocks(std::span<const RoadBlock> blocks, const RoadBlockChecks& also = {}) {
         for (const RoadBlock& r : blocks) {
             for (const bool present : {true, false}) {
                 for (const uint8_t split : {uint8_t{0}, uint8_t{1}}) {
                     SCOPED_TRACE(std::to_string(r.from) + " -> " + std::to_string(r.to) +
                                  (present ? " present" : " gone") + " split " + std::to_string(split));
+                    if (also.before) also.before();
                     state_.RuinsCleared = Bool16::True();
                     state_.CaveCleared = Bool16::True();
                     state_.OutlawArmyOn.fill(Bool16::False());
@@ -118,6 +125,7 @@ template <class StageScenario> class MarkerClicks : public ::testing::Test {
                     EXPECT_EQ(view_.splitDialogs, !present && split == 1 ? 1 : 0);
                     EXPECT_EQ(state_.ArmyWaypoint1, present ? r.from : r.to);
                     EXPECT_EQ(state_.WalkDirection, present ? 9 : r.direction);
+                    if (also.after) also.after(r, present);
                 }
             }
         }

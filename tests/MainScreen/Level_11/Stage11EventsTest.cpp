@@ -36,42 +36,20 @@ class Stage11Events : public test::MarkerClicks<Stage11Scenario> {
 // Village 2's rebels at 20 (kind 5) and village 1's at 27 (kind 4) stop the walk with the attack question
 // while on the map; once gone the camp walks, and village 2 pays its gift at 20 and village 1 flashes at 27.
 TEST_F(Stage11Events, TheRoadBlocksAt20And27) {
-    struct Row {
-        uint8_t from, to, enemyKind;
-        std::function<void(GameState&, bool)> place;
-        MapObject flashed; // once the road is free
-    };
-    const Row rows[] = {
-        {19, 20, 5, [](GameState& s, bool on) { s.RebelArmyOn[1] = Bool16::From(on); },
-         Map(MapControl::VillageImg, 2)},
-        {26, 27, 4, [](GameState& s, bool on) { s.RebelArmyOn[0] = Bool16::From(on); },
-         Map(MapControl::VillageImg, 1)},
-    };
-    for (const Row& r : rows) {
-        for (const bool present : {true, false}) {
-            SCOPED_TRACE(std::to_string(r.to) + (present ? " present" : " gone"));
-            state_.OutlawArmyOn.fill(F);
-            state_.RebelArmyOn.fill(F);
-            r.place(state_, present);
-            state_.EnemyKind = 0;
-            state_.Gold = 1000;
-            state_.VillageState[1] = 100;
-            view_.events.clear();
-            view_.map.calls.clear();
-            view_.answers = {EventAnswer::No};
-            Click(r.from, r.to);
-            ASSERT_EQ(view_.events.size(), present ? 1U : 0U);
-            if (present) {
-                EXPECT_EQ(view_.events[0].Code, 11);
-                EXPECT_EQ(view_.events[0].Text, CampaignText(117));
-            }
-            EXPECT_EQ(state_.EnemyKind, present ? r.enemyKind : 0);
-            EXPECT_EQ(state_.ArmyWaypoint1, present ? r.from : r.to);
-            EXPECT_EQ(Flashed(r.flashed), !present);
-            EXPECT_EQ(state_.Gold, r.to == 20 && !present ? 1150 : 1000);
-            state_.PendingEvent = 0;
-        }
-    }
+    const RoadBlock rows[] = {{19, 20, 5, Rebels(1), 6}, {26, 27, 4, Rebels(0), 3}};
+    ExpectRoadBlocks(rows, {.before =
+                                [this] {
+                                    state_.Gold = 1000;
+                                    state_.VillageState[1] = 100;
+                                    state_.PendingEvent = 0;
+                                    view_.map.calls.clear();
+                                },
+                            .after =
+                                [this](const RoadBlock& r, bool present) {
+                                    const uint8_t village = r.to == 20 ? 2 : 1;
+                                    EXPECT_EQ(Flashed(Map(MapControl::VillageImg, village)), !present);
+                                    EXPECT_EQ(state_.Gold, r.to == 20 && !present ? 1150 : 1000);
+                                }});
 }
 
 // Outlaw band 1 stands on the map by 14 from the set-up on, yet the camp walks past it: no question, no

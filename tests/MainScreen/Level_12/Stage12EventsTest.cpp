@@ -70,40 +70,19 @@ TEST_F(Stage12Events, TheOutpostIsClaimedOnce) {
 // Outlaw band 1 at 8, the rebels of village 1 at 20 and outlaw band 2 at 27 stop the walk with the attack
 // question while on the map; once gone the camp walks (and village 1 flashes at 20).
 TEST_F(Stage12Events, TheRoadBlocksAt8And20And27) {
-    struct Row {
-        uint8_t from, to, enemyKind;
-        std::function<void(GameState&, bool)> place;
-    };
-    const Row rows[] = {
-        {7, 8, 1, [](GameState& s, bool on) { s.OutlawArmyOn[0] = Bool16::From(on); }},
-        {19, 20, 4, [](GameState& s, bool on) { s.RebelArmyOn[0] = Bool16::From(on); }},
-        {26, 27, 2, [](GameState& s, bool on) { s.OutlawArmyOn[1] = Bool16::From(on); }},
-    };
-    for (const Row& r : rows) {
-        for (const bool present : {true, false}) {
-            SCOPED_TRACE(std::to_string(r.to) + (present ? " present" : " gone"));
-            state_.OutlawArmyOn.fill(F);
-            state_.RebelArmyOn.fill(F);
-            r.place(state_, present);
-            state_.EnemyKind = 0;
-            view_.events.clear();
-            view_.armyTimer = false;
-            view_.map.calls.clear();
-            view_.answers = {EventAnswer::No};
-            Click(r.from, r.to);
-            ASSERT_EQ(view_.events.size(), present ? 1U : 0U);
-            if (present) {
-                EXPECT_EQ(view_.events[0].Code, 11);
-                EXPECT_EQ(view_.events[0].Text, CampaignText(117));
-            }
-            EXPECT_EQ(state_.EnemyKind, present ? r.enemyKind : 0);
-            EXPECT_EQ(state_.ArmyWaypoint1, present ? r.from : r.to);
-            if (r.to == 20) {
-                EXPECT_EQ(Flashed(Map(MapControl::VillageImg, 1)), !present);
-            }
-            state_.PendingEvent = 0;
-        }
-    }
+    const RoadBlock rows[] = {
+        {7, 8, 1, OutlawBand(0), 4}, {19, 20, 4, Rebels(0), 6}, {26, 27, 2, OutlawBand(1), 3}};
+    ExpectRoadBlocks(rows, {.before =
+                                [this] {
+                                    state_.PendingEvent = 0;
+                                    view_.map.calls.clear();
+                                },
+                            .after =
+                                [this](const RoadBlock& r, bool present) {
+                                    if (r.to == 20) {
+                                        EXPECT_EQ(Flashed(Map(MapControl::VillageImg, 1)), !present);
+                                    }
+                                }});
 }
 
 // An army sent to the hut (15) or to the old battlefield (25) calls off a scout sent to target 1, the old

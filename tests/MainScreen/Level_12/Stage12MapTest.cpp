@@ -1,7 +1,7 @@
 // Stage 12's map: the markers each waypoint shows (with the castle rule at village 1's waypoint, 20), the
-// markers hiding and bringing to the front go over, the walking directions against the markers' places, the
 // walks along every link, the castle's release to its gate, the new armies' places, and the map after a load
-// (camps, the garrison on 21, the two monuments' flags, the skulls).
+// (camps, the garrison on 21, the two monuments' flags, the skulls). The markers' order and the walking
+// directions stand in the stages' tables.
 
 #include "support/StageWalks.h"
 
@@ -81,21 +81,6 @@ TEST_F(Graph, TheCastleOpensFromVillage1sWaypointWithAFortificationAndNoGarrison
         if (r.level >= 0) state.BuiltFlags[kKeep + static_cast<std::size_t>(r.level)] = T;
         state.GarrisonArmy = r.garrison;
         EXPECT_EQ(Shown(state, MapMarker::Waypoint(20)), r.shown) << r.level << " " << int{r.garrison};
-    }
-}
-
-// Hiding and bringing to the front go over markers 1 to 27 in order; the spare 62 is left alone.
-TEST_F(Graph, HidingAndBringingToFrontGoOverMarkers1To27) {
-    FakeScenarioView view(Stage12Data());
-    for (const uint8_t waypoint : {1, 14, 27, 62})
-        view.SetObjectVisible(Map(MapControl::WalkTo, waypoint), true);
-    scenario.HideMarkers(view);
-    scenario.BringMarkersToFront(view);
-    EXPECT_EQ(view.VisibleMarkers(), std::vector<uint8_t>{62});
-    for (uint8_t waypoint = 2; waypoint <= 27; ++waypoint) {
-        EXPECT_GT(view.Object(Map(MapControl::WalkTo, waypoint)).stacking,
-                  view.Object(Map(MapControl::WalkTo, waypoint - 1)).stacking)
-            << int{waypoint};
     }
 }
 

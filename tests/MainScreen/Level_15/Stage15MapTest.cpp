@@ -1,6 +1,6 @@
-// Stage 15's map, which stage 14 shares: the markers each waypoint shows (with the castle rule at the gate)
-// and their order (the walking directions stand in the stages' table), the walks along every link, the new
-// army at the outpost, and the map after a load (camps, the three flag sites, the skull).
+// Stage 15's map, which stage 14 shares: the markers each waypoint shows (with the castle rule at the gate),
+// the walks along every link, the new army at the outpost, and the map after a load (camps, the three flag
+// sites, the skull). The markers' order and the walking directions stand in the stages' tables.
 
 #include "support/ShownMarkers.h"
 #include "support/StageRestore.h"
@@ -80,27 +80,6 @@ TEST_P(Stage15Graph, TheCastleOpensFromTheGate) {
         state.GarrisonArmy = r.garrison;
         EXPECT_EQ(Shown(scenario, state, MapMarker::Waypoint(2)), r.shown) << r.keep << int{r.garrison};
     }
-}
-
-// Hiding and bringing to the front go over markers 1 to 42 and 50 to 54, in ascending order (54 ends on
-// top); the spare marker 62 is left alone.
-TEST_P(Stage15Graph, HidingAndBringingToFrontGoOverTheMapsMarkers) {
-    Stage15Scenario& scenario = scenario_;
-    FakeScenarioView view(scenario.Data());
-    view.SetObjectVisible(Map(MapControl::WalkTo, 62), true);
-    scenario.HideMarkers(view);
-    scenario.BringMarkersToFront(view);
-    EXPECT_EQ(view.VisibleMarkers(), std::vector<uint8_t>{62});
-    std::vector<uint8_t> order;
-    for (uint8_t waypoint = 1; waypoint <= 62; ++waypoint)
-        if (scenario.Graph().HasWaypoint(waypoint) && waypoint != 62) order.push_back(waypoint);
-    ASSERT_EQ(order.size(), 47U);
-    for (std::size_t i = 1; i < order.size(); ++i)
-        EXPECT_GT(view.Object(Map(MapControl::WalkTo, order[i])).stacking,
-                  view.Object(Map(MapControl::WalkTo, order[i - 1])).stacking)
-            << int{order[i]};
-    EXPECT_LT(view.Object(Map(MapControl::WalkTo, 62)).stacking,
-              view.Object(Map(MapControl::WalkTo, 1)).stacking);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages15And14, Stage15Graph, ::testing::Values(&Stage15Data, &Stage14Data),

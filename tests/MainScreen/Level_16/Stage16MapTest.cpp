@@ -1,6 +1,6 @@
 // Stage 16's map: the markers each waypoint shows (with the castle rule at the gate), the walking directions
 // against the markers' places and the handlers' own rules, the walks along every link, and the map after a
-// load (camps, the three monuments' flags, the skull).
+// load (camps, the three monuments' flags, the skull). The markers' order stands in the stages' table.
 
 #include "support/ShownMarkers.h"
 #include "support/StageRestore.h"
@@ -74,22 +74,6 @@ TEST_F(Stage16Graph, TheCastleOpensFromTheGate) {
         state.GarrisonArmy = r.garrison;
         EXPECT_EQ(Shown(state, MapMarker::Waypoint(2)), r.shown) << r.built << " " << int{r.garrison};
     }
-}
-
-// Hiding and bringing to the front go over markers 1 to 35 in ascending order; 62 is left alone.
-TEST_F(Stage16Graph, HidingAndBringingToFrontGoOver1To35) {
-    FakeScenarioView view(scenario_.Data());
-    view.SetObjectVisible(Map(MapControl::WalkTo, 62), true);
-    view.SetObjectVisible(Map(MapControl::WalkTo, 17), true);
-    scenario_.HideMarkers(view);
-    scenario_.BringMarkersToFront(view);
-    EXPECT_EQ(view.VisibleMarkers(), std::vector<uint8_t>{62});
-    for (uint8_t waypoint = 2; waypoint <= 35; ++waypoint)
-        EXPECT_GT(view.Object(Map(MapControl::WalkTo, waypoint)).stacking,
-                  view.Object(Map(MapControl::WalkTo, waypoint - 1)).stacking)
-            << int{waypoint};
-    EXPECT_LT(view.Object(Map(MapControl::WalkTo, 62)).stacking,
-              view.Object(Map(MapControl::WalkTo, 1)).stacking);
 }
 
 // The handlers' rules by where the camp comes from, "else" included (a parked camp stands for any other

@@ -211,19 +211,6 @@ TEST_F(Stage17Graph, EachWaypointShowsItsNeighboursAndTheGateTheOpenCastle) {
     EXPECT_FALSE(scenario_.Graph().HasWaypoint(11)) << "no marker 11 on this map";
 }
 
-// The markers stand where the design's twips put them; hiding goes over 1 to 10 and leaves 62 alone.
-TEST_F(Stage17Graph, TheMarkersStandAtTheirPlacesAndHidingGoesOver1To10) {
-    const WaypointGraph& graph = scenario_.Graph();
-    EXPECT_EQ(graph.Find(1)->marker, (MapPoint{630, 155}));
-    EXPECT_EQ(graph.Find(7)->marker, (MapPoint{480, 385}));
-    EXPECT_EQ(graph.Find(10)->marker, (MapPoint{280, 485}));
-    FakeScenarioView view(scenario_.Data());
-    view.SetObjectVisible(Map(MapControl::WalkTo, 62), true);
-    view.SetObjectVisible(Map(MapControl::WalkTo, 10), true);
-    scenario_.HideMarkers(view);
-    EXPECT_EQ(view.VisibleMarkers(), std::vector<uint8_t>{62});
-}
-
 class WalkOnlyScenario final : public Stage17Scenario {
   public:
     explicit WalkOnlyScenario(RivalLordsTurn& rivals) : Stage17Scenario(Stage17Data(), rivals) {}

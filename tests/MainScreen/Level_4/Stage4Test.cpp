@@ -145,24 +145,6 @@ TEST(Stage4Graph, EachMarkerOffersExactlyItsNeighbours) {
     EXPECT_TRUE(view.VisibleMarkers().empty());
 }
 
-TEST(Stage4Graph, HidingAndBringingToFrontGoOverMarkers1To47Only) {
-    Stage4Scenario scenario;
-    FakeScenarioView view(Stage4Data());
-    view.SetObjectVisible(Map(MapControl::WalkTo, 62), true);
-    for (uint8_t waypoint = 1; waypoint <= 47; ++waypoint)
-        view.SetObjectVisible(Map(MapControl::WalkTo, waypoint), true);
-    scenario.HideMarkers(view);
-    scenario.BringMarkersToFront(view);
-    EXPECT_EQ(view.VisibleMarkers(), std::vector<uint8_t>{62}) << "the new army's marker is left alone";
-    for (uint8_t waypoint = 2; waypoint <= 47; ++waypoint) {
-        EXPECT_GT(view.Object(Map(MapControl::WalkTo, waypoint)).stacking,
-                  view.Object(Map(MapControl::WalkTo, waypoint - 1)).stacking)
-            << "the higher number lies on top: " << int{waypoint};
-    }
-    EXPECT_LT(view.Object(Map(MapControl::WalkTo, 62)).stacking,
-              view.Object(Map(MapControl::WalkTo, 1)).stacking);
-}
-
 // The stages that play stage 4's marker procedures each give their list; the procedures go over it alone.
 TEST(Stage4Graph, EachStageHidesTheMarkersOfItsOwnList) {
     struct Row {

@@ -1,7 +1,6 @@
-// Stage 5's map: the markers each waypoint shows (with the castle rule at the gate), the markers hiding and
-// bringing to the front go over, the walking directions against the markers' places, the walks along every
+// Stage 5's map: the markers each waypoint shows (with the castle rule at the gate), the walks along every
 // link (28 to 27 standing on the marker), and the map after a load (camps, the garrison, the statue's flag,
-// the skull).
+// the skull). The markers' order and the walking directions stand in the stages' tables.
 
 #include "support/StageWalks.h"
 
@@ -73,23 +72,6 @@ TEST_F(Graph, TheCastleOpensFromTheGateWithAFortificationAndNoGarrison) {
         state.GarrisonArmy = r.garrison;
         EXPECT_EQ(Shown(state, MapMarker::Waypoint(2)), r.shown) << r.level << " " << int{r.garrison};
     }
-}
-
-// Hiding and bringing to the front go over markers 1 to 30 in order; the new army's marker is left alone.
-TEST_F(Graph, HidingAndBringingToFrontGoOverMarkers1To30) {
-    FakeScenarioView view(Stage5Data());
-    for (const uint8_t waypoint : {1, 15, 30, 62})
-        view.SetObjectVisible(Map(MapControl::WalkTo, waypoint), true);
-    scenario.HideMarkers(view);
-    scenario.BringMarkersToFront(view);
-    EXPECT_EQ(view.VisibleMarkers(), std::vector<uint8_t>{62});
-    for (uint8_t waypoint = 2; waypoint <= 30; ++waypoint) {
-        EXPECT_GT(view.Object(Map(MapControl::WalkTo, waypoint)).stacking,
-                  view.Object(Map(MapControl::WalkTo, waypoint - 1)).stacking)
-            << int{waypoint};
-    }
-    EXPECT_LT(view.Object(Map(MapControl::WalkTo, 62)).stacking,
-              view.Object(Map(MapControl::WalkTo, 1)).stacking);
 }
 
 // ---- The walks

@@ -135,7 +135,8 @@ const StageDirections kStages[] = {
     {.stage = 17,
      .links = 2 * 9,
      .handlers =
-         {{10, W(9), 9, 1}, {10, kParked, 9, 9}, {1, kParked, 9, 9}, {7, W(6), 9, 3}, {7, kParked, 9, 6}}},
+         {{10, W(9), 9, 1}, {10, kParked, 9, 9}, {1, kParked, 9, 9}, {7, W(6), 9, 3}, {7, kParked, 9, 6}},
+     .places = {{1, {630, 155}}, {7, {480, 385}}, {10, {280, 485}}}},
 };
 
 // A failure names the row by its stage.

@@ -11,6 +11,7 @@
 #include "core/TutorialHooks.h"
 #include "support/ExpectedStart.h"
 #include "support/NoRivalLords.h"
+#include "support/StageGoal.h"
 #include "support/StageStart.h"
 
 #include <gtest/gtest.h>
@@ -146,18 +147,19 @@ GameState StateOf(const Goal& g) {
 // Each goal on its bound passes and just below it fails; the soldiers count across the three camps, whether
 // they exist or not, and their totals stand in the recruiting scratch after every test, also a failed one.
 TEST(Stage10Victory, EveryGoalOnItsBound) {
-    struct Row {
-        const char* name;
-        Goal goal;
-        bool won;
+    // A stale recruit of the scratch stays.
+    const auto judged = [](const Goal& g) {
+        GameState s = StateOf(g);
+        s.TempArmy.Units.Archer = 7;
+        return s;
     };
-    const auto with = [](auto change) {
+    const auto with = [&judged](auto change) {
         Goal g;
         change(g);
-        return g;
+        return judged(g);
     };
-    const Row rows[] = {
-        {"all on the bound", Goal{}, true},
+    const test::GoalCase rows[] = {
+        {"all on the bound", judged(Goal{}), true},
         {"599 heavy cavalry", with([](Goal& g) {
              g.hCavalry = {300, 200, 99};
          }),
@@ -190,26 +192,19 @@ TEST(Stage10Victory, EveryGoalOnItsBound) {
         {"leadership 64", with([](Goal& g) { g.leadership = 64; }), false},
         {"no stronghold", with([](Goal& g) { g.stronghold = false; }), false},
     };
-    for (const Row& r : rows) {
-        SCOPED_TRACE(r.name);
-        GameState state = StateOf(r.goal);
-        state.TempArmy.Units.Archer = 7; // a stale recruit of the scratch stays
-        FakeScenarioView view(Stage10Data());
-        NoRivalLords rivals;
-        Stage10Scenario scenario(Stage10Data(), rivals);
-        scenario.CheckStageVictory(state, view);
-        EXPECT_EQ(view.Called("ShowObjectives"), r.won);
-        EXPECT_EQ(state.TempArmy.Units.HCavalry,
-                  static_cast<int16_t>(r.goal.hCavalry[0] + r.goal.hCavalry[1] + r.goal.hCavalry[2]));
-        EXPECT_EQ(state.TempArmy.Units.Templar,
-                  static_cast<int16_t>(r.goal.templars[0] + r.goal.templars[1] + r.goal.templars[2]));
-        EXPECT_EQ(state.TempArmy.Units.Warlord,
-                  static_cast<uint8_t>(r.goal.warlords[0] + r.goal.warlords[1] + r.goal.warlords[2]));
-        EXPECT_EQ(state.TempArmy.Units.Archer, 7);
-        // The objectives screen reads the same totals and agrees.
-        const auto holding = ObjectivesHolding(Stage10Data().Objectives, state, StageTutorialHooks{});
-        EXPECT_EQ(std::all_of(holding.begin(), holding.begin() + 3, [](bool line) { return line; }), r.won);
-    }
+    test::ExpectGoalCases<Stage10Scenario>(
+        Stage10Data(), rows, 3, [](const GameState& before, const GameState& after) {
+            EXPECT_EQ(after.TempArmy.Units.HCavalry,
+                      static_cast<int16_t>(before.ArmyUnits1.HCavalry + before.ArmyUnits2.HCavalry +
+                                           before.ArmyUnits3.HCavalry));
+            EXPECT_EQ(after.TempArmy.Units.Templar,
+                      static_cast<int16_t>(before.ArmyUnits1.Templar + before.ArmyUnits2.Templar +
+                                           before.ArmyUnits3.Templar));
+            EXPECT_EQ(after.TempArmy.Units.Warlord,
+                      static_cast<uint8_t>(before.ArmyUnits1.Warlord + before.ArmyUnits2.Warlord +
+                                           before.ArmyUnits3.Warlord));
+            EXPECT_EQ(after.TempArmy.Units.Archer, 7);
+        });
 }
 
 // The objectives screen's second line reads the scratch, not the armies of the moment: recruits that came

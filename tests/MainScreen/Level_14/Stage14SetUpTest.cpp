@@ -14,6 +14,7 @@
 #include "stages/StageWithheld.h"
 #include "support/ExpectedStart.h"
 #include "support/NoRivalLords.h"
+#include "support/StageGoal.h"
 #include "support/StageStart.h"
 
 #include <gtest/gtest.h>
@@ -307,24 +308,25 @@ GameState StateOf(const Goal& g) {
 // they exist or not, their totals standing in the recruiting scratch after every test. The objectives screen
 // agrees with the three lines; the camp in the castle is the victory test's alone.
 TEST(Stage14Victory, EveryGoalOnItsBound) {
-    struct Row {
-        const char* name;
-        Goal goal;
-        bool lines, won;
+    // A stale recruit of the scratch stays.
+    const auto judged = [](const Goal& g) {
+        GameState s = StateOf(g);
+        s.TempArmy.Units.Templar = 7;
+        return s;
     };
-    const auto with = [](auto change) {
+    const auto with = [&judged](auto change) {
         Goal g;
         change(g);
-        return g;
+        return judged(g);
     };
-    const Row rows[] = {
-        {"the fort, 80 and 80, 300 and 100, camp 1 in the castle", Goal{}, true, true},
+    const test::GoalCase rows[] = {
+        {"the fort, 80 and 80, 300 and 100, camp 1 in the castle", judged(Goal{}), true, true},
         {"the bailey instead", with([](Goal& g) { g.bailey = true, g.fort = false; }), true, true},
         {"no fortification", with([](Goal& g) { g.fort = false; }), false, false},
         {"every camp outside", with([](Goal& g) {
              g.waypoints = {2, 7, 0};
          }),
-         true, false},
+         false, true},
         {"camp 3 in the castle", with([](Goal& g) {
              g.waypoints = {2, 0, 1};
          }),
@@ -345,22 +347,16 @@ TEST(Stage14Victory, EveryGoalOnItsBound) {
          }),
          false, false},
     };
-    for (const Row& r : rows) {
-        SCOPED_TRACE(r.name);
-        GameState state = StateOf(r.goal);
-        state.TempArmy.Units.Templar = 7; // a stale recruit of the scratch stays
-        FakeScenarioView view(Stage14Data());
-        NoRivalLords rivals;
-        Stage14Scenario scenario(Stage14Data(), rivals);
-        scenario.CheckStageVictory(state, view);
-        EXPECT_EQ(view.Called("ShowObjectives"), r.won);
-        EXPECT_EQ(state.TempArmy.Units.Archer,
-                  static_cast<int16_t>(r.goal.archers[0] + r.goal.archers[1] + r.goal.archers[2]));
-        EXPECT_EQ(state.TempArmy.Units.SwordMan,
-                  static_cast<int16_t>(r.goal.swordsmen[0] + r.goal.swordsmen[1] + r.goal.swordsmen[2]));
-        EXPECT_EQ(state.TempArmy.Units.Templar, 7);
-        EXPECT_EQ(AllObjectivesHold(Stage14Data().Objectives, state, StageTutorialHooks{}), r.lines);
-    }
+    test::ExpectGoalCases<Stage14Scenario>(
+        Stage14Data(), rows, std::nullopt, [](const GameState& before, const GameState& after) {
+            EXPECT_EQ(after.TempArmy.Units.Archer,
+                      static_cast<int16_t>(before.ArmyUnits1.Archer + before.ArmyUnits2.Archer +
+                                           before.ArmyUnits3.Archer));
+            EXPECT_EQ(after.TempArmy.Units.SwordMan,
+                      static_cast<int16_t>(before.ArmyUnits1.SwordMan + before.ArmyUnits2.SwordMan +
+                                           before.ArmyUnits3.SwordMan));
+            EXPECT_EQ(after.TempArmy.Units.Templar, 7);
+        });
 }
 
 // The debug "Victory" button puts the goal's values in place: the three lines are met although no army holds

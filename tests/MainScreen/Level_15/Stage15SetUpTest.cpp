@@ -12,6 +12,7 @@
 #include "stages/StageWithheld.h"
 #include "support/ExpectedStart.h"
 #include "support/NoRivalLords.h"
+#include "support/StageGoal.h"
 #include "support/StageStart.h"
 
 #include <gtest/gtest.h>
@@ -199,18 +200,19 @@ GameState StateOf(const Goal& g) {
 // Each goal on its bound passes and just below it fails; the soldiers count across the three camps, whether
 // they exist or not, and their totals stand in the recruiting scratch after every test, also a failed one.
 TEST(Stage15Victory, EveryGoalOnItsBound) {
-    struct Row {
-        const char* name;
-        Goal goal;
-        bool won;
+    // A stale recruit of the scratch stays.
+    const auto judged = [](const Goal& g) {
+        GameState s = StateOf(g);
+        s.TempArmy.Units.Archer = 7;
+        return s;
     };
-    const auto with = [](auto change) {
+    const auto with = [&judged](auto change) {
         Goal g;
         change(g);
-        return g;
+        return judged(g);
     };
-    const Row rows[] = {
-        {"all on the bound", Goal{}, true},
+    const test::GoalCase rows[] = {
+        {"all on the bound", judged(Goal{}), true},
         {"199 templars", with([](Goal& g) {
              g.templars = {100, 99, 0};
          }),
@@ -234,24 +236,16 @@ TEST(Stage15Victory, EveryGoalOnItsBound) {
          }),
          false},
     };
-    for (const Row& r : rows) {
-        SCOPED_TRACE(r.name);
-        GameState state = StateOf(r.goal);
-        state.TempArmy.Units.Archer = 7; // a stale recruit of the scratch stays
-        FakeScenarioView view(Stage15Data());
-        NoRivalLords rivals;
-        Stage15Scenario scenario(Stage15Data(), rivals);
-        scenario.CheckStageVictory(state, view);
-        EXPECT_EQ(view.Called("ShowObjectives"), r.won);
-        EXPECT_EQ(state.TempArmy.Units.Templar,
-                  static_cast<int16_t>(r.goal.templars[0] + r.goal.templars[1] + r.goal.templars[2]));
-        EXPECT_EQ(state.TempArmy.Units.Champion,
-                  static_cast<int16_t>(r.goal.champions[0] + r.goal.champions[1] + r.goal.champions[2]));
-        EXPECT_EQ(state.TempArmy.Units.Archer, 7);
-        // The objectives screen reads the same totals and agrees.
-        const auto holding = ObjectivesHolding(Stage15Data().Objectives, state, StageTutorialHooks{});
-        EXPECT_EQ(std::all_of(holding.begin(), holding.begin() + 3, [](bool line) { return line; }), r.won);
-    }
+    test::ExpectGoalCases<Stage15Scenario>(
+        Stage15Data(), rows, 3, [](const GameState& before, const GameState& after) {
+            EXPECT_EQ(after.TempArmy.Units.Templar,
+                      static_cast<int16_t>(before.ArmyUnits1.Templar + before.ArmyUnits2.Templar +
+                                           before.ArmyUnits3.Templar));
+            EXPECT_EQ(after.TempArmy.Units.Champion,
+                      static_cast<int16_t>(before.ArmyUnits1.Champion + before.ArmyUnits2.Champion +
+                                           before.ArmyUnits3.Champion));
+            EXPECT_EQ(after.TempArmy.Units.Archer, 7);
+        });
 }
 
 // The debug "Victory" button puts the goal's values in place and opens the won view: the army camps are not

@@ -18,6 +18,7 @@
 #include "stages/StageWithheld.h"
 #include "support/ExpectedStart.h"
 #include "support/NoRivalLords.h"
+#include "support/StageGoal.h"
 #include "support/StageStart.h"
 
 #include <gtest/gtest.h>
@@ -192,34 +193,23 @@ TEST(Stage16SetUp, PlacesTheArmyAndLeavesTheCastleAsDesigned) {
 // Morale 90.0, leadership 75 and the stronghold or the castle: each on its bound passes, just below fails;
 // the objectives screen agrees line by line.
 TEST(Stage16Victory, EveryGoalOnItsBound) {
-    struct Row {
-        const char* name;
-        float morale;
-        int16_t leadership;
-        std::size_t built; // 0: none
-        bool won;
-    };
-    const Row rows[] = {
-        {"the stronghold, 90.0, 75", 90.0F, 75, kStronghold, true},
-        {"the castle, 95, 80", 95.0F, 80, kCastle, true},
-        {"the fort only", 95.0F, 75, kFort, false},
-        {"nothing built", 90.0F, 75, 0, false},
-        {"morale 89.9", 89.9F, 75, kStronghold, false},
-        {"leadership 74", 90.0F, 74, kCastle, false},
-    };
-    for (const Row& r : rows) {
-        SCOPED_TRACE(r.name);
+    // `built` 0: nothing built.
+    const auto judged = [](float morale, int16_t leadership, std::size_t built) {
         GameState state;
-        state.Morale = r.morale;
-        state.Leadership = r.leadership;
-        if (r.built != 0) state.BuiltFlags[r.built] = T;
-        FakeScenarioView view(Stage16Data());
-        NoRivalLords rivals;
-        Stage16Scenario scenario(Stage16Data(), rivals);
-        scenario.CheckStageVictory(state, view);
-        EXPECT_EQ(view.Called("ShowObjectives"), r.won);
-        EXPECT_EQ(AllObjectivesHold(Stage16Data().Objectives, state, StageTutorialHooks{}), r.won);
-    }
+        state.Morale = morale;
+        state.Leadership = leadership;
+        if (built != 0) state.BuiltFlags[built] = T;
+        return state;
+    };
+    const test::GoalCase rows[] = {
+        {"the stronghold, 90.0, 75", judged(90.0F, 75, kStronghold), true},
+        {"the castle, 95, 80", judged(95.0F, 80, kCastle), true},
+        {"the fort only", judged(95.0F, 75, kFort), false},
+        {"nothing built", judged(90.0F, 75, 0), false},
+        {"morale 89.9", judged(89.9F, 75, kStronghold), false},
+        {"leadership 74", judged(90.0F, 74, kCastle), false},
+    };
+    test::ExpectGoalCases<Stage16Scenario>(Stage16Data(), rows, std::nullopt);
 }
 
 // The debug "Victory" button sets the stronghold, morale 90 and leadership 75; no army changes and the

@@ -12,6 +12,7 @@
 #include "core/TutorialHooks.h"
 #include "support/ExpectedStart.h"
 #include "support/NoRivalLords.h"
+#include "support/StageGoal.h"
 #include "support/StageStart.h"
 
 #include <gtest/gtest.h>
@@ -164,18 +165,19 @@ GameState StateOf(const Goal& g) {
 // Each goal on its bound passes and just below it fails; the armies count across the three camps, whether
 // they exist or not, and their totals stand in the recruiting scratch after every test.
 TEST(Stage8Victory, EveryGoalOnItsBound) {
-    struct Row {
-        const char* name;
-        Goal goal;
-        bool won;
+    // A stale recruit of the scratch stays.
+    const auto judged = [](const Goal& g) {
+        GameState s = StateOf(g);
+        s.TempArmy.Units.Archer = 7;
+        return s;
     };
-    const auto with = [](auto change) {
+    const auto with = [&judged](auto change) {
         Goal g;
         change(g);
-        return g;
+        return judged(g);
     };
-    const Row rows[] = {
-        {"all on the bound", Goal{}, true},
+    const test::GoalCase rows[] = {
+        {"all on the bound", judged(Goal{}), true},
         {"morale below", with([](Goal& g) { g.morale = 54.99F; }), false},
         {"science 5", with([](Goal& g) { g.science = 5; }), false},
         {"crops 5499", with([](Goal& g) { g.crops = 5499; }), false},
@@ -199,24 +201,16 @@ TEST(Stage8Victory, EveryGoalOnItsBound) {
          }),
          false},
     };
-    for (const Row& r : rows) {
-        SCOPED_TRACE(r.name);
-        GameState state = StateOf(r.goal);
-        state.TempArmy.Units.Archer = 7; // a stale recruit of the scratch stays
-        FakeScenarioView view(Stage8Data());
-        NoRivalLords rivals;
-        Stage8Scenario scenario(Stage8Data(), rivals);
-        scenario.CheckStageVictory(state, view);
-        EXPECT_EQ(view.Called("ShowObjectives"), r.won);
-        EXPECT_EQ(state.TempArmy.Units.TwoHand,
-                  static_cast<int16_t>(r.goal.twoHand[0] + r.goal.twoHand[1] + r.goal.twoHand[2]));
-        EXPECT_EQ(state.TempArmy.Units.Cavalry,
-                  static_cast<int16_t>(r.goal.cavalry[0] + r.goal.cavalry[1] + r.goal.cavalry[2]));
-        EXPECT_EQ(state.TempArmy.Units.Archer, 7);
-        // The objectives screen reads the same totals and agrees.
-        const auto holding = ObjectivesHolding(Stage8Data().Objectives, state, StageTutorialHooks{});
-        EXPECT_EQ(std::all_of(holding.begin(), holding.begin() + 5, [](bool line) { return line; }), r.won);
-    }
+    test::ExpectGoalCases<Stage8Scenario>(
+        Stage8Data(), rows, 5, [](const GameState& before, const GameState& after) {
+            EXPECT_EQ(after.TempArmy.Units.TwoHand,
+                      static_cast<int16_t>(before.ArmyUnits1.TwoHand + before.ArmyUnits2.TwoHand +
+                                           before.ArmyUnits3.TwoHand));
+            EXPECT_EQ(after.TempArmy.Units.Cavalry,
+                      static_cast<int16_t>(before.ArmyUnits1.Cavalry + before.ArmyUnits2.Cavalry +
+                                           before.ArmyUnits3.Cavalry));
+            EXPECT_EQ(after.TempArmy.Units.Archer, 7);
+        });
 }
 
 // The totals a failed test left in the scratch are no recruits: the recruiting dialog clears the scratch when

@@ -3,6 +3,7 @@
 // and the debug "Victory" button (its withheld items are in the registry's table).
 
 #include "support/FakeScenarioView.h"
+#include "support/StageGoal.h"
 #include "support/StageStart.h"
 
 #include "Level_9/Stage9Data.h"
@@ -155,39 +156,26 @@ TEST(Stage9SetUp, PlacesTheArmyTheCastlesAndTheRulesWaypoints) {
 // Rival lord 1 dead, 1000 soldiers in the three camps together (each counted with its stored size), science
 // level 10 and morale 75: every one must hold.
 TEST(Stage9Victory, EveryGoalOnItsBound) {
-    struct Row {
-        const char* name;
-        int16_t rival1Alive;
-        std::array<int16_t, 3> sizes;
-        uint8_t science;
-        float morale;
-        bool won;
-    };
-    const Row rows[] = {
-        {"all met", 0, {400, 300, 300}, 10, 75.0F, true},
-        {"one camp of 1000", 0, {1000, 0, 0}, 10, 75.0F, true},
-        {"rival alive", -1, {400, 300, 300}, 10, 75.0F, false},
-        {"999 soldiers", 0, {400, 300, 299}, 10, 75.0F, false},
-        {"science 9", 0, {400, 300, 300}, 9, 75.0F, false},
-        {"morale 74.9", 0, {400, 300, 300}, 10, 74.9F, false},
-        {"a total past 16 bits", 0, {30000, 30000, 30000}, 10, 75.0F, true},
-    };
-    for (const Row& r : rows) {
-        SCOPED_TRACE(r.name);
+    const auto judged = [](int16_t rival1Alive, std::array<int16_t, 3> sizes, uint8_t science, float morale) {
         GameState state;
-        state.Rival1.RivalAlive.raw = r.rival1Alive;
-        state.ArmySize1 = r.sizes[0], state.ArmySize2 = r.sizes[1], state.ArmySize3 = r.sizes[2];
+        state.Rival1.RivalAlive.raw = rival1Alive;
+        state.ArmySize1 = sizes[0], state.ArmySize2 = sizes[1], state.ArmySize3 = sizes[2];
         state.ArmyExists2 = F; // a camp counts with its stored size, whether it exists or not
-        state.ScienceLevel = r.science;
-        state.Morale = r.morale;
-        FakeScenarioView view(Stage9Data());
-        NoRivalLords rivals;
-        Stage9Scenario scenario(rivals);
-        scenario.CheckStageVictory(state, view);
-        EXPECT_EQ(view.Called("ShowObjectives"), r.won);
-        // The objectives screen's own lines agree, on the total the test wrote.
-        EXPECT_EQ(AllObjectivesHold(Stage9Data().Objectives, state, StageTutorialHooks{}), r.won);
-    }
+        state.ScienceLevel = science;
+        state.Morale = morale;
+        return state;
+    };
+    const test::GoalCase rows[] = {
+        {"all met", judged(0, {400, 300, 300}, 10, 75.0F), true},
+        {"one camp of 1000", judged(0, {1000, 0, 0}, 10, 75.0F), true},
+        {"rival alive", judged(-1, {400, 300, 300}, 10, 75.0F), false},
+        {"999 soldiers", judged(0, {400, 300, 299}, 10, 75.0F), false},
+        {"science 9", judged(0, {400, 300, 300}, 9, 75.0F), false},
+        {"morale 74.9", judged(0, {400, 300, 300}, 10, 74.9F), false},
+        {"a total past 16 bits", judged(0, {30000, 30000, 30000}, 10, 75.0F), true},
+    };
+    // The objectives screen's own lines agree, on the total the test wrote.
+    test::ExpectGoalCases<Stage9Scenario>(Stage9Data(), rows, std::nullopt);
 }
 
 // The debug "Victory" button sets only the goal's values: rival lord 1 is out, the army total, science and

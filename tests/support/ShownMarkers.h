@@ -9,13 +9,12 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <initializer_list>
 #include <vector>
 
 namespace thornmere::test {
 
 inline std::vector<uint8_t> ShownMarkers(Scenario& scenario, const GameState& state, MapMarker on,
-                                         std::initializer_list<uint8_t> stale = {}) {
+                                         const std::vector<uint8_t>& stale = {}) {
     FakeScenarioView view(scenario.Data());
     for (const uint8_t marker : stale) view.SetObjectVisible(Map(MapControl::WalkTo, marker), true);
     scenario.ShowReachableWaypoints(state, view, on);

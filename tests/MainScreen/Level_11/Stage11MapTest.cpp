@@ -3,7 +3,6 @@
 // garrisons the keep.
 
 #include "support/FakeScenarioView.h"
-#include "support/ShownMarkers.h"
 
 #include "Level_11/Stage11Data.h"
 #include "Level_11/Stage11Scenario.h"
@@ -23,38 +22,10 @@ using test::FakeScenarioView;
 using test::NoRivalLords;
 
 constexpr Bool16 T = Bool16::True();
-constexpr std::size_t kKeep = 5; // in BuiltFlags
 
-struct Graph : ::testing::Test {
-    std::vector<uint8_t> Shown(const GameState& state, uint8_t on) {
-        return test::ShownMarkers(scenario, state, MapMarker::Waypoint(on));
-    }
-
-    NoRivalLords rivals;
-    Stage11Scenario scenario{Stage11Data(), rivals};
-};
-
-// Stage 12's rows with the castle rule moved: the keep opens from its gate while a fortification level
-// stands and no camp is garrisoned; 21 is offered from 20 whatever is built.
-TEST_F(Graph, TheCastleRuleStandsAtTheGate) {
-    struct Row {
-        int level; // -1 none
-        uint8_t garrison;
-        uint8_t on;
-        std::vector<uint8_t> shown;
-    };
-    const Row rows[] = {
-        {0, 0, 2, {1, 3, 26}},  {4, 0, 2, {1, 3, 26}}, {0, 1, 2, {3, 26}}, {-1, 0, 2, {3, 26}},
-        {-1, 0, 20, {19, 21}},  {0, 1, 20, {19, 21}},  {0, 0, 1, {2}},     {0, 0, 21, {20}},
-        {0, 0, 9, {8, 10, 16}}, {0, 0, 62, {}},
-    };
-    for (const Row& r : rows) {
-        GameState state;
-        if (r.level >= 0) state.BuiltFlags[kKeep + static_cast<std::size_t>(r.level)] = T;
-        state.GarrisonArmy = r.garrison;
-        EXPECT_EQ(Shown(state, r.on), r.shown) << r.level << " " << int{r.garrison} << " on " << int{r.on};
-    }
-    // The markers and the walking directions are stage 12's.
+// Stage 12's markers and walking directions with the gate's own walk; what the castle rule offers where it
+// moved stands in the stages' table of the markers each waypoint shows.
+TEST(Stage11Graph, TheMarkersAndWalksAreStage12sWithTheGatesOwnRule) {
     const std::span<const WaypointRow> own = Stage11Data().Waypoints;
     const std::span<const WaypointRow> stage12 = Stage12Data().Waypoints;
     ASSERT_EQ(own.size(), stage12.size());

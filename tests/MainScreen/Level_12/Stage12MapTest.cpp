@@ -1,7 +1,7 @@
-// Stage 12's map: the markers each waypoint shows (with the castle rule at village 1's waypoint, 20), the
-// walks along every link, the castle's release to its gate, the new armies' places, and the map after a load
-// (camps, the garrison on 21, the two monuments' flags, the skulls). The markers' order and the walking
-// directions stand in the stages' tables.
+// Stage 12's map: the walks along every link, the castle's release to its gate, the new armies' places, and
+// the map after a load (camps, the garrison on 21, the two monuments' flags, the skulls). The markers each
+// waypoint shows (with the castle rule at village 1's waypoint, 20), their order and the walking directions
+// stand in the stages' tables.
 
 #include "support/StageWalks.h"
 
@@ -13,7 +13,6 @@
 #include "support/EconomyFakes.h"
 #include "support/NoRivalLords.h"
 #include "support/RestoredFlags.h"
-#include "support/ShownMarkers.h"
 
 #include <gtest/gtest.h>
 
@@ -27,62 +26,7 @@ using test::FakeScenarioView;
 using test::NoRivalLords;
 
 constexpr Bool16 T = Bool16::True();
-constexpr std::size_t kKeep = 5; // in BuiltFlags; bailey, fort, stronghold and castle follow
-constexpr std::size_t kStronghold = 8;
-
-// ---- The graph
-
-struct Graph : ::testing::Test {
-    // A marker another camp was offered is hidden first.
-    std::vector<uint8_t> Shown(const GameState& state, MapMarker on) {
-        return test::ShownMarkersAfter(scenario, state, MapMarker::Waypoint(9), on);
-    }
-
-    NoRivalLords rivals;
-    Stage12Scenario scenario{Stage12Data(), rivals};
-};
-
-// The forks and the dead ends of the map's tree; the spare marker and a parking marker offer none. The
-// outpost is open from 2 at any time; the castle (21) from 20 as the castle rule has it.
-TEST_F(Graph, EachWaypointShowsItsNeighbours) {
-    struct Row {
-        uint8_t on;
-        std::vector<uint8_t> shown;
-    };
-    const Row rows[] = {
-        {1, {2}},   {2, {1, 3, 26}}, {3, {2, 4}},    {6, {5, 7, 22}}, {9, {8, 10, 16}},
-        {15, {14}}, {16, {9, 17}},   {20, {19, 21}}, {21, {20}},      {22, {6, 23}},
-        {25, {24}}, {26, {2, 27}},   {27, {26}},
-    };
-    GameState state;
-    state.BuiltFlags[kStronghold] = T;
-    for (const Row& r : rows) EXPECT_EQ(Shown(state, MapMarker::Waypoint(r.on)), r.shown) << int{r.on};
-    EXPECT_TRUE(Shown(state, MapMarker::Waypoint(62)).empty());
-    EXPECT_TRUE(Shown(state, MapMarker::EmptyOf(1)).empty());
-    EXPECT_EQ(scenario.Graph().Rows().size(), 28U);
-    // Without a fortification, and with a camp in the castle, 2 still offers the outpost.
-    GameState bare;
-    bare.GarrisonArmy = 2;
-    EXPECT_EQ(Shown(bare, MapMarker::Waypoint(2)), (std::vector<uint8_t>{1, 3, 26}));
-}
-
-// The castle is offered from its gate while any fortification level stands and no camp is garrisoned.
-TEST_F(Graph, TheCastleOpensFromVillage1sWaypointWithAFortificationAndNoGarrison) {
-    struct Row {
-        int level; // -1 none
-        uint8_t garrison;
-        std::vector<uint8_t> shown;
-    };
-    const Row rows[] = {
-        {3, 0, {19, 21}}, {0, 0, {19, 21}}, {4, 0, {19, 21}}, {3, 1, {19}}, {-1, 0, {19}},
-    };
-    for (const Row& r : rows) {
-        GameState state;
-        if (r.level >= 0) state.BuiltFlags[kKeep + static_cast<std::size_t>(r.level)] = T;
-        state.GarrisonArmy = r.garrison;
-        EXPECT_EQ(Shown(state, MapMarker::Waypoint(20)), r.shown) << r.level << " " << int{r.garrison};
-    }
-}
+constexpr std::size_t kStronghold = 8; // in BuiltFlags
 
 // ---- The walks
 

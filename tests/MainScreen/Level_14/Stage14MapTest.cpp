@@ -1,7 +1,7 @@
-// Stage 14's map on stage 15's form: the same markers and links (the graph's cases run on both stages' tables
-// beside stage 15's, the walking directions in the stages' table), stage 14's own walks at its road blocks
-// with the copies other stages take of band 1's, and its sites: the bands beside the main road they block,
-// the chest at 30, no allies.
+// Stage 14's map on stage 15's form: the same markers and links (the markers each waypoint shows, their order
+// and the walking directions are rows of the stages' tables for both stages), stage 14's own walks at its
+// road blocks with the copies other stages take of band 1's, and its sites: the bands beside the main road
+// they block, the chest at 30, no allies.
 
 #include "Level_14/Stage14Data.h"
 #include "Level_14/Stage14Scenario.h"

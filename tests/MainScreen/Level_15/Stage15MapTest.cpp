@@ -1,12 +1,11 @@
-// Stage 15's map, which stage 14 shares: the markers each waypoint shows (with the castle rule at the gate),
-// the walks along every link, the new army at the outpost, and the map after a load (camps, the three flag
-// sites, the skull). The markers' order and the walking directions stand in the stages' tables.
+// Stage 15's map, which stage 14 shares: the walks along every link, the new army at the outpost, and the
+// map after a load (camps, the three flag sites, the skull). The markers each waypoint shows (with the castle
+// rule at the gate), their order and the walking directions stand in the stages' tables, on both stages.
 
 #include "support/ShownMarkers.h"
 #include "support/StageRestore.h"
 #include "support/StageWalks.h"
 
-#include "Level_14/Stage14Data.h"
 #include "Level_15/Stage15Data.h"
 #include "Level_15/Stage15Scenario.h"
 #include "scenario/ScenarioShared.h"
@@ -27,65 +26,10 @@ using test::NoRivalLords;
 constexpr Bool16 T = Bool16::True();
 constexpr std::size_t kKeep = 5; // in BuiltFlags
 
-// ---- The graph, which stage 14 runs too: each case on stage 15's tables and on stage 14's
-
-using StageTables = const StageData& (*)();
-
-class Stage15Graph : public ::testing::TestWithParam<StageTables> {
-  protected:
-    Stage15Graph() : scenario_(GetParam()(), rivals_) {}
-    NoRivalLords rivals_;
-    Stage15Scenario scenario_;
-};
-
+// The markers a camp is offered; those an earlier camp was offered never stay.
 std::vector<uint8_t> Shown(Stage15Scenario& scenario, const GameState& state, MapMarker on) {
-    // Markers an earlier camp was offered never stay.
     return test::ShownMarkers(scenario, state, on, {3, 20, 54});
 }
-
-// The junctions and dead ends of the map's table; 16 and 26 are plain road (no link between them), 62 is no
-// waypoint any walk reaches.
-TEST_P(Stage15Graph, EachWaypointShowsItsNeighbours) {
-    struct Row {
-        uint8_t on;
-        std::vector<uint8_t> shown;
-    };
-    const Row rows[] = {
-        {1, {2}},       {9, {8, 10, 38}}, {14, {13, 15, 33}}, {19, {18, 20, 31}}, {34, {33, 35, 36}},
-        {16, {15, 17}}, {26, {25, 27}},   {30, {29}},         {32, {31}},         {35, {34}},
-        {37, {36}},     {54, {53}},       {42, {41, 50}},     {50, {42, 51}},     {33, {14, 34}},
-        {38, {9, 39}},  {31, {19, 32}},   {36, {34, 37}},     {3, {2, 4}},        {62, {}},
-    };
-    GameState state;
-    Stage15Scenario& scenario = scenario_;
-    for (const Row& r : rows)
-        EXPECT_EQ(Shown(scenario, state, MapMarker::Waypoint(r.on)), r.shown) << int{r.on};
-    for (const uint8_t missing : {43, 44, 45, 46, 47, 48, 49, 55})
-        EXPECT_FALSE(scenario.Graph().HasWaypoint(missing)) << int{missing};
-    // A camp on a parking marker is offered nothing.
-    EXPECT_TRUE(Shown(scenario, state, MapMarker::EmptyOf(1)).empty());
-}
-
-// The castle is offered from its gate while a fortification level stands and no camp is garrisoned.
-TEST_P(Stage15Graph, TheCastleOpensFromTheGate) {
-    struct Row {
-        bool keep;
-        uint8_t garrison;
-        std::vector<uint8_t> shown;
-    };
-    Stage15Scenario& scenario = scenario_;
-    for (const Row& r : {Row{true, 0, {1, 3}}, Row{true, 2, {3}}, Row{false, 0, {3}}}) {
-        GameState state;
-        state.BuiltFlags[kKeep] = Bool16::From(r.keep);
-        state.GarrisonArmy = r.garrison;
-        EXPECT_EQ(Shown(scenario, state, MapMarker::Waypoint(2)), r.shown) << r.keep << int{r.garrison};
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Stages15And14, Stage15Graph, ::testing::Values(&Stage15Data, &Stage14Data),
-                         [](const ::testing::TestParamInfo<StageTables>& tables) {
-                             return tables.param == &Stage15Data ? "Stage15" : "Stage14";
-                         });
 
 // ---- The walks
 

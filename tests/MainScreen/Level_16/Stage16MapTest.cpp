@@ -1,8 +1,7 @@
-// Stage 16's map: the markers each waypoint shows (with the castle rule at the gate), the walking directions
-// against the markers' places and the handlers' own rules, the walks along every link, and the map after a
-// load (camps, the three monuments' flags, the skull). The markers' order stands in the stages' table.
+// Stage 16's map: the handlers' own rules, the walks along every link, and the map after a load (camps, the
+// three monuments' flags, the skull). The markers each waypoint shows (with the castle rule at the gate),
+// their order and the walking directions stand in the stages' tables.
 
-#include "support/ShownMarkers.h"
 #include "support/StageRestore.h"
 #include "support/StageWalks.h"
 
@@ -32,49 +31,9 @@ class Stage16Graph : public ::testing::Test {
   protected:
     Stage16Graph() : scenario_(Stage16Data(), rivals_) {}
 
-    std::vector<uint8_t> Shown(const GameState& state, MapMarker on) {
-        // Markers an earlier camp was offered never stay.
-        return test::ShownMarkers(scenario_, state, on, {3, 20, 35});
-    }
-
     NoRivalLords rivals_;
     Stage16Scenario scenario_;
 };
-
-// The two junctions, the three dead ends and plain road; 62 and the parking markers offer nothing.
-TEST_F(Stage16Graph, EachWaypointShowsItsNeighbours) {
-    struct Row {
-        uint8_t on;
-        std::vector<uint8_t> shown;
-    };
-    const Row rows[] = {
-        {1, {2}},       {3, {2, 4}},    {11, {10, 12, 33}}, {19, {18, 20, 27}}, {26, {25}},
-        {32, {31}},     {35, {34}},     {31, {30, 32}},     {27, {19, 28}},     {33, {11, 34}},
-        {12, {11, 13}}, {25, {24, 26}}, {62, {}},
-    };
-    GameState state;
-    for (const Row& r : rows) EXPECT_EQ(Shown(state, MapMarker::Waypoint(r.on)), r.shown) << int{r.on};
-    for (uint8_t camp = 1; camp <= 3; ++camp)
-        EXPECT_TRUE(Shown(state, MapMarker::EmptyOf(camp)).empty()) << "parking " << int{camp};
-    for (const uint8_t missing : {0, 36, 61, 63})
-        EXPECT_FALSE(scenario_.Graph().HasWaypoint(missing)) << int{missing};
-}
-
-// The castle is offered from its gate while a fortification level stands and no camp is garrisoned.
-TEST_F(Stage16Graph, TheCastleOpensFromTheGate) {
-    struct Row {
-        std::size_t built; // 0: none
-        uint8_t garrison;
-        std::vector<uint8_t> shown;
-    };
-    for (const Row& r : {Row{0, 0, {3}}, Row{kKeep, 0, {1, 3}}, Row{kKeep + 4, 0, {1, 3}},
-                         Row{kKeep + 3, 2, {3}}, Row{1, 0, {3}}}) {
-        GameState state;
-        if (r.built != 0) state.BuiltFlags[r.built] = T;
-        state.GarrisonArmy = r.garrison;
-        EXPECT_EQ(Shown(state, MapMarker::Waypoint(2)), r.shown) << r.built << " " << int{r.garrison};
-    }
-}
 
 // The handlers' rules by where the camp comes from, "else" included (a parked camp stands for any other
 // marker); band 1's road block at 7 is stage 14's table's copy for this stage.

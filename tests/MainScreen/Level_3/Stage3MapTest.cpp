@@ -1,7 +1,6 @@
-// Stage 3's map: the markers each waypoint shows (the castle never offered), the walking directions against
-// the markers' places, the walks along every link, and the map after a load (camps, the two skulls, no flag).
+// Stage 3's map: the markers' order (the markers each waypoint shows and the walking directions stand in the
+// stages' tables), the walks along every link, and the map after a load (camps, the two skulls, no flag).
 
-#include "support/ShownMarkers.h"
 #include "support/StageRestore.h"
 #include "support/StageWalks.h"
 
@@ -61,33 +60,6 @@ TEST(Stage3Map, ItsSitesSixPlotsAndNothingElseOfTheSharedMap) {
 }
 
 // ---- The graph
-
-std::vector<uint8_t> Shown(Stage3Scenario& scenario, const GameState& state, MapMarker on) {
-    return test::ShownMarkers(scenario, state, on);
-}
-
-// The junction, the dead ends and the one-way castle: whatever the castle's level, its gate never offers it.
-TEST(Stage3Graph, EachWaypointShowsItsNeighbours) {
-    struct Row {
-        uint8_t on;
-        std::vector<uint8_t> shown;
-    };
-    const Row rows[] = {
-        {1, {2}},       {2, {3}},       {14, {13, 15, 19}}, {18, {17}},     {29, {28}},
-        {19, {14, 20}}, {13, {12, 14}}, {15, {14, 16}},     {27, {26, 28}},
-    };
-    GameState state;
-    state.BuiltFlags.fill(T);
-    NoRivalLords rivals;
-    Stage3Scenario scenario(Stage3Data(), rivals);
-    for (const Row& r : rows)
-        EXPECT_EQ(Shown(scenario, state, MapMarker::Waypoint(r.on)), r.shown) << int{r.on};
-    EXPECT_EQ(scenario.Graph().Rows().size(), 29U);
-    EXPECT_FALSE(scenario.Graph().HasWaypoint(30));
-    // A camp on a parking marker, or on the design's stray marker 62, is offered nothing.
-    EXPECT_TRUE(Shown(scenario, state, MapMarker::EmptyOf(2)).empty());
-    EXPECT_TRUE(Shown(scenario, state, MapMarker::Waypoint(62)).empty());
-}
 
 // Hiding and bringing to the front go over markers 1 to 29, the last one topmost.
 TEST(Stage3Graph, MarkersGoToTheFrontInOrder) {

@@ -1,6 +1,6 @@
-// Stage 5's map: the markers each waypoint shows (with the castle rule at the gate), the walks along every
-// link (28 to 27 standing on the marker), and the map after a load (camps, the garrison, the statue's flag,
-// the skull). The markers' order and the walking directions stand in the stages' tables.
+// Stage 5's map: the walks along every link (28 to 27 standing on the marker), and the map after a load
+// (camps, the garrison, the statue's flag, the skull). The markers each waypoint shows (with the castle rule
+// at the gate), their order and the walking directions stand in the stages' tables.
 
 #include "support/StageWalks.h"
 
@@ -9,7 +9,6 @@
 #include "scenario/ScenarioShared.h"
 #include "support/NoRivalLords.h"
 #include "support/RestoredFlags.h"
-#include "support/ShownMarkers.h"
 
 #include <gtest/gtest.h>
 
@@ -23,56 +22,7 @@ using test::FakeScenarioView;
 using test::NoRivalLords;
 
 constexpr Bool16 T = Bool16::True();
-constexpr std::size_t kKeep = 5; // in BuiltFlags; bailey, fort, stronghold and castle follow
-constexpr std::size_t kBailey = 6;
-
-// ---- The graph
-
-struct Graph : ::testing::Test {
-    // A marker another camp was offered is hidden first.
-    std::vector<uint8_t> Shown(const GameState& state, MapMarker on) {
-        return test::ShownMarkersAfter(scenario, state, MapMarker::Waypoint(16), on);
-    }
-
-    NoRivalLords rivals;
-    Stage5Scenario scenario{Stage5Data(), rivals};
-};
-
-// The junctions and the dead ends of the map's table; the new army's marker and a parking marker offer none.
-TEST_F(Graph, EachWaypointShowsItsNeighbours) {
-    struct Row {
-        uint8_t on;
-        std::vector<uint8_t> shown;
-    };
-    const Row rows[] = {
-        {1, {2}},           {3, {2, 4, 8}}, {4, {3, 5}}, {7, {6}},       {8, {3, 9}},    {12, {11, 13}},
-        {16, {15, 17, 26}}, {22, {21, 23}}, {25, {24}},  {26, {16, 27}}, {27, {26, 28}}, {30, {29}},
-    };
-    GameState state;
-    for (const Row& r : rows) EXPECT_EQ(Shown(state, MapMarker::Waypoint(r.on)), r.shown) << int{r.on};
-    EXPECT_TRUE(Shown(state, MapMarker::Waypoint(62)).empty());
-    EXPECT_TRUE(Shown(state, MapMarker::EmptyOf(1)).empty());
-    EXPECT_EQ(scenario.Graph().Rows().size(), 31U);
-    for (const uint8_t missing : {31, 50, 61, 63}) EXPECT_FALSE(scenario.Graph().HasWaypoint(missing));
-}
-
-// The castle is offered from its gate while any fortification level stands and no camp is garrisoned.
-TEST_F(Graph, TheCastleOpensFromTheGateWithAFortificationAndNoGarrison) {
-    struct Row {
-        int level; // -1 none
-        uint8_t garrison;
-        std::vector<uint8_t> shown;
-    };
-    const Row rows[] = {
-        {1, 0, {1, 3}}, {0, 0, {1, 3}}, {4, 0, {1, 3}}, {1, 2, {3}}, {-1, 0, {3}},
-    };
-    for (const Row& r : rows) {
-        GameState state;
-        if (r.level >= 0) state.BuiltFlags[kKeep + static_cast<std::size_t>(r.level)] = T;
-        state.GarrisonArmy = r.garrison;
-        EXPECT_EQ(Shown(state, MapMarker::Waypoint(2)), r.shown) << r.level << " " << int{r.garrison};
-    }
-}
+constexpr std::size_t kBailey = 6; // in BuiltFlags
 
 // ---- The walks
 

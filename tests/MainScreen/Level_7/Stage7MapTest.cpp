@@ -1,6 +1,6 @@
-// Stage 7's map: the markers each waypoint shows (with the castle and siege rules), the walks along every
-// link and back and forth on the road to rival lord 1's castle, and the map after a load (camps, the four
-// flag sites, the skulls).
+// Stage 7's map: the markers shown by the castle and siege rules, the walks along every link and back and
+// forth on the road to rival lord 1's castle, and the map after a load (camps, the four flag sites, the
+// skulls). The markers each waypoint shows stand in the stages' table.
 
 #include "support/ShownMarkers.h"
 #include "support/StageRestore.h"
@@ -31,42 +31,6 @@ constexpr std::size_t kFort = 7; // in BuiltFlags
 
 std::vector<uint8_t> Shown(Stage7Scenario& scenario, const GameState& state, uint8_t on) {
     return test::ShownMarkers(scenario, state, MapMarker::Waypoint(on));
-}
-
-// The markers shown to an army on each waypoint, with the fort built, no camp in the castle and rival lord 1
-// alive: the map's table as it is drawn.
-TEST(Stage7Graph, EachWaypointShowsItsNeighbours) {
-    struct Row {
-        uint8_t on;
-        std::vector<uint8_t> shown;
-    };
-    const Row rows[] = {
-        {1, {2}},       {2, {1, 3}},     {3, {2, 4}},        {4, {3, 5}},    {5, {4, 6}},
-        {6, {5, 7}},    {7, {6, 8, 13}}, {8, {7, 9}},        {9, {8, 10}},   {10, {9, 11}},
-        {11, {10, 12}}, {12, {11}},      {13, {7, 14}},      {14, {13, 15}}, {15, {14, 16}},
-        {16, {15, 17}}, {17, {16, 18}},  {18, {17, 19}},     {19, {18, 20}}, {20, {19, 21, 29, 42}},
-        {21, {20, 22}}, {22, {21, 23}},  {23, {22, 24}},     {24, {23, 25}}, {25, {24, 26}},
-        {26, {25, 27}}, {27, {26, 28}},  {28, {27}},         {29, {20, 30}}, {30, {29, 31}},
-        {31, {30, 32}}, {32, {31, 33}},  {33, {32, 34}},     {34, {33, 35}}, {35, {34, 36}},
-        {36, {35, 37}}, {37, {36, 38}},  {38, {37, 39}},     {39, {38, 40}}, {40, {39, 41}},
-        {41, {40}},     {42, {20, 43}},  {43, {42, 44}},     {44, {43, 50}}, {50, {44, 51}},
-        {51, {50, 52}}, {52, {51, 53}},  {53, {52, 54, 56}}, {54, {53, 55}}, {55, {54}},
-        {56, {53, 57}}, {57, {56, 58}},  {58, {57, 59}},     {59, {58, 60}}, {60, {59, 61}},
-        {61, {60, 62}}, {62, {61, 63}},  {63, {62}},
-    };
-    GameState state;
-    state.BuiltFlags[kFort] = T;
-    state.Rival1.RivalAlive = T;
-    NoRivalLords rivals;
-    Stage7Scenario scenario(Stage7Data(), rivals);
-    EXPECT_EQ(std::size(rows), 58U);
-    for (const Row& r : rows) {
-        EXPECT_EQ(Shown(scenario, state, r.on), r.shown) << "army on " << int{r.on};
-    }
-    // The parking markers and the numbers the map lacks show nothing.
-    EXPECT_FALSE(scenario.Graph().HasWaypoint(45));
-    EXPECT_FALSE(scenario.Graph().HasWaypoint(49));
-    EXPECT_FALSE(scenario.Graph().HasWaypoint(64));
 }
 
 // The castle (marker 1, from the gate) opens while a fortification level stands (its flag holds anything but

@@ -1,8 +1,7 @@
-// Stage 8's map: the markers each waypoint shows (with the castle rule at the gate), the walking directions
-// against the markers' places, the walks along every link (7 to 13 and back straight up and down, put on the
-// marker), and the map after a load (camps, the two flag sites, the skull).
+// Stage 8's map: the walks along every link (7 to 13 and back straight up and down, put on the marker), and
+// the map after a load (camps, the two flag sites, the skull). The markers each waypoint shows (with the
+// castle rule at the gate) and the walking directions stand in the stages' tables.
 
-#include "support/ShownMarkers.h"
 #include "support/StageRestore.h"
 #include "support/StageWalks.h"
 
@@ -25,53 +24,6 @@ using test::NoRivalLords;
 
 constexpr Bool16 T = Bool16::True();
 constexpr std::size_t kKeep = 5; // in BuiltFlags
-
-// ---- The graph
-
-std::vector<uint8_t> Shown(Stage8Scenario& scenario, const GameState& state, MapMarker on) {
-    return test::ShownMarkers(scenario, state, on);
-}
-
-// The junctions and dead ends of the map's table, and the neighbours in number that are no neighbours.
-TEST(Stage8Graph, EachWaypointShowsItsNeighbours) {
-    struct Row {
-        uint8_t on;
-        std::vector<uint8_t> shown;
-    };
-    const Row rows[] = {
-        {1, {2}},       {4, {3, 5, 16}}, {7, {6, 8, 13}},    {12, {11}},     {13, {7, 14}},
-        {15, {14}},     {16, {4, 17}},   {20, {19, 21, 41}}, {40, {39}},     {41, {20, 42}},
-        {44, {43, 50}}, {50, {44, 51}},  {55, {54}},         {33, {32, 34}},
-    };
-    GameState state;
-    NoRivalLords rivals;
-    Stage8Scenario scenario(Stage8Data(), rivals);
-    for (const Row& r : rows)
-        EXPECT_EQ(Shown(scenario, state, MapMarker::Waypoint(r.on)), r.shown) << int{r.on};
-    EXPECT_EQ(scenario.Graph().Rows().size(), 50U);
-    for (const uint8_t missing : {45, 46, 47, 48, 49, 56, 62})
-        EXPECT_FALSE(scenario.Graph().HasWaypoint(missing));
-    // A camp on a parking marker, or on a number the map lacks, is offered nothing.
-    EXPECT_TRUE(Shown(scenario, state, MapMarker::EmptyOf(2)).empty());
-    EXPECT_TRUE(Shown(scenario, state, MapMarker::Waypoint(47)).empty());
-}
-
-// The castle is offered from its gate while a fortification level stands and no camp is garrisoned.
-TEST(Stage8Graph, TheCastleOpensFromTheGate) {
-    struct Row {
-        bool keep;
-        uint8_t garrison;
-        std::vector<uint8_t> shown;
-    };
-    NoRivalLords rivals;
-    Stage8Scenario scenario(Stage8Data(), rivals);
-    for (const Row& r : {Row{true, 0, {1, 3}}, Row{true, 2, {3}}, Row{false, 0, {3}}}) {
-        GameState state;
-        state.BuiltFlags[kKeep] = Bool16::From(r.keep);
-        state.GarrisonArmy = r.garrison;
-        EXPECT_EQ(Shown(scenario, state, MapMarker::Waypoint(2)), r.shown) << r.keep << int{r.garrison};
-    }
-}
 
 // ---- The walks
 

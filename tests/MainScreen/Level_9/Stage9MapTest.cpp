@@ -1,8 +1,7 @@
-// Stage 9's map: the markers each waypoint shows (with the castle rule at the gate), the walking directions
-// against the markers' places, the walks along every link, and the map after a load (camps on the castle's
-// road and beside rival lord 1's castle, the three flag sites, the two skulls).
+// Stage 9's map: the walks along every link, and the map after a load (camps on the castle's road and beside
+// rival lord 1's castle, the three flag sites, the two skulls). The markers each waypoint shows (with the
+// castle rule at the gate) and the walking directions stand in the stages' tables.
 
-#include "support/ShownMarkers.h"
 #include "support/StageRestore.h"
 #include "support/StageWalks.h"
 
@@ -24,60 +23,7 @@ using test::FakeScenarioView;
 using test::NoRivalLords;
 
 constexpr Bool16 T = Bool16::True();
-constexpr std::size_t kKeep = 5; // in BuiltFlags
-constexpr std::size_t kFort = 7;
-
-// ---- The graph
-
-std::vector<uint8_t> Shown(Stage9Scenario& scenario, const GameState& state, MapMarker on) {
-    return test::ShownMarkers(scenario, state, on);
-}
-
-// The junctions and dead ends of the map's table, and the neighbours in number that are no neighbours.
-TEST(Stage9Graph, EachWaypointShowsItsNeighbours) {
-    struct Row {
-        uint8_t on;
-        std::vector<uint8_t> shown;
-    };
-    const Row rows[] = {
-        {1, {2}},           {15, {14, 16, 19}}, {18, {17}},     {19, {15, 20}}, {23, {22, 24, 43}},
-        {27, {26, 28, 30}}, {29, {28}},         {30, {27, 31}}, {42, {41}},     {43, {23, 44}},
-        {44, {43, 50}},     {50, {44, 51}},     {51, {50}},     {34, {33, 35}}, {9, {8, 10}},
-    };
-    GameState state;
-    NoRivalLords rivals;
-    Stage9Scenario scenario(rivals);
-    for (const Row& r : rows)
-        EXPECT_EQ(Shown(scenario, state, MapMarker::Waypoint(r.on)), r.shown) << int{r.on};
-    EXPECT_EQ(scenario.Graph().Rows().size(), 46U);
-    for (const uint8_t missing : {45, 46, 47, 48, 49, 52})
-        EXPECT_FALSE(scenario.Graph().HasWaypoint(missing));
-    // 18 and 19, 29 and 30, 42 and 43 are no neighbours.
-    for (const auto& [a, b] : {std::pair<uint8_t, uint8_t>{18, 19}, {29, 30}, {42, 43}}) {
-        const std::vector<uint8_t> linked = scenario.Graph().Linked(a);
-        EXPECT_EQ(std::ranges::count(linked, b), 0) << int{a} << "-" << int{b};
-    }
-    // A camp on a parking marker, or on a number the map lacks, is offered nothing.
-    EXPECT_TRUE(Shown(scenario, state, MapMarker::EmptyOf(2)).empty());
-    EXPECT_TRUE(Shown(scenario, state, MapMarker::Waypoint(47)).empty());
-}
-
-// The castle is offered from its gate while a fortification level stands and no camp is garrisoned.
-TEST(Stage9Graph, TheCastleOpensFromTheGate) {
-    struct Row {
-        std::size_t level; // 0: none built
-        uint8_t garrison;
-        std::vector<uint8_t> shown;
-    };
-    NoRivalLords rivals;
-    Stage9Scenario scenario(rivals);
-    for (const Row& r : {Row{kFort, 0, {1, 3}}, Row{kKeep, 0, {1, 3}}, Row{kFort, 2, {3}}, Row{0, 0, {3}}}) {
-        GameState state;
-        if (r.level != 0) state.BuiltFlags[r.level] = T;
-        state.GarrisonArmy = r.garrison;
-        EXPECT_EQ(Shown(scenario, state, MapMarker::Waypoint(2)), r.shown) << r.level << int{r.garrison};
-    }
-}
+constexpr std::size_t kFort = 7; // in BuiltFlags
 
 // ---- The walks
 

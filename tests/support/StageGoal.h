@@ -1,11 +1,13 @@
 #pragma once
 // A stage's goal judged case by case: each case's state goes through the stage's victory test on a fresh
 // scenario, which opens the objectives screen exactly when the case is won, and the objectives screen's lines
-// agree with it (or with the case, where a rule is the victory test's alone).
+// agree with it (or with the case, where a rule is the victory test's alone); and recruiting after a failed
+// test, which must not count the test's totals as recruits.
 
 #include "support/FakeScenarioView.h"
 #include "support/NoRivalLords.h"
 
+#include "army/Recruiting.h"
 #include "core/GameState.h"
 #include "core/TutorialHooks.h"
 #include "dialogs/Objectives.h"
@@ -51,6 +53,33 @@ void ExpectGoalCases(
             EXPECT_EQ(AllObjectivesHold(data.Objectives, state, StageTutorialHooks{}), lines);
         }
     }
+}
+
+// A failed victory test on `state` (camp 1 its own) leaves its totals in the recruiting scratch, as
+// `scratchHolds` checks; recruiting 120 archers then, with 2000 idle people and 500 bows, raises camp 2 with
+// those archers alone: the scratch's totals are no recruits.
+template <class StageScenario>
+void ExpectRecruitingAfterAFailedTestRaisesOnlyTheRecruits(
+    const StageData& data, GameState state, const std::function<void(const GameState&)>& scratchHolds) {
+    state.ArmyExists1 = Bool16::True();
+    state.People = 2000;
+    state.IdlePeople = 2000;
+    state.ArmouryStock.BowStock = 500;
+    FakeScenarioView view(data);
+    NoRivalLords rivals;
+    StageScenario scenario = ScenarioWithoutRivals<StageScenario>(data, rivals);
+    scenario.CheckStageVictory(state, view);
+    ASSERT_FALSE(view.Called("ShowObjectives"));
+    scratchHolds(state);
+    if (::testing::Test::HasFatalFailure()) return;
+
+    RecruitModel model;
+    OpenRecruiting(state, model);
+    ASSERT_EQ(ChooseUnitType(state, model, UnitType::Archer), UnitChoice::Chosen);
+    for (int i = 0; i < 120; ++i) RecruitUp(state, model);
+    EXPECT_EQ(RaiseArmy(state, model, scenario, view), 2);
+    EXPECT_EQ(state.ArmyUnits2, (ArmyUnits{.Archer = 120}));
+    EXPECT_EQ(state.ArmySize2, 120);
 }
 
 } // namespace thornmere::test

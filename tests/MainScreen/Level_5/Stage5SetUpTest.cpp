@@ -6,12 +6,12 @@
 
 #include "Level_5/Stage5Data.h"
 #include "Level_5/Stage5Scenario.h"
-#include "army/Recruiting.h"
 #include "core/SaveRecord.h"
 #include "core/TutorialHooks.h"
 #include "stages/StageWithheld.h"
 #include "support/NoRivalLords.h"
 #include "support/Stage4ExpectedStart.h"
+#include "support/StageGoal.h"
 #include "support/StageStart.h"
 
 #include <gtest/gtest.h>
@@ -198,25 +198,9 @@ TEST(Stage5Victory, RecruitingAfterAFailedTestRaisesOnlyTheRecruits) {
                                    .swordsmen = {300, 0, 0},
                                    .halberdiers = {420, 0, 0},
                                    .horsemen = {250, 0, 0}});
-    state.ArmyExists1 = T;
     state.ArmySize1 = 1170;
-    state.People = 2000;
-    state.IdlePeople = 2000;
-    state.ArmouryStock.BowStock = 500;
-    FakeScenarioView view(Stage5Data());
-    NoRivalLords rivals;
-    Stage5Scenario scenario(Stage5Data(), rivals);
-    scenario.CheckStageVictory(state, view);
-    ASSERT_FALSE(view.Called("ShowObjectives"));
-    ASSERT_EQ(state.TempArmy.Units.Archer, 200);
-
-    RecruitModel model;
-    OpenRecruiting(state, model);
-    ASSERT_EQ(ChooseUnitType(state, model, UnitType::Archer), UnitChoice::Chosen);
-    for (int i = 0; i < 120; ++i) RecruitUp(state, model);
-    EXPECT_EQ(RaiseArmy(state, model, scenario, view), 2);
-    EXPECT_EQ(state.ArmyUnits2, (ArmyUnits{.Archer = 120}));
-    EXPECT_EQ(state.ArmySize2, 120);
+    test::ExpectRecruitingAfterAFailedTestRaisesOnlyTheRecruits<Stage5Scenario>(
+        Stage5Data(), state, [](const GameState& s) { ASSERT_EQ(s.TempArmy.Units.Archer, 200); });
 }
 
 // The debug "Victory" button puts diplomacy and the totals on their bounds; no army changes, and both lines

@@ -6,7 +6,6 @@
 
 #include "Level_8/Stage8Data.h"
 #include "Level_8/Stage8Scenario.h"
-#include "army/Recruiting.h"
 #include "common/CodecTestSupport.h"
 #include "core/SaveRecord.h"
 #include "core/TutorialHooks.h"
@@ -219,25 +218,9 @@ TEST(Stage8Victory, RecruitingAfterAFailedTestRaisesOnlyTheRecruits) {
     Goal goal;
     goal.science = 5;
     GameState state = StateOf(goal);
-    state.ArmyExists1 = T;
     state.ArmySize1 = 900;
-    state.People = 2000;
-    state.IdlePeople = 2000;
-    state.ArmouryStock.BowStock = 500;
-    FakeScenarioView view(Stage8Data());
-    NoRivalLords rivals;
-    Stage8Scenario scenario(Stage8Data(), rivals);
-    scenario.CheckStageVictory(state, view);
-    ASSERT_FALSE(view.Called("ShowObjectives"));
-    ASSERT_EQ(state.TempArmy.Units.TwoHand, 300);
-
-    RecruitModel model;
-    OpenRecruiting(state, model);
-    ASSERT_EQ(ChooseUnitType(state, model, UnitType::Archer), UnitChoice::Chosen);
-    for (int i = 0; i < 120; ++i) RecruitUp(state, model);
-    EXPECT_EQ(RaiseArmy(state, model, scenario, view), 2);
-    EXPECT_EQ(state.ArmyUnits2, (ArmyUnits{.Archer = 120}));
-    EXPECT_EQ(state.ArmySize2, 120);
+    test::ExpectRecruitingAfterAFailedTestRaisesOnlyTheRecruits<Stage8Scenario>(
+        Stage8Data(), state, [](const GameState& s) { ASSERT_EQ(s.TempArmy.Units.TwoHand, 300); });
 }
 
 // The debug "Victory" button sets the goal's values and the totals in the scratch; no army changes.

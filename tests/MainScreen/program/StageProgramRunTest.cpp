@@ -284,9 +284,9 @@ TEST_P(StageWinRunTest, TheGoalWinsAtTheEndOfTurnAndContinueGoesOnToTheNextProgr
     ExpectTheStageEndWentOn();
 }
 
-// The debug mode's "Victory" opens the objectives' won view at once and changes no army (a stage whose goal
-// counts armies finds the totals its debug values give in the recruiting scratch); their continue goes on as
-// a won stage does.
+// The debug mode's "Victory" opens the objectives' won view at once and changes no army, its units or its
+// size (a stage whose goal counts armies finds the totals its debug values give in the recruiting scratch),
+// with the goal's values in place (its diplomacy among them); their continue goes on as a won stage does.
 TEST_P(StageWinRunTest, TheDebugVictoryOpensTheWonViewAtOnceWithNoArmyChanged) {
     CloseObjectivesNext();
     Camp1Frm* map = StartStage();

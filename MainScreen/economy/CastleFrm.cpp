@@ -113,7 +113,7 @@ CastleFrm::CastleFrm(GameState& state, EconomyHost& host, uint8_t gateWaypoint, 
 
     QWidget* release = controls_.Find("UngarisonBtn");
     release->setMouseTracking(true);
-    release->installEventFilter(this);
+    ControlEvents::Watch(*release, *this);
     auto* ok = controls_.Get<AniPushButton>("OkAniBtn");
     connect(ok, &AniPushButton::MouseDown, this, [this] { PlayButtonClick(host_, state_); });
     connect(ok, &AniPushButton::Click, this, [this] { done(0); });
@@ -165,7 +165,6 @@ void CastleFrm::mouseMoveEvent(QMouseEvent* event) {
 }
 
 bool CastleFrm::eventFilter(QObject* watched, QEvent* event) {
-    if (IsMouseOfDisabledControl(watched, *event)) return false;
     if (watched == controls_.Find("UngarisonBtn")) {
         switch (event->type()) {
         case QEvent::MouseMove:

@@ -675,6 +675,75 @@ TEST(ControlEvents, APressOfAControlDisabledBeforeTheReleaseIsNoClick) {
     EXPECT_EQ(clicks.count(), 0);
 }
 
+// A window that handles a control's mouse in its own filter gets the mouse of the control while enabled, and
+// may keep it from the container, and its other events always; the mouse of the control disabled, itself or
+// with its container, never reaches the window's filter and goes on to the container. Watching twice is
+// watching once, and a watcher gone before the control is called no more.
+TEST(ControlEvents, AWindowsOwnFilterGetsTheMouseOfAControlOnlyWhileItIsEnabled) {
+    // Keeps the mouse it is given, as the windows' filters do, and counts it.
+    class Watcher final : public QObject {
+      public:
+        int mouse = 0;
+        int shown = 0;
+        bool eventFilter(QObject* /*control*/, QEvent* event) override {
+            switch (event->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::MouseMove:
+            case QEvent::Enter:
+                ++mouse;
+                return true;
+            case QEvent::Show:
+                ++shown;
+                return false;
+            default:
+                return false;
+            }
+        }
+    };
+    const QPoint at(10, 10);
+    for (const bool byContainer : {false, true}) {
+        SCOPED_TRACE(byContainer ? "disabled with its container" : "disabled itself");
+        QWidget window;
+        window.resize(200, 200);
+        const ControlRow rows[] = {PixelRow("Box", ControlKind::Frame, 10, 10, 150, 150),
+                                   PixelRow("Control", ControlKind::Image, 20, 20, 80, 60, "Box")};
+        const WindowControls controls = BuildControls(window, rows);
+        QWidget* box = controls.Find("Box");
+        QWidget* control = controls.Find("Control");
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        Watcher watcher;
+        ControlEvents::Watch(*control, watcher);
+        ControlEvents::Watch(*control, watcher);
+        QSignalSpy boxDowns(ControlEvents::Of(box), &ControlEvents::MouseDown);
+
+        QTest::mouseClick(control, Qt::LeftButton, {}, at);
+        EXPECT_EQ(watcher.mouse, 2) << "the press and the release, each once";
+        EXPECT_EQ(boxDowns.count(), 0);
+
+        watcher.mouse = 0;
+        (byContainer ? box : control)->setEnabled(false);
+        QTest::mouseMove(control, at);
+        QTest::mouseClick(control, Qt::LeftButton, {}, at);
+        QTest::mouseDClick(control, Qt::LeftButton, {}, at);
+        control->hide();
+        control->show();
+        EXPECT_EQ(watcher.mouse, 0);
+        EXPECT_EQ(watcher.shown, 1);
+        EXPECT_EQ(boxDowns.count(), byContainer ? 0 : 1);
+
+        (byContainer ? box : control)->setEnabled(true);
+        {
+            Watcher gone;
+            ControlEvents::Watch(*control, gone);
+        }
+        QTest::mouseClick(control, Qt::LeftButton, {}, at);
+        EXPECT_EQ(watcher.mouse, 2);
+    }
+}
+
 // A picture button (an image that greys when disabled) shows its face greyed while disabled: its own picture,
 // or, drawn on a bar, the bar's drawing under it; an image that is no button looks the same either way.
 TEST(ImageControl, ADisabledPictureButtonShowsItsFaceGreyed) {

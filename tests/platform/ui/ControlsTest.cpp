@@ -362,6 +362,64 @@ TEST(VarnControls, ALabelTakesTheLargestHalfPointSizeItsCaptionFitsAt) {
     EXPECT_TRUE(met.contains(own) && met.size() > 3 && noneMet) << met.size() << " sizes, " << noneMet;
 }
 
+// A window may keep a caption in less than its label's box (a count that must end before its neighbour): the
+// caption is fitted into that room from the label's own size every time, so a short count after a long one is
+// as large as before it, a font the window sets is the label's own, and an empty room is the whole box again.
+TEST(VarnControls, ALabelFitsItsCaptionIntoTheRoomItsWindowKeepsItIn) {
+    struct Case {
+        const char* room;
+        QSizeF size;
+    };
+    const Case cases[] = {
+        {"narrower than the box", QSizeF(20, 30)},
+        {"lower than the box", QSizeF(80, 10)},
+        {"narrower and lower", QSizeF(20, 10)},
+        {"larger than the box", QSizeF(200, 60)},
+    };
+    const QStringList counts = {QStringLiteral("6789"), QStringLiteral("7"), QStringLiteral("345"),
+                                QStringLiteral("12"), QStringLiteral("99999")};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.room);
+        VarnLabel label;
+        label.setGeometry(0, 0, 80, 30);
+        label.show();
+        const double own = label.font().pointSizeF();
+        label.SetFitRoom(c.size);
+        const auto fitsAt = [&label](double points, QSizeF size) {
+            QFont font = label.font();
+            font.setPointSizeF(points);
+            const QRectF contents = label.contentsRect();
+            const QRectF room(contents.topLeft(), contents.size().boundedTo(size));
+            const QRectF needed =
+                QFontMetricsF(font, &label)
+                    .boundingRect(room, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, label.text());
+            return needed.width() <= room.width() && needed.height() <= room.height();
+        };
+        const auto expected = [&fitsAt](double from, QSizeF size) {
+            double points = from;
+            while (points > 5 && !fitsAt(points, size)) points -= 0.5;
+            return points;
+        };
+        for (const double points : {own, 7.0}) {
+            SCOPED_TRACE(points);
+            QFont windows = label.font();
+            windows.setPointSizeF(points);
+            label.setFont(windows);
+            bool smallerThanInTheBox = false;
+            for (const QString& count : counts) {
+                SCOPED_TRACE(count.toStdString());
+                label.SetCaption(count);
+                EXPECT_EQ(label.font().pointSizeF(), expected(points, c.size));
+                smallerThanInTheBox =
+                    smallerThanInTheBox || expected(points, c.size) < expected(points, QSizeF(label.size()));
+            }
+            EXPECT_EQ(smallerThanInTheBox, c.size.width() < 80 || c.size.height() < 30);
+        }
+        label.SetFitRoom(QSizeF());
+        EXPECT_EQ(label.font().pointSizeF(), expected(7, QSizeF(label.size()))) << "the whole box again";
+    }
+}
+
 // A text appended code by code, appended as one entry, and set at once ends alike in every control: the same
 // text, rows and fitted font, whatever the caption before it was.
 TEST(VarnControls, AnEntryAppendedAtOnceEndsAsItsCodesAppendedOneByOne) {

@@ -151,7 +151,7 @@ BuildFrm::BuildFrm(GameState& state, EconomyHost& host, WithheldItems withheld, 
     for (int number = 1; number <= kCatalogueSize; ++number) {
         QWidget* button = BuildingButton(number);
         button->setMouseTracking(true);
-        button->installEventFilter(this);
+        ControlEvents::Watch(*button, *this);
     }
     for (const char* name : {"OkAniBtn", "CancelAniBtn", "NoAniBtn"}) {
         connect(controls_.Get<AniPushButton>(name), &AniPushButton::MouseDown, this,
@@ -306,7 +306,6 @@ void BuildFrm::mouseMoveEvent(QMouseEvent* event) {
 }
 
 bool BuildFrm::eventFilter(QObject* watched, QEvent* event) {
-    if (IsMouseOfDisabledControl(watched, *event)) return false;
     for (int number = 1; number <= kCatalogueSize; ++number) {
         if (watched != BuildingButton(number)) continue;
         switch (event->type()) {

@@ -13,7 +13,6 @@
 #include "economy/GarrisonRelease.h"
 
 #include <QEvent>
-#include <QFontMetricsF>
 #include <QMouseEvent>
 
 namespace thornmere {
@@ -61,32 +60,22 @@ constexpr QSizeF kDesign{9720, 7308};
 
 // The unit counts stand on two staggered rows, closer along a row than their labels are wide and closer
 // between the rows than a line is high: the upper row's counts hang from their labels' tops, the lower row's
-// stand on their labels' bottoms, and each count is drawn small enough to keep out of the other row and to
-// end before the next count of its row begins, so that no two are drawn over each other.
-void FitCountsBetweenTheirNeighbours(const WindowControls& controls) {
+// stand on their labels' bottoms, and each count is fitted into the room from its label's left to the next
+// count of its row and half the rows' height, so that no two are drawn over each other.
+void KeepCountsBetweenTheirNeighbours(const WindowControls& controls) {
     std::vector<VarnLabel*> counts;
     for (const char* name : kUnitLabels)
         if (auto* label = controls.Get<VarnLabel>(name)) counts.push_back(label);
     if (counts.empty()) return;
     const auto [top, bottom] = RowsSpanned(counts);
     const double lineRoom = (bottom - top + 1) / 2.0;
-    constexpr double kSmallest = 5;
     for (VarnLabel* label : counts) {
-        if (!label->property("ownPoints").isValid())
-            label->setProperty("ownPoints", label->font().pointSizeF());
         const bool upper = label->y() == top;
         label->setAlignment(Qt::AlignLeft | (upper ? Qt::AlignTop : Qt::AlignBottom));
         int next = label->x() + label->width();
         for (const VarnLabel* other : counts)
             if (other->y() == label->y() && other->x() > label->x()) next = std::min(next, other->x());
-        const double room = next - label->x() - label->contentsMargins().left() - 2;
-        QFont font = label->font();
-        for (double points = label->property("ownPoints").toDouble(); points >= kSmallest; points -= 0.5) {
-            font.setPointSizeF(points);
-            const QFontMetricsF metrics(font, label);
-            if (metrics.horizontalAdvance(label->text()) <= room && metrics.height() <= lineRoom) break;
-        }
-        label->setFont(font);
+        label->SetFitRoom(QSizeF(next - label->x() - label->contentsMargins().left() - 2, lineRoom));
     }
 }
 
@@ -113,7 +102,7 @@ CastleFrm::CastleFrm(GameState& state, EconomyHost& host, uint8_t gateWaypoint, 
 
     QWidget* release = controls_.Find("UngarisonBtn");
     release->setMouseTracking(true);
-    release->installEventFilter(this);
+    ControlEvents::Watch(*release, *this);
     auto* ok = controls_.Get<AniPushButton>("OkAniBtn");
     connect(ok, &AniPushButton::MouseDown, this, [this] { PlayButtonClick(host_, state_); });
     connect(ok, &AniPushButton::Click, this, [this] { done(0); });
@@ -121,6 +110,7 @@ CastleFrm::CastleFrm(GameState& state, EconomyHost& host, uint8_t gateWaypoint, 
 
 void CastleFrm::Form_Load() {
     controls_ = BuildDialog(*this, Rows, state_, kDesign);
+    KeepCountsBetweenTheirNeighbours(controls_);
     setMouseTracking(true);
     // The highest level built decides the picture and the defences; with none the design stays.
     if (const CastleLevel* level = CastleLevelOf(HighestFortification(state_))) {
@@ -145,7 +135,6 @@ void CastleFrm::WriteCastlePanel() {
         ShowEntry(state_, controls_, "ArmyNameLbl", 4, garrison->ArmyNameText);
     SetNumber(controls_, "RegrutedLbl", garrison->Soldiers);
     for (std::size_t i = 0; i < kUnitTypeCount; ++i) SetNumber(controls_, kUnitLabels[i], garrison->Units[i]);
-    FitCountsBetweenTheirNeighbours(controls_);
 }
 
 void CastleFrm::ShowReleaseHover(bool over) {
@@ -165,7 +154,6 @@ void CastleFrm::mouseMoveEvent(QMouseEvent* event) {
 }
 
 bool CastleFrm::eventFilter(QObject* watched, QEvent* event) {
-    if (IsMouseOfDisabledControl(watched, *event)) return false;
     if (watched == controls_.Find("UngarisonBtn")) {
         switch (event->type()) {
         case QEvent::MouseMove:

@@ -62,8 +62,8 @@ PeopleFrm::PeopleFrm(GameState& state, EconomyHost& host, WithheldItems withheld
     connect(this, &GameWindow::Activated, this, &PeopleFrm::Form_Activate);
     auto* crops = controls_.Get<GameCheckBox>("CropsOption");
     auto* meat = controls_.Get<GameCheckBox>("MeatOption");
-    crops->installEventFilter(this);
-    meat->installEventFilter(this);
+    ControlEvents::Watch(*crops, *this);
+    ControlEvents::Watch(*meat, *this);
     connect(crops, &GameCheckBox::Click, this, [this, crops] {
         rations_.SetCropsBox(crops->Value());
         ShowCaptions();
@@ -130,7 +130,6 @@ void PeopleFrm::SetFromTourLbl(std::string_view caption) {
 }
 
 bool PeopleFrm::eventFilter(QObject* watched, QEvent* event) {
-    if (IsMouseOfDisabledControl(watched, *event)) return false;
     if (event->type() == QEvent::MouseButtonPress) PlayCheckBoxClick(host_, state_);
     return GameWindow::eventFilter(watched, event);
 }

@@ -76,7 +76,7 @@ WorkSiteFrm::WorkSiteFrm(GameState& state, EconomyHost& host, WorkSite site, Wit
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     Form_Load();
     connect(this, &GameWindow::Activated, this, &WorkSiteFrm::Form_Activate);
-    for (const char* name : kSlotNames) controls_.Find(name)->installEventFilter(this);
+    for (const char* name : kSlotNames) ControlEvents::Watch(*controls_.Find(name), *this);
     auto* ok = controls_.Get<AniPushButton>("OkAniBtn");
     connect(ok, &AniPushButton::MouseDown, this, [this] { PlayButtonClick(host_, state_); });
     connect(ok, &AniPushButton::Click, this, &WorkSiteFrm::OkAniBtn_Click);
@@ -125,7 +125,6 @@ void WorkSiteFrm::SlotImg_MouseDown(int slot) {
 }
 
 bool WorkSiteFrm::eventFilter(QObject* watched, QEvent* event) {
-    if (IsMouseOfDisabledControl(watched, *event)) return false;
     if (event->type() == QEvent::MouseButtonPress) {
         for (int slot = 0; slot < kWorkSlotCount; ++slot) {
             if (watched == controls_.Find(kSlotNames[slot])) {

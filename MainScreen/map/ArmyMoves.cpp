@@ -44,7 +44,7 @@ ArmyMoves::ArmyMoves(Camp1Frm& map, GameState& state, Scenario& scenario, Tutori
     if (QWidget* surface = surface_.data()) {
         surface->installEventFilter(this);
         for (QObject* child : surface->children())
-            if (child->isWidgetType()) child->installEventFilter(this);
+            if (child->isWidgetType()) ControlEvents::Watch(*static_cast<QWidget*>(child), *this);
     }
 }
 
@@ -58,11 +58,10 @@ bool ArmyMoves::eventFilter(QObject* watched, QEvent* event) {
         // Map images are made on first use: each new one is watched from then on.
         if (event->type() == QEvent::ChildAdded) {
             QObject* child = static_cast<QChildEvent*>(event)->child();
-            if (child->isWidgetType()) child->installEventFilter(this);
+            if (child->isWidgetType()) ControlEvents::Watch(*static_cast<QWidget*>(child), *this);
         }
         return false;
     }
-    if (IsMouseOfDisabledControl(watched, *event)) return false;
     const auto type = event->type();
     if (type != QEvent::Enter && type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease &&
         type != QEvent::MouseMove)

@@ -27,12 +27,12 @@ class MarginMouseMove final : public QObject {
     MarginMouseMove(QWidget& margin, std::function<void()> handler)
         : QObject(&margin), handler_(std::move(handler)) {
         margin.setMouseTracking(true);
-        margin.installEventFilter(this);
+        ControlEvents::Watch(margin, *this);
     }
 
   protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::MouseMove || IsMouseOfDisabledControl(watched, *event)) return false;
+    bool eventFilter(QObject* /*margin*/, QEvent* event) override {
+        if (event->type() != QEvent::MouseMove) return false;
         handler_();
         return true;
     }

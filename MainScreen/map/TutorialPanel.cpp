@@ -54,7 +54,7 @@ TutorialPanel::TutorialPanel(Camp1Frm& map, GameState& state, const ResourceFrm*
     panel_->Surface().SetBackColor(Qt::black);
     panel_->Cls();
     panel_->setMouseTracking(true);
-    panel_->installEventFilter(this);
+    ControlEvents::Watch(*panel_, *this);
     // The parchment behind the panel's controls, one sheet above the other; disabled, it leaves the mouse to
     // the panel.
     for (const auto& [name, top] : {std::pair{"Image6", 1800}, std::pair{"Image7", 8904}}) {
@@ -82,7 +82,7 @@ TutorialPanel::TutorialPanel(Camp1Frm& map, GameState& state, const ResourceFrm*
     frame_->hide();
     finish_ = Make<VarnLabel>(panel_, "VARN_Label2", QRect(348, 4596, 2544, 456), ppi);
     finish_->setAlignment(Qt::AlignCenter);
-    finish_->installEventFilter(this);
+    ControlEvents::Watch(*finish_, *this);
     finish_->hide();
 
     // The arrow: yellow behind its picture, which its shape cuts away; it never takes the mouse.
@@ -128,7 +128,6 @@ TutorialPanel::~TutorialPanel() {
 }
 
 bool TutorialPanel::eventFilter(QObject* watched, QEvent* event) {
-    if (IsMouseOfDisabledControl(watched, *event)) return false;
     if (events_ != nullptr) {
         // The panel's own move: it never reaches the window's background, whose move collapses the panel.
         if (watched == panel_ && event->type() == QEvent::MouseMove) {

@@ -9,8 +9,48 @@
 namespace thornmere {
 
 namespace {
+
 constexpr const char* EventsName = "thornmereControlEvents";
+constexpr const char* WatchName = "thornmereControlWatch";
+
+// Whether the event is the mouse's over a control that is disabled (itself or through its container), which a
+// control never takes.
+bool IsMouseOfDisabledControl(const QWidget& control, const QEvent& event) {
+    switch (event.type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Enter:
+        return !control.isEnabled();
+    default:
+        return false;
+    }
 }
+
+// Hands a control's events to a window's own filter, all but the control's mouse while it is disabled. Owned
+// by the control; a watcher gone first is called no more.
+class ControlWatch final : public QObject {
+  public:
+    ControlWatch(QWidget& control, QObject& watcher) : QObject(&control), watcher_(&watcher) {
+        setObjectName(WatchName);
+        control.installEventFilter(this);
+        connect(&watcher, &QObject::destroyed, this, &QObject::deleteLater);
+    }
+    [[nodiscard]] const QObject* Watcher() const { return watcher_.data(); }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watcher_.isNull() || IsMouseOfDisabledControl(*static_cast<QWidget*>(watched), *event))
+            return false;
+        return watcher_->eventFilter(watched, event);
+    }
+
+  private:
+    QPointer<QObject> watcher_;
+};
+
+} // namespace
 
 int VbButton(Qt::MouseButton button) {
     switch (button) {
@@ -35,28 +75,22 @@ int VbShift(Qt::KeyboardModifiers modifiers) {
            ((modifiers & Qt::AltModifier) ? 4 : 0);
 }
 
-bool IsMouseOfDisabledControl(const QWidget* control, const QEvent& event) {
-    switch (event.type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
-    case QEvent::Enter:
-        return control != nullptr && !control->isEnabled();
-    default:
-        return false;
-    }
-}
-
-bool IsMouseOfDisabledControl(const QObject* control, const QEvent& event) {
-    return control != nullptr && control->isWidgetType() &&
-           IsMouseOfDisabledControl(static_cast<const QWidget*>(control), event);
-}
-
 ControlEvents* ControlEvents::Of(QWidget* control) {
     if (auto* existing = control->findChild<ControlEvents*>(EventsName, Qt::FindDirectChildrenOnly))
         return existing;
     return new ControlEvents(control);
+}
+
+void ControlEvents::Watch(QWidget& control, QObject& watcher) {
+    // As a filter installed again, the watch already there moves first.
+    for (QObject* child : control.children()) {
+        if (child->objectName() != QLatin1String(WatchName)) continue;
+        if (static_cast<const ControlWatch*>(child)->Watcher() == &watcher) {
+            control.installEventFilter(child);
+            return;
+        }
+    }
+    new ControlWatch(control, watcher);
 }
 
 ControlEvents::ControlEvents(QWidget* control) : QObject(control), control_(control) {
@@ -90,7 +124,7 @@ bool ControlEvents::eventFilter(QObject* watched, QEvent* event) {
         control_->setAttribute(Qt::WA_NoMousePropagation, control_->isEnabled());
         return false;
     }
-    if (IsMouseOfDisabledControl(control_, *event)) return false;
+    if (IsMouseOfDisabledControl(*control_, *event)) return false;
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
         const auto& mouse = static_cast<const QMouseEvent&>(*event);

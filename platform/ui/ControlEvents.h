@@ -23,6 +23,11 @@ class ControlEvents : public QObject {
     // The events of a control; made on first use and owned by the control.
     static ControlEvents* Of(QWidget* control);
 
+    // For a window that handles a control's events in its own event filter: the watcher's filter gets the
+    // control's events as an installed filter would, all but its mouse while it is disabled (itself or
+    // through its container), which goes on to the container as above. Watching twice is watching once.
+    static void Watch(QWidget& control, QObject& watcher);
+
   signals:
     void MouseDown(int button, int shift, int x, int y);
     void MouseMove(int button, int shift, int x, int y);
@@ -45,11 +50,6 @@ class ControlEvents : public QObject {
     QWidget* control_;
     bool leftPressed_ = false;
 };
-
-// Whether the event is the mouse's over a control that is disabled (itself or through its container), which a
-// control never takes. A window that watches its controls' mouse itself lets such an event pass unhandled.
-bool IsMouseOfDisabledControl(const QWidget* control, const QEvent& event);
-bool IsMouseOfDisabledControl(const QObject* control, const QEvent& event);
 
 int VbButton(Qt::MouseButton button);
 int VbButtons(Qt::MouseButtons buttons);

@@ -106,7 +106,8 @@ void VarnLabel::changeEvent(QEvent* event) {
 
 void VarnLabel::FitCaption() {
     if (ownPoints_ <= 0 || fitting_) return;
-    const QRectF room = contentsRect();
+    QRectF room = contentsRect();
+    if (!fitRoom_.isEmpty()) room.setSize(room.size().boundedTo(fitRoom_));
     if (room.isEmpty()) return;
     constexpr double kSmallest = 5;
     constexpr double kStep = 0.5;
@@ -130,6 +131,11 @@ void VarnLabel::FitCaption() {
     fitting_ = true;
     setFont(fitted);
     fitting_ = false;
+}
+
+void VarnLabel::SetFitRoom(QSizeF room) {
+    fitRoom_ = room;
+    FitCaption();
 }
 
 void VarnLabel::SetLinesBeside(const std::vector<const QWidget*>& column) {

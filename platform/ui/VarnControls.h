@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QSizeF>
 
 #include <algorithm>
 #include <cstdint>
@@ -54,6 +55,11 @@ class VarnLabel : public QLabel, public VarnText {
     // spacing. The label keeps its left and width; it takes the column's top and height.
     void SetLinesBeside(const std::vector<const QWidget*>& column);
 
+    // Where a window keeps a caption in less than its label's box (a count that must end before the next one
+    // begins): the caption is fitted into this room from the top left of the box's contents. An empty size is
+    // the whole box again.
+    void SetFitRoom(QSizeF room);
+
   protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -66,6 +72,7 @@ class VarnLabel : public QLabel, public VarnText {
     bool fitting_ = false;
     double ownPoints_ = 0;         // the font size the window gave, which a caption that fits shows at
     std::vector<QRect> lineBands_; // with SetLinesBeside: the band of each line, in the label's pixels
+    QSizeF fitRoom_;               // with SetFitRoom: the room the caption is fitted into
 };
 
 class VarnListBox : public QListWidget, public VarnText {

@@ -362,6 +362,64 @@ TEST(VarnControls, ALabelTakesTheLargestHalfPointSizeItsCaptionFitsAt) {
     EXPECT_TRUE(met.contains(own) && met.size() > 3 && noneMet) << met.size() << " sizes, " << noneMet;
 }
 
+// A window may keep a caption in less than its label's box (a count that must end before its neighbour): the
+// caption is fitted into that room from the label's own size every time, so a short count after a long one is
+// as large as before it, a font the window sets is the label's own, and an empty room is the whole box again.
+TEST(VarnControls, ALabelFitsItsCaptionIntoTheRoomItsWindowKeepsItIn) {
+    struct Case {
+        const char* room;
+        QSizeF size;
+    };
+    const Case cases[] = {
+        {"narrower than the box", QSizeF(20, 30)},
+        {"lower than the box", QSizeF(80, 10)},
+        {"narrower and lower", QSizeF(20, 10)},
+        {"larger than the box", QSizeF(200, 60)},
+    };
+    const QStringList counts = {QStringLiteral("6789"), QStringLiteral("7"), QStringLiteral("345"),
+                                QStringLiteral("12"), QStringLiteral("99999")};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.room);
+        VarnLabel label;
+        label.setGeometry(0, 0, 80, 30);
+        label.show();
+        const double own = label.font().pointSizeF();
+        label.SetFitRoom(c.size);
+        const auto fitsAt = [&label](double points, QSizeF size) {
+            QFont font = label.font();
+            font.setPointSizeF(points);
+            const QRectF contents = label.contentsRect();
+            const QRectF room(contents.topLeft(), contents.size().boundedTo(size));
+            const QRectF needed =
+                QFontMetricsF(font, &label)
+                    .boundingRect(room, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, label.text());
+            return needed.width() <= room.width() && needed.height() <= room.height();
+        };
+        const auto expected = [&fitsAt](double from, QSizeF size) {
+            double points = from;
+            while (points > 5 && !fitsAt(points, size)) points -= 0.5;
+            return points;
+        };
+        for (const double points : {own, 7.0}) {
+            SCOPED_TRACE(points);
+            QFont windows = label.font();
+            windows.setPointSizeF(points);
+            label.setFont(windows);
+            bool smallerThanInTheBox = false;
+            for (const QString& count : counts) {
+                SCOPED_TRACE(count.toStdString());
+                label.SetCaption(count);
+                EXPECT_EQ(label.font().pointSizeF(), expected(points, c.size));
+                smallerThanInTheBox =
+                    smallerThanInTheBox || expected(points, c.size) < expected(points, QSizeF(label.size()));
+            }
+            EXPECT_EQ(smallerThanInTheBox, c.size.width() < 80 || c.size.height() < 30);
+        }
+        label.SetFitRoom(QSizeF());
+        EXPECT_EQ(label.font().pointSizeF(), expected(7, QSizeF(label.size()))) << "the whole box again";
+    }
+}
+
 // A text appended code by code, appended as one entry, and set at once ends alike in every control: the same
 // text, rows and fitted font, whatever the caption before it was.
 TEST(VarnControls, AnEntryAppendedAtOnceEndsAsItsCodesAppendedOneByOne) {
@@ -673,6 +731,75 @@ TEST(ControlEvents, APressOfAControlDisabledBeforeTheReleaseIsNoClick) {
     control->setEnabled(true);
     QTest::mouseRelease(control, Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(clicks.count(), 0);
+}
+
+// A window that handles a control's mouse in its own filter gets the mouse of the control while enabled, and
+// may keep it from the container, and its other events always; the mouse of the control disabled, itself or
+// with its container, never reaches the window's filter and goes on to the container. Watching twice is
+// watching once, and a watcher gone before the control is called no more.
+TEST(ControlEvents, AWindowsOwnFilterGetsTheMouseOfAControlOnlyWhileItIsEnabled) {
+    // Keeps the mouse it is given, as the windows' filters do, and counts it.
+    class Watcher final : public QObject {
+      public:
+        int mouse = 0;
+        int shown = 0;
+        bool eventFilter(QObject* /*control*/, QEvent* event) override {
+            switch (event->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::MouseMove:
+            case QEvent::Enter:
+                ++mouse;
+                return true;
+            case QEvent::Show:
+                ++shown;
+                return false;
+            default:
+                return false;
+            }
+        }
+    };
+    const QPoint at(10, 10);
+    for (const bool byContainer : {false, true}) {
+        SCOPED_TRACE(byContainer ? "disabled with its container" : "disabled itself");
+        QWidget window;
+        window.resize(200, 200);
+        const ControlRow rows[] = {PixelRow("Box", ControlKind::Frame, 10, 10, 150, 150),
+                                   PixelRow("Control", ControlKind::Image, 20, 20, 80, 60, "Box")};
+        const WindowControls controls = BuildControls(window, rows);
+        QWidget* box = controls.Find("Box");
+        QWidget* control = controls.Find("Control");
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        Watcher watcher;
+        ControlEvents::Watch(*control, watcher);
+        ControlEvents::Watch(*control, watcher);
+        QSignalSpy boxDowns(ControlEvents::Of(box), &ControlEvents::MouseDown);
+
+        QTest::mouseClick(control, Qt::LeftButton, {}, at);
+        EXPECT_EQ(watcher.mouse, 2) << "the press and the release, each once";
+        EXPECT_EQ(boxDowns.count(), 0);
+
+        watcher.mouse = 0;
+        (byContainer ? box : control)->setEnabled(false);
+        QTest::mouseMove(control, at);
+        QTest::mouseClick(control, Qt::LeftButton, {}, at);
+        QTest::mouseDClick(control, Qt::LeftButton, {}, at);
+        control->hide();
+        control->show();
+        EXPECT_EQ(watcher.mouse, 0);
+        EXPECT_EQ(watcher.shown, 1);
+        EXPECT_EQ(boxDowns.count(), byContainer ? 0 : 1);
+
+        (byContainer ? box : control)->setEnabled(true);
+        {
+            Watcher gone;
+            ControlEvents::Watch(*control, gone);
+        }
+        QTest::mouseClick(control, Qt::LeftButton, {}, at);
+        EXPECT_EQ(watcher.mouse, 2);
+    }
 }
 
 // A picture button (an image that greys when disabled) shows its face greyed while disabled: its own picture,

@@ -1018,9 +1018,9 @@ constexpr IconPlate IconPlates[] = {
 // the gold's coin and the word for the men its garrison holds ("600 men"), left of the garrison's men the
 // helm, and over each siege defence's "yes" or "no" the defence's name.
 constexpr FieldLabel CastleLabels[] = {
-    {{}, "GoldLbl", 292, 483, 15, 15, FieldMark::Gold},
+    {{}, "GoldLbl", 292, 482, 18, 18, FieldMark::Gold},
     {{}, "GarisonLbl", 290, 511, 34, 14, FieldMark::None, "men"},
-    {{}, "RegrutedLbl", 586, 482, 16, 16, FieldMark::Soldiers},
+    {{}, "RegrutedLbl", 585, 481, 18, 18, FieldMark::Soldiers},
     {{}, "FireArrowsLbl", 48, 568, 72, 12, FieldMark::None, "Fire arrows"},
     {{}, "PikesLbl", 122, 568, 72, 12, FieldMark::None, "Pikes"},
     {{}, "StonesLbl", 203, 568, 72, 12, FieldMark::None, "Stones"},

@@ -541,7 +541,8 @@ void DrawMonument(QPainter& painter, const QRectF& rect, MapControl control) {
     }
 }
 
-// A soldier: tunic colour and weapon tell the units apart; the horsemen ride.
+// A soldier: tunic colour and weapon tell the units apart; the horsemen ride (the cavalry, the heavy cavalry
+// and the champion: the units whose men each take a horse).
 void DrawUnit(QPainter& painter, const QRect& area, int unit) {
     static const std::array<QColor, 17> Tunics = {
         QColor(120, 100, 70), QColor(60, 120, 60),   QColor(140, 100, 50), QColor(60, 80, 160),
@@ -554,7 +555,7 @@ void DrawUnit(QPainter& painter, const QRect& area, int unit) {
     const double s = std::min(area.width(), area.height()) / 100.0;
     const QPointF o(area.center().x(), area.top() + area.height() * 0.12);
     painter.setPen(QPen(art::Ink, std::max(1.0, s)));
-    const bool mounted = unit == 7 || unit == 8 || unit == 13;
+    const bool mounted = unit == 7 || unit == 8 || unit == 9;
     if (mounted) {
         painter.setBrush(QColor(110, 80, 50));
         painter.drawEllipse(QPointF(o.x(), o.y() + 85 * s), 38 * s, 16 * s);

@@ -681,7 +681,9 @@ constexpr KnownTextRow KnownTexts[] = {
     // The buildings dialog's refusal; the castle's report and screen.
     {Campaign1, 22, "Choose a building first."},
     {Captions, 14, "Fortification"},
-    {Captions, 15, "OK shows the castle, No closes the report."},
+    // The report's line runs on under its OK and No buttons, which stand 213 pixels from its start: the text
+    // ends before them.
+    {Captions, 15, "OK shows the castle."},
     {Campaign1, 37, "Send the garrison out of the castle."},
     // The crops and pasture reports.
     {Captions, 17, "The pastures"},

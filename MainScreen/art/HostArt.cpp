@@ -207,6 +207,9 @@ constexpr HostArtRow kDesignRows[] = {
     SmithItemRow<9>("ItemChainMail", "blacksmith: the chain mail"),
     SmithItemRow<10>("ItemPlate", "blacksmith: the plate armour"),
     SmithItemRow<11>("ItemShield", "blacksmith: the shield"),
+    // The battle results' strip over the unit counts, a unit over each.
+    {{"ResultsUnits", 421, 80, Backdrop::Clear, "battle results: the units over their counts"},
+     &artpieces::ResultsUnitStrip},
     // The recruiting panel's units are its picture's; one the stage does not offer is covered by this.
     {{"UnitWithheld", 47, 68, Backdrop::Clear, "recruiting: the place of a unit the stage does not offer"},
      &artpieces::EmptyUnitPlace},

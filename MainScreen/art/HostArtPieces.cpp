@@ -556,6 +556,110 @@ void SmithItemButton(QPainter& p, QSizeF size, int item) {
     p.restore();
 }
 
+namespace {
+
+enum class Headgear : uint8_t { Bare, Hood, Helm, Crown };
+
+struct StripUnit {
+    int weapon = 0; // the weapon icon above the man
+    QColor tabard;
+    Headgear head = Headgear::Bare;
+    bool mounted = false;
+    bool cross = false; // a cross on the tabard
+};
+
+// In the order of the counts under the strip.
+const std::array<StripUnit, 14> kStripUnits = {{
+    {8, Earth, Headgear::Bare, false, false},             // engineer
+    {7, WoodLight, Headgear::Hood, false, false},         // monk
+    {0, Leaf, Headgear::Hood, false, false},              // archer
+    {1, Straw.darker(130), Headgear::Bare, false, false}, // clubman
+    {2, Blood, Headgear::Helm, false, false},             // swordsman
+    {3, Water, Headgear::Helm, false, false},             // halberdier
+    {4, Stone, Headgear::Helm, false, false},             // two-handed swordsman
+    {2, Blood, Headgear::Helm, true, false},              // cavalry
+    {5, Steel.darker(130), Headgear::Helm, true, false},  // heavy cavalry
+    {6, Gilt, Headgear::Helm, true, false},               // champion
+    {4, Wall, Headgear::Helm, false, true},               // templar
+    {2, Water.darker(130), Headgear::Helm, false, true},  // paladin
+    {9, Leaf.darker(140), Headgear::Hood, false, false},  // longbowman
+    {10, Roof, Headgear::Crown, false, false},            // warlord
+}};
+
+// A man standing in the cell's lower part, on a horse when mounted.
+void StripMan(QPainter& p, const QRectF& cell, const StripUnit& unit) {
+    const double cx = cell.center().x();
+    double feet = cell.bottom() - 1;
+    if (unit.mounted) {
+        // The horse side on: its body, legs, neck and head.
+        p.setPen(Outline(Ink, 1));
+        p.setBrush(Earth.darker(120));
+        p.drawEllipse(QRectF(cell.left() + 2, feet - 16, cell.width() - 6, 9));
+        for (const double x : {cell.left() + 5, cell.right() - 8}) p.drawRect(QRectF(x, feet - 9, 2, 9));
+        p.drawPolygon(QPolygonF({QPointF(cell.right() - 6, feet - 14), QPointF(cell.right() - 1, feet - 22),
+                                 QPointF(cell.right(), feet - 18), QPointF(cell.right() - 3, feet - 10)}));
+        feet -= 12;
+    }
+    const double height = unit.mounted ? 20 : 30;
+    const double headRadius = unit.mounted ? 3 : 4;
+    const QPointF head(cx, feet - height + headRadius);
+    // The body: a tabard from the shoulders down.
+    p.setPen(Outline(Ink, 1));
+    p.setBrush(unit.tabard);
+    const double shoulders = head.y() + headRadius + 1;
+    p.drawPolygon(QPolygonF({QPointF(cx - 4, shoulders), QPointF(cx + 4, shoulders), QPointF(cx + 6, feet),
+                             QPointF(cx - 6, feet)}));
+    if (unit.cross) {
+        p.setPen(Outline(unit.tabard == Wall ? Blood : GiltLight, 1.5));
+        const double mid = (shoulders + feet) / 2;
+        p.drawLine(QPointF(cx, mid - 4), QPointF(cx, mid + 4));
+        p.drawLine(QPointF(cx - 3, mid - 1), QPointF(cx + 3, mid - 1));
+    }
+    p.setPen(Outline(Ink, 1));
+    p.setBrush(Wall);
+    p.drawEllipse(head, headRadius, headRadius);
+    switch (unit.head) {
+    case Headgear::Bare:
+        break;
+    case Headgear::Hood:
+        p.setBrush(unit.tabard);
+        p.drawChord(QRectF(head.x() - headRadius - 1, head.y() - headRadius - 1, 2 * headRadius + 2,
+                           2 * headRadius + 2),
+                    0, 180 * 16);
+        break;
+    case Headgear::Helm:
+        p.setBrush(Steel);
+        p.drawChord(
+            QRectF(head.x() - headRadius, head.y() - headRadius - 1, 2 * headRadius, 2 * headRadius + 1), 0,
+            180 * 16);
+        break;
+    case Headgear::Crown:
+        p.setBrush(GiltLight);
+        p.drawPolygon(QPolygonF({QPointF(head.x() - 4, head.y() - 2), QPointF(head.x() - 4, head.y() - 7),
+                                 QPointF(head.x() - 2, head.y() - 4), QPointF(head.x(), head.y() - 8),
+                                 QPointF(head.x() + 2, head.y() - 4), QPointF(head.x() + 4, head.y() - 7),
+                                 QPointF(head.x() + 4, head.y() - 2)}));
+        break;
+    }
+}
+
+} // namespace
+
+void ResultsUnitStrip(QPainter& p, QSizeF size) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size.width() / 421.0, size.height() / 80.0);
+    for (std::size_t i = 0; i < kStripUnits.size(); ++i) {
+        const QRectF cell(7 + 29.0 * static_cast<double>(i), 2, 28, 76);
+        p.save();
+        p.translate(cell.left() + 1, cell.top());
+        Weapon(p, QSizeF(26, 26), kStripUnits[i].weapon);
+        p.restore();
+        StripMan(p, cell.adjusted(0, 28, 0, 0), kStripUnits[i]);
+    }
+    p.restore();
+}
+
 void EmptyUnitPlace(QPainter& p, QSizeF size) {
     const QRect all(QPoint(0, 0), size.toSize());
     p.fillRect(all, WoodDark);

@@ -33,6 +33,10 @@ void BuildingButton(QPainter& painter, QSizeF size, int building);
 // The blacksmith's item buttons, each a plate with its item: 1 bow, 2 club, 3 sword, 4 halberd, 5 two-handed
 // sword, 6 mace, 7 pike, 8 cross, 9 chain mail, 10 plate armour, 11 shield.
 void SmithItemButton(QPainter& painter, QSizeF size, int item);
+// The battle results' strip over the fourteen unit counts: in each 29-pixel cell, from 7 pixels in, the unit
+// whose count stands under it (engineer, monk, archer, clubman, swordsman, halberdier, two-handed swordsman,
+// cavalry, heavy cavalry, champion, templar, paladin, longbowman, warlord), its weapon above the man.
+void ResultsUnitStrip(QPainter& painter, QSizeF size);
 // The place of a unit the recruiting panel does not offer: an empty recess, plain inside.
 void EmptyUnitPlace(QPainter& painter, QSizeF size);
 void WorkSlot(QPainter& painter, QSizeF size, bool worked);

@@ -1,8 +1,10 @@
 #include "battle/ResultsFrm.h"
 
 #include "AniPushButton.h"
+#include "PictureControls.h"
 #include "SoundRoutines.h"
 #include "VarnControls.h"
+#include "art/HostArt.h"
 #include "battle/BattleDialogHost.h"
 #include "core/DialogFrame.h"
 #include "core/DialogParts.h"
@@ -104,6 +106,9 @@ void ResultsFrm::Form_Load() {
     for (std::string_view unit : kUnitLabels) FitNumberLabel(*controls_.Get<VarnLabel>(unit), "4000", ppi);
     SetDialogBackground(*this, dialogs_, "BoxLargeRes");
     DrawPieces(*this, dialogs_, kPieces);
+    // The strip of the dialog's design: the unit over each of the fourteen counts.
+    auto* strip = controls_.Get<ImageControl>("Image1");
+    strip->SetPicture(DesignArt("ResultsUnits", strip->size()));
 
     ReadBattleResult(state_, outcome_, battle_);
 

@@ -273,6 +273,75 @@ void DrawMark(QPainter& painter, const QRectF& box, FieldMark mark) {
                          QPointF(c.x() + w * 0.2, box.top() + h * 0.2));
         break;
     }
+    case FieldMark::TaxRate: { // a per-cent sign
+        painter.setPen(QPen(art::GiltLight, std::max(1.5, w * 0.1)));
+        painter.drawLine(QPointF(box.left() + w * 0.8, box.top() + h * 0.1),
+                         QPointF(box.left() + w * 0.2, box.top() + h * 0.9));
+        painter.setPen(QPen(art::GiltLight, 1.5));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(QPointF(box.left() + w * 0.28, box.top() + h * 0.25), w * 0.14, h * 0.14);
+        painter.drawEllipse(QPointF(box.left() + w * 0.72, box.top() + h * 0.75), w * 0.14, h * 0.14);
+        break;
+    }
+    case FieldMark::Soldiers: { // a helm with its eye slit
+        painter.setBrush(art::Steel);
+        painter.drawChord(QRectF(box.left() + w * 0.15, box.top() + h * 0.1, w * 0.7, h * 1.2), 0, 180 * 16);
+        painter.drawRect(QRectF(box.left() + w * 0.15, c.y(), w * 0.7, h * 0.35));
+        painter.setBrush(art::Soot);
+        painter.drawRect(QRectF(box.left() + w * 0.25, c.y() + h * 0.05, w * 0.5, h * 0.1));
+        break;
+    }
+    case FieldMark::Engineers: { // a hammer
+        painter.setPen(QPen(art::Earth.lighter(140), std::max(1.5, w * 0.12)));
+        painter.drawLine(QPointF(box.left() + w * 0.25, box.bottom()),
+                         QPointF(c.x() + w * 0.1, box.top() + h * 0.3));
+        painter.setPen(QPen(art::Ink, 1));
+        painter.setBrush(art::Steel);
+        QPolygonF head;
+        for (const auto& [x, y] :
+             std::array<std::pair<double, double>, 4>{{{0.3, 0.25}, {0.65, 0.0}, {0.95, 0.4}, {0.6, 0.65}}})
+            head << QPointF(box.left() + w * x, box.top() + h * y);
+        painter.drawPolygon(head);
+        break;
+    }
+    case FieldMark::Moves: { // a boot
+        QPolygonF boot;
+        for (const auto& [x, y] : std::array<std::pair<double, double>, 6>{
+                 {{0.3, 0.05}, {0.6, 0.05}, {0.6, 0.6}, {0.95, 0.75}, {0.95, 0.95}, {0.3, 0.95}}})
+            boot << QPointF(box.left() + w * x, box.top() + h * y);
+        painter.setBrush(art::Earth.lighter(130));
+        painter.drawPolygon(boot);
+        break;
+    }
+    case FieldMark::Weather: { // the sun behind a cloud
+        painter.setBrush(art::Straw);
+        painter.drawEllipse(QPointF(box.left() + w * 0.35, box.top() + h * 0.35), w * 0.28, h * 0.28);
+        painter.setBrush(art::Wall);
+        painter.drawEllipse(QPointF(box.left() + w * 0.5, box.top() + h * 0.7), w * 0.22, h * 0.2);
+        painter.drawEllipse(QPointF(box.left() + w * 0.72, box.top() + h * 0.62), w * 0.22, h * 0.24);
+        painter.setPen(Qt::NoPen);
+        painter.drawRect(QRectF(box.left() + w * 0.4, box.top() + h * 0.65, w * 0.5, h * 0.25));
+        break;
+    }
+    case FieldMark::Turns: { // an hourglass
+        QPolygonF glass;
+        for (const auto& [x, y] :
+             std::array<std::pair<double, double>, 4>{{{0.2, 0.08}, {0.8, 0.92}, {0.2, 0.92}, {0.8, 0.08}}})
+            glass << QPointF(box.left() + w * x, box.top() + h * y);
+        painter.setBrush(art::Parchment);
+        painter.drawPolygon(glass);
+        painter.setPen(QPen(art::Earth, 2));
+        painter.drawLine(QPointF(box.left() + w * 0.15, box.top() + h * 0.06),
+                         QPointF(box.left() + w * 0.85, box.top() + h * 0.06));
+        painter.drawLine(QPointF(box.left() + w * 0.15, box.top() + h * 0.94),
+                         QPointF(box.left() + w * 0.85, box.top() + h * 0.94));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(art::Straw);
+        painter.drawEllipse(QPointF(c.x(), box.top() + h * 0.8), w * 0.18, h * 0.1);
+        break;
+    }
+    case FieldMark::None:
+        break;
     case FieldMark::HiredOut:
     case FieldMark::Empty:
     case FieldMark::Pasture:
@@ -305,12 +374,20 @@ void DrawTextGroundsAndLabels(QPainter& painter, std::string_view file) {
             DrawMark(painter, QRectF(label.x, label.y, label.width, label.height), label.mark);
             continue;
         }
-        // The word, then the icon at the place's right end.
-        const QRectF icon(label.x + label.width - label.height, label.y, label.height, label.height);
-        DrawMark(painter, icon, label.mark);
         QFont font;
         font.setPixelSize(std::max(8, label.height - 2));
         font.setBold(true);
+        painter.setFont(font);
+        painter.setPen(art::GiltLight);
+        if (label.mark == FieldMark::None) {
+            // A word alone, from the left like the value it names.
+            painter.drawText(QRect(label.x, label.y - 1, label.width, label.height + 2),
+                             Qt::AlignLeft | Qt::AlignVCenter, QStringOf(label.text));
+            continue;
+        }
+        // The word, then the icon at the place's right end.
+        const QRectF icon(label.x + label.width - label.height, label.y, label.height, label.height);
+        DrawMark(painter, icon, label.mark);
         painter.setFont(font);
         painter.setPen(art::GiltLight);
         painter.drawText(QRect(label.x, label.y - 1, label.width - label.height - 4, label.height + 2),
@@ -464,7 +541,8 @@ void DrawMonument(QPainter& painter, const QRectF& rect, MapControl control) {
     }
 }
 
-// A soldier: tunic colour and weapon tell the units apart; the horsemen ride.
+// A soldier: tunic colour and weapon tell the units apart; the horsemen ride (the cavalry, the heavy cavalry
+// and the champion: the units whose men each take a horse).
 void DrawUnit(QPainter& painter, const QRect& area, int unit) {
     static const std::array<QColor, 17> Tunics = {
         QColor(120, 100, 70), QColor(60, 120, 60),   QColor(140, 100, 50), QColor(60, 80, 160),
@@ -477,7 +555,7 @@ void DrawUnit(QPainter& painter, const QRect& area, int unit) {
     const double s = std::min(area.width(), area.height()) / 100.0;
     const QPointF o(area.center().x(), area.top() + area.height() * 0.12);
     painter.setPen(QPen(art::Ink, std::max(1.0, s)));
-    const bool mounted = unit == 7 || unit == 8 || unit == 13;
+    const bool mounted = unit == 7 || unit == 8 || unit == 9;
     if (mounted) {
         painter.setBrush(QColor(110, 80, 50));
         painter.drawEllipse(QPointF(o.x(), o.y() + 85 * s), 38 * s, 16 * s);
@@ -1000,6 +1078,8 @@ void DrawSheet(QPainter& painter, const PictureRow& row, std::span<const Picture
             DrawVillage(painter, inside);
         }
     }
+    // The names and icons of the values that the parts stand under.
+    DrawTextGroundsAndLabels(painter, row.file);
 }
 
 void DrawTopBar(QPainter& painter, const PictureRow& row, std::span<const HotSpot> spots) {

@@ -420,7 +420,7 @@ constexpr KnownTextRow KnownTexts[] = {
     // The battle results: the title and the caption beside the two sides' losses; the siege dialog: the
     // title and the line over the engineers and the turns the siege still needs.
     {Captions, 74, "After the battle"},
-    {Captions, 76, "Losses: ours and the enemy's"},
+    {Captions, 76, "Lost: ours above, theirs below"},
     {Captions, 80, "The siege"},
     {Captions, 81, "Engineers at the walls, turns to go"},
     {Campaign1, 115, "The village militia"},
@@ -681,7 +681,9 @@ constexpr KnownTextRow KnownTexts[] = {
     // The buildings dialog's refusal; the castle's report and screen.
     {Campaign1, 22, "Choose a building first."},
     {Captions, 14, "Fortification"},
-    {Captions, 15, "OK shows the castle, No closes the report."},
+    // The report's line runs on under its OK and No buttons, which stand 213 pixels from its start: the text
+    // ends before them.
+    {Captions, 15, "OK shows the castle."},
     {Campaign1, 37, "Send the garrison out of the castle."},
     // The crops and pasture reports.
     {Captions, 17, "The pastures"},
@@ -800,7 +802,7 @@ constexpr KnownTextRow KnownTexts[] = {
     // The people dialog: its title, the heading over the expected changes, the soldiers, the idle people and
     // last season's people.
     {Captions, 63, "The people"},
-    {Captions, 64, "Expected changes"},
+    {Captions, 64, "Expected changes each season"},
     {Captions, 65, "Soldiers"},
     {Captions, 66, "Idle people"},
     {Captions, 67, "Last season's people"},
@@ -965,6 +967,66 @@ constexpr FieldLabel FieldLabels[] = {
     {"graphic_realm.vx", "People", 262, 451, 112, 14, FieldMark::People, "People"},
     {"graphic_realm.vx", "Happiness", 262, 478, 112, 14, FieldMark::Happiness, "Happiness"},
     {"graphic_realm.vx", "Health", 262, 505, 112, 14, FieldMark::Health, "Health"},
+    // The buildings dialog's three costs and the construction turns, each left of its number.
+    {"graphic_build.vx", "GoldLbl", 420, 581, 17, 17, FieldMark::Gold},
+    {"graphic_build.vx", "WoodLbl", 533, 581, 17, 17, FieldMark::Wood},
+    {"graphic_build.vx", "StoneLbl", 650, 581, 17, 17, FieldMark::Stone},
+    {"graphic_build.vx", "VARN_Label1", 51, 431, 17, 19, FieldMark::Turns},
+    // The people dialog's frame of the expected changes, a name over each of its five figures (the frame is
+    // copied to (60, 215); the figures stand from 20 pixels in, every 70, 75 down).
+    {"framesres.vx", "FromTaxLbl", 20, 263 + 56, 68, 14, FieldMark::None, "Tax"},
+    {"framesres.vx", "FromFoodLbl", 90, 263 + 56, 68, 14, FieldMark::None, "Food"},
+    {"framesres.vx", "FromRelLbl", 160, 263 + 56, 68, 14, FieldMark::None, "Church"},
+    {"framesres.vx", "FromTourLbl", 230, 263 + 56, 68, 14, FieldMark::None, "Tourney"},
+    {"framesres.vx", "FromPlagueLbl", 300, 263 + 56, 68, 14, FieldMark::None, "Health"},
+    // The battle results' plunder band (copied to (23, 330)): the good left of each amount, which stands
+    // from 27 pixels in, every 85, 20 down.
+    {"framesres.vx", "PlunderLbl1", 8, 21, 16, 16, FieldMark::Wood},
+    {"framesres.vx", "PlunderLbl2", 93, 21, 16, 16, FieldMark::Stone},
+    {"framesres.vx", "PlunderLbl3", 178, 21, 16, 16, FieldMark::Ore},
+    {"framesres.vx", "PlunderLbl4", 263, 21, 16, 16, FieldMark::Crops},
+    {"framesres.vx", "PlunderLbl5", 348, 21, 16, 16, FieldMark::Cattle},
+};
+
+// The icons sheet's plates, one every 30 pixels: each row stands for one kind of value in every dialog that
+// copies it (row 0 under gold in the tax, church, trade, science, scout, tournament and fortification
+// dialogs, row 360 under the happiness and under an army's morale ...), so its icon, in the plate's left
+// 40 pixels that the dialogs leave free of their numbers and copy alone beside the people's rations, names
+// the value wherever the row is shown.
+struct IconPlate {
+    int row;
+    FieldMark mark;
+    std::string_view value; // a field it stands under, for the test's report
+};
+constexpr IconPlate IconPlates[] = {
+    {0, FieldMark::Gold, "GoldLbl"},
+    {30, FieldMark::TaxRate, "TaxLbl"},
+    {60, FieldMark::People, "PeopleLbl"},
+    {120, FieldMark::Soldiers, "RegrutedLbl"},
+    {150, FieldMark::Engineers, "RegrutedLbl of the siege"},
+    {180, FieldMark::Wood, "WoodLbl"},
+    {210, FieldMark::Stone, "StoneLbl"},
+    {240, FieldMark::Ore, "OreLbl"},
+    {270, FieldMark::Crops, "CropsLbl"},
+    {300, FieldMark::Cattle, "MeatLbl"},
+    {360, FieldMark::Happiness, "HappinessLbl, MoralLbl"},
+    {390, FieldMark::Health, "HealthLbl"},
+    {420, FieldMark::Weather, "WeatherLbl2"},
+    {450, FieldMark::Moves, "WalkLbl"},
+    {570, FieldMark::Turns, "SeasonLbl"},
+};
+
+// The castle screen's figures (in pixels, where the window puts them): right of the level's short figures
+// the gold's coin and the word for the men its garrison holds ("600 men"), left of the garrison's men the
+// helm, and over each siege defence's "yes" or "no" the defence's name.
+constexpr FieldLabel CastleLabels[] = {
+    {{}, "GoldLbl", 292, 482, 18, 18, FieldMark::Gold},
+    {{}, "GarisonLbl", 290, 511, 34, 14, FieldMark::None, "men"},
+    {{}, "RegrutedLbl", 585, 481, 18, 18, FieldMark::Soldiers},
+    {{}, "FireArrowsLbl", 48, 568, 72, 12, FieldMark::None, "Fire arrows"},
+    {{}, "PikesLbl", 122, 568, 72, 12, FieldMark::None, "Pikes"},
+    {{}, "StonesLbl", 203, 568, 72, 12, FieldMark::None, "Stones"},
+    {{}, "OilsLbl", 283, 568, 72, 12, FieldMark::None, "Oil"},
 };
 
 // The bar's values start in its cream and an end of turn writes the five watched ones black (or red at a
@@ -986,7 +1048,21 @@ constexpr TextGround TextGrounds[] = {
 } // namespace
 
 std::span<const FieldLabel> DemoFieldLabels() {
-    return FieldLabels;
+    static const std::vector<FieldLabel> labels = [] {
+        std::vector<FieldLabel> all(std::begin(FieldLabels), std::end(FieldLabels));
+        // Inside the plate's frame, which is 5 pixels thick.
+        for (const IconPlate& plate : IconPlates)
+            all.push_back({"iconsres.vx", plate.value, 11, plate.row + 6, 18, 18, plate.mark});
+        for (const PictureRow& row : StagePictures) {
+            if (row.look != PictureLook::Fortress || row.width < 200) continue;
+            for (FieldLabel label : CastleLabels) {
+                label.picture = row.file;
+                all.push_back(label);
+            }
+        }
+        return all;
+    }();
+    return labels;
 }
 
 std::span<const TextGround> DemoTextGrounds() {

@@ -89,7 +89,14 @@ enum class FieldMark : uint8_t {
     HiredOut,
     Empty,
     Pasture,
-    CropPlot
+    CropPlot,
+    TaxRate,   // a per-cent sign
+    Soldiers,  // a helm
+    Engineers, // a hammer
+    Moves,     // a boot
+    Weather,   // the sun behind a cloud
+    Turns,     // an hourglass: seasons left
+    None       // a word alone
 };
 
 struct FieldLabel {
@@ -100,7 +107,7 @@ struct FieldLabel {
     int width;
     int height;
     FieldMark mark;
-    std::string_view text = {}; // a word before the icon, where the place is wide enough
+    std::string_view text = {}; // a word before the icon, where the place is wide enough; alone with None
 };
 
 // A text the programs colour (black, dark blue, red ...) over a background: the maker draws the text's box on

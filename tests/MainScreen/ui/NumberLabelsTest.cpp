@@ -4,6 +4,7 @@
 
 #include "MapRunFixture.h"
 
+#include "PictureControls.h"
 #include "VarnControls.h"
 #include "battle/ResultsFrm.h"
 #include "map/MapDialogsBattle.h"
@@ -130,6 +131,39 @@ TEST_P(NumberLabels, BattleResults) {
     state.ArmyExists1 = Bool16::True();
     ResultsFrm results(state, dialogs, battles, HandedBattle{}, BattleResultFile{});
     EXPECT_EQ(CutLabels(results, kResults, GetParam()), std::vector<std::string>{});
+}
+
+// Over each of the fourteen unit counts the dialog's strip shows a unit, each another: the column of the
+// strip above a count is drawn (not left clear) and differs from every other count's column.
+TEST_P(NumberLabels, BattleResultsShowTheUnitOverEachCount) {
+    MapBattleHost battles(state, dialogs, *map, *timers, scenario, tutorial, Stage13Data().Map);
+    state.SelectedArmy = 1;
+    state.ArmyExists1 = Bool16::True();
+    ResultsFrm results(state, dialogs, battles, HandedBattle{}, BattleResultFile{});
+    auto* strip = results.findChild<ImageControl*>("Image1");
+    ASSERT_NE(strip, nullptr);
+    const QImage picture = strip->Picture().convertToFormat(QImage::Format_ARGB32);
+    std::vector<QImage> columns;
+    for (const char* count : {"EnginerLbl", "MonkLbl", "ArcherLbl", "ClubManLbl", "SwordManLbl",
+                              "HelebarderLbl", "TwoHandLbl", "CavalryLbl", "HCavalryLbl", "ChampionLbl",
+                              "TemplarLbl", "PaladinLbl", "LongBowLbl", "WarlordLbl"}) {
+        SCOPED_TRACE(count);
+        auto* label = results.findChild<QWidget*>(count);
+        ASSERT_NE(label, nullptr);
+        // The label's width, up the strip from just above the label.
+        const QPoint at = label->mapTo(&results, QPoint(0, 0)) - strip->mapTo(&results, QPoint(0, 0));
+        const QRect column =
+            QRect(at.x(), 0, label->width(), std::min(at.y(), picture.height())) & picture.rect();
+        ASSERT_FALSE(column.isEmpty());
+        int drawn = 0;
+        for (int y = column.top(); y <= column.bottom(); ++y)
+            for (int x = column.left(); x <= column.right(); ++x)
+                drawn += qAlpha(picture.pixel(x, y)) > 128 ? 1 : 0;
+        EXPECT_GT(drawn * 10, column.width() * column.height()) << "nothing drawn over the count";
+        const QImage image = picture.copy(column);
+        for (const QImage& other : columns) EXPECT_NE(image, other) << "the same picture as another count's";
+        columns.push_back(image);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(AtBothDensities, NumberLabels, ::testing::Values(96, 120));

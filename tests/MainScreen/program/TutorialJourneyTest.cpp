@@ -200,10 +200,13 @@ class TutorialJourneyTest : public test::JourneyFixture {
         };
     }
     // Nothing to do, but to find the arrow beside that control, pointing at it (within its bob): left or
-    // right of it level with its top, or above or below it, centred.
+    // right of it level with its top, or above or below it, centred. A dialog's arrow is its own, and it
+    // stands over none of the dialog's other buttons, which it would seem to point at.
     Act ArrowAt(In in, const std::string& target) {
         return [this, in, target] {
-            const QWidget* arrow = map_->findChild<QWidget*>("TutArrow");
+            const QWidget* arrow =
+                (in == In::Dialog && dialog_ != nullptr ? dialog_ : static_cast<QWidget*>(map_))
+                    ->findChild<QWidget*>("TutArrow");
             const QWidget* object = Find(in, target);
             if (arrow == nullptr || object == nullptr || !arrow->isVisible())
                 return ::testing::AssertionFailure() << "no arrow";
@@ -220,6 +223,14 @@ class TutorialJourneyTest : public test::JourneyFixture {
                 return ::testing::AssertionFailure()
                        << "the arrow stands at " << a.x() << "," << a.y() << " in "
                        << arrow->parentWidget()->objectName().toStdString() << ", not beside " << target;
+            if (in == In::Dialog) {
+                for (const QWidget* other :
+                     arrow->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                    if (other != arrow && other != object && other->isVisible() &&
+                        other->objectName().endsWith("Btn") && other->geometry().intersects(a))
+                        return ::testing::AssertionFailure()
+                               << "the arrow stands over " << other->objectName().toStdString();
+            }
             if (in == In::Map && !InSight(*object))
                 return ::testing::AssertionFailure() << "the arrow's " << target << " is out of sight";
             return ::testing::AssertionSuccess();

@@ -106,8 +106,8 @@ class TutorialJourneyTest : public test::JourneyFixture {
         const QWidget* panel = map_->findChild<QWidget*>("Picture2");
         const QWidget* top = map_->findChild<QWidget*>("MenuTop");
         const QWidget* bottom = map_->findChild<QWidget*>("MenuBottom");
-        return QRect(QPoint(panel->geometry().right() + 1, top->geometry().bottom() + 1),
-                     QPoint(map_->width() - 1, bottom->geometry().top() - 1));
+        return {QPoint(panel->geometry().right() + 1, top->geometry().bottom() + 1),
+                QPoint(map_->width() - 1, bottom->geometry().top() - 1)};
     }
     // A thing on the map is in sight when its middle lies in the map's part of the window and nothing covers
     // it there: the player sees it where he would click it.

@@ -66,7 +66,8 @@ constexpr std::array<TutorialStepRow, kLastTutorialStep> kSteps = {{
     Shows(24, "FieldImg1", 1, kWaits, kWaits),
     Shows(25, "FieldImg1", 1, kWaits, kWaits),
     Hides(26),
-    Shows(27, "FieldImg2", 2),
+    // Field 3 is the one the step waits for: its crops button points here too, so the arrow starts there.
+    Shows(27, "FieldImg3", 2),
     Hides(28),
     Shows(29, "WoodCutterImg1", 1, kWaits, kWaits),
     Hides(30),

@@ -367,7 +367,8 @@ void ArmyFrm::UpAniBtn_MouseUp() {
     if (host_.Tutorial().AtStep(55) && RaisedCount(state_) >= 150) {
         host_.Tutorial().NextBtn_Click();
         ShowTutorialStepText(state_, controls_);
-        PointDialogArrow(host_, controls_, "OkAniBtn", true);
+        // Above OK, pointing down: beside it the arrow would stand over the No button right of it.
+        PointDialogArrow(host_, controls_, "OkAniBtn", false);
     }
     upTimer_.SetEnabled(false);
 }

@@ -34,13 +34,16 @@ void Ornament(QPainter& p, QSizeF s) {
     p.drawArc(QRectF(50, 7, 12, 15), -90 * 16, 270 * 16);
 }
 
-// Parchment with darker, uneven edges and a few faint ruled lines, plain enough to read text over.
+// The panel's step text is the label's own white: the sheet is an old, dark vellum, so that the text reads
+// on it (about 9 to 1), with darker, uneven edges and a few faint ruled lines.
+const QColor kVellum = art::Earth.darker(150);
+
 void Parchment(QPainter& p, QSizeF s) {
     const QRectF sheet(QPointF(0, 0), s);
-    p.fillRect(sheet, art::Parchment);
+    p.fillRect(sheet, kVellum);
     for (const bool across : {true, false}) {
         QLinearGradient shade(sheet.topLeft(), across ? sheet.topRight() : sheet.bottomLeft());
-        const QColor edge = art::Parchment.darker(135);
+        const QColor edge = kVellum.darker(160);
         QColor clear = edge;
         clear.setAlpha(0);
         shade.setColorAt(0, edge);
@@ -49,7 +52,7 @@ void Parchment(QPainter& p, QSizeF s) {
         shade.setColorAt(1, edge);
         p.fillRect(sheet, shade);
     }
-    p.setPen(QPen(QColor(art::Earth.red(), art::Earth.green(), art::Earth.blue(), 40), 1));
+    p.setPen(QPen(QColor(art::Parchment.red(), art::Parchment.green(), art::Parchment.blue(), 24), 1));
     for (double y = 40; y < s.height() - 30; y += 48) p.drawLine(QPointF(24, y), QPointF(s.width() - 24, y));
 }
 

@@ -10,6 +10,7 @@
 #include "TextTable.h"
 #include "Tutorial/TutorialScript.h"
 #include "dialogs/Objectives.h"
+#include "map/MapStatus.h"
 #include "platform/system/QtTestApp.h"
 #include "scenario/Scenario.h"
 #include "scenario/StageData.h"
@@ -340,6 +341,19 @@ TEST_F(DemoFolderTest, ColouredTextsReadOnTheirGround) {
             EXPECT_GE(ratio, 3.0) << std::hex << "colour " << colour << " on " << commonest->first;
         }
     }
+}
+
+// The info panel's lines, in the bar's text colour, read on the ground the map keeps under them: the bar's
+// picture inside the panel's frame, as the map takes it where the field legend goes (at least 4.5 to 1).
+TEST_F(DemoFolderTest, InfoLinesReadOnThePanelsGround) {
+    const QImage bar = ReadImage(Folder().Path("\\graphics\\high\\menutopres.vx"));
+    ASSERT_FALSE(bar.isNull());
+    const QColor ground = bar.pixelColor(470 + 4, 52 + 4);
+    const QColor text(
+        qRgb(kBarTextColour & 0xFF, (kBarTextColour >> 8) & 0xFF, (kBarTextColour >> 16) & 0xFF));
+    const double a = Luminance(ground.rgb());
+    const double b = Luminance(text.rgb());
+    EXPECT_GE((std::max(a, b) + 0.05) / (std::min(a, b) + 0.05), 4.5) << ground.name().toStdString();
 }
 
 // The stages' tables give the texts their roles: stage 13's rival list holds its two rival lords, its

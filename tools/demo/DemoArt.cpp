@@ -1096,10 +1096,11 @@ void DrawTopBar(QPainter& painter, const PictureRow& row, std::span<const HotSpo
     DrawSlot(painter, QRect(896, 8, 46, 20));
     DrawSlot(painter, QRect(942, 8, 84, 20));
     DrawSlot(painter, QRect(248, 28, 776, 20));
-    // The info panel with the field legend: the four uses of a farm plot and their colours.
+    // The info panel with the field legend: the four uses of a farm plot and their colours. Its ground is a
+    // dark one: the map keeps it under the info lines, which are written in the bar's cream.
     const QRect panel(470, 52, 320, 66);
     DrawFrame(painter, panel, 4);
-    painter.fillRect(panel.adjusted(4, 4, -4, -4), art::Parchment);
+    painter.fillRect(panel.adjusted(4, 4, -4, -4), PanelField);
     QFont legend;
     legend.setPixelSize(12);
     legend.setBold(true);
@@ -1110,7 +1111,7 @@ void DrawTopBar(QPainter& painter, const PictureRow& row, std::span<const HotSpo
                                                                  {QColor(220, 200, 90), "Crops"}}};
     for (std::size_t i = 0; i < uses.size(); ++i) {
         const int x = panel.left() + 12 + static_cast<int>(i) * 76;
-        painter.setPen(QPen(art::Ink, 1));
+        painter.setPen(QPen(art::GiltLight, 1));
         painter.setBrush(uses[i].first);
         painter.drawRect(x, panel.top() + 14, 16, 16);
         painter.drawText(QRect(x - 6, panel.top() + 34, 76, 20), Qt::AlignLeft | Qt::AlignVCenter,

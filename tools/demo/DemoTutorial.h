@@ -21,7 +21,8 @@ enum class LessonHand : uint8_t {
     WalkOn,       // the marker of waypoint `number` clicked and the walk watched to its end
     Walk,         // army camp `number / 100` right-pressed, then waypoint `number % 100` walked on to
     HoldUpUntil,  // the recruiting's up button held until `number` are raised
-    LookForArrow, // nothing done: the player finds the arrow left of the control
+    LookForArrow, // nothing done: the player finds the arrow pointing at the control
+    ScrollTo,     // the arrow keys held, one after the other, until the control is in sight
     Wait,         // nothing done: what comes opens by itself
 };
 

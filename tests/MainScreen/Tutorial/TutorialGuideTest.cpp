@@ -122,7 +122,7 @@ constexpr Expected kScript[] = {
     {24, "MapSurface FieldImg1 1", "FieldImg1", "hidden", "hidden"},
     {25, "MapSurface FieldImg1 1", "FieldImg1", "hidden", "hidden"},
     {26, "hidden", "", "", ""},
-    {27, "MapSurface FieldImg2 2", "FieldImg2", "", ""},
+    {27, "MapSurface FieldImg3 2", "FieldImg3", "", ""},
     {28, "hidden", "", "", ""},
     {29, "MapSurface WoodCutterImg1 1", "WoodCutterImg1", "hidden", "hidden"},
     {30, "hidden", "", "", ""},

@@ -2,6 +2,7 @@
 
 #include "../../platform/system/QtTestApp.h"
 #include "PictureControls.h"
+#include "VarnControls.h"
 #include "art/MapFrameArt.h"
 #include "art/MapSiteArt.h"
 #include "art/TutorialArt.h"
@@ -11,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <utility>
@@ -119,6 +122,30 @@ TEST(TutorialArt, ThePanelsPicturesAreDrawnAtTheirSizes) {
     EXPECT_EQ(TutorialArt("Image6"), TutorialArt("Image7")) << "one parchment, twice";
     EXPECT_NE(TutorialArt("Image5"), TutorialArt("Image6"));
     EXPECT_TRUE(TutorialArt("Image8").isNull());
+}
+
+// The step text, in the colour its label is given, reads everywhere on the panel's sheet: at least 4.5 to 1
+// against each of the sheet's colours.
+TEST(TutorialArt, TheStepTextReadsOnTheSheet) {
+    const VarnLabel label;
+    const QColor text = label.palette().color(QPalette::WindowText);
+    const auto luminance = [](const QColor& colour) {
+        const auto channel = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
+               0.0722 * channel(colour.blueF());
+    };
+    const QImage sheet = TutorialArt("Image6");
+    double worst = 100;
+    for (int y = 0; y < sheet.height(); y += 3) {
+        for (int x = 0; x < sheet.width(); x += 3) {
+            const double a = luminance(text);
+            const double b = luminance(sheet.pixelColor(x, y));
+            worst = std::min(worst, (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05));
+        }
+    }
+    EXPECT_GE(worst, 4.5);
 }
 
 // A strip of cells coloured by their number, with a magenta corner in each.

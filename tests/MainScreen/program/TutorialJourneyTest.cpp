@@ -101,11 +101,30 @@ class TutorialJourneyTest : public test::JourneyFixture {
         }
         return nullptr;
     }
-    // The control, when a player can reach it: shown and enabled.
+    // The part of the map window the map shows: right of the panel, between the bars.
+    [[nodiscard]] QRect MapInSight() const {
+        const QWidget* panel = map_->findChild<QWidget*>("Picture2");
+        const QWidget* top = map_->findChild<QWidget*>("MenuTop");
+        const QWidget* bottom = map_->findChild<QWidget*>("MenuBottom");
+        return {QPoint(panel->geometry().right() + 1, top->geometry().bottom() + 1),
+                QPoint(map_->width() - 1, bottom->geometry().top() - 1)};
+    }
+    // A thing on the map is in sight when its middle lies in the map's part of the window and nothing covers
+    // it there: the player sees it where he would click it.
+    [[nodiscard]] bool InSight(const QWidget& control) const {
+        const QPoint middle = control.mapTo(map_, control.rect().center());
+        if (!MapInSight().contains(middle)) return false;
+        const QWidget* hit = map_->childAt(middle);
+        return hit == &control || control.isAncestorOf(hit);
+    }
+    // The control, when a player can reach it: shown, enabled and, on the map, in sight.
     ::testing::AssertionResult Reach(In in, const std::string& name, QWidget*& control) const {
         control = Find(in, name);
         if (std::string why = test::Unreachable(control, name); !why.empty())
             return ::testing::AssertionFailure() << why;
+        if (in == In::Map && name != "MapSurface" && dialog_ == nullptr && !InSight(*control))
+            return ::testing::AssertionFailure()
+                   << name << " is out of sight: the map was not scrolled to it";
         return ::testing::AssertionSuccess();
     }
     Act Click(In in, const std::string& name) {
@@ -180,20 +199,69 @@ class TutorialJourneyTest : public test::JourneyFixture {
             return ::testing::AssertionSuccess();
         };
     }
-    // Nothing to do, but to find the arrow left of that control, pointing at it (within its bob).
-    Act ArrowLeftOf(In in, const std::string& target) {
+    // Nothing to do, but to find the arrow beside that control, pointing at it (within its bob): left or
+    // right of it level with its top, or above or below it, centred. A dialog's arrow is its own, and it
+    // stands over none of the dialog's other buttons, which it would seem to point at.
+    Act ArrowAt(In in, const std::string& target) {
         return [this, in, target] {
-            const QWidget* arrow = map_->findChild<QWidget*>("TutArrow");
+            const QWidget* arrow =
+                (in == In::Dialog && dialog_ != nullptr ? dialog_ : static_cast<QWidget*>(map_))
+                    ->findChild<QWidget*>("TutArrow");
             const QWidget* object = Find(in, target);
             if (arrow == nullptr || object == nullptr || !arrow->isVisible())
                 return ::testing::AssertionFailure() << "no arrow";
-            const bool beside = arrow->parentWidget() == object->parentWidget() &&
-                                std::abs(arrow->x() + arrow->width() - object->x()) <= 3 &&
-                                std::abs(arrow->y() - object->y()) <= 3;
+            const QRect a = arrow->geometry();
+            const QRect o = object->geometry();
+            const auto near = [](int x, int y) { return std::abs(x - y) <= 3; };
+            const bool level = near(a.top(), o.top());
+            const bool centred = near(a.center().x(), o.center().x());
+            const bool beside =
+                arrow->parentWidget() == object->parentWidget() &&
+                ((level && (near(a.right() + 1, o.left()) || near(a.left(), o.right() + 1))) ||
+                 (centred && (near(a.bottom() + 1, o.top()) || near(a.top(), o.bottom() + 1))));
             if (!beside)
                 return ::testing::AssertionFailure()
-                       << "the arrow stands at " << arrow->x() << "," << arrow->y() << " in "
-                       << arrow->parentWidget()->objectName().toStdString() << ", not left of " << target;
+                       << "the arrow stands at " << a.x() << "," << a.y() << " in "
+                       << arrow->parentWidget()->objectName().toStdString() << ", not beside " << target;
+            if (in == In::Dialog) {
+                for (const QWidget* other :
+                     arrow->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                    if (other != arrow && other != object && other->isVisible() &&
+                        other->objectName().endsWith("Btn") && other->geometry().intersects(a))
+                        return ::testing::AssertionFailure()
+                               << "the arrow stands over " << other->objectName().toStdString();
+            }
+            if (in == In::Map && !InSight(*object))
+                return ::testing::AssertionFailure() << "the arrow's " << target << " is out of sight";
+            return ::testing::AssertionSuccess();
+        };
+    }
+    // The map scrolled with the arrow keys, up or down first, then sideways, each held until the control is
+    // in sight that way.
+    Act ScrollTo(const std::string& target) {
+        return [this, target] {
+            const QWidget* object = Find(In::Map, target);
+            if (object == nullptr || !object->isVisible())
+                return ::testing::AssertionFailure() << target << " is not shown";
+            const auto middle = [&] { return object->mapTo(map_, object->rect().center()); };
+            const auto hold = [&](Qt::Key key, const std::function<bool()>& there) {
+                if (there()) return true;
+                QTest::keyPress(map_, key);
+                const bool reached = WaitUntil(there, 10000);
+                QTest::keyRelease(map_, key);
+                return reached;
+            };
+            const int margin = 40;
+            const QRect sight = MapInSight().adjusted(margin, margin, -margin, -margin);
+            const bool upDown = middle().y() > sight.bottom()
+                                    ? hold(Qt::Key_Down, [&] { return middle().y() <= sight.bottom(); })
+                                    : hold(Qt::Key_Up, [&] { return middle().y() >= sight.top(); });
+            const bool sideways = middle().x() > sight.right()
+                                      ? hold(Qt::Key_Right, [&] { return middle().x() <= sight.right(); })
+                                      : hold(Qt::Key_Left, [&] { return middle().x() >= sight.left(); });
+            if (!upDown || !sideways || !InSight(*object))
+                return ::testing::AssertionFailure()
+                       << "the arrow keys did not bring " << target << " in sight";
             return ::testing::AssertionSuccess();
         };
     }
@@ -226,7 +294,9 @@ class TutorialJourneyTest : public test::JourneyFixture {
         case demo::LessonHand::HoldUpUntil:
             return HoldUpUntil(row.number);
         case demo::LessonHand::LookForArrow:
-            return ArrowLeftOf(in, control);
+            return ArrowAt(in, control);
+        case demo::LessonHand::ScrollTo:
+            return ScrollTo(control);
         case demo::LessonHand::Wait:
             return Wait();
         }
@@ -237,7 +307,7 @@ class TutorialJourneyTest : public test::JourneyFixture {
         if (!row.text.empty()) return "\"" + std::string(row.text) + "\"";
         static constexpr const char* kHands[] = {"Next",    "click",          "right-click", "press",
                                                  "F3",      "end the turn",   "walk on",     "walk",
-                                                 "hold up", "find the arrow", "wait"};
+                                                 "hold up", "find the arrow", "scroll to",   "wait"};
         std::string does = kHands[static_cast<int>(row.hand)];
         if (!row.control.empty()) does += " " + std::string(row.control);
         if (row.number != 0) does += " " + std::to_string(row.number);

@@ -273,6 +273,31 @@ void DrawMark(QPainter& painter, const QRectF& box, FieldMark mark) {
                          QPointF(c.x() + w * 0.2, box.top() + h * 0.2));
         break;
     }
+    case FieldMark::Caption: // the word alone, drawn with the labels
+        break;
+    case FieldMark::Soldier: // a helmeted man with his spear
+        painter.setPen(QPen(art::Steel, 1.5));
+        painter.drawLine(QPointF(box.left() + w * 0.85, box.top()),
+                         QPointF(box.left() + w * 0.85, box.bottom()));
+        painter.setPen(QPen(art::Ink, 1));
+        painter.setBrush(art::Wall);
+        painter.drawChord(QRectF(box.left() + w * 0.1, box.top() + h * 0.55, w * 0.6, h * 0.8), 0, 180 * 16);
+        painter.drawEllipse(QPointF(box.left() + w * 0.4, box.top() + h * 0.32), w * 0.18, h * 0.18);
+        painter.setBrush(art::Steel);
+        painter.drawChord(QRectF(box.left() + w * 0.2, box.top() + h * 0.1, w * 0.4, h * 0.3), 0, 180 * 16);
+        break;
+    case FieldMark::Soldiers: // three men, the army together: two behind, one in front
+        painter.setBrush(art::Wall);
+        for (const auto& [x, y, scale] :
+             std::array<std::array<double, 3>, 3>{{{0.27, 0.0, 0.8}, {0.73, 0.0, 0.8}, {0.5, 0.25, 1.0}}}) {
+            const double bw = w * 0.5 * scale;
+            const double bh = h * 0.5 * scale;
+            const double left = box.left() + w * x - bw / 2;
+            const double top = box.top() + h * y;
+            painter.drawChord(QRectF(left, top + bh * 0.75, bw, bh * 1.1), 0, 180 * 16);
+            painter.drawEllipse(QPointF(left + bw / 2, top + bh * 0.5), bw * 0.28, bh * 0.28);
+        }
+        break;
     case FieldMark::HiredOut:
     case FieldMark::Empty:
     case FieldMark::Pasture:
@@ -303,6 +328,17 @@ void DrawTextGroundsAndLabels(QPainter& painter, std::string_view file) {
         if (label.picture != file) continue;
         if (label.text.empty()) {
             DrawMark(painter, QRectF(label.x, label.y, label.width, label.height), label.mark);
+            continue;
+        }
+        if (label.mark == FieldMark::Caption) {
+            // A word alone, from the place's left, where the number below or beside it starts.
+            QFont font;
+            font.setPixelSize(std::max(8, label.height - 2));
+            font.setBold(true);
+            painter.setFont(font);
+            painter.setPen(art::GiltLight);
+            painter.drawText(QRect(label.x, label.y - 1, label.width, label.height + 2),
+                             Qt::AlignLeft | Qt::AlignVCenter, QStringOf(label.text));
             continue;
         }
         // The word, then the icon at the place's right end.
@@ -1000,6 +1036,8 @@ void DrawSheet(QPainter& painter, const PictureRow& row, std::span<const Picture
             DrawVillage(painter, inside);
         }
     }
+    // The value plates' icons.
+    DrawTextGroundsAndLabels(painter, row.file);
 }
 
 void DrawTopBar(QPainter& painter, const PictureRow& row, std::span<const HotSpot> spots) {
@@ -1088,6 +1126,8 @@ void DrawPanel(QPainter& painter, const PictureRow& row, std::span<const HotSpot
             DrawItem(painter, QRect(8 + (item - 1) * 50 + 8, 10, 34, 40), item);
     }
     DrawHotSpots(painter, row.file, spots);
+    // The diplomacy dialog's action panel names its price.
+    DrawTextGroundsAndLabels(painter, row.file);
 }
 
 void DrawTitle(QPainter& painter, const PictureRow& row) {

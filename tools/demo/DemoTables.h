@@ -86,6 +86,11 @@ enum class FieldMark : uint8_t {
     Happiness,
     Health,
     Tax,
+    // The recruiting dialog's: a word alone over or beside its column or row, and the men of the chosen
+    // unit against all the men counted.
+    Caption,
+    Soldier,
+    Soldiers,
     HiredOut,
     Empty,
     Pasture,

@@ -426,8 +426,10 @@ constexpr KnownTextRow KnownTexts[] = {
     {Campaign1, 115, "The village militia"},
     // The titles, tabs and headings of the buildings, recruiting, diplomacy and realm dialogs.
     {Captions, 4, "Recruiting"},
-    {Captions, 10, "Buildings"},
-    {Captions, 11, "Under construction"},
+    // The current-work line of the buildings dialog and of the blacksmith, and the caption beside its cancel
+    // button: both dialogs read the same entries.
+    {Captions, 10, "Work in hand:"},
+    {Captions, 11, "Stop this work"},
     {Captions, 21, "Gift"},
     {Captions, 22, "Rival lords"},
     {Captions, 23, "Counties"},

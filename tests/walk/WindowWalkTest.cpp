@@ -160,17 +160,16 @@ int CheckHotSpots(QWidget& window, Findings& findings) {
 }
 
 // The pictures on which the demo names values, the window that shows each and the control whose picture it is
-// (none: the window's own background).
+// (none: the window's own background). The top bar's marks stand inside their own fields' slots.
 struct LabelledPicture {
     std::string_view picture;
     std::string_view window;
     std::string_view holder;
 };
 constexpr LabelledPicture LabelledPictures[] = {
-    {"graphic_army.vx", "ArmyFrm", ""},
-    {"graphic_blacksmith.vx", "BlacksmithFrm", ""},
-    {"graphic_diplo.vx", "DiploFrm", ""},
-    {"graphic_diploframe.vx", "DiploFrm", "MainMenuFrm"},
+    {"menutopres.vx", "Camp1Frm", "MenuTop"}, {"graphic_realm.vx", "RealmFrm", ""},
+    {"graphic_army.vx", "ArmyFrm", ""},       {"graphic_blacksmith.vx", "BlacksmithFrm", ""},
+    {"graphic_diplo.vx", "DiploFrm", ""},     {"graphic_diploframe.vx", "DiploFrm", "MainMenuFrm"},
 };
 
 // Where a control can draw in the window's pixels: its rectangle cut by those of the controls that hold it (a
@@ -469,6 +468,7 @@ TEST_F(StageWalk, TheMapWithItsBars) {
     Probe(*stage->map, findings);
     EXPECT_TRUE(findings.empty()) << Joined(findings);
     EXPECT_EQ(CheckHotSpots(*stage->map, findings), 14) << "the top bar's buttons were not all checked";
+    EXPECT_EQ(CheckValueNames(*stage->map, findings), 14) << "the top bar's values were not all checked";
     // The field legend shows the bar's legend, not a black hole.
     auto* legend = stage->map->findChild<QWidget*>("SmallMenu");
     ASSERT_NE(legend, nullptr);
@@ -507,15 +507,15 @@ TEST_F(StageWalk, EveryDialogTheMapOpens) {
     EXPECT_TRUE(findings.empty()) << Joined(findings);
 }
 
-// The names and icons the demo draws beside the values of the recruiting dialog, the blacksmith and the
-// diplomacy dialog (with its action panel) all lie where no control covers them.
+// The names and icons the demo draws beside the values of the recruiting dialog, the blacksmith, the
+// diplomacy dialog (with its action panel) and the realm overview all lie where no control covers them.
 TEST_F(StageWalk, TheNamesBesideTheValuesLieWhereNoControlCoversThem) {
     struct Row {
         DialogType window;
         int names;
     };
-    for (const auto& [window, names] :
-         {Row{DialogType::ArmyFrm, 11}, Row{DialogType::BlacksmithFrm, 2}, Row{DialogType::DiploFrm, 4}}) {
+    for (const auto& [window, names] : {Row{DialogType::ArmyFrm, 11}, Row{DialogType::BlacksmithFrm, 2},
+                                        Row{DialogType::DiploFrm, 4}, Row{DialogType::RealmFrm, 9}}) {
         SCOPED_TRACE(DialogName(window));
         Findings findings;
         int checked = 0;

@@ -170,6 +170,7 @@ constexpr LabelledPicture LabelledPictures[] = {
     {"menutopres.vx", "Camp1Frm", "MenuTop"}, {"graphic_realm.vx", "RealmFrm", ""},
     {"graphic_army.vx", "ArmyFrm", ""},       {"graphic_blacksmith.vx", "BlacksmithFrm", ""},
     {"graphic_diplo.vx", "DiploFrm", ""},     {"graphic_diploframe.vx", "DiploFrm", "MainMenuFrm"},
+    {"diplores.vx", "DiploFrm", "Picture2"},
 };
 
 // Where a control can draw in the window's pixels: its rectangle cut by those of the controls that hold it (a
@@ -515,7 +516,7 @@ TEST_F(StageWalk, TheNamesBesideTheValuesLieWhereNoControlCoversThem) {
         int names;
     };
     for (const auto& [window, names] : {Row{DialogType::ArmyFrm, 11}, Row{DialogType::BlacksmithFrm, 2},
-                                        Row{DialogType::DiploFrm, 4}, Row{DialogType::RealmFrm, 9}}) {
+                                        Row{DialogType::DiploFrm, 5}, Row{DialogType::RealmFrm, 9}}) {
         SCOPED_TRACE(DialogName(window));
         Findings findings;
         int checked = 0;

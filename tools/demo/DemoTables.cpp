@@ -981,6 +981,9 @@ constexpr FieldLabel FieldLabels[] = {
     {"graphic_diplo.vx", "VARN_Label6", 283, 546, 14, 14, FieldMark::Gold},
     {"graphic_diploframe.vx", "GoldLbl", 180, 66, 60, 12, FieldMark::Caption, "Price"},
     {"graphic_diploframe.vx", "GoldLbl", 160, 84, 18, 18, FieldMark::Gold},
+    // Under the relation bar of the chosen county or rival (it grows to the right from the panel's left),
+    // above the trade and war buttons.
+    {"diplores.vx", "DiploStatusImg", 10, 369, 110, 12, FieldMark::Caption, "Relation"},
     // The dialogs' value plates (115 x 30, an icon in the left 40 pixels, the value right of it): the first
     // is the gold plate, behind the covert units' price and the gold of the science, tax, buildings, church
     // and trading post dialogs.

@@ -159,6 +159,65 @@ int CheckHotSpots(QWidget& window, Findings& findings) {
     return checked;
 }
 
+// The pictures on which the demo names values, the window that shows each and the control whose picture it is
+// (none: the window's own background). The top bar's marks stand inside their own fields' slots.
+struct LabelledPicture {
+    std::string_view picture;
+    std::string_view window;
+    std::string_view holder;
+};
+constexpr LabelledPicture LabelledPictures[] = {
+    {"menutopres.vx", "Camp1Frm", "MenuTop"}, {"graphic_realm.vx", "RealmFrm", ""},
+    {"graphic_army.vx", "ArmyFrm", ""},       {"graphic_blacksmith.vx", "BlacksmithFrm", ""},
+    {"graphic_diplo.vx", "DiploFrm", ""},     {"graphic_diploframe.vx", "DiploFrm", "MainMenuFrm"},
+    {"diplores.vx", "DiploFrm", "Picture2"},
+};
+
+// Where a control can draw in the window's pixels: its rectangle cut by those of the controls that hold it (a
+// tall text scrolled inside its box shows only in the box).
+QRect ClippedPlace(QWidget& control, QWidget& window) {
+    QRect place(control.mapTo(&window, QPoint(0, 0)), control.size());
+    for (QWidget* holder = control.parentWidget(); holder != nullptr && holder != &window;
+         holder = holder->parentWidget())
+        place &= QRect(holder->mapTo(&window, QPoint(0, 0)), holder->size());
+    return place;
+}
+
+// Every name or icon the demo draws beside a value of this window is seen: no control on the picture but the
+// value's own field lies over it, shown or hidden (a hidden one shows at some point, a hover area is
+// invisible but stands there all the same).
+int CheckValueNames(QWidget& window, Findings& findings) {
+    int checked = 0;
+    for (const LabelledPicture& shown : LabelledPictures) {
+        if (window.objectName().toStdString() != shown.window) continue;
+        QWidget* holder = &window;
+        if (!shown.holder.empty()) {
+            holder = window.findChild<QWidget*>(
+                QString::fromUtf8(shown.holder.data(), static_cast<qsizetype>(shown.holder.size())));
+            if (holder == nullptr) {
+                findings.push_back(std::string(shown.window) + "." + std::string(shown.holder) + ": missing");
+                continue;
+            }
+        }
+        const QPoint origin = holder->mapTo(&window, QPoint(0, 0));
+        for (const demo::FieldLabel& label : demo::DemoFieldLabels()) {
+            if (label.picture != shown.picture) continue;
+            ++checked;
+            const QRect place = QRect(label.x, label.y, label.width, label.height).translated(origin);
+            // A panel's picture is covered by the panel's own controls; another panel over the whole of it
+            // is another page.
+            for (QWidget* control : holder->findChildren<QWidget*>()) {
+                if (!KindOf(*control)) continue;
+                if (control->objectName().toStdString() == label.control) continue;
+                if (ClippedPlace(*control, window).intersects(place))
+                    findings.push_back(std::string(shown.window) + "." + std::string(label.control) +
+                                       ": its name lies under " + control->objectName().toStdString());
+            }
+        }
+    }
+    return checked;
+}
+
 // A caption shown whole in its label: wrapped as the label wraps it, in the label's font on the screen it is
 // on, it needs no more room than the label gives.
 bool CaptionFits(const VarnLabel& label) {
@@ -240,6 +299,7 @@ void CheckCaptions(QWidget& window, Findings& findings) {
 // caption.
 void Probe(QWidget& window, Findings& findings) {
     CheckHotSpots(window, findings);
+    CheckValueNames(window, findings);
     const QImage shot = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
     const std::string title = window.objectName().toStdString();
     for (QWidget* control : window.findChildren<QWidget*>()) {
@@ -409,6 +469,7 @@ TEST_F(StageWalk, TheMapWithItsBars) {
     Probe(*stage->map, findings);
     EXPECT_TRUE(findings.empty()) << Joined(findings);
     EXPECT_EQ(CheckHotSpots(*stage->map, findings), 14) << "the top bar's buttons were not all checked";
+    EXPECT_EQ(CheckValueNames(*stage->map, findings), 14) << "the top bar's values were not all checked";
     // The field legend shows the bar's legend, not a black hole.
     auto* legend = stage->map->findChild<QWidget*>("SmallMenu");
     ASSERT_NE(legend, nullptr);
@@ -445,6 +506,25 @@ TEST_F(StageWalk, EveryDialogTheMapOpens) {
         EXPECT_TRUE(Walk(window, findings)) << DialogName(window) << " did not open";
     }
     EXPECT_TRUE(findings.empty()) << Joined(findings);
+}
+
+// The names and icons the demo draws beside the values of the recruiting dialog, the blacksmith, the
+// diplomacy dialog (with its action panel) and the realm overview all lie where no control covers them.
+TEST_F(StageWalk, TheNamesBesideTheValuesLieWhereNoControlCoversThem) {
+    struct Row {
+        DialogType window;
+        int names;
+    };
+    for (const auto& [window, names] : {Row{DialogType::ArmyFrm, 11}, Row{DialogType::BlacksmithFrm, 2},
+                                        Row{DialogType::DiploFrm, 5}, Row{DialogType::RealmFrm, 9}}) {
+        SCOPED_TRACE(DialogName(window));
+        Findings findings;
+        int checked = 0;
+        ASSERT_TRUE(
+            Walk(window, findings, [&](QDialog& dialog) { checked = CheckValueNames(dialog, findings); }));
+        EXPECT_EQ(checked, names) << "not every name of the window was checked";
+        EXPECT_TRUE(findings.empty()) << Joined(findings);
+    }
 }
 
 // Over a top-bar button the bar glows around it, and the glow stays while the pointer moves on the button;

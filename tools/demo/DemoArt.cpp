@@ -340,6 +340,29 @@ void DrawMark(QPainter& painter, const QRectF& box, FieldMark mark) {
         painter.drawEllipse(QPointF(c.x(), box.top() + h * 0.8), w * 0.18, h * 0.1);
         break;
     }
+    case FieldMark::Soldier: // a helmeted man with his spear
+        painter.setPen(QPen(art::Steel, 1.5));
+        painter.drawLine(QPointF(box.left() + w * 0.85, box.top()),
+                         QPointF(box.left() + w * 0.85, box.bottom()));
+        painter.setPen(QPen(art::Ink, 1));
+        painter.setBrush(art::Wall);
+        painter.drawChord(QRectF(box.left() + w * 0.1, box.top() + h * 0.55, w * 0.6, h * 0.8), 0, 180 * 16);
+        painter.drawEllipse(QPointF(box.left() + w * 0.4, box.top() + h * 0.32), w * 0.18, h * 0.18);
+        painter.setBrush(art::Steel);
+        painter.drawChord(QRectF(box.left() + w * 0.2, box.top() + h * 0.1, w * 0.4, h * 0.3), 0, 180 * 16);
+        break;
+    case FieldMark::Company: // three men, the army together: two behind, one in front
+        painter.setBrush(art::Wall);
+        for (const auto& [x, y, scale] :
+             std::array<std::array<double, 3>, 3>{{{0.27, 0.0, 0.8}, {0.73, 0.0, 0.8}, {0.5, 0.25, 1.0}}}) {
+            const double bw = w * 0.5 * scale;
+            const double bh = h * 0.5 * scale;
+            const double left = box.left() + w * x - bw / 2;
+            const double top = box.top() + h * y;
+            painter.drawChord(QRectF(left, top + bh * 0.75, bw, bh * 1.1), 0, 180 * 16);
+            painter.drawEllipse(QPointF(left + bw / 2, top + bh * 0.5), bw * 0.28, bh * 0.28);
+        }
+        break;
     case FieldMark::None:
         break;
     case FieldMark::HiredOut:
@@ -1169,6 +1192,8 @@ void DrawPanel(QPainter& painter, const PictureRow& row, std::span<const HotSpot
             DrawItem(painter, QRect(8 + (item - 1) * 50 + 8, 10, 34, 40), item);
     }
     DrawHotSpots(painter, row.file, spots);
+    // The diplomacy dialog's action panel names its price.
+    DrawTextGroundsAndLabels(painter, row.file);
 }
 
 void DrawTitle(QPainter& painter, const PictureRow& row) {

@@ -426,8 +426,10 @@ constexpr KnownTextRow KnownTexts[] = {
     {Campaign1, 115, "The village militia"},
     // The titles, tabs and headings of the buildings, recruiting, diplomacy and realm dialogs.
     {Captions, 4, "Recruiting"},
-    {Captions, 10, "Buildings"},
-    {Captions, 11, "Under construction"},
+    // The current-work line of the buildings dialog and of the blacksmith, and the caption beside its cancel
+    // button: both dialogs read the same entries.
+    {Captions, 10, "Work in hand:"},
+    {Captions, 11, "Stop this work"},
     {Captions, 21, "Gift"},
     {Captions, 22, "Rival lords"},
     {Captions, 23, "Counties"},
@@ -956,6 +958,34 @@ constexpr FieldLabel FieldLabels[] = {
     {"menutopres.vx", "CEmptyLbl", 848, 81, 22, 9, FieldMark::Empty},
     {"menutopres.vx", "CCattleLbl", 888, 81, 22, 9, FieldMark::Pasture},
     {"menutopres.vx", "CCropsLbl", 928, 81, 22, 9, FieldMark::CropPlot},
+    // The recruiting dialog: the names of the chosen unit's attack, defence and speed under their numbers;
+    // the equipment columns over the needed row and the rows' names left of their frames; the men of the
+    // chosen unit and of the whole army left of their counts. The hover areas over the statistics (to y 260)
+    // and the two rows (from x 490) stay clear.
+    {"graphic_army.vx", "AttackLbl", 240, 262, 58, 12, FieldMark::None, "Attack"},
+    {"graphic_army.vx", "DefenceLbl", 300, 262, 58, 12, FieldMark::None, "Defence"},
+    {"graphic_army.vx", "SpeedLbl", 360, 262, 58, 12, FieldMark::None, "Speed"},
+    {"graphic_army.vx", "WeaponNeededLbl", 548, 199, 48, 12, FieldMark::None, "Weapon"},
+    {"graphic_army.vx", "ShieldNeededLbl", 598, 199, 48, 12, FieldMark::None, "Shield"},
+    {"graphic_army.vx", "chainMailNeededLbl", 648, 199, 48, 12, FieldMark::None, "Mail"},
+    {"graphic_army.vx", "PlateNeededLbl", 698, 199, 48, 12, FieldMark::None, "Plate"},
+    {"graphic_army.vx", "Image3", 428, 234, 58, 12, FieldMark::None, "Needed"},
+    {"graphic_army.vx", "Image4", 428, 304, 58, 12, FieldMark::None, "In stock"},
+    {"graphic_army.vx", "RaisedLbl", 215, 412, 20, 20, FieldMark::Soldier},
+    {"graphic_army.vx", "TotalLbl", 321, 412, 18, 20, FieldMark::Company},
+    // The blacksmith: the realm's wood and ore left of their numbers, below the item scroll.
+    {"graphic_blacksmith.vx", "WoodLbl", 481, 487, 16, 16, FieldMark::Wood},
+    {"graphic_blacksmith.vx", "OreLbl", 600, 487, 16, 16, FieldMark::Ore},
+    // The diplomacy dialog: the gift's price stands in the action bar, whose picture box covers the
+    // background, so its name and coin stand just right of the bar; the action panel's price has its name
+    // above and its coin left of its number.
+    {"graphic_diplo.vx", "VARN_Label6", 254, 547, 30, 12, FieldMark::None, "Gold"},
+    {"graphic_diplo.vx", "VARN_Label6", 283, 546, 14, 14, FieldMark::Gold},
+    {"graphic_diploframe.vx", "GoldLbl", 180, 66, 60, 12, FieldMark::None, "Price"},
+    {"graphic_diploframe.vx", "GoldLbl", 160, 84, 18, 18, FieldMark::Gold},
+    // Under the relation bar of the chosen county or rival (it grows to the right from the panel's left),
+    // above the trade and war buttons.
+    {"diplores.vx", "DiploStatusImg", 10, 369, 110, 12, FieldMark::None, "Relation"},
     // The realm overview's nine rows of lights and bars, named left of their lights (the lights stand at x
     // 381, every 27 pixels from y 297; the bars of a row lie from y 295 to 300).
     {"graphic_realm.vx", "Gold", 262, 289, 112, 14, FieldMark::Gold, "Gold"},

@@ -96,6 +96,8 @@ enum class FieldMark : uint8_t {
     Moves,     // a boot
     Weather,   // the sun behind a cloud
     Turns,     // an hourglass: seasons left
+    Soldier,   // one man: the men of the recruiting dialog's chosen unit
+    Company,   // three men: all the men counted
     None       // a word alone
 };
 

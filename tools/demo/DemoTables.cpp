@@ -681,7 +681,7 @@ constexpr KnownTextRow KnownTexts[] = {
     // The buildings dialog's refusal; the castle's report and screen.
     {Campaign1, 22, "Choose a building first."},
     {Captions, 14, "Fortification"},
-    {Captions, 15, "OK shows the castle, No closes the report."},
+    {Captions, 15, "Open the castle screen?"},
     {Campaign1, 37, "Send the garrison out of the castle."},
     // The crops and pasture reports.
     {Captions, 17, "The pastures"},

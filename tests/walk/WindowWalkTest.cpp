@@ -54,9 +54,11 @@ namespace fs = std::filesystem;
 const std::set<std::string> StillPlaceholders = {};
 
 // The captions still drawn over a frame's line: the map box copies the scroll it shares with the save, army
-// and results dialogs where its place puts it, across the first row of its names and values; a scroll drawn
-// to clear them there would cross the name plates of the others.
-const std::set<std::string> StillOnAFrame = {"AboutMapFrm.VARN_Label1", "AboutMapFrm.MapSizeLbl"};
+// and results dialogs where its place puts it, across the first row of its names and values (a scroll drawn
+// to clear them there would cross the name plates of the others); the title screen's hint line fills the
+// screen's last rows, where any frame of the screen has its line.
+const std::set<std::string> StillOnAFrame = {"AboutMapFrm.VARN_Label1", "AboutMapFrm.MapSizeLbl",
+                                             "MainMenu.Helper2"};
 
 // What a window showed wrong, one line a control.
 using Findings = std::vector<std::string>;
@@ -243,12 +245,15 @@ void CheckCaptions(QWidget& window, Findings& findings) {
                                ": its picture is cut by its box");
     }
     // The window's own drawing under the captions: its frames' gilt lines are where no caption may stand.
-    // Where a caption's glyphs are solid and the window shows its ground all the same, a control drawn over
-    // the label hides them.
+    // Where a caption's glyphs are solid and the window shows something else there, a control drawn over the
+    // label hides them.
     for (const CaptionInk& ink : shown) ink.label->hide();
     const QImage ground = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
     for (const CaptionInk& ink : shown) ink.label->show();
     const QImage drawn = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // A caption no glyph of which shows lies under a panel the window shows over its own: the player does not
+    // meet it, and it is drawn over nothing he reads.
+    std::vector<const CaptionInk*> met;
     for (const CaptionInk& ink : shown) {
         const QRect inside = ink.bounds.intersected(ground.rect());
         int gilt = 0;
@@ -257,27 +262,34 @@ void CheckCaptions(QWidget& window, Findings& findings) {
             for (int x = inside.left(); x <= inside.right(); ++x) {
                 if (!ink.Paints({x, y})) continue;
                 if (QColor(ground.pixel(x, y)) == art::Gilt) ++gilt;
-                const bool solid = qAlpha(ink.alpha.pixel(QPoint(x, y) - ink.at)) == 255;
-                if (solid && drawn.pixel(x, y) == ground.pixel(x, y) &&
-                    ink.alpha.pixel(QPoint(x, y) - ink.at) != ground.pixel(x, y))
-                    ++covered;
+                const QRgb glyph = ink.alpha.pixel(QPoint(x, y) - ink.at);
+                if (qAlpha(glyph) < 255 || glyph == ground.pixel(x, y)) continue;
+                if (drawn.pixel(x, y) != glyph) ++covered;
             }
         }
+        if (covered > 0) {
+            // Hidden in part, or whole under a panel: the window without the label shows the same.
+            ink.label->hide();
+            const QImage without = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+            ink.label->show();
+            if (without.copy(inside) == drawn.copy(inside)) continue;
+        }
+        met.push_back(&ink);
         const std::string name = title + "." + ink.label->objectName().toStdString();
         if (gilt > 0 && !StillOnAFrame.contains(name))
             findings.push_back(name + ": its caption stands on a frame");
         if (covered > 0) findings.push_back(name + ": its caption is hidden under another control");
     }
-    for (std::size_t a = 0; a < shown.size(); ++a) {
-        for (std::size_t b = a + 1; b < shown.size(); ++b) {
-            const QRect both = shown[a].bounds.intersected(shown[b].bounds);
+    for (std::size_t a = 0; a < met.size(); ++a) {
+        for (std::size_t b = a + 1; b < met.size(); ++b) {
+            const QRect both = met[a]->bounds.intersected(met[b]->bounds);
             bool over = false;
             for (int y = both.top(); y <= both.bottom() && !over; ++y)
                 for (int x = both.left(); x <= both.right() && !over; ++x)
-                    over = shown[a].Paints({x, y}) && shown[b].Paints({x, y});
+                    over = met[a]->Paints({x, y}) && met[b]->Paints({x, y});
             if (over)
-                findings.push_back(title + "." + shown[a].label->objectName().toStdString() + " and " +
-                                   shown[b].label->objectName().toStdString() +
+                findings.push_back(title + "." + met[a]->label->objectName().toStdString() + " and " +
+                                   met[b]->label->objectName().toStdString() +
                                    ": captions drawn over each other");
         }
     }
@@ -389,11 +401,21 @@ TEST_F(WindowWalk, LobbypackWindows) {
     QTest::qWait(2600);
     Findings findings;
     Probe(menu, findings);
-    // The new-game panel over the title screen.
+    // The new-game panel over the title screen, with the hint the pointer on its item shows.
+    QTest::mouseMove(menu.Controls().Find("NewGameLbl"), QPoint(4, 4));
     QTest::mouseClick(menu.Controls().Find("NewGameLbl"), Qt::LeftButton, {}, QPoint(4, 4));
     QTest::qWait(300);
     ASSERT_TRUE(menu.Controls().Find("NewGameFrm1")->isVisible());
     Probe(menu, findings);
+    // The campaign's chapters, with the description of the chapter under the pointer.
+    QTest::mouseClick(menu.Controls().Find("CampLbl"), Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::qWait(300);
+    if (QWidget* chapter = menu.Controls().Find("CampLbl1"); chapter != nullptr && chapter->isVisible()) {
+        QTest::mouseMove(chapter, QPoint(4, 4));
+        Probe(menu, findings);
+    } else {
+        findings.push_back("MainMenu: no chapter to point at");
+    }
 
     CheckColumnCaption(menu, "FrmTitleLbl", {"AutoSaveOption", "MusicOption", "AnimatedSOption"}, findings);
 

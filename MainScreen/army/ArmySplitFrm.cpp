@@ -12,7 +12,9 @@
 
 #include <QMouseEvent>
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 namespace thornmere {
 
@@ -124,6 +126,7 @@ ArmySplitFrm::ArmySplitFrm(GameState& state, ArmyDialogHost& host, GameTimer& up
     if (model_.NewCamp != 0)
         ShowEntry(state_, controls_, "ArmyNameLbl2", 4, static_cast<int16_t>(111 + model_.NewCamp));
     ShowCounts();
+    FitCounts();
     connect(this, &GameWindow::Activated, this, &ArmySplitFrm::Form_Activate);
     connect(this, &GameWindow::Deactivated, this, &ArmySplitFrm::StopCounters);
 
@@ -184,6 +187,35 @@ void ArmySplitFrm::ShowCounts() {
     for (const UnitColumn& column : kColumns) {
         SetNumber(controls_, column.Source, UnitCountOf(state_.TempArmy.Units, column.Type));
         SetNumber(controls_, column.Part, UnitCountOf(model_.NewUnits, column.Type));
+    }
+}
+
+// A part's counts stand on two staggered rows, their labels wider than the steps between them, and the lower
+// row's labels reach past the bottom of the part's frame. Each count is fitted once, to the widest it can
+// show (its type's whole count, all of which may end in either part): it ends before the next count to its
+// right begins, in either row, and is no taller than its label less the rows' stagger, so that no two counts
+// are drawn over each other and the lower row keeps off the frame.
+void ArmySplitFrm::FitCounts() {
+    const int ppi = FormPixelsPerInch(state_);
+    for (const bool part : {false, true}) {
+        std::vector<VarnLabel*> row;
+        for (const UnitColumn& column : kColumns)
+            if (auto* label = controls_.Get<VarnLabel>(part ? column.Part : column.Source))
+                row.push_back(label);
+        if (row.size() != kColumns.size()) return;
+        const auto [top, bottom] = RowsSpanned(row);
+        const int stagger = bottom - top + 1 - row.front()->height();
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            VarnLabel& label = *row[i];
+            int next = label.x() + label.width();
+            for (const VarnLabel* other : row)
+                if (other->x() > label.x()) next = std::min(next, other->x());
+            const UnitType type = kColumns[i].Type;
+            const int whole = UnitCountOf(state_.TempArmy.Units, type) + UnitCountOf(model_.NewUnits, type);
+            FitNumberLabel(
+                label, QString::number(whole), ppi,
+                QSizeF(next - label.x() - label.contentsMargins().left() - 1, label.height() - stagger));
+        }
     }
 }
 

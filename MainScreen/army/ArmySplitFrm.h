@@ -32,6 +32,7 @@ class ArmySplitFrm : public GameWindow {
     void Form_Activate();
     void ArmyLst_Click();
     void ShowCounts();
+    void FitCounts();
     void StopCounters();
     void OkAniBtn_Click();
     void NoAniBtn_Click();

@@ -203,13 +203,13 @@ int FormPixelsPerInch(const GameState& state) {
     return state.ScaleForms.isTrue() ? 96 : DesignPixelsPerInch;
 }
 
-void FitNumberLabel(QLabel& label, const QString& widest, int pixelsPerInch) {
+void FitNumberLabel(QLabel& label, const QString& widest, int pixelsPerInch, QSizeF room) {
     // The text is measured as a screen of that density draws it, whatever screen the window is on now.
     QImage screen(1, 1, QImage::Format_RGB32);
     const auto dotsPerMetre = static_cast<int>(std::lround(pixelsPerInch / 0.0254));
     screen.setDotsPerMeterX(dotsPerMetre);
     screen.setDotsPerMeterY(dotsPerMetre);
-    const QSizeF room = label.contentsRect().size();
+    if (room.isEmpty()) room = label.contentsRect().size();
     constexpr double kSmallest = 5;
     QFont font = label.font();
     for (double points = font.pointSizeF(); points >= kSmallest; points -= 0.5) {

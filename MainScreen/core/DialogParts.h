@@ -132,8 +132,9 @@ void ConnectButtons(QObject& context, Host& host, const GameState& state, const 
 int FormPixelsPerInch(const GameState& state);
 
 // A label that shows a number: its font made smaller, by half points, until `widest` (the widest caption its
-// field gives) fits the label whole on a screen of `pixelsPerInch`; a font that fits already is kept.
-void FitNumberLabel(QLabel& label, const QString& widest, int pixelsPerInch);
+// field gives) fits the label whole on a screen of `pixelsPerInch`, or the `room` given when the label's
+// neighbours leave it less than its box; a font that fits already is kept.
+void FitNumberLabel(QLabel& label, const QString& widest, int pixelsPerInch, QSizeF room = {});
 
 // With ScaleForms set, the picture boxes that hold other controls of the rows grow by 1.25 with the form:
 // the controls they hold are placed and sized for the larger form and would otherwise run past them.

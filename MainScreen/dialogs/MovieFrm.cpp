@@ -71,10 +71,6 @@ class ClipView : public QWidget {
     QImage frame_;
 };
 
-double Pixels(double twips) {
-    return DesignToPixels(twips, DesignUnit::Twips, DesignPixelsPerInch);
-}
-
 } // namespace
 
 MovieFrm::MovieFrm(GameState& state, QWidget* parent) : GameWindow(parent), state_(state) {
@@ -86,9 +82,14 @@ MovieFrm::MovieFrm(GameState& state, QWidget* parent) : GameWindow(parent), stat
     auto* view = new ClipView(this, [this] { MoveOn(); });
     view->setObjectName("WeatherAnim");
     SetControlKind(*view, ControlKind::MediaPlayer);
+    // Placed as the window's own controls are, at the form's density and then grown with it: at 96 pixels per
+    // inch the clip stays between the title and the message, as at 120.
     const double scale = state_.ScaleForms.isTrue() ? 1.25 : 1.0;
-    PlaceControl(*view, QRectF(Pixels(kClipTwips.left()) * scale, Pixels(kClipTwips.top()) * scale,
-                               Pixels(kClipTwips.width()) * scale, Pixels(kClipTwips.height()) * scale));
+    const auto pixels = [this, scale](double twips) {
+        return DesignToPixels(twips, DesignUnit::Twips, FormPixelsPerInch(state_)) * scale;
+    };
+    PlaceControl(*view, QRectF(pixels(kClipTwips.left()), pixels(kClipTwips.top()),
+                               pixels(kClipTwips.width()), pixels(kClipTwips.height())));
     clip_.SetVideoOutput(view->Sink());
     connect(&clip_, &ClipPlayer::Finished, this, &MovieFrm::MoveOn);
     GameCursor::Program().SetShape(GameCursor::Shape::Busy);

@@ -14,6 +14,8 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -169,14 +171,14 @@ double Contrast(const QColor& a, const QColor& b) {
 // The ground a coloured text reads best on, of the art's parchment, two weathered stones and its dark wood:
 // the one whose worst contrast with the text's colours is highest. A text coloured dark for a light ground
 // and light for a dark one gets a stone between.
-QColor GroundFor(const TextGround& ground) {
+QColor GroundFor(std::span<const uint32_t> colours) {
     const std::array<QColor, 4> grounds = {art::Parchment, QColor(116, 108, 98), QColor(124, 116, 106),
                                            art::WoodDark};
     QColor best = grounds.front();
     double bestWorst = 0;
     for (const QColor& candidate : grounds) {
         double worst = 1e9;
-        for (const uint32_t colour : ground.colours)
+        for (const uint32_t colour : colours)
             worst = std::min(worst, Contrast(candidate, QColor::fromRgb(colour)));
         if (worst > bestWorst) {
             bestWorst = worst;
@@ -380,14 +382,26 @@ void DrawMark(QPainter& painter, const QRectF& box, FieldMark mark) {
     }
 }
 
-// Under each coloured text its ground, then beside each value field its mark.
-void DrawTextGroundsAndLabels(QPainter& painter, std::string_view file) {
+// The ground of a box whose windows colour their texts: every coloured text of every window on it reads on
+// its whole field, none, if it colours none.
+std::optional<QColor> BoxGround(std::string_view file) {
+    std::vector<uint32_t> colours;
+    for (const TextGround& ground : DemoTextGrounds())
+        if (ground.picture == file)
+            colours.insert(colours.end(), ground.colours.begin(), ground.colours.end());
+    if (colours.empty()) return std::nullopt;
+    return GroundFor(colours);
+}
+
+// Under each coloured text its ground (unless the whole field is its ground), then beside each value field
+// its mark.
+void DrawTextGroundsAndLabels(QPainter& painter, std::string_view file, bool grounds = true) {
     for (const TextGround& ground : DemoTextGrounds()) {
-        if (ground.picture != file) continue;
+        if (!grounds || ground.picture != file) continue;
         const QRect rect(ground.x - 2, ground.y - 2, ground.width + 4, ground.height + 4);
         painter.save();
         painter.setPen(QPen(art::Gilt, 1));
-        painter.setBrush(GroundFor(ground));
+        painter.setBrush(GroundFor(ground.colours));
         painter.drawRect(rect.adjusted(0, 0, -1, -1));
         painter.restore();
     }
@@ -1149,10 +1163,14 @@ void DrawTopBar(QPainter& painter, const PictureRow& row, std::span<const HotSpo
 // A window's background in its frame. Where windows of other sizes show the same picture, each of them meets
 // a frame at its own edges too, a thin one, which reads as a panel's border inside the larger windows; a part
 // whose window has an edge of its own meets only a faint groove, a seam of the panel.
+//
+// A box that several windows show cannot carry a patch of ground for one window's coloured text: the patch
+// would stand as an empty framed slot in the others, under their captions. Its whole field is that ground.
 void DrawWindow(QPainter& painter, const PictureRow& row, std::span<const HotSpot> spots,
                 std::span<const PicturePart> parts) {
     const QRect all(0, 0, row.width, row.height);
-    painter.fillRect(all, Field);
+    const std::optional<QColor> ground = BoxGround(row.file);
+    painter.fillRect(all, ground.value_or(Field));
     // The castle screen stands its defences and unit counts along its bottom edge: its frame stays thin.
     const int outer =
         row.look == PictureLook::Fortress ? 4 : std::clamp(std::min(row.width, row.height) / 40, 6, 14);
@@ -1179,7 +1197,7 @@ void DrawWindow(QPainter& painter, const PictureRow& row, std::span<const HotSpo
         if (rect != all) DrawFrame(painter, rect, 4);
     }
     DrawHotSpots(painter, row.file, spots);
-    DrawTextGroundsAndLabels(painter, row.file);
+    DrawTextGroundsAndLabels(painter, row.file, !ground);
 }
 
 void DrawPanel(QPainter& painter, const PictureRow& row, std::span<const HotSpot> spots) {

@@ -685,7 +685,7 @@ constexpr KnownTextRow KnownTexts[] = {
     {Captions, 14, "Fortification"},
     // The report's line runs on under its OK and No buttons, which stand 213 pixels from its start: the text
     // ends before them.
-    {Captions, 15, "OK shows the castle."},
+    {Captions, 15, "Open the castle screen?"},
     {Campaign1, 37, "Send the garrison out of the castle."},
     // The crops and pasture reports.
     {Captions, 17, "The pastures"},
@@ -1061,8 +1061,9 @@ constexpr FieldLabel CastleLabels[] = {
 
 // The bar's values start in its cream and an end of turn writes the five watched ones black (or red at a
 // shortage, which reads by its hue: no ground is far in lightness from cream, black and red at once). The
-// difficulty dialog writes its choices black and the chosen one dark blue; its box is the stages' report box
-// too, whose white labels (a building's wood, the crops' people, the work sites' rows) cross the same band.
+// difficulty dialog and the custom battle window write their choices black and the chosen one dark blue;
+// their box is the stages' report box too, whose captions are white: the box's whole field takes the one
+// ground all three read on.
 constexpr uint32_t BarCream = 0xF0E0C0;
 constexpr TextGround TextGrounds[] = {
     {"menutopres.vx", "CropsLbl", 538, 10, 66, 16, {BarCream, 0x000000, BarCream}},
@@ -1070,9 +1071,14 @@ constexpr TextGround TextGrounds[] = {
     {"menutopres.vx", "PeopleLbl", 682, 10, 66, 16, {BarCream, 0x000000, BarCream}},
     {"menutopres.vx", "HappinessLbl", 754, 10, 66, 16, {BarCream, 0x000000, BarCream}},
     {"menutopres.vx", "HealthLbl", 826, 10, 66, 16, {BarCream, 0x000000, BarCream}},
-    {"graphic_normalbox.vx", "VARN_Label2", 30, 92, 110, 22, {0x000000, 0x000096, 0xFFFFFF}},
-    {"graphic_normalbox.vx", "VARN_Label3", 146, 92, 110, 22, {0x000000, 0x000096, 0xFFFFFF}},
-    {"graphic_normalbox.vx", "VARN_Label4", 262, 92, 110, 22, {0x000000, 0x000096, 0xFFFFFF}},
+    {"graphic_normalbox.vx", "OptionsFrm.VARN_Label2", 30, 92, 110, 22, {0x000000, 0x000096, 0xFFFFFF}},
+    {"graphic_normalbox.vx", "OptionsFrm.VARN_Label3", 146, 92, 110, 22, {0x000000, 0x000096, 0xFFFFFF}},
+    {"graphic_normalbox.vx", "OptionsFrm.VARN_Label4", 262, 92, 110, 22, {0x000000, 0x000096, 0xFFFFFF}},
+    {"graphic_normalbox.vx", "BattleFrm.VARN_Label1", 300, 85, 70, 25, {0x000000, 0x000096, 0xFFFFFF}},
+    {"graphic_normalbox.vx", "BattleFrm.VARN_Label2", 400, 85, 70, 25, {0x000000, 0x000096, 0xFFFFFF}},
+    {"graphic_normalbox.vx", "BattleFrm.VARN_Label6", 300, 130, 70, 25, {0x000000, 0x000096, 0xFFFFFF}},
+    {"graphic_normalbox.vx", "BattleFrm.VARN_Label7", 400, 130, 70, 25, {0x000000, 0x000096, 0xFFFFFF}},
+    {"graphic_normalbox.vx", "BattleFrm.VARN_Label8", 300, 160, 106, 25, {0x000000, 0x000096, 0xFFFFFF}},
 };
 
 } // namespace

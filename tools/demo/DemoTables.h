@@ -113,7 +113,7 @@ struct FieldLabel {
 };
 
 // A text the programs colour (black, dark blue, red ...) over a background: the maker draws the text's box on
-// a ground its colours read on. Colours are 0xRRGGBB.
+// a ground its colours read on (on a window's box, the box's whole field). Colours are 0xRRGGBB.
 struct TextGround {
     std::string_view picture;
     std::string_view control;

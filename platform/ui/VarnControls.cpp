@@ -113,9 +113,17 @@ void VarnLabel::FitCaption() {
     if (ownPoints_ < kSmallest) return;
     const int flags = static_cast<int>(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0);
     QFont fitted = font();
+    fitted.setPointSizeF(ownPoints_);
+    // The same caption in the same room at the same own font fits as it did: a resize or a font set again
+    // leaves the caption at its fitted size without laying it out anew.
+    LastFit fit{text(), room.size(), flags, logicalDpiY(), fitted, {}};
+    if (lastFit_ && lastFit_->Same(fit)) {
+        ApplyFitted(lastFit_->fitted);
+        return;
+    }
     const auto fitsAt = [&](int step) {
         fitted.setPointSizeF(ownPoints_ - kStep * step);
-        const QRectF needed = QFontMetricsF(fitted, this).boundingRect(room, flags, text());
+        const QRectF needed = QFontMetricsF(fitted, this).boundingRect(room, flags, fit.text);
         return needed.width() <= room.width() && needed.height() <= room.height();
     };
     // The first size that fits, stepping down from the label's own, else the smallest. A caption too long for
@@ -126,6 +134,17 @@ void VarnLabel::FitCaption() {
         while (step < last && !fitsAt(step)) ++step;
         if (step == last) fitted.setPointSizeF(ownPoints_ - kStep * last);
     }
+    fit.fitted = fitted;
+    lastFit_ = std::move(fit);
+    ApplyFitted(fitted);
+}
+
+bool VarnLabel::LastFit::Same(const LastFit& other) const {
+    return text == other.text && room == other.room && flags == other.flags && dpi == other.dpi &&
+           own == other.own;
+}
+
+void VarnLabel::ApplyFitted(const QFont& fitted) {
     if (fitted == font()) return;
     fitting_ = true;
     setFont(fitted);

@@ -89,12 +89,12 @@ QWidget& MapViews::Holder() const {
     return map_.Box("Picture1");
 }
 
-ImageControl& MapViews::Make(const std::string& name, QWidget& parent) {
+ImageControl& MapViews::Make(const std::string& name, QWidget& parent, bool drawn) {
     auto* image = new ImageControl(&parent);
     image->setObjectName(QString::fromStdString(name));
     image->SetStretch(true);
     const QSize size = DefaultObjectSize(name);
-    image->SetPicture(DesignPicture(name, size));
+    if (drawn) image->SetPicture(DesignPicture(name, size));
     image->resize(size);
     image->setVisible(!StartsHidden(name));
     objects_[name] = image;
@@ -102,13 +102,17 @@ ImageControl& MapViews::Make(const std::string& name, QWidget& parent) {
 }
 
 ImageControl* MapViews::Object(const std::string& name, bool make) {
+    return Object(name, make, true);
+}
+
+ImageControl* MapViews::Object(const std::string& name, bool make, bool drawn) {
     if (auto* existing = qobject_cast<ImageControl*>(map_.controls_.Find(name))) return existing;
     const auto it = objects_.find(name);
     if (it != objects_.end() && it->second) return it->second.data();
     if (!make) return nullptr;
     // Once the stage's design is placed, an image it does not place is out of play: the holder keeps it.
     const bool held = designPlaced_ && !InPlayWherever(name);
-    return &Make(name, held ? Holder() : Surface());
+    return &Make(name, held ? Holder() : Surface(), drawn);
 }
 
 ImageControl* MapViews::ObjectOnMap(const std::string& name) {
@@ -120,7 +124,9 @@ void MapViews::PlaceDesign(const StageData& data) {
     std::set<std::string, std::less<>> placed;
     const auto place = [&](MapObject object, MapRect rect, DesignStart start, std::string_view picture = {}) {
         const std::string name = MapObjectName(object);
-        ImageControl* image = Object(name);
+        // An image made here gets its design picture at once: its picture at the image's own size would be
+        // drawn for nothing.
+        ImageControl* image = Object(name, true, false);
         QWidget& parent = start == DesignStart::Held ? Holder() : Surface();
         if (image->parentWidget() != &parent) image->setParent(&parent);
         image->SetPicture(

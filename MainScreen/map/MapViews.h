@@ -116,7 +116,9 @@ class MapViews final : public ScenarioView, public TurnHost, public RestoreView 
     [[nodiscard]] QImage NamedPicture(std::string_view name, QSize size) const;
     [[nodiscard]] QWidget& Surface() const;
     [[nodiscard]] QWidget& Holder() const;
-    ImageControl& Make(const std::string& name, QWidget& parent);
+    // drawn: the image gets the picture of its name at its own size, else none yet.
+    ImageControl& Make(const std::string& name, QWidget& parent, bool drawn = true);
+    ImageControl* Object(const std::string& name, bool make, bool drawn);
     Camp1Frm& map_;
     bool designPlaced_ = false;
     std::map<std::string, QPointer<ImageControl>, std::less<>> objects_;

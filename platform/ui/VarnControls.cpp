@@ -59,7 +59,11 @@ VarnLabel::VarnLabel(QWidget* parent) : QLabel(parent) {
     setTextFormat(Qt::PlainText);
     setWordWrap(true);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // A new label has no caption to fit yet: it is fitted once it is resized, shown, given a font or a
+    // caption, so that building a window's labels loads no font before they have something to show.
+    fitting_ = true;
     setFont(VarnFont());
+    fitting_ = false;
     ownPoints_ = font().pointSizeF();
     // A label takes the focus when clicked; some windows act on that.
     setFocusPolicy(Qt::ClickFocus);
@@ -81,6 +85,8 @@ void VarnLabel::AppendCodes(std::span<const int16_t> codes) {
 }
 
 void VarnLabel::SetCaption(const QString& caption) {
+    // An empty caption given to a label never fitted changes nothing it shows.
+    if (caption.isEmpty() && caption_.isEmpty() && !lastFit_) return;
     caption_ = caption;
     setText(VarnLines(caption_).join(QChar(10)));
     FitCaption();

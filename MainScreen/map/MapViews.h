@@ -36,6 +36,9 @@ class MapViews final : public ScenarioView, public TurnHost, public RestoreView 
     // The stage's map images at their design places: the sites (the held ones in the holder), the waypoint
     // markers (hidden), the army camps (hidden until the set-up places them) and the shared images (hidden).
     void PlaceDesign(const StageData& data);
+    // Starts drawing the program's own pictures of the images the design places, on a thread of its own, so
+    // that PlaceDesign finds them drawn.
+    static void DrawDesignAhead(const StageData& data);
 
     // An image of the map by its name, made when missing (in the holder when the placed design has no place
     // for it); nothing for the map surface itself.

@@ -60,8 +60,9 @@ ResourceFrm::ResourceFrm(GameFolder appPath, std::string graphicsFolder, uint8_t
     : QWidget(parent), appPath_(std::move(appPath)), graphicsFolder_(std::move(graphicsFolder)),
       colorBits_(colorBits), dataControl2_(appPath_), dataControl3_(appPath_), dataControl4_(appPath_) {
     setObjectName("ResourceFrm");
-    // The program's own pictures come first: the game folder cannot replace them.
-    for (const art::StoredPicture& row : HostArtTable()) pictures_[std::string(row.Name)] = HostArt(row.Name);
+    // The program's own pictures, each drawn when a window first asks for it; a control of the loading table
+    // takes its picture from the game folder instead.
+    for (const art::StoredPicture& row : HostArtTable()) undrawn_.emplace(row.Name);
     pictures_["AnimClip3"] = QImage(); // gets its picture from the dialog that uses it
     Form_Load(widenLoadingBar);
 }
@@ -89,6 +90,7 @@ void ResourceFrm::Form_Load(const WidenLoadingBar& widenLoadingBar) {
     int row = 0;
     for (const LoadingRow& entry : LoadingTable) {
         pictures_.erase(entry.control);
+        undrawn_.erase(entry.control);
         undecoded_[entry.control] = {FileOf(appPath_, graphicsFolder_, colorBits_, entry),
                                      QString::fromLatin1(entry.name)};
         if (++row <= LoadingBarRows && widenLoadingBar) widenLoadingBar(LoadingBarStep);
@@ -108,6 +110,10 @@ QImage ResourceFrm::Picture(std::string_view controlName) const {
     }
     const auto it = pictures_.find(controlName);
     if (it != pictures_.end()) return it->second;
+    if (const auto own = undrawn_.find(controlName); own != undrawn_.end()) {
+        undrawn_.erase(own);
+        return pictures_.emplace(std::string(controlName), HostArt(controlName)).first->second;
+    }
     return PlaceholderPicture(QStringOf(controlName));
 }
 
@@ -119,6 +125,11 @@ QImage ResourceFrm::PictureNotKept(std::string_view controlName) const {
 bool ResourceFrm::SetPicture(std::string_view controlName, QImage picture) {
     if (const auto waiting = undecoded_.find(controlName); waiting != undecoded_.end()) {
         undecoded_.erase(waiting);
+        pictures_[std::string(controlName)] = std::move(picture);
+        return true;
+    }
+    if (const auto own = undrawn_.find(controlName); own != undrawn_.end()) {
+        undrawn_.erase(own);
         pictures_[std::string(controlName)] = std::move(picture);
         return true;
     }

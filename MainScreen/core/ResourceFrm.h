@@ -3,8 +3,9 @@
 // (dialog backgrounds and frames, sprite strips, building pictures, icons). Windows ask it for a picture by
 // its control name and load further named pictures through its picture packs.
 //
-// A picture of the game folder is decoded when a window first asks for it and kept from then on: most of
-// them serve dialogs the player may never open, and together they hold more memory than the map.
+// A picture of the game folder is decoded, and one of the program's own drawn, when a window first asks for
+// it and kept from then on: most of them serve dialogs the player may never open, and together they hold more
+// memory than the map.
 
 #include "GameFolder.h"
 #include "Pictures.h"
@@ -15,6 +16,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -75,6 +77,8 @@ class ResourceFrm : public QWidget {
 
     mutable std::map<std::string, QImage, std::less<>> pictures_;
     mutable std::map<std::string, Undecoded, std::less<>> undecoded_;
+    // The program's own pictures that no window has asked for yet.
+    mutable std::set<std::string, std::less<>> undrawn_;
 };
 
 } // namespace thornmere

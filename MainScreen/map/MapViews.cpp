@@ -1,5 +1,6 @@
 #include "map/MapViews.h"
 
+#include "ArtStyle.h"
 #include "GameCursor.h"
 #include "PictureControls.h"
 #include "Pictures.h"
@@ -89,12 +90,12 @@ QWidget& MapViews::Holder() const {
     return map_.Box("Picture1");
 }
 
-ImageControl& MapViews::Make(const std::string& name, QWidget& parent) {
+ImageControl& MapViews::Make(const std::string& name, QWidget& parent, bool drawn) {
     auto* image = new ImageControl(&parent);
     image->setObjectName(QString::fromStdString(name));
     image->SetStretch(true);
     const QSize size = DefaultObjectSize(name);
-    image->SetPicture(DesignPicture(name, size));
+    if (drawn) image->SetPicture(DesignPicture(name, size));
     image->resize(size);
     image->setVisible(!StartsHidden(name));
     objects_[name] = image;
@@ -102,13 +103,17 @@ ImageControl& MapViews::Make(const std::string& name, QWidget& parent) {
 }
 
 ImageControl* MapViews::Object(const std::string& name, bool make) {
+    return Object(name, make, true);
+}
+
+ImageControl* MapViews::Object(const std::string& name, bool make, bool drawn) {
     if (auto* existing = qobject_cast<ImageControl*>(map_.controls_.Find(name))) return existing;
     const auto it = objects_.find(name);
     if (it != objects_.end() && it->second) return it->second.data();
     if (!make) return nullptr;
     // Once the stage's design is placed, an image it does not place is out of play: the holder keeps it.
     const bool held = designPlaced_ && !InPlayWherever(name);
-    return &Make(name, held ? Holder() : Surface());
+    return &Make(name, held ? Holder() : Surface(), drawn);
 }
 
 ImageControl* MapViews::ObjectOnMap(const std::string& name) {
@@ -116,23 +121,14 @@ ImageControl* MapViews::ObjectOnMap(const std::string& name) {
     return image != nullptr && image->parentWidget() == &Surface() ? image : nullptr;
 }
 
-void MapViews::PlaceDesign(const StageData& data) {
-    std::set<std::string, std::less<>> placed;
-    const auto place = [&](MapObject object, MapRect rect, DesignStart start, std::string_view picture = {}) {
-        const std::string name = MapObjectName(object);
-        ImageControl* image = Object(name);
-        QWidget& parent = start == DesignStart::Held ? Holder() : Surface();
-        if (image->parentWidget() != &parent) image->setParent(&parent);
-        image->SetPicture(
-            DesignPicture(picture.empty() ? name : std::string(picture), QSize(rect.width, rect.height)));
-        image->setGeometry(rect.left, rect.top, rect.width, rect.height);
-        // A control-array element that the layout places is of the design (the birds), shown as designed.
-        image->setVisible(start == DesignStart::AsDesigned && !name.starts_with("WalkTo"));
-        placed.insert(name);
-    };
+namespace {
+
+// Every image the stage's design places, in its order: place(object, rect, start, picture), the picture named
+// when it is not the image's own.
+template <class Place> void ForEachDesignPlace(const StageData& data, const Place& place) {
     for (const MapPlacement& site : data.Layout) {
         if (site.object.control == MapControl::MapSurface) continue;
-        place(site.object, site.rect, site.start);
+        place(site.object, site.rect, site.start, std::string_view{});
     }
     // A marker beside a map site carries the site marker picture, the others the common path marker's.
     for (const WaypointRow& row : data.Waypoints) {
@@ -143,7 +139,40 @@ void MapViews::PlaceDesign(const StageData& data) {
               beside ? kSiteMarkerPicture : std::string_view{});
     }
     for (uint8_t camp = 1; camp <= 3; ++camp)
-        place(Map(MapControl::ArmyCampImg, camp), MapRect{0, 0, 40, 40}, DesignStart::Hidden);
+        place(Map(MapControl::ArmyCampImg, camp), MapRect{0, 0, 40, 40}, DesignStart::Hidden,
+              std::string_view{});
+}
+
+} // namespace
+
+void MapViews::DrawDesignAhead(const StageData& data) {
+    std::vector<std::function<void()>> drawings;
+    ForEachDesignPlace(data, [&](MapObject object, MapRect rect, DesignStart, std::string_view picture) {
+        std::string name = picture.empty() ? MapObjectName(object) : std::string(picture);
+        const QSize size(rect.width, rect.height);
+        drawings.emplace_back([name = std::move(name), size] { (void)MapSiteArt(name, size); });
+    });
+    art::DrawAhead(std::move(drawings));
+}
+
+void MapViews::PlaceDesign(const StageData& data) {
+    std::set<std::string, std::less<>> placed;
+    ForEachDesignPlace(data,
+                       [&](MapObject object, MapRect rect, DesignStart start, std::string_view picture) {
+                           const std::string name = MapObjectName(object);
+                           // An image made here gets its design picture at once: its picture at the image's
+                           // own size would be drawn for nothing.
+                           ImageControl* image = Object(name, true, false);
+                           QWidget& parent = start == DesignStart::Held ? Holder() : Surface();
+                           if (image->parentWidget() != &parent) image->setParent(&parent);
+                           image->SetPicture(DesignPicture(picture.empty() ? name : std::string(picture),
+                                                           QSize(rect.width, rect.height)));
+                           image->setGeometry(rect.left, rect.top, rect.width, rect.height);
+                           // A control-array element that the layout places is of the design (the birds),
+                           // shown as designed.
+                           image->setVisible(start == DesignStart::AsDesigned && !name.starts_with("WalkTo"));
+                           placed.insert(name);
+                       });
     // The shared images stand hidden on every map from the start: nothing is made on the fly later.
     for (const std::string_view shared : kSharedImages) {
         if (!placed.contains(shared)) Object(std::string(shared))->hide();

@@ -36,6 +36,9 @@ class MapViews final : public ScenarioView, public TurnHost, public RestoreView 
     // The stage's map images at their design places: the sites (the held ones in the holder), the waypoint
     // markers (hidden), the army camps (hidden until the set-up places them) and the shared images (hidden).
     void PlaceDesign(const StageData& data);
+    // Starts drawing the program's own pictures of the images the design places, on a thread of its own, so
+    // that PlaceDesign finds them drawn.
+    static void DrawDesignAhead(const StageData& data);
 
     // An image of the map by its name, made when missing (in the holder when the placed design has no place
     // for it); nothing for the map surface itself.
@@ -116,7 +119,9 @@ class MapViews final : public ScenarioView, public TurnHost, public RestoreView 
     [[nodiscard]] QImage NamedPicture(std::string_view name, QSize size) const;
     [[nodiscard]] QWidget& Surface() const;
     [[nodiscard]] QWidget& Holder() const;
-    ImageControl& Make(const std::string& name, QWidget& parent);
+    // drawn: the image gets the picture of its name at its own size, else none yet.
+    ImageControl& Make(const std::string& name, QWidget& parent, bool drawn = true);
+    ImageControl* Object(const std::string& name, bool make, bool drawn);
     Camp1Frm& map_;
     bool designPlaced_ = false;
     std::map<std::string, QPointer<ImageControl>, std::less<>> objects_;

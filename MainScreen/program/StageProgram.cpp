@@ -1,5 +1,6 @@
 #include "program/StageProgram.h"
 
+#include "ArtStyle.h"
 #include "ErrorFrm.h"
 #include "GameFonts.h"
 #include "GameTimer.h"
@@ -34,6 +35,7 @@ StageProgram::StageProgram(const QString& programFile, Scenario& scenario, Tutor
 
 StageProgram::~StageProgram() {
     DropPrefetchedPictures();
+    art::WaitForDrawingsAhead();
     battles_.reset();
     map_.reset();
     resources_.reset();
@@ -51,6 +53,8 @@ bool StageProgram::Start() {
         state_.AppPath, state_.GraphicsFolder, state_.DisplaySettings.ColorBits, data_.Start.StageNumber);
     for (QString& file : TipsFrm::PictureFiles(state_)) files.push_back(std::move(file));
     PrefetchPictures(files);
+    // The program's own pictures of the map's design are drawn during the timer too.
+    MapViews::DrawDesignAhead(data_);
     loading_->show();
     return true;
 }

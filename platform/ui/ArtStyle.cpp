@@ -6,7 +6,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <exception>
+#include <future>
 #include <map>
+#include <mutex>
 #include <string>
 
 namespace thornmere::art {
@@ -246,12 +249,63 @@ QImage ButtonFaces(std::string_view controlName, QSize size) {
     });
 }
 
+namespace {
+
+// The pictures drawn or being drawn, by key: a picture asked for while another thread draws it is waited
+// for, never drawn twice.
+struct ArtCache {
+    std::mutex lock;
+    std::map<std::string, std::shared_future<QImage>, std::less<>> pictures;
+    std::vector<std::future<void>> ahead; // the drawings started ahead of their first use
+};
+
+ArtCache& TheCache() {
+    // Kept to the very end of the program: a drawing ahead may still run while the statics are destroyed.
+    static auto* const cache = new ArtCache;
+    return *cache;
+}
+
+} // namespace
+
 QImage Cached(std::string_view key, const std::function<QImage()>& draw) {
-    // Only the interface thread draws pictures, so the cache needs no lock.
-    static std::map<std::string, QImage, std::less<>> cache;
-    const auto found = cache.find(key);
-    if (found != cache.end()) return found->second;
-    return cache.emplace(std::string(key), draw()).first->second;
+    ArtCache& cache = TheCache();
+    std::unique_lock held(cache.lock);
+    if (const auto found = cache.pictures.find(key); found != cache.pictures.end()) {
+        const std::shared_future<QImage> picture = found->second;
+        held.unlock();
+        return picture.get();
+    }
+    std::promise<QImage> drawing;
+    cache.pictures.emplace(std::string(key), drawing.get_future().share());
+    held.unlock();
+    QImage picture;
+    try {
+        picture = draw();
+    } catch (...) {
+        drawing.set_exception(std::current_exception());
+        throw;
+    }
+    drawing.set_value(picture);
+    return picture;
+}
+
+void DrawAhead(std::vector<std::function<void()>> drawings) {
+    if (drawings.empty()) return;
+    ArtCache& cache = TheCache();
+    const std::scoped_lock held(cache.lock);
+    cache.ahead.push_back(std::async(std::launch::async, [drawings = std::move(drawings)] {
+        for (const std::function<void()>& draw : drawings) draw();
+    }));
+}
+
+void WaitForDrawingsAhead() {
+    ArtCache& cache = TheCache();
+    std::vector<std::future<void>> ahead;
+    {
+        const std::scoped_lock held(cache.lock);
+        ahead.swap(cache.ahead);
+    }
+    for (std::future<void>& drawing : ahead) drawing.wait();
 }
 
 std::vector<StoredPicture> PicturesOf(std::span<const PictureRow> rows) {

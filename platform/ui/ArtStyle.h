@@ -79,7 +79,17 @@ void StillFlame(QPainter& painter, const QRectF& area);
 QImage ButtonFaces(std::string_view controlName, QSize size);
 
 // A picture the program keeps by name: drawn once by draw on first use, the same picture every time after.
+// Any thread may ask; a picture another thread is drawing is waited for.
 QImage Cached(std::string_view key, const std::function<QImage()>& draw);
+
+// Draws pictures ahead of their first use, on a thread of their own, while the program waits for something
+// else (the stage programs' loading timer): each drawing asks for its pictures through Cached, so that a
+// window asking for one later takes it drawn, or waits for its drawing to end. The drawings draw on images
+// only, never on a window.
+void DrawAhead(std::vector<std::function<void()>> drawings);
+
+// Waits for the drawings started ahead: before the program's pictures are let go at its end.
+void WaitForDrawingsAhead();
 
 // A row of a program's table of its own pictures.
 struct StoredPicture {

@@ -59,7 +59,11 @@ VarnLabel::VarnLabel(QWidget* parent) : QLabel(parent) {
     setTextFormat(Qt::PlainText);
     setWordWrap(true);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // A new label has no caption to fit yet: it is fitted once it is resized, shown, given a font or a
+    // caption, so that building a window's labels loads no font before they have something to show.
+    fitting_ = true;
     setFont(VarnFont());
+    fitting_ = false;
     ownPoints_ = font().pointSizeF();
     // A label takes the focus when clicked; some windows act on that.
     setFocusPolicy(Qt::ClickFocus);
@@ -81,6 +85,8 @@ void VarnLabel::AppendCodes(std::span<const int16_t> codes) {
 }
 
 void VarnLabel::SetCaption(const QString& caption) {
+    // An empty caption given to a label never fitted changes nothing it shows.
+    if (caption.isEmpty() && caption_.isEmpty() && !lastFit_) return;
     caption_ = caption;
     setText(VarnLines(caption_).join(QChar(10)));
     FitCaption();
@@ -114,9 +120,17 @@ void VarnLabel::FitCaption() {
     if (ownPoints_ < kSmallest) return;
     const int flags = static_cast<int>(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0);
     QFont fitted = font();
+    fitted.setPointSizeF(ownPoints_);
+    // The same caption in the same room at the same own font fits as it did: a resize or a font set again
+    // leaves the caption at its fitted size without laying it out anew.
+    LastFit fit{text(), room.size(), flags, logicalDpiY(), fitted, {}};
+    if (lastFit_ && lastFit_->Same(fit)) {
+        ApplyFitted(lastFit_->fitted);
+        return;
+    }
     const auto fitsAt = [&](int step) {
         fitted.setPointSizeF(ownPoints_ - kStep * step);
-        const QRectF needed = QFontMetricsF(fitted, this).boundingRect(room, flags, text());
+        const QRectF needed = QFontMetricsF(fitted, this).boundingRect(room, flags, fit.text);
         return needed.width() <= room.width() && needed.height() <= room.height();
     };
     // The first size that fits, stepping down from the label's own, else the smallest. A caption too long for
@@ -127,6 +141,17 @@ void VarnLabel::FitCaption() {
         while (step < last && !fitsAt(step)) ++step;
         if (step == last) fitted.setPointSizeF(ownPoints_ - kStep * last);
     }
+    fit.fitted = fitted;
+    lastFit_ = std::move(fit);
+    ApplyFitted(fitted);
+}
+
+bool VarnLabel::LastFit::Same(const LastFit& other) const {
+    return text == other.text && room == other.room && flags == other.flags && dpi == other.dpi &&
+           own == other.own;
+}
+
+void VarnLabel::ApplyFitted(const QFont& fitted) {
     if (fitted == font()) return;
     fitting_ = true;
     setFont(fitted);

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -67,8 +68,21 @@ class VarnLabel : public QLabel, public VarnText {
 
   private:
     void FitCaption();
+    void ApplyFitted(const QFont& fitted);
+
+    // The last caption measured and the size it was fitted at.
+    struct LastFit {
+        QString text;
+        QSizeF room;
+        int flags = 0;
+        int dpi = 0;
+        QFont own;    // the label's font at its own size
+        QFont fitted; // the font the caption was fitted at
+        [[nodiscard]] bool Same(const LastFit& other) const;
+    };
 
     QString caption_;
+    std::optional<LastFit> lastFit_;
     bool fitting_ = false;
     double ownPoints_ = 0;         // the font size the window gave, which a caption that fits shows at
     std::vector<QRect> lineBands_; // with SetLinesBeside: the band of each line, in the label's pixels

@@ -149,6 +149,12 @@ TEST_F(ResourceFrmTest, HoldsThePicturesOfTheProgramByName) {
     EXPECT_TRUE(host->Picture("AnimClip3").isNull());
     EXPECT_TRUE(host->SetPicture("AnimClip3", host->DataControl4().Load(16, "bowres", QSize(30, 30))));
     EXPECT_EQ(host->Picture("AnimClip3").size(), QSize(30, 30));
+    // A picture of the program is drawn when first asked for; one put in before that is the one kept.
+    const QImage replacement(3, 4, QImage::Format_RGB32);
+    EXPECT_TRUE(host->SetPicture("SlotRes2", replacement));
+    EXPECT_EQ(host->Picture("SlotRes2"), replacement);
+    EXPECT_TRUE(host->SetPicture("CropsRes1", replacement));
+    EXPECT_EQ(host->Picture("CropsRes1"), replacement);
 
     // A name the host does not have is a mistake of the caller: a placeholder, and nothing is added.
     EXPECT_FALSE(host->Picture("NoSuchRes").isNull());

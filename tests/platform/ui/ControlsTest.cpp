@@ -310,6 +310,17 @@ TEST(VarnControls, ALabelShowsItsCaptionWholeInTheRoomItHas) {
     label.SetCaption(QStringLiteral("the caption of table 3, entry 9"));
     EXPECT_LT(label.font().pointSizeF(), own);
     EXPECT_TRUE(fits());
+    // The window setting the label's own font again, or the same size again, leaves the caption fitted.
+    const double fitted = label.font().pointSizeF();
+    QFont ownFont = label.font();
+    ownFont.setPointSizeF(own);
+    label.setFont(ownFont);
+    EXPECT_EQ(label.font().pointSizeF(), fitted);
+    label.resize(80, 30);
+    EXPECT_EQ(label.font().pointSizeF(), fitted);
+    // An empty caption in a room a line high goes back to the label's own size.
+    label.Clear();
+    EXPECT_EQ(label.font().pointSizeF(), own);
 
     label.SetCaption(QStringLiteral("Arm"));
     EXPECT_EQ(label.font().pointSizeF(), own);

@@ -105,6 +105,42 @@ inline SavedState ExpectStageStart(uint8_t stage, int difficulty, VbRandom& rand
     return s;
 }
 
+// The armoury the later stages (14 to 17) start with by difficulty, longbows among it; another difficulty
+// keeps what `s` holds.
+inline void ExpectLaterStagesArmoury(SavedState& s, int difficulty) {
+    switch (difficulty) {
+    case 1:
+        s.ArmouryStock = {.BowStock = 50,
+                          .LongBowStock = 300,
+                          .ClubStock = 50,
+                          .SwordStock = 50,
+                          .CrossStock = 5,
+                          .PlateStock = 50,
+                          .ShieldStock = 60};
+        break;
+    case 2:
+        s.ArmouryStock = {.BowStock = 30,
+                          .LongBowStock = 150,
+                          .ClubStock = 30,
+                          .SwordStock = 30,
+                          .CrossStock = 2,
+                          .PlateStock = 30,
+                          .ShieldStock = 30};
+        break;
+    case 3:
+        s.ArmouryStock = {.BowStock = 10,
+                          .LongBowStock = 50,
+                          .ClubStock = 10,
+                          .SwordStock = 10,
+                          .CrossStock = 1,
+                          .PlateStock = 10,
+                          .ShieldStock = 10};
+        break;
+    default:
+        break;
+    }
+}
+
 // How the ruins' guardian counts are drawn: `span` values from `base` (200 to 699 unless a stage says).
 struct RuinsDraw {
     double span = 500;

@@ -50,37 +50,17 @@ SavedState ExpectedStart(int difficulty, uint32_t seed) {
     switch (difficulty) {
     case 1:
         s.Morale = 50, s.Leadership = 25, s.Diplomacy = 50, s.Religion = 70;
-        s.ArmouryStock = {.BowStock = 50,
-                          .LongBowStock = 300,
-                          .ClubStock = 50,
-                          .SwordStock = 50,
-                          .CrossStock = 5,
-                          .PlateStock = 50,
-                          .ShieldStock = 60};
         break;
     case 2:
         s.Morale = 25, s.Leadership = 25, s.Diplomacy = 50, s.Religion = 55;
-        s.ArmouryStock = {.BowStock = 30,
-                          .LongBowStock = 150,
-                          .ClubStock = 30,
-                          .SwordStock = 30,
-                          .CrossStock = 2,
-                          .PlateStock = 30,
-                          .ShieldStock = 30};
         break;
     case 3:
         s.Morale = 10, s.Leadership = 5, s.Diplomacy = 25, s.Religion = 50;
-        s.ArmouryStock = {.BowStock = 10,
-                          .LongBowStock = 50,
-                          .ClubStock = 10,
-                          .SwordStock = 10,
-                          .CrossStock = 1,
-                          .PlateStock = 10,
-                          .ShieldStock = 10};
         break;
     default:
         break;
     }
+    test::ExpectLaterStagesArmoury(s, difficulty);
     if (difficulty >= 1 && difficulty <= 3) s.TaxRate = 10, s.Nobility = 1;
     s.OutpostState = {100, 0};
     s.ChestState = {1, 0, 0};

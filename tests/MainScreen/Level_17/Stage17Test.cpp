@@ -47,31 +47,7 @@ SavedState ExpectedStart(int difficulty, uint32_t seed) {
     VbRandom random;
     random.Seed(seed);
     SavedState s = test::ExpectStageStart(17, difficulty, random);
-    switch (difficulty) {
-    case 1:
-        s.ArmouryStock = {.BowStock = 50,
-                          .LongBowStock = 300,
-                          .ClubStock = 50,
-                          .SwordStock = 50,
-                          .CrossStock = 5,
-                          .PlateStock = 50,
-                          .ShieldStock = 60};
-        break;
-    case 2:
-        s.ArmouryStock = {.BowStock = 30,
-                          .LongBowStock = 150,
-                          .ClubStock = 30,
-                          .SwordStock = 30,
-                          .CrossStock = 2,
-                          .PlateStock = 30,
-                          .ShieldStock = 30};
-        break;
-    case 3:
-        s.ArmouryStock.LongBowStock = 50;
-        break;
-    default:
-        break;
-    }
+    test::ExpectLaterStagesArmoury(s, difficulty);
     s.Morale = 90.0F;
     s.Leadership = 90;
     s.OutpostState = {0, 0};

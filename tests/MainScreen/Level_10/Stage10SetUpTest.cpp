@@ -1,6 +1,6 @@
 // Stage 10's new start: the first save against the start values by difficulty (an unknown difficulty too),
-// what the map shows at the start, the goal's three lines with the army totals, and the debug "Victory"
-// button (its withheld items are in the registry's table).
+// what the map shows at the start and the goal's three lines with the army totals (its debug "Victory"
+// button and withheld items are in the registry's tables).
 
 #include "support/FakeScenarioView.h"
 
@@ -221,25 +221,6 @@ TEST(Stage10Victory, TheArmyLineReadsTheLastTestsTotals) {
     EXPECT_FALSE(ObjectivesHolding(Stage10Data().Objectives, state, StageTutorialHooks{})[1]);
     scenario.CheckStageVictory(state, view);
     EXPECT_TRUE(view.Called("ShowObjectives"));
-}
-
-// The debug "Victory" button makes the three lines green with no army changed and no stronghold drawn.
-TEST(Stage10Victory, TheVictoryButtonSetsTheGoalValuesOnly) {
-    StageStart start(1, 3);
-    GameState& s = start.state;
-    const ArmyUnits units = s.ArmyUnits1;
-    start.view.calls.clear();
-    start.scenario.SetStageGoalValues(s);
-    EXPECT_EQ(s.ArmyUnits1, units);
-    EXPECT_EQ(s.ArmyUnits2, ArmyUnits{});
-    EXPECT_EQ(s.TempArmy.Units.HCavalry, 600);
-    EXPECT_EQ(s.TempArmy.Units.Templar, 300);
-    EXPECT_EQ(s.TempArmy.Units.Warlord, 1);
-    EXPECT_EQ(s.Leadership, 65);
-    EXPECT_TRUE(s.BuiltFlags[kStronghold].isTrue());
-    EXPECT_EQ(start.view.Object(Map(MapControl::WarBuilding)).picture, static_cast<int>(MapPicture::FortRes));
-    const auto holding = ObjectivesHolding(Stage10Data().Objectives, s, StageTutorialHooks{});
-    EXPECT_EQ(holding, (std::array<bool, 5>{true, true, true, false, false}));
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // Stage 11's new start: the first save against the start values by difficulty (an unknown difficulty too),
 // rival lord 1's block included; what the map shows at the start (the keep, the rival's castle with its
-// garrison sign and camp on 21, the camp at the gate); the goal, the debug "Victory" button and the dialogs'
-// withheld items.
+// garrison sign and camp on 21, the camp at the gate); the goal and the dialogs' withheld items (the debug
+// "Victory" button is in the registry's table).
 
 #include "support/FakeScenarioView.h"
 
@@ -165,19 +165,6 @@ TEST(Stage11Victory, OnlyRivalLord1sDeathOpensTheObjectives) {
     }
     EXPECT_EQ(Stage11Data().Objectives->LineEntries[0], 96);
     EXPECT_EQ(Stage11Data().Objectives->LineEntries[5], 101);
-}
-
-// The debug "Victory" button kills rival lord 1 and changes nothing else, no picture either.
-TEST(Stage11Victory, TheVictoryButtonKillsRivalLord1Only) {
-    StageStart start(1, 3);
-    GameState& s = start.state;
-    SavedState before = s;
-    start.view.calls.clear();
-    start.scenario.SetStageGoalValues(s);
-    EXPECT_EQ(s.Rival1.RivalAlive, F);
-    before.Rival1.RivalAlive = F;
-    EXPECT_EQ(static_cast<const SavedState&>(s), before);
-    EXPECT_TRUE(start.view.calls.empty()) << "no picture changes";
 }
 
 // ---- The dialogs

@@ -1,6 +1,6 @@
 // Stage 12's new start: the first save against the start values by difficulty (an unknown difficulty too),
-// what the map shows at the start, the goal's three lines, the debug "Victory" button and the dialogs'
-// withheld items.
+// what the map shows at the start, the goal's three lines and the dialogs' withheld items (the debug
+// "Victory" button is in the registry's table).
 
 #include "support/FakeScenarioView.h"
 
@@ -168,22 +168,6 @@ TEST(Stage12Victory, TheCastleDiplomacy80AndBands1And2) {
         EXPECT_EQ(view.Called("ShowObjectives"), r.won);
         EXPECT_EQ(AllObjectivesHold(Stage12Data().Objectives, state, StageTutorialHooks{}), r.won);
     }
-}
-
-// The debug "Victory" button puts the goal's values in place: the castle's flag without its picture,
-// diplomacy 80, bands 1 and 2 gone; the army is not changed.
-TEST(Stage12Victory, TheVictoryButtonSetsTheGoalValuesOnly) {
-    StageStart start(1, 3);
-    GameState& s = start.state;
-    const ArmyUnits units = s.ArmyUnits1;
-    start.view.calls.clear();
-    start.scenario.SetStageGoalValues(s);
-    EXPECT_EQ(s.ArmyUnits1, units);
-    EXPECT_EQ(s.BuiltFlags[kCastle], T);
-    EXPECT_EQ(s.Diplomacy, 80);
-    EXPECT_EQ(s.OutlawArmyOn, (std::array<Bool16, 3>{F, F, F}));
-    EXPECT_TRUE(start.view.calls.empty()) << "no picture changes";
-    EXPECT_TRUE(AllObjectivesHold(Stage12Data().Objectives, s, StageTutorialHooks{}));
 }
 
 // ---- The dialogs

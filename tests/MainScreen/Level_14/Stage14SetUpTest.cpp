@@ -1,6 +1,7 @@
 // Stage 14's new start: the first save against the start values by difficulty (an unknown difficulty too,
 // which still draws the realm), what the map shows at the start, the plague of a low start health, the goal's
-// three lines with the camp in the castle, the debug "Victory" button and the dialogs' withheld items.
+// three lines with the camp in the castle and the dialogs' withheld items (the debug "Victory" button is in
+// the registry's table).
 
 #include "support/FakeScenarioView.h"
 
@@ -337,23 +338,6 @@ TEST(Stage14Victory, EveryGoalOnItsBound) {
                                            before.ArmyUnits3.SwordMan));
             EXPECT_EQ(after.TempArmy.Units.Templar, 7);
         });
-}
-
-// The debug "Victory" button puts the goal's values in place: the three lines are met although no army holds
-// the soldiers, no camp stands in the castle and no bailey is drawn.
-TEST(Stage14Victory, TheVictoryButtonSetsTheGoalValuesOnly) {
-    StageStart start(1, 3);
-    GameState& s = start.state;
-    const ArmyUnits units = s.ArmyUnits1;
-    start.scenario.SetStageGoalValues(s);
-    EXPECT_EQ(s.ArmyUnits1, units);
-    EXPECT_EQ(s.ArmyWaypoint1, 2);
-    EXPECT_EQ((std::array{s.Happiness, s.Health, s.TempArmy.Units.Archer, s.TempArmy.Units.SwordMan}),
-              (std::array<int16_t, 4>{80, 80, 300, 100}));
-    EXPECT_TRUE(s.BuiltFlags[kBailey].isTrue());
-    EXPECT_EQ(start.view.Object(Map(MapControl::WarBuilding)).picture, -1);
-    const auto holding = ObjectivesHolding(Stage14Data().Objectives, s, StageTutorialHooks{});
-    EXPECT_TRUE(std::all_of(holding.begin(), holding.begin() + 3, [](bool line) { return line; }));
 }
 
 // ---- The stage's rows

@@ -1,6 +1,6 @@
 // Stage 15's new start: the first save against the start values by difficulty (an unknown difficulty too),
-// what the map shows at the start, the goal's three lines with the army totals, the debug "Victory" button
-// and the dialogs' withheld items.
+// what the map shows at the start, the goal's three lines with the army totals and the dialogs' withheld
+// items (the debug "Victory" button is in the registry's table).
 
 #include "support/FakeScenarioView.h"
 
@@ -222,23 +222,6 @@ TEST(Stage15Victory, EveryGoalOnItsBound) {
                                            before.ArmyUnits3.Champion));
             EXPECT_EQ(after.TempArmy.Units.Archer, 7);
         });
-}
-
-// The debug "Victory" button puts the goal's values in place and opens the won view: the army camps are not
-// changed and the bands' pictures stay on the map.
-TEST(Stage15Victory, TheVictoryButtonSetsTheGoalValuesOnly) {
-    StageStart start(1, 3);
-    GameState& s = start.state;
-    const ArmyUnits units = s.ArmyUnits1;
-    start.scenario.SetStageGoalValues(s);
-    EXPECT_EQ(s.ArmyUnits1, units);
-    EXPECT_EQ(s.TempArmy.Units.Templar, 200);
-    EXPECT_EQ(s.TempArmy.Units.Champion, 300);
-    EXPECT_EQ(s.Morale, 80.0F);
-    EXPECT_EQ(s.OutlawArmyOn, (std::array<Bool16, 3>{}));
-    const auto holding = ObjectivesHolding(Stage15Data().Objectives, s, StageTutorialHooks{});
-    EXPECT_TRUE(std::all_of(holding.begin(), holding.begin() + 3, [](bool line) { return line; }));
-    EXPECT_TRUE(AllObjectivesHold(Stage15Data().Objectives, s, StageTutorialHooks{}));
 }
 
 // ---- The dialogs

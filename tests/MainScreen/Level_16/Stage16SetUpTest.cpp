@@ -1,6 +1,6 @@
 // Stage 16's new start: the first save against the start values by difficulty (an unknown difficulty too),
 // the banker's halves and quarters of the hardest one, what the map shows at the start, the goal's three
-// lines, the debug "Victory" button and the stage's rows in its bundle.
+// lines and the stage's rows in its bundle (the debug "Victory" button is in the registry's table).
 
 #include "support/FakeScenarioView.h"
 
@@ -186,23 +186,6 @@ TEST(Stage16Victory, EveryGoalOnItsBound) {
         {"leadership 74", judged(90.0F, 74, kCastle), false},
     };
     test::ExpectGoalCases<Stage16Scenario>(Stage16Data(), rows, std::nullopt);
-}
-
-// The debug "Victory" button sets the stronghold, morale 90 and leadership 75; no army changes and the
-// castle keeps its picture. The end of turn's test then passes.
-TEST(Stage16Victory, TheVictoryButtonSetsTheGoalValues) {
-    StageStart start(3, 5);
-    GameState& s = start.state;
-    const ArmyUnits units = s.ArmyUnits1;
-    start.scenario.SetStageGoalValues(s);
-    EXPECT_EQ(s.ArmyUnits1, units);
-    EXPECT_TRUE(s.BuiltFlags[kStronghold].isTrue());
-    EXPECT_EQ(s.Morale, 90.0F);
-    EXPECT_EQ(s.Leadership, 75);
-    EXPECT_EQ(start.view.Object(Map(MapControl::WarBuilding)).picture, -1);
-    FakeScenarioView view(Stage16Data());
-    start.scenario.CheckStageVictory(s, view);
-    EXPECT_TRUE(view.Called("ShowObjectives"));
 }
 
 // ---- The stage's rows

@@ -308,19 +308,6 @@ TEST(Stage17Victory, BothBandsMustBeBeaten) {
     }
 }
 
-// The debug "Victory" button clears bands 1 and 2, whatever their state; the army stays.
-TEST(Stage17Victory, TheVictoryButtonWinsAtOnce) {
-    StageStart start(1, 5);
-    GameState& s = start.state;
-    const ArmyUnits units = s.ArmyUnits1;
-    start.scenario.SetStageGoalValues(s);
-    EXPECT_EQ(s.ArmyUnits1, units);
-    EXPECT_EQ(s.OutlawArmyOn, (std::array<Bool16, 3>{F, F, F}));
-    FakeScenarioView view(Stage17Data());
-    start.scenario.CheckStageVictory(s, view);
-    EXPECT_TRUE(view.Called("ShowObjectives"));
-}
-
 // ---- The stage's rows
 
 TEST(Stage17Rows, TheStagesRowsAreItsBundles) {

@@ -1,4 +1,4 @@
-// Stage 2's victory test after an end of turn and the debug "Victory" button's values.
+// Stage 2's victory test after an end of turn (the debug "Victory" button is in the registry's table).
 
 #include "support/FakeScenarioView.h"
 
@@ -51,25 +51,6 @@ TEST(Stage2Victory, TheObjectivesScreenOpensOnlyWhenAllThreeHold) {
         scenario.CheckStageVictory(state, view);
         EXPECT_EQ(view.Called("ShowObjectives"), row.won) << row.name;
     }
-}
-
-TEST(Stage2Victory, TheVictoryButtonMeetsTheGoalAndClaimsTheMonuments) {
-    GameState state;
-    state.OutlawArmyOn = {T, T, T};
-    state.AlliesWaiting1 = T;
-    state.AlliesWaiting2 = T;
-    Stage2Scenario scenario;
-    scenario.SetStageGoalValues(state);
-    EXPECT_EQ(state.MonumentOwner[0], 1);
-    EXPECT_EQ(state.MonumentOwner[1], 1);
-    EXPECT_EQ(state.MonumentOwner[6], 1);
-    EXPECT_EQ(state.MonumentOwner[8], 0);
-    EXPECT_TRUE(state.RuinsCleared.isTrue());
-    EXPECT_EQ(state.Crops, 6500);
-    EXPECT_EQ(state.Cattle, 1200);
-    FakeScenarioView view(Stage2Data());
-    scenario.CheckStageVictory(state, view);
-    EXPECT_TRUE(view.Called("ShowObjectives"));
 }
 
 } // namespace

@@ -455,25 +455,6 @@ TEST(Stage4Victory, EachConditionHoldsAtItsBoundAndFailsOneBelow) {
     }
 }
 
-TEST(Stage4Victory, TheDebugButtonSetsTheBoundsAndNothingElse) {
-    GameState state;
-    state.Gold = 1234;
-    state.ArmouryStock.PlateStock = 7;
-    state.ArmouryStock.BowStock = 900; // above its bound: put back on it
-    Stage4Scenario().SetStageGoalValues(state);
-    EXPECT_EQ(state.Rival1Relation, 100);
-    EXPECT_EQ(state.Rival2Relation, 100);
-    EXPECT_EQ(state.Crops, 8500);
-    EXPECT_EQ(state.Cattle, 3000);
-    EXPECT_EQ(state.ArmouryStock.BowStock, 500);
-    EXPECT_EQ(state.ArmouryStock.ClubStock, 300);
-    EXPECT_EQ(state.ArmouryStock.SwordStock, 200);
-    EXPECT_EQ(state.ArmouryStock.ChainMailStock, 200);
-    EXPECT_EQ(state.ScienceLevel, 4);
-    EXPECT_EQ(state.Gold, 1234);
-    EXPECT_EQ(state.ArmouryStock.PlateStock, 7);
-}
-
 // ---- The scout
 
 // The scout's three targets stand off the stage-4 map: a won target becomes the player's without a flag, and

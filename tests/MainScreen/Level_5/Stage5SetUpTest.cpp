@@ -1,6 +1,7 @@
 // Stage 5's new start: the first save against stage 4's start values with stage 5's own (an unknown
 // difficulty too), what the map shows at the start, the goal's two lines with the army totals in the
-// recruiting scratch, the debug "Victory" button and the dialogs' withheld items.
+// recruiting scratch and the dialogs' withheld items (the debug "Victory" button is in the registry's
+// table).
 
 #include "support/FakeScenarioView.h"
 
@@ -201,24 +202,6 @@ TEST(Stage5Victory, RecruitingAfterAFailedTestRaisesOnlyTheRecruits) {
     state.ArmySize1 = 1170;
     test::ExpectRecruitingAfterAFailedTestRaisesOnlyTheRecruits<Stage5Scenario>(
         Stage5Data(), state, [](const GameState& s) { ASSERT_EQ(s.TempArmy.Units.Archer, 200); });
-}
-
-// The debug "Victory" button puts diplomacy and the totals on their bounds; no army changes, and both lines
-// of the objectives hold.
-TEST(Stage5Victory, TheVictoryButtonSetsTheGoalValuesOnly) {
-    StageStart start(2, 3U);
-    GameState& s = start.state;
-    const ArmyUnits units = s.ArmyUnits1;
-    const int32_t gold = s.Gold;
-    start.scenario.SetStageGoalValues(s);
-    EXPECT_EQ(s.ArmyUnits1, units);
-    EXPECT_EQ(s.Gold, gold);
-    EXPECT_EQ(s.Diplomacy, 75);
-    EXPECT_EQ(s.TempArmy.Units,
-              (ArmyUnits{.Archer = 200, .SwordMan = 300, .Helebarder = 420, .Cavalry = 250}));
-    const auto holding = ObjectivesHolding(Stage5Data().Objectives, s, StageTutorialHooks{});
-    EXPECT_TRUE(holding[0] && holding[1]);
-    EXPECT_EQ(TestedObjectiveLines(Stage5Data().Objectives), 2);
 }
 
 // ---- The dialogs

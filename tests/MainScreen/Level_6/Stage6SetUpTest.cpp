@@ -1,5 +1,6 @@
 // Stage 6's new start: the first save against the start values by difficulty (an unknown difficulty too),
-// what the map shows at the start, the goal's two conditions and the debug "Victory" button.
+// what the map shows at the start and the goal's two conditions (the debug "Victory" button is in the
+// registry's table).
 
 #include "support/FakeScenarioView.h"
 #include "support/StageStart.h"
@@ -145,21 +146,6 @@ TEST(Stage6Victory, TheFortAndRivalLord1DeadBothHold) {
         const auto holding = ObjectivesHolding(Stage6Data().Objectives, state, StageTutorialHooks{});
         EXPECT_EQ(holding[0] && holding[1], r.won);
     }
-}
-
-// The debug "Victory" button sets only the goal's values: the keep's picture and the rival's castle stay.
-TEST(Stage6Victory, TheVictoryButtonSetsTheGoalValuesOnly) {
-    StageStart start(1, 3);
-    GameState& s = start.state;
-    const auto built = s.BuiltFlags;
-    const auto rivalCastle = s.Rival1.RivalCastleLevel;
-    start.scenario.SetStageGoalValues(s);
-    EXPECT_EQ(s.BuiltFlags[kFort].raw, -1);
-    EXPECT_EQ(s.BuiltFlags[kKeep], built[kKeep]);
-    EXPECT_EQ(s.Rival1.RivalAlive.raw, 0);
-    EXPECT_EQ(s.Rival1.RivalCastleLevel, rivalCastle);
-    EXPECT_EQ(start.view.Object(Map(MapControl::WarBuilding)).picture, static_cast<int>(MapPicture::KeepRes));
-    EXPECT_TRUE(Stage6GoalMet(s));
 }
 
 } // namespace

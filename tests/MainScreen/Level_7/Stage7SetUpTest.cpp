@@ -1,5 +1,6 @@
 // Stage 7's new start: the first save against the start values by difficulty (an unknown difficulty too),
-// what the map shows at the start, the goal's three conditions and the debug "Victory" button.
+// what the map shows at the start and the goal's three conditions (the debug "Victory" button is in the
+// registry's table).
 
 #include "support/FakeScenarioView.h"
 #include "support/StageStart.h"
@@ -135,19 +136,6 @@ TEST(Stage7Victory, EveryConditionMustHold) {
         const auto holding = ObjectivesHolding(Stage7Data().Objectives, state, StageTutorialHooks{});
         EXPECT_EQ(holding[0] && holding[1], r.won);
     }
-}
-
-// The debug "Victory" button sets only the goal's values: the allies' pictures stay and no unit joins.
-TEST(Stage7Victory, TheVictoryButtonSetsTheGoalValuesOnly) {
-    StageStart start(1, 3);
-    GameState& s = start.state;
-    const ArmyUnits units = s.ArmyUnits1;
-    start.scenario.SetStageGoalValues(s);
-    EXPECT_EQ(s.AlliesWaiting1.raw, 0);
-    EXPECT_EQ(s.AlliesWaiting2.raw, 0);
-    EXPECT_EQ(s.Rival1.RivalAlive.raw, 0);
-    EXPECT_EQ(s.ArmyUnits1, units);
-    EXPECT_TRUE(Stage7GoalMet(s));
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // Stage 8's new start: the first save against the start values by difficulty (an unknown difficulty too),
-// what the map shows at the start, the goal's five lines with the army totals, and the debug "Victory"
-// button (its withheld items are in the registry's table).
+// what the map shows at the start and the goal's five lines with the army totals (its debug "Victory"
+// button and withheld items are in the registry's tables).
 
 #include "support/FakeScenarioView.h"
 
@@ -221,19 +221,6 @@ TEST(Stage8Victory, RecruitingAfterAFailedTestRaisesOnlyTheRecruits) {
     state.ArmySize1 = 900;
     test::ExpectRecruitingAfterAFailedTestRaisesOnlyTheRecruits<Stage8Scenario>(
         Stage8Data(), state, [](const GameState& s) { ASSERT_EQ(s.TempArmy.Units.TwoHand, 300); });
-}
-
-// The debug "Victory" button sets the goal's values and the totals in the scratch; no army changes.
-TEST(Stage8Victory, TheVictoryButtonSetsTheGoalValuesOnly) {
-    StageStart start(1, 3);
-    GameState& s = start.state;
-    const ArmyUnits units = s.ArmyUnits1;
-    start.scenario.SetStageGoalValues(s);
-    EXPECT_EQ(s.ArmyUnits1, units);
-    EXPECT_EQ(s.TempArmy.Units.TwoHand, 300);
-    EXPECT_EQ(s.TempArmy.Units.Cavalry, 600);
-    const auto holding = ObjectivesHolding(Stage8Data().Objectives, s, StageTutorialHooks{});
-    EXPECT_EQ(holding, (std::array<bool, 5>{true, true, true, true, true}));
 }
 
 } // namespace

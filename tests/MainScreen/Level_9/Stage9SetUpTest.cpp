@@ -1,6 +1,6 @@
 // Stage 9's new start: the first save against the start values by difficulty (an unknown difficulty too),
-// rival lord 1's block included, what the map shows at the start, the goal's four lines with the army total,
-// and the debug "Victory" button (its withheld items are in the registry's table).
+// rival lord 1's block included, what the map shows at the start and the goal's four lines with the army
+// total (its debug "Victory" button and withheld items are in the registry's tables).
 
 #include "support/FakeScenarioView.h"
 #include "support/StageGoal.h"
@@ -176,22 +176,6 @@ TEST(Stage9Victory, EveryGoalOnItsBound) {
     };
     // The objectives screen's own lines agree, on the total the test wrote.
     test::ExpectGoalCases<Stage9Scenario>(Stage9Data(), rows, std::nullopt);
-}
-
-// The debug "Victory" button sets only the goal's values: rival lord 1 is out, the army total, science and
-// morale at their goals; no army changes.
-TEST(Stage9Victory, TheVictoryButtonSetsTheGoalValuesOnly) {
-    StageStart start(1, 3);
-    GameState& s = start.state;
-    const auto army = s.ArmyUnits1;
-    start.scenario.SetStageGoalValues(s);
-    EXPECT_EQ(s.Rival1.RivalAlive.raw, 0);
-    EXPECT_EQ(s.ArmyStrengthSum, 1000);
-    EXPECT_EQ(s.ScienceLevel, 10);
-    EXPECT_EQ(s.Morale, 75.0F);
-    EXPECT_EQ(s.ArmyUnits1, army);
-    EXPECT_EQ(s.ArmySize1, 1010);
-    EXPECT_TRUE(AllObjectivesHold(Stage9Data().Objectives, s, StageTutorialHooks{}));
 }
 
 // The special-units button's mini map: the ancient dolmen, the statue and the chapel at an eleventh of their

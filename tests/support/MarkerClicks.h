@@ -177,6 +177,39 @@ template <class StageScenario> class MarkerClicks : public ::testing::Test {
         }
     }
 
+    // Chest 1 at `to`, reached from `from`: draws of 99, 100, 149 and 150 after the reseed give events 16,
+    // 17, 17 and 18 with entries 119, 120, 120 and 121; the dialog has no OK, the walk starts with the click
+    // and the camp faces `direction`, the chest is taken and hidden, and a second visit only walks.
+    void ExpectChestOpensOnceWithItsDrawnFind(uint8_t from, uint8_t to, uint8_t direction) {
+        struct Row {
+            int32_t draw;
+            uint8_t code;
+            int16_t text;
+        };
+        for (const Row& r : {Row{99, 16, 119}, Row{100, 17, 120}, Row{149, 17, 120}, Row{150, 18, 121}}) {
+            SCOPED_TRACE("chest at " + std::to_string(to) + ", draw " + std::to_string(r.draw));
+            state_.ChestState = {1, 0, 0};
+            view_.map.SetObjectVisible(Map(MapControl::ChestImg, 1), true);
+            state_.Random.Seed(SeedDrawingAfterReseed(200, 50, r.draw));
+            view_.events.clear();
+            view_.armyTimer = false;
+            view_.answers = {EventAnswer::No};
+            Click(from, to);
+            ASSERT_EQ(view_.events.size(), 1U);
+            EXPECT_EQ(view_.events[0].Code, r.code);
+            EXPECT_EQ(view_.events[0].Text, CampaignText(r.text));
+            EXPECT_EQ(view_.events[0].Hidden, EventButton::OkAniBtn);
+            EXPECT_TRUE(view_.armyTimer) << "the walk starts with the click";
+            EXPECT_EQ(int{state_.WalkDirection}, int{direction});
+            EXPECT_EQ(state_.ChestState[0], 2);
+            EXPECT_FALSE(view_.map.IsShown(Map(MapControl::ChestImg, 1)));
+            view_.events.clear();
+            Click(from, to);
+            EXPECT_TRUE(view_.events.empty()) << "taken";
+            EXPECT_EQ(state_.ArmyWaypoint1, to);
+        }
+    }
+
     // The seed from which the first draw after a reseed from the clock is `draw` (the chest's, for one).
     uint32_t SeedDrawingAfterReseed(double span, double base, int32_t draw) const {
         for (uint32_t seed = 0; seed < 1'000'000U; ++seed) {

@@ -85,36 +85,9 @@ TEST_F(Stage16Events, TheVillageAndWindmill1Flash) {
     }
 }
 
-// Chest 1 at 26: draws of 99, 100, 149 and 150 after the reseed give events 16, 17, 17 and 18 with entries
-// 119, 120, 120 and 121; the dialog has no OK, the chest is taken and hidden, and a second visit only walks.
+// Chest 1 at 26, reached from 25 facing 2: its four drawn finds, once each.
 TEST_F(Stage16Events, TheChestOpensOnceWithItsDrawnFind) {
-    struct Row {
-        int32_t draw;
-        uint8_t code;
-        int16_t text;
-    };
-    for (const Row& r : {Row{99, 16, 119}, Row{100, 17, 120}, Row{149, 17, 120}, Row{150, 18, 121}}) {
-        SCOPED_TRACE(r.draw);
-        state_.ChestState = {1, 0, 0};
-        view_.map.SetObjectVisible(Map(MapControl::ChestImg, 1), true);
-        state_.Random.Seed(SeedDrawingAfterReseed(200, 50, r.draw));
-        view_.events.clear();
-        view_.armyTimer = false;
-        view_.answers = {EventAnswer::No};
-        Click(25, 26);
-        ASSERT_EQ(view_.events.size(), 1U);
-        EXPECT_EQ(view_.events[0].Code, r.code);
-        EXPECT_EQ(view_.events[0].Text, CampaignText(r.text));
-        EXPECT_EQ(view_.events[0].Hidden, EventButton::OkAniBtn);
-        EXPECT_TRUE(view_.armyTimer) << "the walk starts with the click";
-        EXPECT_EQ(state_.WalkDirection, 2);
-        EXPECT_EQ(state_.ChestState[0], 2);
-        EXPECT_FALSE(view_.map.IsShown(Map(MapControl::ChestImg, 1)));
-        view_.events.clear();
-        Click(25, 26);
-        EXPECT_TRUE(view_.events.empty()) << "taken";
-        EXPECT_EQ(state_.ArmyWaypoint1, 26);
-    }
+    ExpectChestOpensOnceWithItsDrawnFind(25, 26, 2);
     // A cancelled split neither walks nor opens the chest, and clears the split mode.
     state_.ChestState = {1, 0, 0};
     state_.SplitMode = 1;

@@ -93,33 +93,14 @@ TEST(Stage10SetUp, TheFirstSaveHoldsTheStartValuesAtEachDifficulty) {
         [](const auto& save) { EXPECT_EQ(save.bytes[360], 200) << "the byte after the counties' stocks"; });
 }
 
-// The map at its top left corner, the fort on the castle site, army camp 1 at the gate with its ring, village
-// 1's waypoint; no siege waypoints.
-TEST(Stage10SetUp, PlacesTheArmyTheFortAndTheTavernsFlag) {
+// The fort shown on the castle site; the tavern's flag and the bands are drawn from the state as a load draws
+// them, before the objectives open (the program run shows them; what every staged start places is in the
+// registry's table).
+TEST(Stage10SetUp, ShowsTheFortAndDrawsTheStateBeforeTheObjectives) {
     StageStart start(2, 11);
-    const GameState& s = start.state;
     FakeScenarioView& view = start.view;
-    EXPECT_EQ(s.VillageWaypoint1, 20);
-    EXPECT_EQ(s.VillageWaypoint2, 0);
-    EXPECT_EQ(s.Rival1SiegeWaypoint, 0);
-    EXPECT_EQ(view.scrolledTo, (MapPoint{0, 0}));
-    EXPECT_EQ(s.ArmyMarker1, MapMarker::Waypoint(2));
-    EXPECT_EQ(s.ArmyMarker2, MapMarker::EmptyOf(2));
-    EXPECT_EQ(s.ArmyMarker3, MapMarker::EmptyOf(3));
-    EXPECT_EQ(view.Object(Map(MapControl::WarBuilding)).picture, static_cast<int>(MapPicture::FortRes));
     EXPECT_TRUE(view.IsShown(Map(MapControl::WarBuilding)));
-    const MapRect gate = view.ObjectRect(Map(MapControl::WalkTo, 2));
-    const MapRect camp = view.ObjectRect(Map(MapControl::ArmyCampImg, 1));
-    EXPECT_EQ((MapPoint{camp.left, camp.top}), (MapPoint{gate.left, static_cast<int16_t>(gate.top - 25)}));
-    EXPECT_TRUE(view.IsShown(Map(MapControl::ArmyCampImg, 1)));
-    EXPECT_TRUE(view.IsShown(Map(MapControl::SelectorImg, 0)));
-    EXPECT_FALSE(view.IsShown(Map(MapControl::ArmyCampImg, 2)));
-    EXPECT_EQ(s.CastlePosition, (std::array<int16_t, 2>{640, 500}));
-
-    // The tavern's flag and the bands are drawn from the state as a load draws them (the program run shows
-    // them).
     EXPECT_LT(view.CallIndex("ShowStateOnMap"), view.CallIndex("ShowObjectives"));
-    EXPECT_TRUE(view.Called("ShowObjectives"));
 }
 
 // ---- The goal

@@ -101,32 +101,18 @@ TEST(Stage11SetUp, TheFirstSaveHoldsTheStartValuesAtEachDifficulty) {
         [](const auto& save) { EXPECT_EQ(save.bytes[360], 200) << "the byte after the counties' stocks"; });
 }
 
-// The map at (0, 0); the keep on the castle site at 1 and camp 1 at its gate (2); rival lord 1's castle in
-// the castle picture its flag names, the garrison sign on top of it (its left edge 15 left of the picture's
-// middle) and his garrison's camp 25 above marker 21; the siege, fallback and village waypoints.
-TEST(Stage11SetUp, PlacesTheKeepTheCampAtTheGateAndTheRivalsCastle) {
+// The keep shown on the castle site, no camp in the castle, no siege waypoint for rival lord 2; rival lord
+// 1's castle with the garrison sign on top of it (its left edge 15 left of the picture's middle) and his
+// garrison's camp 25 above marker 21 (what every staged start places is in the registry's table).
+TEST(Stage11SetUp, PlacesTheRivalsGarrisonSignAndCamp) {
     StageStart start(2, 11);
     const GameState& s = start.state;
     FakeScenarioView& view = start.view;
-    EXPECT_EQ(s.VillageWaypoint1, 27);
-    EXPECT_EQ(s.VillageWaypoint2, 20);
-    EXPECT_EQ(s.VillageWaypoint3, 0);
-    EXPECT_EQ(s.Rival1SiegeWaypoint, 21);
-    EXPECT_EQ(s.FallbackWaypoint1, 20);
     EXPECT_EQ(s.Rival2SiegeWaypoint, 0);
-    EXPECT_EQ(view.scrolledTo, (MapPoint{0, 0}));
-    EXPECT_EQ(s.ArmyMarker1, MapMarker::Waypoint(2));
     EXPECT_EQ(s.GarrisonArmy, 0);
-
-    EXPECT_EQ(view.Object(Map(MapControl::WarBuilding)).picture, static_cast<int>(MapPicture::KeepRes));
     EXPECT_TRUE(view.IsShown(Map(MapControl::WarBuilding)));
-    const MapRect gate = view.ObjectRect(Map(MapControl::WalkTo, 2));
-    const MapRect camp = view.ObjectRect(Map(MapControl::ArmyCampImg, 1));
-    EXPECT_EQ((MapPoint{camp.left, camp.top}), (MapPoint{gate.left, static_cast<int16_t>(gate.top - 25)}));
 
-    const MapObject castle = Map(MapControl::WarBuilding2);
-    EXPECT_EQ(view.Object(castle).picture, static_cast<int>(MapPicture::CastleRes));
-    const MapRect rival = view.ObjectRect(castle);
+    const MapRect rival = view.ObjectRect(Map(MapControl::WarBuilding2));
     const MapRect sign = view.ObjectRect(Map(MapControl::EnemyGarisonImg));
     EXPECT_TRUE(view.IsShown(Map(MapControl::EnemyGarisonImg)));
     EXPECT_EQ(sign.top + sign.height, rival.top);
@@ -136,7 +122,6 @@ TEST(Stage11SetUp, PlacesTheKeepTheCampAtTheGateAndTheRivalsCastle) {
     EXPECT_TRUE(view.IsShown(Map(MapControl::EnemyCampImg, 1)));
     EXPECT_EQ((MapPoint{garrison.left, garrison.top}),
               (MapPoint{siege.left, static_cast<int16_t>(siege.top - 25)}));
-    EXPECT_TRUE(view.Called("ShowObjectives"));
 }
 
 // ---- The goal

@@ -94,38 +94,19 @@ TEST(Stage12SetUp, TheFirstSaveHoldsTheStartValuesAtEachDifficulty) {
         });
 }
 
-// The map at (0, 0), the stronghold on the castle site, army camp 1 on village 1's waypoint (20) with its
-// ring; the siege waypoint 21 and the fallback 20 as the stage writes them, no rival castle drawn.
-TEST(Stage12SetUp, PlacesTheArmyBeforeTheCastleAndTheStronghold) {
+// The stronghold shown on the castle site and no rival castle drawn; camp 1 before the castle, not in it; no
+// siege waypoint for rival lord 2; the hut's flag drawn from the state as a load draws it, before the
+// objectives open (the program run shows it; what every staged start places is in the registry's table).
+TEST(Stage12SetUp, ShowsTheStrongholdAloneAndTheCampOutsideTheCastle) {
     StageStart start(2, 11);
     const GameState& s = start.state;
     FakeScenarioView& view = start.view;
-    EXPECT_EQ(s.VillageWaypoint1, 20);
-    EXPECT_EQ(s.VillageWaypoint2, 0);
-    EXPECT_EQ(s.Rival1SiegeWaypoint, 21);
-    EXPECT_EQ(s.FallbackWaypoint1, 20);
     EXPECT_EQ(s.Rival2SiegeWaypoint, 0);
-    EXPECT_EQ(view.scrolledTo, (MapPoint{0, 0}));
-    EXPECT_EQ(s.CastleView, (std::array<int16_t, 2>{0, 0}));
-    EXPECT_EQ(s.CastlePosition, (std::array<int16_t, 2>{960, 250}));
-    EXPECT_EQ(s.ArmyMarker1, MapMarker::Waypoint(20));
-    EXPECT_EQ(s.ArmyMarker2, MapMarker::EmptyOf(2));
-    EXPECT_EQ(s.ArmyMarker3, MapMarker::EmptyOf(3));
     EXPECT_EQ(s.GarrisonArmy, 0) << "camp 1 stands before the castle, not in it";
-
-    EXPECT_EQ(view.Object(Map(MapControl::WarBuilding)).picture, static_cast<int>(MapPicture::BunkerRes));
     EXPECT_TRUE(view.IsShown(Map(MapControl::WarBuilding)));
     EXPECT_FALSE(view.IsShown(Map(MapControl::WarBuilding2)));
-    const MapRect marker = view.ObjectRect(Map(MapControl::WalkTo, 20));
-    const MapRect camp = view.ObjectRect(Map(MapControl::ArmyCampImg, 1));
-    EXPECT_EQ((MapPoint{camp.left, camp.top}),
-              (MapPoint{marker.left, static_cast<int16_t>(marker.top - 25)}));
-    EXPECT_TRUE(view.IsShown(Map(MapControl::ArmyCampImg, 1)));
-    EXPECT_FALSE(view.IsShown(Map(MapControl::ArmyCampImg, 2)));
-    // The hut's flag is drawn from the state as a load draws it (the program run shows it).
     EXPECT_EQ(s.MonumentOwner[monument::Hut], 1);
     EXPECT_LT(view.CallIndex("ShowStateOnMap"), view.CallIndex("ShowObjectives"));
-    EXPECT_TRUE(view.Called("ShowObjectives"));
 }
 
 // ---- The goal

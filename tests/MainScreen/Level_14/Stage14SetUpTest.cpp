@@ -146,32 +146,11 @@ TEST(Stage14SetUp, TheRealmsRangesHoldAtEveryDifficulty) {
     }
 }
 
-// The map at (-250, 0), the castle as the form designs it (no building), army camp 1 at the gate with its
-// ring; village 1's waypoint 33 and none for villages 2 and 3, no siege waypoints.
-TEST(Stage14SetUp, PlacesTheArmyAndLeavesTheCastleAsDesigned) {
+// The castle as the form designs it: no building (what every staged start places is in the registry's
+// table).
+TEST(Stage14SetUp, LeavesTheCastleAsDesigned) {
     StageStart start(2, 11);
-    const GameState& s = start.state;
-    FakeScenarioView& view = start.view;
-    EXPECT_EQ(s.VillageWaypoint1, 33);
-    EXPECT_EQ(s.VillageWaypoint2, 0);
-    EXPECT_EQ(s.VillageWaypoint3, 0);
-    EXPECT_EQ(s.Rival1SiegeWaypoint, 0);
-    EXPECT_EQ(view.scrolledTo, (MapPoint{-250, 0}));
-    EXPECT_EQ(s.CastleView, (std::array<int16_t, 2>{-250, 0}));
-    EXPECT_EQ(s.CastlePosition, (std::array<int16_t, 2>{1060, 382}));
-    EXPECT_EQ(s.ArmyMarker1, MapMarker::Waypoint(2));
-    EXPECT_EQ(s.ArmyMarker2, MapMarker::EmptyOf(2));
-    EXPECT_EQ(s.SelectedArmy, 1);
-    EXPECT_EQ(s.BuiltFlags, (std::array<Bool16, 10>{}));
-
-    EXPECT_EQ(view.Object(Map(MapControl::WarBuilding)).picture, -1) << "the design's picture";
-    const MapRect gate = view.ObjectRect(Map(MapControl::WalkTo, 2));
-    const MapRect camp = view.ObjectRect(Map(MapControl::ArmyCampImg, 1));
-    EXPECT_EQ((MapPoint{camp.left, camp.top}), (MapPoint{gate.left, static_cast<int16_t>(gate.top - 25)}));
-    EXPECT_TRUE(view.IsShown(Map(MapControl::ArmyCampImg, 1)));
-    EXPECT_TRUE(view.IsShown(Map(MapControl::SelectorImg, 0)));
-    EXPECT_FALSE(view.IsShown(Map(MapControl::ArmyCampImg, 2)));
-    EXPECT_TRUE(view.Called("ShowObjectives"));
+    EXPECT_EQ(start.state.BuiltFlags, (std::array<Bool16, 10>{}));
 }
 
 // ---- The plague at the start

@@ -119,39 +119,16 @@ TEST(Stage15SetUp, TheGuardiansKeepTheirRanges) {
     EXPECT_GT(ruinsMost, 699) << "beyond the campaign's ruins";
 }
 
-// The map at (-250, 0), the fort on the castle site, army camp 1 at the gate with its ring; village 1's
-// waypoint 33 and no other village's, no siege waypoints. (The program run shows the obelisk's flag, the
-// bands and the allies.)
-TEST(Stage15SetUp, PlacesTheArmyAndTheFort) {
+// The fort shown on the castle site, army camp 1 in its own picture; the obelisk's flag, the bands and the
+// allies drawn from the state as a load draws them, before the objectives open (the program run shows them;
+// what every staged start places is in the registry's table).
+TEST(Stage15SetUp, ShowsTheFortTheCampAndTheStateBeforeTheObjectives) {
     StageStart start(2, 11);
-    const GameState& s = start.state;
     FakeScenarioView& view = start.view;
-    EXPECT_EQ(s.VillageWaypoint1, 33);
-    EXPECT_EQ(s.VillageWaypoint2, 0);
-    EXPECT_EQ(s.VillageWaypoint3, 0);
-    EXPECT_EQ(s.Rival1SiegeWaypoint, 0);
-    EXPECT_EQ(view.scrolledTo, (MapPoint{-250, 0}));
-    EXPECT_EQ(s.CastleView, (std::array<int16_t, 2>{-250, 0}));
-    EXPECT_EQ(s.CastlePosition, (std::array<int16_t, 2>{1060, 382}));
-    EXPECT_EQ(s.ArmyMarker1, MapMarker::Waypoint(2));
-    EXPECT_EQ(s.ArmyMarker2, MapMarker::EmptyOf(2));
-    EXPECT_EQ(s.ArmyMarker3, MapMarker::EmptyOf(3));
-    EXPECT_EQ(s.SelectedArmy, 1);
-
-    EXPECT_EQ(view.Object(Map(MapControl::WarBuilding)).picture, static_cast<int>(MapPicture::FortRes));
     EXPECT_TRUE(view.IsShown(Map(MapControl::WarBuilding)));
-    const MapRect gate = view.ObjectRect(Map(MapControl::WalkTo, 2));
-    const MapRect camp = view.ObjectRect(Map(MapControl::ArmyCampImg, 1));
-    EXPECT_EQ((MapPoint{camp.left, camp.top}), (MapPoint{gate.left, static_cast<int16_t>(gate.top - 25)}));
     EXPECT_EQ(view.Object(Map(MapControl::ArmyCampImg, 1)).picture,
               static_cast<int>(MapPicture::SoldierRes2));
-    EXPECT_TRUE(view.IsShown(Map(MapControl::ArmyCampImg, 1)));
-    EXPECT_TRUE(view.IsShown(Map(MapControl::SelectorImg, 0)));
-    EXPECT_FALSE(view.IsShown(Map(MapControl::ArmyCampImg, 2)));
-
-    // The obelisk's flag, the bands and the allies are drawn from the state as a load draws them.
     EXPECT_LT(view.CallIndex("ShowStateOnMap"), view.CallIndex("ShowObjectives"));
-    EXPECT_TRUE(view.Called("ShowObjectives"));
 }
 
 // ---- The goal

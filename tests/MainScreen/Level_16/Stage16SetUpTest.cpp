@@ -136,32 +136,11 @@ TEST(Stage16SetUp, TheHardestDifficultyRoundsHalvesToEven) {
     EXPECT_GT(ruinsMost, 699) << "beyond the campaign's ruins";
 }
 
-// The map at (0, 0), the castle as the form designs it (no building), army camp 1 at the gate with its ring;
-// village 1's waypoint 4, none for villages 2 and 3, no siege waypoints.
-TEST(Stage16SetUp, PlacesTheArmyAndLeavesTheCastleAsDesigned) {
+// No monument's flag is shown at the start (what every staged start places is in the registry's table).
+TEST(Stage16SetUp, ShowsNoMonumentsFlag) {
     StageStart start(2, 11);
-    const GameState& s = start.state;
-    FakeScenarioView& view = start.view;
-    EXPECT_EQ(s.VillageWaypoint1, 4);
-    EXPECT_EQ(s.VillageWaypoint2, 0);
-    EXPECT_EQ(s.VillageWaypoint3, 0);
-    EXPECT_EQ(s.Rival1SiegeWaypoint, 0);
-    EXPECT_EQ(view.scrolledTo, (MapPoint{0, 0}));
-    EXPECT_EQ(s.CastleView, (std::array<int16_t, 2>{0, 0}));
-    EXPECT_EQ(s.CastlePosition, (std::array<int16_t, 2>{626, 505}));
-    EXPECT_EQ(s.ArmyMarker1, MapMarker::Waypoint(2));
-    EXPECT_EQ(s.ArmyMarker2, MapMarker::EmptyOf(2));
-    EXPECT_EQ(s.ArmyMarker3, MapMarker::EmptyOf(3));
-    EXPECT_EQ(view.Object(Map(MapControl::WarBuilding)).picture, -1) << "the design's picture";
-    const MapRect gate = view.ObjectRect(Map(MapControl::WalkTo, 2));
-    const MapRect camp = view.ObjectRect(Map(MapControl::ArmyCampImg, 1));
-    EXPECT_EQ((MapPoint{camp.left, camp.top}), (MapPoint{gate.left, static_cast<int16_t>(gate.top - 25)}));
-    EXPECT_TRUE(view.IsShown(Map(MapControl::ArmyCampImg, 1)));
-    EXPECT_TRUE(view.IsShown(Map(MapControl::SelectorImg, 0)));
-    EXPECT_FALSE(view.IsShown(Map(MapControl::ArmyCampImg, 2)));
     for (uint8_t element = 1; element <= 3; ++element)
-        EXPECT_FALSE(view.IsShown(Map(MapControl::FlagImg, element))) << "no monument is held";
-    EXPECT_TRUE(view.Called("ShowObjectives"));
+        EXPECT_FALSE(start.view.IsShown(Map(MapControl::FlagImg, element))) << "no monument is held";
 }
 
 // ---- The goal

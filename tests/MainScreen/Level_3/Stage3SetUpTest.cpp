@@ -70,31 +70,16 @@ TEST(Stage3SetUp, TheFirstSaveHoldsTheStartValuesAtEachDifficulty) {
         });
 }
 
-// The map scrolled to (0, -300), army camp 1 at the gate with its ring, the villages' waypoints, outlaw
-// band 1's place on the road between 27 and 28.
-TEST(Stage3SetUp, PlacesTheArmyTheBandAndTheVillagesWaypoints) {
+// Outlaw band 1's place on the road between 27 and 28 (what every staged start places is in the registry's
+// table).
+TEST(Stage3SetUp, PlacesTheBandBetween27And28) {
     StageStart start(2, 11);
-    const GameState& s = start.state;
-    EXPECT_EQ(s.VillageWaypoint1, 18);
-    EXPECT_EQ(s.VillageWaypoint2, 29);
-    EXPECT_EQ(s.VillageWaypoint3, 0);
-    EXPECT_EQ(start.view.scrolledTo, (MapPoint{0, -300}));
-    EXPECT_EQ(s.ArmyMarker1, MapMarker::Waypoint(2));
-    EXPECT_EQ(s.ArmyMarker2, MapMarker::EmptyOf(2));
-    EXPECT_EQ(s.ArmyMarker3, MapMarker::EmptyOf(3));
-    const MapRect gate = start.view.ObjectRect(Map(MapControl::WalkTo, 2));
-    const MapRect camp = start.view.ObjectRect(Map(MapControl::ArmyCampImg, 1));
-    EXPECT_EQ(camp.left, gate.left);
-    EXPECT_EQ(camp.top, gate.top - 25);
-    EXPECT_TRUE(start.view.IsShown(Map(MapControl::SelectorImg, 0)));
-
     const MapRect band = start.view.ObjectRect(Map(MapControl::OutLawArmyImg, 1));
     const MapRect at27 = start.view.ObjectRect(Map(MapControl::WalkTo, 27));
     const MapRect at28 = start.view.ObjectRect(Map(MapControl::WalkTo, 28));
     const int middle = band.left + band.width / 2;
     EXPECT_GT(middle, at27.left);
     EXPECT_LT(middle, at28.left + at28.width);
-    EXPECT_TRUE(start.view.Called("ShowObjectives"));
 }
 
 // ---- The goal

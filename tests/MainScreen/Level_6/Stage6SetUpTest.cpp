@@ -1,6 +1,6 @@
 // Stage 6's new start: the first save against the start values by difficulty (an unknown difficulty too),
-// what the map shows at the start and the goal's two conditions (the debug "Victory" button is in the
-// registry's table).
+// and the goal's two conditions (what the map shows at the start and the debug "Victory" button are in the
+// registry's tables).
 
 #include "support/FakeScenarioView.h"
 #include "support/StageStart.h"
@@ -94,30 +94,6 @@ TEST(Stage6SetUp, TheFirstSaveHoldsTheStartValuesAtEachDifficulty) {
             EXPECT_TRUE(
                 std::ranges::all_of(save.start.state.MonumentOwner, [](auto owner) { return owner == 0; }));
         });
-}
-
-// The places the rules need: the siege and retreat waypoints of rival lord 1's castle, the villages', the
-// home view at the map's top left corner, army camp 1 at the gate, the keep and the rival's bailey on their
-// castle sites.
-TEST(Stage6SetUp, PlacesTheArmyTheCastlesAndTheRulesWaypoints) {
-    StageStart start(2, 11);
-    const GameState& s = start.state;
-    EXPECT_EQ(s.Rival1SiegeWaypoint, 63);
-    EXPECT_EQ(s.FallbackWaypoint1, 62);
-    EXPECT_EQ(s.VillageWaypoint1, 4);
-    EXPECT_EQ(s.VillageWaypoint2, 56);
-    EXPECT_EQ(s.VillageWaypoint3, 0);
-    EXPECT_EQ(start.view.scrolledTo, (MapPoint{0, 0}));
-    EXPECT_EQ(s.ArmyMarker1, MapMarker::Waypoint(2));
-    EXPECT_EQ(s.ArmyMarker2, MapMarker::EmptyOf(2));
-    EXPECT_EQ(s.ArmyMarker3, MapMarker::EmptyOf(3));
-    EXPECT_EQ(start.view.Object(Map(MapControl::WarBuilding)).picture, static_cast<int>(MapPicture::KeepRes));
-    EXPECT_EQ(start.view.Object(Map(MapControl::WarBuilding2)).picture,
-              static_cast<int>(MapPicture::BailyRes));
-    EXPECT_TRUE(start.view.IsShown(Map(MapControl::ArmyCampImg, 1)));
-    EXPECT_EQ(s.CastlePosition, (std::array<int16_t, 2>{454, 335}));
-    EXPECT_EQ(s.Rival1CastlePos, (std::array<int16_t, 2>{1545, 1190}));
-    EXPECT_TRUE(start.view.Called("ShowObjectives"));
 }
 
 // Both conditions must hold: the fort with rival lord 1 alive fails, rival lord 1 dead beside the keep or

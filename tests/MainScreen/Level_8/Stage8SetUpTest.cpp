@@ -1,5 +1,5 @@
 // Stage 8's new start: the first save against the start values by difficulty (an unknown difficulty too),
-// what the map shows at the start and the goal's five lines with the army totals (its debug "Victory"
+// and the goal's five lines with the army totals (what the map shows at the start, its debug "Victory"
 // button and withheld items are in the registry's tables).
 
 #include "support/FakeScenarioView.h"
@@ -111,30 +111,6 @@ TEST(Stage8SetUp, TheHardestDifficultyKeepsItsRanges) {
         EXPECT_LE(state.Crops, 8999);
         EXPECT_EQ(state.Morale, 10.0F);
     }
-}
-
-// The map at its top left corner, the keep on the castle site, army camp 1 at the gate with its ring, the
-// village's waypoint; no siege waypoints.
-TEST(Stage8SetUp, PlacesTheArmyTheKeepAndTheRulesWaypoints) {
-    StageStart start(2, 11);
-    const GameState& s = start.state;
-    EXPECT_EQ(s.VillageWaypoint1, 20);
-    EXPECT_EQ(s.VillageWaypoint2, 0);
-    EXPECT_EQ(s.Rival1SiegeWaypoint, 0);
-    EXPECT_EQ(start.view.scrolledTo, (MapPoint{0, 0}));
-    EXPECT_EQ(s.ArmyMarker1, MapMarker::Waypoint(2));
-    EXPECT_EQ(s.ArmyMarker2, MapMarker::EmptyOf(2));
-    EXPECT_EQ(s.ArmyMarker3, MapMarker::EmptyOf(3));
-    EXPECT_EQ(start.view.Object(Map(MapControl::WarBuilding)).picture, static_cast<int>(MapPicture::KeepRes));
-    const MapRect gate = start.view.ObjectRect(Map(MapControl::WalkTo, 2));
-    const MapRect camp = start.view.ObjectRect(Map(MapControl::ArmyCampImg, 1));
-    EXPECT_EQ(camp.left, gate.left);
-    EXPECT_EQ(camp.top, gate.top - 25);
-    EXPECT_TRUE(start.view.IsShown(Map(MapControl::ArmyCampImg, 1)));
-    EXPECT_TRUE(start.view.IsShown(Map(MapControl::SelectorImg, 0)));
-    EXPECT_FALSE(start.view.IsShown(Map(MapControl::ArmyCampImg, 2)));
-    EXPECT_EQ(s.CastlePosition, (std::array<int16_t, 2>{640, 500}));
-    EXPECT_TRUE(start.view.Called("ShowObjectives"));
 }
 
 // ---- The goal

@@ -119,28 +119,12 @@ TEST(Stage9SetUp, TheFirstSaveHoldsTheStartValuesAtEachDifficulty) {
         });
 }
 
-// The places the rules need: the siege and exit waypoints of rival lord 1's castle, the villages', army
-// camp 1 at the gate, the fort and the rival's stronghold on their castle sites, his garrison over it and his
-// camp on waypoint 51 (the castle and the outlaw band show as the map's design and the state draw them, which
-// the program's run sees).
-TEST(Stage9SetUp, PlacesTheArmyTheCastlesAndTheRulesWaypoints) {
+// Rival lord 1's garrison over his stronghold and his camp on waypoint 51 (the castle and the outlaw band
+// show as the map's design and the state draw them, which the program's run sees; what every staged start
+// places is in the registry's table).
+TEST(Stage9SetUp, PlacesTheRivalsGarrisonOverHisCastleAndHisCampAt51) {
     StageStart start(2, 11);
-    const GameState& s = start.state;
-    EXPECT_EQ(s.Rival1SiegeWaypoint, 51);
-    EXPECT_EQ(s.FallbackWaypoint1, 50);
-    EXPECT_EQ(s.VillageWaypoint1, 9);
-    EXPECT_EQ(s.VillageWaypoint2, 34);
-    EXPECT_EQ(s.VillageWaypoint3, 0);
-    EXPECT_EQ(s.ArmyMarker1, MapMarker::Waypoint(2));
-    EXPECT_EQ(s.ArmyMarker2, MapMarker::EmptyOf(2));
-    EXPECT_EQ(s.ArmyMarker3, MapMarker::EmptyOf(3));
-    EXPECT_EQ(start.view.Object(Map(MapControl::WarBuilding)).picture, static_cast<int>(MapPicture::FortRes));
-    EXPECT_EQ(start.view.Object(Map(MapControl::WarBuilding2)).picture,
-              static_cast<int>(MapPicture::BunkerRes));
-    EXPECT_EQ(s.CastlePosition, (std::array<int16_t, 2>{1200, 890}));
-    EXPECT_EQ(s.Rival1CastlePos, (std::array<int16_t, 2>{260, 500}));
-    for (const MapObject shown : {Map(MapControl::ArmyCampImg, 1), Map(MapControl::EnemyGarisonImg),
-                                  Map(MapControl::EnemyCampImg, 1)})
+    for (const MapObject shown : {Map(MapControl::EnemyGarisonImg), Map(MapControl::EnemyCampImg, 1)})
         EXPECT_TRUE(start.view.IsShown(shown)) << MapObjectName(shown);
     const MapRect castle = start.view.ObjectRect(Map(MapControl::WarBuilding2));
     const MapRect garrison = start.view.ObjectRect(Map(MapControl::EnemyGarisonImg));
@@ -150,7 +134,6 @@ TEST(Stage9SetUp, PlacesTheArmyTheCastlesAndTheRulesWaypoints) {
     const MapRect camp = start.view.ObjectRect(Map(MapControl::EnemyCampImg, 1));
     EXPECT_EQ(camp.left, marker.left);
     EXPECT_EQ(camp.top, marker.top - 25);
-    EXPECT_TRUE(start.view.Called("ShowObjectives"));
 }
 
 // Rival lord 1 dead, 1000 soldiers in the three camps together (each counted with its stored size), science

@@ -8,6 +8,7 @@
 #include "core/MapObject.h"
 #include "scenario/Scenario.h"
 #include "stages/StageRegistry.h"
+#include "stages/StageStartState.h"
 #include "support/FakeScenarioView.h"
 
 #include <gtest/gtest.h>
@@ -39,119 +40,25 @@ struct StartPlacesRow {
 constexpr int Pic(MapPicture picture) {
     return static_cast<int>(picture);
 }
+constexpr std::nullopt_t kNone = std::nullopt;
+constexpr int kDesigned = -1; // the map design's own picture
+constexpr int kKeep = Pic(MapPicture::KeepRes), kBailey = Pic(MapPicture::BailyRes);
+constexpr int kFort = Pic(MapPicture::FortRes), kStronghold = Pic(MapPicture::BunkerRes);
+constexpr int kCastle = Pic(MapPicture::CastleRes);
 
+// stage, villages, siege, fallback, home, castle view, castle, rival castle, camp at, war buildings 1 and 2
 const StartPlacesRow kRows[] = {
-    {3,
-     {18, 29, 0},
-     0,
-     std::nullopt,
-     {0, -300},
-     std::nullopt,
-     std::nullopt,
-     std::nullopt,
-     2,
-     -1,
-     std::nullopt},
-    {6,
-     {4, 56, 0},
-     63,
-     62,
-     {0, 0},
-     std::nullopt,
-     Place{454, 335},
-     Place{1545, 1190},
-     2,
-     Pic(MapPicture::KeepRes),
-     Pic(MapPicture::BailyRes)},
-    {7,
-     {4, 56, 0},
-     63,
-     62,
-     {0, 0},
-     std::nullopt,
-     Place{454, 335},
-     Place{1545, 1190},
-     2,
-     Pic(MapPicture::FortRes),
-     Pic(MapPicture::FortRes)},
-    {8,
-     {20, 0, 0},
-     0,
-     std::nullopt,
-     {0, 0},
-     std::nullopt,
-     Place{640, 500},
-     std::nullopt,
-     2,
-     Pic(MapPicture::KeepRes),
-     std::nullopt},
-    {9,
-     {9, 34, 0},
-     51,
-     50,
-     {0, 0},
-     std::nullopt,
-     Place{1200, 890},
-     Place{260, 500},
-     2,
-     Pic(MapPicture::FortRes),
-     Pic(MapPicture::BunkerRes)},
-    {10,
-     {20, 0, 0},
-     0,
-     std::nullopt,
-     {0, 0},
-     std::nullopt,
-     Place{640, 500},
-     std::nullopt,
-     2,
-     Pic(MapPicture::FortRes),
-     std::nullopt},
-    {11,
-     {27, 20, 0},
-     21,
-     20,
-     {0, 0},
-     std::nullopt,
-     std::nullopt,
-     std::nullopt,
-     2,
-     Pic(MapPicture::KeepRes),
-     Pic(MapPicture::CastleRes)},
-    {12,
-     {20, 0, 0},
-     21,
-     20,
-     {0, 0},
-     Place{0, 0},
-     Place{960, 250},
-     std::nullopt,
-     20,
-     Pic(MapPicture::BunkerRes),
-     std::nullopt},
-    {14,
-     {33, 0, 0},
-     0,
-     std::nullopt,
-     {-250, 0},
-     Place{-250, 0},
-     Place{1060, 382},
-     std::nullopt,
-     2,
-     -1,
-     std::nullopt},
-    {15,
-     {33, 0, 0},
-     0,
-     std::nullopt,
-     {-250, 0},
-     Place{-250, 0},
-     Place{1060, 382},
-     std::nullopt,
-     2,
-     Pic(MapPicture::FortRes),
-     std::nullopt},
-    {16, {4, 0, 0}, 0, std::nullopt, {0, 0}, Place{0, 0}, Place{626, 505}, std::nullopt, 2, -1, std::nullopt},
+    {3, {18, 29, 0}, 0, kNone, {0, -300}, kNone, kNone, kNone, 2, kDesigned, kNone},
+    {6, {4, 56, 0}, 63, 62, {0, 0}, kNone, Place{454, 335}, Place{1545, 1190}, 2, kKeep, kBailey},
+    {7, {4, 56, 0}, 63, 62, {0, 0}, kNone, Place{454, 335}, Place{1545, 1190}, 2, kFort, kFort},
+    {8, {20, 0, 0}, 0, kNone, {0, 0}, kNone, Place{640, 500}, kNone, 2, kKeep, kNone},
+    {9, {9, 34, 0}, 51, 50, {0, 0}, kNone, Place{1200, 890}, Place{260, 500}, 2, kFort, kStronghold},
+    {10, {20, 0, 0}, 0, kNone, {0, 0}, kNone, Place{640, 500}, kNone, 2, kFort, kNone},
+    {11, {27, 20, 0}, 21, 20, {0, 0}, kNone, kNone, kNone, 2, kKeep, kCastle},
+    {12, {20, 0, 0}, 21, 20, {0, 0}, Place{0, 0}, Place{960, 250}, kNone, 20, kStronghold, kNone},
+    {14, {33, 0, 0}, 0, kNone, {-250, 0}, Place{-250, 0}, Place{1060, 382}, kNone, 2, kDesigned, kNone},
+    {15, {33, 0, 0}, 0, kNone, {-250, 0}, Place{-250, 0}, Place{1060, 382}, kNone, 2, kFort, kNone},
+    {16, {4, 0, 0}, 0, kNone, {0, 0}, Place{0, 0}, Place{626, 505}, kNone, 2, kDesigned, kNone},
 };
 
 TEST(StageStartPlaces, TheRulesWaypointsTheCastlesAndCamp1AtItsMarker) {
@@ -159,17 +66,9 @@ TEST(StageStartPlaces, TheRulesWaypointsTheCastlesAndCamp1AtItsMarker) {
         SCOPED_TRACE("stage " + std::to_string(row.stage));
         const RegisteredStage* stage = FindRegisteredStage(RegisteredStages(), row.stage);
         ASSERT_NE(stage, nullptr);
-        const std::unique_ptr<Scenario> scenario = stage->MakeScenario();
-        test::ScratchFolder folder;
-        folder.Put("LGame.vx", test::ToBytes("0\r\n"));
-        GameState s;
-        s.AppPath = folder.Folder();
-        s.Difficulty = 2;
-        s.Random.Seed(11);
-        s.GameOptions.ShowSelectors = Bool16::True();
-        s.GameOptions.ShowStatusIcons = Bool16::True();
-        test::FakeScenarioView view(scenario->Data());
-        scenario->SetUpNewStage(s, view);
+        test::RegisteredStageStart start(*stage, 2, 11);
+        GameState& s = start.state;
+        test::FakeScenarioView& view = *start.view;
 
         EXPECT_EQ((std::array<int, 3>{s.VillageWaypoint1, s.VillageWaypoint2, s.VillageWaypoint3}),
                   row.villages);

@@ -4,8 +4,14 @@
 
 #include "common/CodecTestSupport.h"
 #include "core/GameState.h"
+#include "scenario/Scenario.h"
+#include "stages/StageRegistry.h"
+#include "support/FakeScenarioView.h"
+
+#include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 
 namespace thornmere::test {
 
@@ -19,5 +25,26 @@ inline void PrepareStageStart(GameState& state, const ScratchFolder& folder, uin
     state.DisplaySettings.FadesOff = Bool16::True();
     state.GameOptions.ShowSelectors = Bool16::True();
 }
+
+// A registered stage's new start on the fake map, as the registry's tables over the stages check it: the
+// stage's own scenario, a game folder of the test's own, the difficulty and a seeded generator, the selector
+// rings and status icons on.
+struct RegisteredStageStart {
+    ScratchFolder folder;
+    GameState state;
+    std::unique_ptr<Scenario> scenario;
+    std::unique_ptr<FakeScenarioView> view;
+
+    RegisteredStageStart(const RegisteredStage& stage, uint8_t difficulty, uint32_t seed)
+        : scenario(stage.MakeScenario()), view(std::make_unique<FakeScenarioView>(scenario->Data())) {
+        folder.Put("LGame.vx", ToBytes("0\r\n"));
+        state.AppPath = folder.Folder();
+        state.Difficulty = difficulty;
+        state.Random.Seed(seed);
+        state.GameOptions.ShowSelectors = Bool16::True();
+        state.GameOptions.ShowStatusIcons = Bool16::True();
+        scenario->SetUpNewStage(state, *view);
+    }
+};
 
 } // namespace thornmere::test

@@ -13,6 +13,7 @@
 #include "dialogs/Objectives.h"
 #include "scenario/Scenario.h"
 #include "stages/StageRegistry.h"
+#include "stages/StageStartState.h"
 #include "support/FakeScenarioView.h"
 
 #include <gtest/gtest.h>
@@ -39,10 +40,10 @@ using Lines = std::array<bool, kTestedLineCount>;
 
 struct VictoryButtonRow {
     int stage;
-    uint8_t difficulty;
-    uint32_t seed;
+    uint8_t difficulty = 1;
+    uint32_t seed = 3;
     // What the state holds before the button where the row wants other than the new start.
-    void (*prepare)(GameState&);
+    void (*prepare)(GameState&) = nullptr;
     // The goal values: what the state holds after the button, written over the state before it (with a value
     // the button must leave as the start gave it, where the row names one).
     void (*goal)(GameState&);
@@ -64,8 +65,6 @@ constexpr Lines kAllFive{true, true, true, true, true};
 
 const VictoryButtonRow kRows[] = {
     {.stage = 2,
-     .difficulty = 1,
-     .seed = 3,
      .prepare =
          [](GameState& s) {
              s.OutlawArmyOn = {T, T, T};
@@ -85,8 +84,6 @@ const VictoryButtonRow kRows[] = {
          },
      .lines = std::nullopt},
     {.stage = 4,
-     .difficulty = 1,
-     .seed = 3,
      .prepare =
          [](GameState& s) {
              s.Gold = 1234;
@@ -105,7 +102,6 @@ const VictoryButtonRow kRows[] = {
     {.stage = 5,
      .difficulty = 2,
      .seed = 3,
-     .prepare = nullptr,
      .goal =
          [](GameState& s) {
              s.Diplomacy = 75;
@@ -115,9 +111,6 @@ const VictoryButtonRow kRows[] = {
      .wonAtTheEndOfTurn = false},
     // The fort without its picture (the keep's stays), rival lord 1 dead with his castle standing.
     {.stage = 6,
-     .difficulty = 1,
-     .seed = 3,
-     .prepare = nullptr,
      .goal =
          [](GameState& s) {
              s.BuiltFlags[kFort] = T;
@@ -128,9 +121,6 @@ const VictoryButtonRow kRows[] = {
      .goalMet = Stage6GoalMet},
     // The allies joined without their units, rival lord 1 dead.
     {.stage = 7,
-     .difficulty = 1,
-     .seed = 3,
-     .prepare = nullptr,
      .goal =
          [](GameState& s) {
              s.AlliesWaiting1 = F, s.AlliesWaiting2 = F;
@@ -141,9 +131,6 @@ const VictoryButtonRow kRows[] = {
      .goalMet = Stage7GoalMet},
     // The fort without its picture, the food stocks, the army totals in the scratch, science and morale.
     {.stage = 8,
-     .difficulty = 1,
-     .seed = 3,
-     .prepare = nullptr,
      .goal =
          [](GameState& s) {
              s.BuiltFlags[kFort] = T;
@@ -156,9 +143,6 @@ const VictoryButtonRow kRows[] = {
      .wonAtTheEndOfTurn = false},
     // Rival lord 1 out, the army's strength, science and morale at their goals; the army's size stays.
     {.stage = 9,
-     .difficulty = 1,
-     .seed = 3,
-     .prepare = nullptr,
      .goal =
          [](GameState& s) {
              s.Rival1.RivalAlive = F;
@@ -170,9 +154,6 @@ const VictoryButtonRow kRows[] = {
      .lines = kFirstFour},
     // The totals in the scratch, leadership, the stronghold without its picture.
     {.stage = 10,
-     .difficulty = 1,
-     .seed = 3,
-     .prepare = nullptr,
      .goal =
          [](GameState& s) {
              s.TempArmy.Units.HCavalry = 600, s.TempArmy.Units.Templar = 300, s.TempArmy.Units.Warlord = 1;
@@ -184,17 +165,9 @@ const VictoryButtonRow kRows[] = {
      .warBuilding = static_cast<int>(MapPicture::FortRes),
      .wonAtTheEndOfTurn = false},
     // Rival lord 1 dead and nothing else.
-    {.stage = 11,
-     .difficulty = 1,
-     .seed = 3,
-     .prepare = nullptr,
-     .goal = [](GameState& s) { s.Rival1.RivalAlive = F; },
-     .lines = std::nullopt},
+    {.stage = 11, .goal = [](GameState& s) { s.Rival1.RivalAlive = F; }, .lines = std::nullopt},
     // The castle's flag without its picture, diplomacy 80, bands 1 and 2 gone.
     {.stage = 12,
-     .difficulty = 1,
-     .seed = 3,
-     .prepare = nullptr,
      .goal =
          [](GameState& s) {
              s.BuiltFlags[kCastle] = T;
@@ -205,9 +178,6 @@ const VictoryButtonRow kRows[] = {
     // Happiness, health, the totals in the scratch and the bailey, with no army in the castle and no bailey
     // drawn.
     {.stage = 14,
-     .difficulty = 1,
-     .seed = 3,
-     .prepare = nullptr,
      .goal =
          [](GameState& s) {
              s.Happiness = 80, s.Health = 80;
@@ -220,9 +190,6 @@ const VictoryButtonRow kRows[] = {
      .wonAtTheEndOfTurn = false},
     // The totals in the scratch, morale, every band gone (their pictures stay).
     {.stage = 15,
-     .difficulty = 1,
-     .seed = 3,
-     .prepare = nullptr,
      .goal =
          [](GameState& s) {
              s.TempArmy.Units.Templar = 200, s.TempArmy.Units.Champion = 300;
@@ -235,7 +202,6 @@ const VictoryButtonRow kRows[] = {
     {.stage = 16,
      .difficulty = 3,
      .seed = 5,
-     .prepare = nullptr,
      .goal =
          [](GameState& s) {
              s.BuiltFlags[kStronghold] = T;
@@ -248,7 +214,6 @@ const VictoryButtonRow kRows[] = {
     {.stage = 17,
      .difficulty = 1,
      .seed = 5,
-     .prepare = nullptr,
      .goal =
          [](GameState& s) {
              s.OutlawArmyOn = {F, F, F};
@@ -261,23 +226,16 @@ TEST(StageVictoryButton, SetsTheGoalValuesOnlyAndTheStageIsWon) {
         SCOPED_TRACE("stage " + std::to_string(row.stage));
         const RegisteredStage* stage = FindRegisteredStage(RegisteredStages(), row.stage);
         ASSERT_NE(stage, nullptr);
-        const std::unique_ptr<Scenario> scenario = stage->MakeScenario();
-        test::ScratchFolder folder;
-        folder.Put("LGame.vx", test::ToBytes("0\r\n"));
-        GameState s;
-        s.AppPath = folder.Folder();
-        s.Difficulty = row.difficulty;
-        s.Random.Seed(row.seed);
-        s.GameOptions.ShowSelectors = T;
-        s.GameOptions.ShowStatusIcons = T;
-        test::FakeScenarioView view(scenario->Data());
-        scenario->SetUpNewStage(s, view);
+        test::RegisteredStageStart start(*stage, row.difficulty, row.seed);
+        GameState& s = start.state;
+        test::FakeScenarioView& view = *start.view;
+        Scenario& scenario = *start.scenario;
         if (row.prepare) row.prepare(s);
 
         GameState expected = s;
         row.goal(expected);
         view.calls.clear();
-        scenario->SetStageGoalValues(s);
+        scenario.SetStageGoalValues(s);
 
         const SaveRecord mine = CopyStateToSaveRecord(s), theirs = CopyStateToSaveRecord(expected);
         const auto [at, _] = std::mismatch(mine.begin(), mine.end(), theirs.begin());
@@ -291,7 +249,7 @@ TEST(StageVictoryButton, SetsTheGoalValuesOnlyAndTheStageIsWon) {
             EXPECT_EQ(view.Object(Map(MapControl::WarBuilding)).picture, *row.warBuilding)
                 << "the war building";
         }
-        const ObjectiveRules* objectives = scenario->Data().Objectives;
+        const ObjectiveRules* objectives = scenario.Data().Objectives;
         if (row.lines) {
             EXPECT_EQ(ObjectivesHolding(objectives, s, StageTutorialHooks{}), *row.lines);
             EXPECT_TRUE(AllObjectivesHold(objectives, s, StageTutorialHooks{}));
@@ -303,8 +261,8 @@ TEST(StageVictoryButton, SetsTheGoalValuesOnlyAndTheStageIsWon) {
         }
 
         if (row.wonAtTheEndOfTurn) {
-            test::FakeScenarioView endOfTurn(scenario->Data());
-            scenario->CheckStageVictory(s, endOfTurn);
+            test::FakeScenarioView endOfTurn(scenario.Data());
+            scenario.CheckStageVictory(s, endOfTurn);
             EXPECT_TRUE(endOfTurn.Called("ShowObjectives")) << "the stage's own end-of-turn test";
         }
     }

@@ -55,6 +55,41 @@ void ExpectGoalCases(
     }
 }
 
+// The states of a stage's goal cases over the three camps: `stateOf` writes the goal's values (on their
+// bounds unless a case changes one), and the recruiting scratch holds a stale recruit (7 of the unit `stale`)
+// that the victory test must leave.
+template <class Goal> struct GoalStates {
+    GameState (*stateOf)(const Goal&);
+    int16_t ArmyUnits::*stale;
+
+    GameState operator()(const Goal& goal) const {
+        GameState s = stateOf(goal);
+        s.TempArmy.Units.*stale = 7;
+        return s;
+    }
+    // The goal on its bounds but for what `change` changes.
+    template <class Change> GameState With(Change change) const {
+        Goal goal;
+        change(goal);
+        return (*this)(goal);
+    }
+};
+
+// The totals a victory test leaves in the recruiting scratch: each of `units` summed over camps 1 to 3,
+// whether they exist or not, in the unit's own width (a wrapped total stays wrapped); the stale recruit of
+// GoalStates stays.
+template <class... Count>
+void ExpectScratchTotals(const GameState& before, const GameState& after, int16_t ArmyUnits::*stale,
+                         Count ArmyUnits::*... units) {
+    const auto total = [&]<class T>(T ArmyUnits::*unit) {
+        EXPECT_EQ(
+            after.TempArmy.Units.*unit,
+            static_cast<T>(before.ArmyUnits1.*unit + before.ArmyUnits2.*unit + before.ArmyUnits3.*unit));
+    };
+    (total(units), ...);
+    EXPECT_EQ(after.TempArmy.Units.*stale, 7) << "the stale recruit";
+}
+
 // A failed victory test on `state` (camp 1 its own) leaves its totals in the recruiting scratch, as
 // `scratchHolds` checks; recruiting 120 archers then, with 2000 idle people and 500 bows, raises camp 2 with
 // those archers alone: the scratch's totals are no recruits.

@@ -129,62 +129,45 @@ GameState StateOf(const Goal& g) {
 // they exist or not, and their totals stand in the recruiting scratch after every test, also a failed one.
 TEST(Stage10Victory, EveryGoalOnItsBound) {
     // A stale recruit of the scratch stays.
-    const auto judged = [](const Goal& g) {
-        GameState s = StateOf(g);
-        s.TempArmy.Units.Archer = 7;
-        return s;
-    };
-    const auto with = [&judged](auto change) {
-        Goal g;
-        change(g);
-        return judged(g);
-    };
+    const test::GoalStates<Goal> goal{StateOf, &ArmyUnits::Archer};
     const test::GoalCase rows[] = {
-        {"all on the bound", judged(Goal{}), true},
-        {"599 heavy cavalry", with([](Goal& g) {
+        {"all on the bound", goal(Goal{}), true},
+        {"599 heavy cavalry", goal.With([](Goal& g) {
              g.hCavalry = {300, 200, 99};
          }),
          false},
-        {"600 heavy cavalry over the camps", with([](Goal& g) {
+        {"600 heavy cavalry over the camps", goal.With([](Goal& g) {
              g.hCavalry = {300, 200, 100};
          }),
          true},
-        {"299 templars", with([](Goal& g) {
+        {"299 templars", goal.With([](Goal& g) {
              g.templars = {99, 100, 100};
          }),
          false},
-        {"no warlord", with([](Goal& g) {
+        {"no warlord", goal.With([](Goal& g) {
              g.warlords = {0, 0, 0};
          }),
          false},
-        {"the warlord in camp 1", with([](Goal& g) {
+        {"the warlord in camp 1", goal.With([](Goal& g) {
              g.warlords = {1, 0, 0};
          }),
          true},
-        {"three warlords", with([](Goal& g) {
+        {"three warlords", goal.With([](Goal& g) {
              g.warlords = {1, 1, 1};
          }),
          true},
         // The warlords' total is a byte: 256 of them wrap to none.
-        {"wrapped warlords", with([](Goal& g) {
+        {"wrapped warlords", goal.With([](Goal& g) {
              g.warlords = {200, 56, 0};
          }),
          false},
-        {"leadership 64", with([](Goal& g) { g.leadership = 64; }), false},
-        {"no stronghold", with([](Goal& g) { g.stronghold = false; }), false},
+        {"leadership 64", goal.With([](Goal& g) { g.leadership = 64; }), false},
+        {"no stronghold", goal.With([](Goal& g) { g.stronghold = false; }), false},
     };
     test::ExpectGoalCases<Stage10Scenario>(
         Stage10Data(), rows, 3, [](const GameState& before, const GameState& after) {
-            EXPECT_EQ(after.TempArmy.Units.HCavalry,
-                      static_cast<int16_t>(before.ArmyUnits1.HCavalry + before.ArmyUnits2.HCavalry +
-                                           before.ArmyUnits3.HCavalry));
-            EXPECT_EQ(after.TempArmy.Units.Templar,
-                      static_cast<int16_t>(before.ArmyUnits1.Templar + before.ArmyUnits2.Templar +
-                                           before.ArmyUnits3.Templar));
-            EXPECT_EQ(after.TempArmy.Units.Warlord,
-                      static_cast<uint8_t>(before.ArmyUnits1.Warlord + before.ArmyUnits2.Warlord +
-                                           before.ArmyUnits3.Warlord));
-            EXPECT_EQ(after.TempArmy.Units.Archer, 7);
+            test::ExpectScratchTotals(before, after, &ArmyUnits::Archer, &ArmyUnits::HCavalry,
+                                      &ArmyUnits::Templar, &ArmyUnits::Warlord);
         });
 }
 

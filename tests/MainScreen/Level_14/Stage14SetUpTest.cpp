@@ -269,53 +269,39 @@ GameState StateOf(const Goal& g) {
 // agrees with the three lines; the camp in the castle is the victory test's alone.
 TEST(Stage14Victory, EveryGoalOnItsBound) {
     // A stale recruit of the scratch stays.
-    const auto judged = [](const Goal& g) {
-        GameState s = StateOf(g);
-        s.TempArmy.Units.Templar = 7;
-        return s;
-    };
-    const auto with = [&judged](auto change) {
-        Goal g;
-        change(g);
-        return judged(g);
-    };
+    const test::GoalStates<Goal> goal{StateOf, &ArmyUnits::Templar};
     const test::GoalCase rows[] = {
-        {"the fort, 80 and 80, 300 and 100, camp 1 in the castle", judged(Goal{}), true, true},
-        {"the bailey instead", with([](Goal& g) { g.bailey = true, g.fort = false; }), true, true},
-        {"no fortification", with([](Goal& g) { g.fort = false; }), false, false},
-        {"every camp outside", with([](Goal& g) {
+        {"the fort, 80 and 80, 300 and 100, camp 1 in the castle", goal(Goal{}), true, true},
+        {"the bailey instead", goal.With([](Goal& g) { g.bailey = true, g.fort = false; }), true, true},
+        {"no fortification", goal.With([](Goal& g) { g.fort = false; }), false, false},
+        {"every camp outside", goal.With([](Goal& g) {
              g.waypoints = {2, 7, 0};
          }),
          false, true},
-        {"camp 3 in the castle", with([](Goal& g) {
+        {"camp 3 in the castle", goal.With([](Goal& g) {
              g.waypoints = {2, 0, 1};
          }),
          true, true},
-        {"happiness 79", with([](Goal& g) { g.happiness = 79; }), false, false},
-        {"health 79", with([](Goal& g) { g.health = 79; }), false, false},
-        {"299 archers", with([](Goal& g) {
+        {"happiness 79", goal.With([](Goal& g) { g.happiness = 79; }), false, false},
+        {"health 79", goal.With([](Goal& g) { g.health = 79; }), false, false},
+        {"299 archers", goal.With([](Goal& g) {
              g.archers = {100, 100, 99};
          }),
          false, false},
-        {"99 swordsmen", with([](Goal& g) {
+        {"99 swordsmen", goal.With([](Goal& g) {
              g.swordsmen = {0, 50, 49};
          }),
          false, false},
         // 16-bit totals: 3 x 20000 wraps below zero.
-        {"wrapped archers", with([](Goal& g) {
+        {"wrapped archers", goal.With([](Goal& g) {
              g.archers = {20000, 20000, 20000};
          }),
          false, false},
     };
     test::ExpectGoalCases<Stage14Scenario>(
         Stage14Data(), rows, std::nullopt, [](const GameState& before, const GameState& after) {
-            EXPECT_EQ(after.TempArmy.Units.Archer,
-                      static_cast<int16_t>(before.ArmyUnits1.Archer + before.ArmyUnits2.Archer +
-                                           before.ArmyUnits3.Archer));
-            EXPECT_EQ(after.TempArmy.Units.SwordMan,
-                      static_cast<int16_t>(before.ArmyUnits1.SwordMan + before.ArmyUnits2.SwordMan +
-                                           before.ArmyUnits3.SwordMan));
-            EXPECT_EQ(after.TempArmy.Units.Templar, 7);
+            test::ExpectScratchTotals(before, after, &ArmyUnits::Templar, &ArmyUnits::Archer,
+                                      &ArmyUnits::SwordMan);
         });
 }
 

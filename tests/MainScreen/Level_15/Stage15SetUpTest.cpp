@@ -154,50 +154,36 @@ GameState StateOf(const Goal& g) {
 // they exist or not, and their totals stand in the recruiting scratch after every test, also a failed one.
 TEST(Stage15Victory, EveryGoalOnItsBound) {
     // A stale recruit of the scratch stays.
-    const auto judged = [](const Goal& g) {
-        GameState s = StateOf(g);
-        s.TempArmy.Units.Archer = 7;
-        return s;
-    };
-    const auto with = [&judged](auto change) {
-        Goal g;
-        change(g);
-        return judged(g);
-    };
+    const test::GoalStates<Goal> goal{StateOf, &ArmyUnits::Archer};
     const test::GoalCase rows[] = {
-        {"all on the bound", judged(Goal{}), true},
-        {"199 templars", with([](Goal& g) {
+        {"all on the bound", goal(Goal{}), true},
+        {"199 templars", goal.With([](Goal& g) {
              g.templars = {100, 99, 0};
          }),
          false},
-        {"299 champions", with([](Goal& g) {
+        {"299 champions", goal.With([](Goal& g) {
              g.champions = {100, 100, 99};
          }),
          false},
-        {"morale below", with([](Goal& g) { g.morale = 79.99F; }), false},
-        {"band 2 on the map", with([](Goal& g) { g.bands[1] = T; }), false},
+        {"morale below", goal.With([](Goal& g) { g.morale = 79.99F; }), false},
+        {"band 2 on the map", goal.With([](Goal& g) { g.bands[1] = T; }), false},
         // A band flag of any value but 0 is a band on the map.
-        {"band 3 flagged 1", with([](Goal& g) { g.bands[2].raw = 1; }), false},
-        {"all in camp 3", with([](Goal& g) {
+        {"band 3 flagged 1", goal.With([](Goal& g) { g.bands[2].raw = 1; }), false},
+        {"all in camp 3", goal.With([](Goal& g) {
              g.templars = {0, 0, 200};
              g.champions = {0, 0, 300};
          }),
          true},
         // 16-bit totals: 3 x 20000 wraps below zero.
-        {"wrapped templars", with([](Goal& g) {
+        {"wrapped templars", goal.With([](Goal& g) {
              g.templars = {20000, 20000, 20000};
          }),
          false},
     };
     test::ExpectGoalCases<Stage15Scenario>(
         Stage15Data(), rows, 3, [](const GameState& before, const GameState& after) {
-            EXPECT_EQ(after.TempArmy.Units.Templar,
-                      static_cast<int16_t>(before.ArmyUnits1.Templar + before.ArmyUnits2.Templar +
-                                           before.ArmyUnits3.Templar));
-            EXPECT_EQ(after.TempArmy.Units.Champion,
-                      static_cast<int16_t>(before.ArmyUnits1.Champion + before.ArmyUnits2.Champion +
-                                           before.ArmyUnits3.Champion));
-            EXPECT_EQ(after.TempArmy.Units.Archer, 7);
+            test::ExpectScratchTotals(before, after, &ArmyUnits::Archer, &ArmyUnits::Templar,
+                                      &ArmyUnits::Champion);
         });
 }
 

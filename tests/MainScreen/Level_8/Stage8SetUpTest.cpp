@@ -141,50 +141,36 @@ GameState StateOf(const Goal& g) {
 // they exist or not, and their totals stand in the recruiting scratch after every test.
 TEST(Stage8Victory, EveryGoalOnItsBound) {
     // A stale recruit of the scratch stays.
-    const auto judged = [](const Goal& g) {
-        GameState s = StateOf(g);
-        s.TempArmy.Units.Archer = 7;
-        return s;
-    };
-    const auto with = [&judged](auto change) {
-        Goal g;
-        change(g);
-        return judged(g);
-    };
+    const test::GoalStates<Goal> goal{StateOf, &ArmyUnits::Archer};
     const test::GoalCase rows[] = {
-        {"all on the bound", judged(Goal{}), true},
-        {"morale below", with([](Goal& g) { g.morale = 54.99F; }), false},
-        {"science 5", with([](Goal& g) { g.science = 5; }), false},
-        {"crops 5499", with([](Goal& g) { g.crops = 5499; }), false},
-        {"cattle 2999", with([](Goal& g) { g.cattle = 2999; }), false},
-        {"no fort", with([](Goal& g) { g.fort = false; }), false},
-        {"300 two-handers in one camp", with([](Goal& g) {
+        {"all on the bound", goal(Goal{}), true},
+        {"morale below", goal.With([](Goal& g) { g.morale = 54.99F; }), false},
+        {"science 5", goal.With([](Goal& g) { g.science = 5; }), false},
+        {"crops 5499", goal.With([](Goal& g) { g.crops = 5499; }), false},
+        {"cattle 2999", goal.With([](Goal& g) { g.cattle = 2999; }), false},
+        {"no fort", goal.With([](Goal& g) { g.fort = false; }), false},
+        {"300 two-handers in one camp", goal.With([](Goal& g) {
              g.twoHand = {0, 0, 300};
          }),
          true},
-        {"299 two-handers", with([](Goal& g) {
+        {"299 two-handers", goal.With([](Goal& g) {
              g.twoHand = {99, 100, 100};
          }),
          false},
-        {"599 horsemen", with([](Goal& g) {
+        {"599 horsemen", goal.With([](Goal& g) {
              g.cavalry = {200, 200, 199};
          }),
          false},
         // 16-bit totals: 3 x 20000 wraps below zero.
-        {"wrapped horsemen", with([](Goal& g) {
+        {"wrapped horsemen", goal.With([](Goal& g) {
              g.cavalry = {20000, 20000, 20000};
          }),
          false},
     };
     test::ExpectGoalCases<Stage8Scenario>(
         Stage8Data(), rows, 5, [](const GameState& before, const GameState& after) {
-            EXPECT_EQ(after.TempArmy.Units.TwoHand,
-                      static_cast<int16_t>(before.ArmyUnits1.TwoHand + before.ArmyUnits2.TwoHand +
-                                           before.ArmyUnits3.TwoHand));
-            EXPECT_EQ(after.TempArmy.Units.Cavalry,
-                      static_cast<int16_t>(before.ArmyUnits1.Cavalry + before.ArmyUnits2.Cavalry +
-                                           before.ArmyUnits3.Cavalry));
-            EXPECT_EQ(after.TempArmy.Units.Archer, 7);
+            test::ExpectScratchTotals(before, after, &ArmyUnits::Archer, &ArmyUnits::TwoHand,
+                                      &ArmyUnits::Cavalry);
         });
 }
 

@@ -254,8 +254,10 @@ void TipsFrm::Form_Load(Opening opening) {
     for (const ControlRow& row : Rows) {
         auto* label = controls_.Get<VarnLabel>(row.name);
         if (label == nullptr) continue;
+        // The size the window designed for the label (scaled with the window), not the one an earlier fit in
+        // the design face left it at: the caption is fitted again in this face.
         QFont own = font;
-        own.setPointSizeF(label->font().pointSizeF());
+        own.setPointSizeF(label->OwnPointSize());
         label->setFont(own);
         label->SetForeColor(kWhite);
         label->setFocusPolicy(Qt::StrongFocus);

@@ -59,7 +59,7 @@ VarnLabel::VarnLabel(QWidget* parent) : QLabel(parent) {
     setTextFormat(Qt::PlainText);
     setWordWrap(true);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // A new label has no caption to fit yet: it is fitted once it is resized, shown, given a font or a
+    // A new label has no caption to fit yet: it is fitted once it is placed or shown and has a font and a
     // caption, so that building a window's labels loads no font before they have something to show.
     fitting_ = true;
     setFont(VarnFont());
@@ -101,6 +101,12 @@ void VarnLabel::resizeEvent(QResizeEvent* event) {
     FitCaption();
 }
 
+void VarnLabel::showEvent(QShowEvent* event) {
+    QLabel::showEvent(event);
+    // A label shown where no one placed it has no other room than the one it shows in.
+    FitCaption();
+}
+
 void VarnLabel::changeEvent(QEvent* event) {
     QLabel::changeEvent(event);
     // A font the window sets is the label's own again; the caption is fitted from it.
@@ -112,6 +118,9 @@ void VarnLabel::changeEvent(QEvent* event) {
 
 void VarnLabel::FitCaption() {
     if (ownPoints_ <= 0 || fitting_) return;
+    // Still at the size every new widget has, before its window placed it: a fit there would only load the
+    // font at sizes the label never shows.
+    if (!testAttribute(Qt::WA_Resized) && !isVisible()) return;
     QRectF room = contentsRect();
     if (!fitRoom_.isEmpty()) room.setSize(room.size().boundedTo(fitRoom_));
     if (room.isEmpty()) return;

@@ -51,6 +51,10 @@ class VarnLabel : public QLabel, public VarnText {
     void SetForeColor(uint32_t bgr);
     [[nodiscard]] uint32_t ForeColor() const;
 
+    // The point size the window gave the label, which font() shows only while the caption fits at it: a
+    // window that sets the label another face or scales it starts from this one, not from a fitted size.
+    [[nodiscard]] double OwnPointSize() const { return ownPoints_; }
+
     // A block label whose lines name the controls of a column (one caption for a column of check boxes):
     // each line stands beside its control, the first beside the first, whatever the font's own line
     // spacing. The label keeps its left and width; it takes the column's top and height.
@@ -63,6 +67,7 @@ class VarnLabel : public QLabel, public VarnText {
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 

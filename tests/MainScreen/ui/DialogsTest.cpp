@@ -7,6 +7,7 @@
 #include "AniPushButton.h"
 #include "CheckControls.h"
 #include "ControlEvents.h"
+#include "GameFonts.h"
 #include "PictureControls.h"
 #include "VarnControls.h"
 #include "WindowPlacement.h"
@@ -19,6 +20,7 @@
 #include "support/RecordingDialogHost.h"
 #include "support/RecordingTutorial.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QTest>
 #include <QTimer>
@@ -353,6 +355,64 @@ TEST_F(DialogsTest, TheIntroLabelShowsTheStagesIntro) {
     const QWidget* intro = screen.findChild<QWidget*>("IntroTextLbl");
     EXPECT_EQ(screen.findChild<QWidget*>("ChapterLbl")->y(), intro->y() - 50);
 }
+
+// The screen's labels show their captions at the size their window designed for them, in its display face,
+// smaller only where a caption does not fit its room there: a label's size is not what an earlier fit in some
+// other room left it.
+class ObjectivesLabelSizes : public DialogsTest, public ::testing::WithParamInterface<int> {
+  protected:
+    // The largest size, by half points down from the designed one, at which the caption fits the label's box.
+    static double LargestThatFits(const VarnLabel& label, double designed) {
+        const QRectF room = label.contentsRect();
+        const int flags = static_cast<int>(label.alignment()) | Qt::TextWordWrap;
+        QFont font = label.font();
+        for (double points = designed; points > 5; points -= 0.5) {
+            font.setPointSizeF(points);
+            const QRectF needed = QFontMetricsF(font, &label).boundingRect(room, flags, label.text());
+            if (needed.width() <= room.width() && needed.height() <= room.height()) return points;
+        }
+        return 5;
+    }
+    static void ExpectDesignedSizes(TipsFrm& screen,
+                                    std::initializer_list<std::pair<const char*, double>> labels) {
+        const QString face = ResolveFontFamily(QStringLiteral("Z003"));
+        for (const auto& [name, points] : labels) {
+            const auto* label = screen.findChild<VarnLabel*>(name);
+            ASSERT_NE(label, nullptr) << name;
+            EXPECT_EQ(label->font().family(), face) << name;
+            EXPECT_DOUBLE_EQ(label->font().pointSizeF(), LargestThatFits(*label, points))
+                << name << " \"" << label->Caption().toStdString() << "\" in " << label->width() << " x "
+                << label->height();
+        }
+    }
+};
+
+TEST_P(ObjectivesLabelSizes, EveryLabelAtItsDesignedSizeWhereItFits) {
+    state_.ScaleForms = Bool16::From(GetParam() == 96);
+    state_.PlayerAlive = {}; // the defeat view shows every caption but Continue and Close
+    TipsFrm screen(state_, host_, TipsFrm::Opening::ObjectivesButton);
+    screen.show();
+    QCoreApplication::processEvents();
+    ExpectDesignedSizes(screen, {{"TitleLbl", 16},
+                                 {"TipLbl1", 12},
+                                 {"TipLbl2", 12},
+                                 {"TipLbl6", 12},
+                                 {"ReplayLbl", 12},
+                                 {"MenuLbl", 12},
+                                 {"CloseLbl", 12},
+                                 {"ContinueLbl", 12},
+                                 {"Label1", 12}});
+    // The intro's chapter title and text, with their design captions and then the stage's own.
+    ExpectDesignedSizes(screen, {{"ChapterLbl", 16}, {"IntroTextLbl", 12}});
+    screen.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&screen));
+    QTest::mouseClick(screen.findChild<QWidget*>("Label1"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Caption(screen, "ChapterLbl"), "2/18");
+    ExpectDesignedSizes(screen, {{"ChapterLbl", 16}, {"IntroTextLbl", 12}});
+}
+
+INSTANTIATE_TEST_SUITE_P(AtBothDensities, ObjectivesLabelSizes, ::testing::Values(96, 120));
 
 TEST_F(DialogsTest, ReplayAndExitFromTheDefeat) {
     ASSERT_EQ(WriteSaveGame(state_, kFirstSaveName), SaveResult::Saved);

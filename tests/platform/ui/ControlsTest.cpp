@@ -341,6 +341,35 @@ TEST(VarnControls, ALabelShowsItsCaptionWholeInTheRoomItHas) {
     EXPECT_EQ(label.font().pointSizeF(), 7);
 }
 
+// A window gives its labels their captions and fonts before it places them: a label is fitted only in the
+// room it is placed in (or shown in, when no one places it), and keeps telling the size its window gave it.
+TEST(VarnControls, ALabelIsFittedOnlyWhereItIsPlacedOrShown) {
+    const QString caption = QStringLiteral("The chapter of the first part");
+    for (const bool placed : {true, false}) {
+        SCOPED_TRACE(placed ? "placed" : "shown unplaced");
+        QWidget window;
+        auto* label = new VarnLabel(&window);
+        QFont font = label->font();
+        font.setPointSizeF(16);
+        label->setFont(font);
+        label->SetCaption(caption);
+        EXPECT_EQ(label->font().pointSizeF(), 16) << "fitted before it was placed";
+        if (placed) label->setGeometry(10, 10, 60, 30);
+        window.show();
+        QCoreApplication::processEvents();
+        const QRectF room = label->contentsRect();
+        const QRectF needed =
+            QFontMetricsF(label->font(), label)
+                .boundingRect(room, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, caption);
+        EXPECT_TRUE(room.contains(needed)) << "cut in the room it shows in";
+        EXPECT_EQ(label->OwnPointSize(), 16);
+        if (!placed) continue;
+        EXPECT_LT(label->font().pointSizeF(), 16);
+        label->setGeometry(10, 10, 600, 60);
+        EXPECT_EQ(label->font().pointSizeF(), 16) << "the room it stands in now";
+    }
+}
+
 // Captions from one letter up to far too many: each is shown at the first half-point size from the label's
 // own down that it fits at, and one that fits at none at 5 points.
 TEST(VarnControls, ALabelTakesTheLargestHalfPointSizeItsCaptionFitsAt) {

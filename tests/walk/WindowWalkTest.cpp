@@ -610,6 +610,46 @@ TEST_F(StageWalk, TheNamesBesideTheValuesLieWhereNoControlCoversThem) {
     }
 }
 
+// While the stronghold (the longest of the buildings' names) is being built and the smith works an order, the
+// top bar's second line holds the county's name, the building, its turns left, the smith's item and its
+// batch: each in a room of its own along the line, so that the longest caption its room takes stays clear of
+// the next; the map's activation once the work is done empties the building's two.
+TEST_F(StageWalk, TheTopBarsSecondLineWhileSomethingIsBuilt) {
+    stage->state.ConstructionIndex = kFirstFortification + 3;
+    stage->state.ConstructionTurns = 5;
+    stage->state.WeaponOrder = 1;
+    MapViews& views = stage->map->Views();
+    views.ShowLabelText(MapLabel::BlacksmithLbl, TableText{4, 53});
+    views.SetLabelCaption(MapLabel::ProduceWeaponLbl, "20");
+    stage->map->Form_Activate();
+    const auto caption = [this](const char* name) {
+        return stage->map->findChild<VarnLabel*>(name)->text().toStdString();
+    };
+    EXPECT_FALSE(caption("CountyNameLbl").empty());
+    EXPECT_FALSE(caption("BuildLbl").empty());
+    EXPECT_EQ(caption("SeassonLbl"), "5");
+    Findings findings;
+    Probe(*stage->map, findings);
+    const char* const line[] = {"CountyNameLbl", "BuildLbl", "SeassonLbl", "BlacksmithLbl",
+                                "ProduceWeaponLbl"};
+    const QWidget* bar = stage->map->findChild<QWidget*>("MenuTop");
+    QRect before;
+    for (const char* name : line) {
+        const QRect room = stage->map->findChild<VarnLabel*>(name)->geometry();
+        if (!bar->rect().contains(room)) findings.push_back(std::string(name) + ": off the bar");
+        if (!before.isNull() && room.left() <= before.right())
+            findings.push_back(std::string(name) + ": its room begins inside the room before it");
+        before = room;
+    }
+    EXPECT_TRUE(findings.empty()) << Joined(findings);
+
+    stage->state.ConstructionIndex = 0;
+    stage->state.ConstructionTurns = 200;
+    stage->map->Form_Activate();
+    EXPECT_EQ(caption("BuildLbl"), "");
+    EXPECT_EQ(caption("SeassonLbl"), "");
+}
+
 // Over a top-bar button the bar glows around it, and the glow stays while the pointer moves on the button;
 // the pointer moving on over the map takes it away.
 TEST_F(StageWalk, TheTopBarGlowsAroundTheButtonUnderThePointer) {

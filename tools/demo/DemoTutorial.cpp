@@ -105,26 +105,22 @@ constexpr TutorialLesson Lessons[] = {
     {45, "Put cattle on field 1 too: right-click it, then press the cattle button.", H::RightClick, P::Map,
      "FieldImg1", 0, 45},
     {45, {}, H::Press, P::Map, "Field3Pic", 0, 46},
+    // The arrow stays where it was put, beside the camp as it stood when the step began: the text sends the
+    // player to the camp where it stands after its first walk.
     {46,
-     "Right-click army camp 1, then click the marker further down the road (waypoint 5); right-click it "
-     "again "
-     "and click the next marker down the road (waypoint 6).",
-     H::Walk,
-     P::Map,
-     {},
-     105,
-     46},
+     "Right-click army camp 1, beside the arrow, then click the marker further down the road (waypoint 5). "
+     "The arrow stays behind: right-click the camp again where it now stands and click the next marker down "
+     "the road (waypoint 6).",
+     H::LookForArrow, P::Map, "ArmyCamp1Img", 0, 46},
+    {46, {}, H::Walk, P::Map, {}, 105, 46},
     {46, {}, H::Walk, P::Map, {}, 106, 47},
     {47, "End the turn.", H::EndTurn, P::TopBar, {}, 0, 48},
     {48,
-     "Right-click army camp 1 and click the next marker down the road (waypoint 7). Then right-click it "
-     "again "
-     "and click the marker by the outlaws' tents (waypoint 8).",
-     H::Walk,
-     P::Map,
-     {},
-     107,
-     48},
+     "Right-click army camp 1, beside the arrow, and click the next marker down the road (waypoint 7): the "
+     "arrow moves to the outlaws' tents. Then right-click the camp again where it now stands and click the "
+     "marker by the tents (waypoint 8).",
+     H::LookForArrow, P::Map, "ArmyCamp1Img", 0, 48},
+    {48, {}, H::Walk, P::Map, {}, 107, 48},
     {48, {}, H::LookForArrow, P::Map, "OutLawArmyImg1", 0, 48},
     {48, {}, H::RightClick, P::Map, "ArmyCamp1Img", 0, 48},
     {48, {}, H::Click, P::Map, "WalkTo8", 0, 49, "MsgFrm"},

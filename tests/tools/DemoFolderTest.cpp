@@ -378,6 +378,8 @@ TEST_F(DemoFolderTest, TextsTakeTheirRolesFromTheStagesTables) {
     }
     EXPECT_EQ(lines(3, 24), 11);
     EXPECT_EQ(lines(3, 29), 3);
+    // The map box's names column: a line a value, beside it.
+    EXPECT_EQ(lines(3, 3), 5);
     // A text written out here says more than the stage's generic line and wins.
     EXPECT_EQ(EntryText(tables.Table(2), 32), u"The rival lord gathers his men beyond the river.");
 }

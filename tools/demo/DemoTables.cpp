@@ -832,7 +832,7 @@ constexpr KnownTextRow KnownTexts[] = {
     {Captions, 0, "About the game"},
     {Captions, 1, "A game of lords, counties and long winters."},
     {Captions, 2, "About this map"},
-    {Captions, 3, "Size, scroll speed, screen, colours, difficulty"},
+    {Captions, 3, "Map size\r\nScroll speed\r\nScreen\r\nColours\r\nDifficulty"},
     {Captions, 43, "Leave the stage?"},
     {Captions, 44, "Menu"},
     {Captions, 45, "Options"},

@@ -31,6 +31,7 @@
 #include "support/ScratchPath.h"
 
 #include <QApplication>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -205,6 +206,30 @@ TEST_F(ArmyDialogsTest, CombiningRefusesMoreThanFourThousandMen) {
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(state_.ArmySize1, 2500);
     EXPECT_EQ(state_.ArmySize2, 1501);
+}
+
+// The list of the fourteen unit types shows two rows whole, with its scroll bar in front of every other
+// control and no bar across the rows, whatever the longest name.
+TEST_F(ArmyDialogsTest, SplitListShowsTwoRowsAndScrollsByItsOwnBar) {
+    PutCamp(1, 10, 199);
+    state_.SelectedArmy = 1;
+    state_.SplitMode = 1;
+    ArmySplitFrm dialog(state_, host_, up_, down_);
+    dialog.show();
+    emit dialog.Activated();
+    auto* list = dialog.findChild<VarnListBox*>("ArmyLst");
+    FillUnitRows(*list);
+    list->AppendCode(10);
+    for (const QChar c : QString("a name far longer than the list is wide")) list->AppendCode(c.unicode());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+    QScrollBar* bar = list->verticalScrollBar();
+    ASSERT_TRUE(bar->isVisible());
+    EXPECT_EQ(bar->maximum(), list->count() - 2);
+    const QPoint middle = bar->mapTo(&dialog, bar->rect().center());
+    QWidget* shown = dialog.childAt(middle);
+    EXPECT_TRUE(shown == bar || bar->isAncestorOf(shown)) << (shown ? shown->objectName().toStdString() : "");
+    EXPECT_LE(list->visualItemRect(list->item(1)).bottom(), list->viewport()->height());
 }
 
 TEST_F(ArmyDialogsTest, SplitButtonsWaitForATypeAndNoChangesNothing) {

@@ -117,6 +117,13 @@ ArmySplitFrm::ArmySplitFrm(GameState& state, ArmyDialogHost& host, GameTimer& up
     DrawPieces(*this, host_, kPieces);
     setMouseTracking(true);
     SetEnabled(controls_, "Picture3", false);
+    // The fourteen rows scroll by the list's own bar, which lies where the frame behind the scroll bar is:
+    // the list stands in front of the frame, and no bar crosses its two rows (a long name is cut at its
+    // edge).
+    if (auto* list = controls_.Get<VarnListBox>("ArmyLst")) {
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        list->raise();
+    }
     SetEnabled(controls_, "UpAniBtn", false);
     SetEnabled(controls_, "DownAniBtn", false);
 

@@ -17,6 +17,7 @@
 #include <QMouseEvent>
 
 #include <array>
+#include <map>
 #include <string>
 
 namespace thornmere {
@@ -97,24 +98,26 @@ constexpr auto MakeRows() {
          .width = 4200,
          .height = 4800,
          .visible = false},
+        // The scroll's places follow its picture (below): the name in the text-box frame at its top, the
+        // item's picture under it, each cost on its plate, the batch and the unit types below the plates.
         {.name = "Picture1",
          .kind = K::PictureBox,
          .left = 240,
-         .top = 600,
+         .top = 744,
          .width = 1776,
          .height = 3600,
          .container = "ScrollPic"},
-        Label("WeaponLbl", 240, 120, 3000, 360, "ScrollPic"),
-        Label("WoodCostLbl", 2200, 700, 900, 240, "ScrollPic"),
-        Label("OreCostLbl", 2200, 1000, 900, 240, "ScrollPic"),
-        Label("SeasonLbl", 2200, 1400, 1200, 240, "ScrollPic"),
-        Label("VARN_Label1", 3400, 1400, 600, 240, "ScrollPic"),
-        Label("VARN_Label2", 2200, 1800, 1800, 240, "ScrollPic"),
-        Label("SoldierListLbl", 2200, 2100, 1800, 240, "ScrollPic"),
-        Label("SoldierListLbl1", 2200, 2400, 1800, 240, "ScrollPic"),
-        Label("SoldierListLbl2", 2200, 2700, 1800, 240, "ScrollPic"),
-        Label("SoldierListLbl3", 2200, 3000, 1800, 240, "ScrollPic"),
-        Label("SoldierListLbl4", 2200, 3300, 1800, 240, "ScrollPic"),
+        Label("WeaponLbl", 1584, 168, 2496, 360, "ScrollPic"),
+        Label("WoodCostLbl", 3228, 1764, 912, 240, "ScrollPic"),
+        Label("OreCostLbl", 3228, 2124, 912, 240, "ScrollPic"),
+        Label("SeasonLbl", 2196, 2544, 1200, 240, "ScrollPic"),
+        Label("VARN_Label1", 3396, 2544, 600, 240, "ScrollPic"),
+        Label("VARN_Label2", 2196, 2940, 1800, 240, "ScrollPic"),
+        Label("SoldierListLbl", 2196, 3240, 1800, 240, "ScrollPic"),
+        Label("SoldierListLbl1", 2196, 3540, 1800, 240, "ScrollPic"),
+        Label("SoldierListLbl2", 2196, 3840, 1800, 240, "ScrollPic"),
+        Label("SoldierListLbl3", 2196, 4140, 1800, 240, "ScrollPic"),
+        Label("SoldierListLbl4", 2196, 4440, 1800, 240, "ScrollPic"),
         Label("FrmTitleLbl", 6000, 1000, 3000, 300),
         Label("Label4", 6000, 1400, 3000, 300),
         Label("Label3", 6000, 1800, 2000, 300, {}, false),
@@ -165,6 +168,16 @@ constexpr std::array<std::string_view, kSmithItemCount> kItemPictures = {
     "ItemBow",  "ItemClub",  "ItemSword",     "ItemHalberd", "ItemTwoHand", "ItemMace",
     "ItemPike", "ItemCross", "ItemChainMail", "ItemPlate",   "ItemShield"};
 
+// The scroll's picture: the text-box frame and the wood and ore plates copied onto the shared scroll, in the
+// scroll's pixels. The scroll is 350 pixels wide, too narrow for the frame right of the item's picture and
+// for the plates side by side: the frame lies at the scroll's right edge above the picture, the plates one
+// under the other at the right edge, each cost on its own plate right of the plate's icon.
+constexpr DrawnPiece kScrollPieces[] = {
+    {"Picture3", 0, 77, 228, 48, 122, 8},
+    {"Picture4", 0, 180, 115, 30, 235, 142},
+    {"Picture4", 0, 240, 115, 30, 235, 172},
+};
+
 constexpr std::string_view kSoldierLines[] = {"SoldierListLbl", "SoldierListLbl1", "SoldierListLbl2",
                                               "SoldierListLbl3", "SoldierListLbl4"};
 
@@ -186,6 +199,7 @@ BlacksmithFrm::BlacksmithFrm(GameState& state, ArmyDialogHost& host, WithheldIte
     for (const char* stock : {"WoodLbl", "OreLbl"})
         FitNumberLabel(*controls_.Get<VarnLabel>(stock), "2147483647", ppi);
     Surface().SetPicture(GraphicsPicture(state_, "graphic_blacksmith.vx", size()));
+    ComposeScroll();
     if (auto* frame = controls_.Get<PictureBox>("ArmouryFrame")) {
         const QImage strip = host_.PackPicture("armouryres");
         if (!strip.isNull()) frame->Surface().SetPicture(strip);
@@ -220,6 +234,25 @@ BlacksmithFrm::BlacksmithFrm(GameState& state, ArmyDialogHost& host, WithheldIte
     OnEvent(*this, controls_, "OkAniBtn", ControlEvent::Click, [this] { OkAniBtn_Click(); });
     OnEvent(*this, controls_, "CancelAniBtn", ControlEvent::Click, [this] { CancelAniBtn_Click(); });
     OnEvent(*this, controls_, "Noanibtn", ControlEvent::Click, [this] { Noanibtn_Click(); });
+}
+
+void BlacksmithFrm::ComposeScroll() {
+    auto* scroll = controls_.Get<PictureBox>("ScrollPic");
+    // Composed once and kept as the scroll's own picture, so that nothing clears it.
+    QImage picture = HostPictureOr(host_, "BoxScrollRes", scroll->size())
+                         .copy(QRect(QPoint(0, 0), scroll->size()))
+                         .convertToFormat(QImage::Format_RGB32);
+    std::map<std::string_view, QImage> strips;
+    for (const DrawnPiece& piece : kScrollPieces) {
+        QImage& strip = strips[piece.Source];
+        if (strip.isNull()) strip = HostPictureOr(host_, piece.Source, QSize(256, 640));
+        const QSize size(piece.Width, piece.Height);
+        TransparentCopy(picture, QRect(QPoint(piece.X, piece.Y), size), strip,
+                        QRect(QPoint(piece.SourceX, piece.SourceY), size));
+    }
+    scroll->SetPicture(picture);
+    const QRegion region = MakeWindowRegion(picture);
+    if (!region.isEmpty()) scroll->setMask(region);
 }
 
 void BlacksmithFrm::mouseMoveEvent(QMouseEvent* event) {

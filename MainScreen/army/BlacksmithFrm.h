@@ -36,6 +36,8 @@ class BlacksmithFrm : public GameWindow {
     void mouseMoveEvent(QMouseEvent* event) override;
 
   private:
+    // The scroll's picture, made once: the shared scroll with its frame and plates.
+    void ComposeScroll();
     void Form_Activate();
     void ItemBtn_Click(uint8_t item);
     void ItemBtn_MouseMove(uint8_t item);

@@ -19,6 +19,8 @@ constexpr ControlRow Value(std::string_view name, double top) {
         .name = name, .kind = ControlKind::VarnLabel, .left = 2520, .top = top, .width = 1260, .height = 300};
 }
 
+// The map name line stands in the text-box frame the box copies under it; the names and values below the
+// frame, a row a value, each name level with its value.
 constexpr ControlRow Rows[] = {
     {.name = "FrmTitleLbl",
      .kind = ControlKind::VarnLabel,
@@ -28,21 +30,21 @@ constexpr ControlRow Rows[] = {
      .height = 360},
     {.name = "Label4",
      .kind = ControlKind::VarnLabel,
-     .left = 1020,
-     .top = 1080,
-     .width = 2700,
+     .left = 1140,
+     .top = 1344,
+     .width = 2520,
      .height = 300},
     {.name = "VARN_Label1",
      .kind = ControlKind::VarnLabel,
      .left = 1020,
-     .top = 1560,
+     .top = 1860,
      .width = 1440,
      .height = 1620},
-    Value("MapSizeLbl", 1560),
-    Value("ScrollSpeedLbl", 1890),
-    Value("ResolutionLbl", 2220),
-    Value("ColorLbl", 2550),
-    Value("Label2", 2880),
+    Value("MapSizeLbl", 1860),
+    Value("ScrollSpeedLbl", 2190),
+    Value("ResolutionLbl", 2520),
+    Value("ColorLbl", 2850),
+    Value("Label2", 3180),
     {.name = "Label1",
      .kind = ControlKind::VarnLabel,
      .left = 1020,
@@ -88,6 +90,10 @@ void AboutMapFrm::Form_Load(QSize mapSurface) {
     TransparentCopy(Surface().Image(), QRect(85, 100, 228, 48), scrolls, QRect(0, 77, 228, 48));
     const QRegion shape = MakeWindowRegion(Surface().Image());
     if (!shape.isEmpty()) setMask(shape);
+    controls_.Get<VarnLabel>("VARN_Label1")
+        ->SetLinesBeside({controls_.Get<VarnLabel>("MapSizeLbl"), controls_.Get<VarnLabel>("ScrollSpeedLbl"),
+                          controls_.Get<VarnLabel>("ResolutionLbl"), controls_.Get<VarnLabel>("ColorLbl"),
+                          controls_.Get<VarnLabel>("Label2")});
 
     const auto label = [this](const char* name) { return controls_.Get<VarnLabel>(name); };
     label("MapSizeLbl")

@@ -378,8 +378,31 @@ TEST_F(DemoFolderTest, TextsTakeTheirRolesFromTheStagesTables) {
     }
     EXPECT_EQ(lines(3, 24), 11);
     EXPECT_EQ(lines(3, 29), 3);
+    // The map box's names column: a line a value, beside it.
+    EXPECT_EQ(lines(3, 3), 5);
     // A text written out here says more than the stage's generic line and wins.
     EXPECT_EQ(EntryText(tables.Table(2), 32), u"The rival lord gathers his men beyond the river.");
+}
+
+// The split dialog's list gives a row a unit type, in the order of its counters, each named as the recruiting
+// dialog names the type.
+TEST_F(DemoFolderTest, SplitListNamesTheUnitTypesInTheOrderOfItsCounters) {
+    TextTables tables;
+    tables.LoadStageTables(Folder());
+    const auto text = [&tables](int16_t entry) {
+        const auto codes = tables.Text(4, entry);
+        std::u16string all;
+        for (const int16_t code : codes) all.push_back(static_cast<char16_t>(code));
+        return all;
+    };
+    constexpr int kUnitNames = 59; // entry 59 + the unit type
+    constexpr int kRowTypes[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14, 12};
+    std::u16string expected;
+    for (const int type : kRowTypes) {
+        if (!expected.empty()) expected += u"\r\n";
+        expected += text(static_cast<int16_t>(kUnitNames + type));
+    }
+    EXPECT_EQ(text(161), expected);
 }
 
 // The objectives screen heads each stage's intro with its part, as lobbypack lists the stages: stages 1 to 7

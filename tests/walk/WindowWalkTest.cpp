@@ -53,12 +53,9 @@ namespace fs = std::filesystem;
 // as placeholders.
 const std::set<std::string> StillPlaceholders = {};
 
-// The captions still drawn over a frame's line: the map box copies the scroll it shares with the save, army
-// and results dialogs where its place puts it, across the first row of its names and values (a scroll drawn
-// to clear them there would cross the name plates of the others); the title screen's hint line fills the
-// screen's last rows, where any frame of the screen has its line.
-const std::set<std::string> StillOnAFrame = {"AboutMapFrm.VARN_Label1", "AboutMapFrm.MapSizeLbl",
-                                             "MainMenu.Helper2"};
+// The captions still drawn over a frame's line: the title screen's hint line fills the screen's last rows,
+// where any frame of the screen has its line.
+const std::set<std::string> StillOnAFrame = {"MainMenu.Helper2"};
 
 // What a window showed wrong, one line a control.
 using Findings = std::vector<std::string>;

@@ -464,7 +464,10 @@ constexpr KnownTextRow KnownTexts[] = {
     {Captions, 29, "Wood\r\nStone\r\nOre"},
     // The army choice panel and the army camps: one row an army camp.
     {Campaign1, 158, "First army\r\nSecond army\r\nThird army"},
-    {Campaign1, 161, "First army\r\nSecond army\r\nThird army"},
+    // The split dialog's list: one row a unit type, as its counters are ordered (the engineers last).
+    {Campaign1, 161,
+     "Monks\r\nArchers\r\nClubmen\r\nSwordsmen\r\nHalberdiers\r\nTwo-handed swordsmen\r\nCavalry\r\n"
+     "Heavy cavalry\r\nChampions\r\nTemplars\r\nPaladins\r\nLongbowmen\r\nWarlords\r\nEngineers"},
     // The assassin's missions against each rival lord; the row with index 3 is the killing.
     {Campaign1, 159, "Poison the wells\r\nBurn the stores\r\nSpread fear\r\nKill the lord"},
     {Campaign1, 160, "Poison the wells\r\nBurn the stores\r\nSpread fear\r\nKill the lord"},
@@ -829,7 +832,7 @@ constexpr KnownTextRow KnownTexts[] = {
     {Captions, 0, "About the game"},
     {Captions, 1, "A game of lords, counties and long winters."},
     {Captions, 2, "About this map"},
-    {Captions, 3, "Size, scroll speed, screen, colours, difficulty"},
+    {Captions, 3, "Map size\r\nScroll speed\r\nScreen\r\nColours\r\nDifficulty"},
     {Captions, 43, "Leave the stage?"},
     {Captions, 44, "Menu"},
     {Captions, 45, "Options"},

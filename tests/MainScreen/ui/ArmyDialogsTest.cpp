@@ -13,9 +13,11 @@
 #include "NumberedTables.h"
 
 #include "AniPushButton.h"
+#include "Blitting.h"
 #include "GameTimer.h"
 #include "Level_13/Stage13Data.h"
 #include "Level_13/Stage13Scenario.h"
+#include "PictureControls.h"
 #include "VarnControls.h"
 #include "core/GameState.h"
 #include "core/TutorialHooks.h"
@@ -29,6 +31,7 @@
 #include "support/ScratchPath.h"
 
 #include <QApplication>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -205,6 +208,30 @@ TEST_F(ArmyDialogsTest, CombiningRefusesMoreThanFourThousandMen) {
     EXPECT_EQ(state_.ArmySize2, 1501);
 }
 
+// The list of the fourteen unit types shows two rows whole, with its scroll bar in front of every other
+// control and no bar across the rows, whatever the longest name.
+TEST_F(ArmyDialogsTest, SplitListShowsTwoRowsAndScrollsByItsOwnBar) {
+    PutCamp(1, 10, 199);
+    state_.SelectedArmy = 1;
+    state_.SplitMode = 1;
+    ArmySplitFrm dialog(state_, host_, up_, down_);
+    dialog.show();
+    emit dialog.Activated();
+    auto* list = dialog.findChild<VarnListBox*>("ArmyLst");
+    FillUnitRows(*list);
+    list->AppendCode(10);
+    for (const QChar c : QString("a name far longer than the list is wide")) list->AppendCode(c.unicode());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+    QScrollBar* bar = list->verticalScrollBar();
+    ASSERT_TRUE(bar->isVisible());
+    EXPECT_EQ(bar->maximum(), list->count() - 2);
+    const QPoint middle = bar->mapTo(&dialog, bar->rect().center());
+    QWidget* shown = dialog.childAt(middle);
+    EXPECT_TRUE(shown == bar || bar->isAncestorOf(shown)) << (shown ? shown->objectName().toStdString() : "");
+    EXPECT_LE(list->visualItemRect(list->item(1)).bottom(), list->viewport()->height());
+}
+
 TEST_F(ArmyDialogsTest, SplitButtonsWaitForATypeAndNoChangesNothing) {
     PutCamp(1, 10, 199);
     state_.SelectedArmy = 1;
@@ -268,6 +295,61 @@ TEST_F(ArmyDialogsTest, BlacksmithOrderStatesAndTheStagesWithheldItems) {
     Click(smith, "Noanibtn");
     EXPECT_FALSE(smith.isVisible());
     EXPECT_EQ(state_.SelectedSmithItem, 0);
+}
+
+// The scroll carries the shared scroll picture with the wood and ore plates: each cost stands on its own
+// plate, right of the plate's icon, and the plates lie whole on the scroll.
+TEST_F(ArmyDialogsTest, BlacksmithScrollShowsEachCostOnItsPlate) {
+    constexpr QRgb Scroll = 0x302820;
+    constexpr QRgb Wood = 0x8B5A2B;
+    constexpr QRgb Ore = 0x404048;
+    host_.HostPictures = [](std::string_view name) {
+        QImage strip(name == "BoxScrollRes" ? QSize(551, 500) : QSize(256, 640), QImage::Format_RGB32);
+        strip.fill(name == "BoxScrollRes" ? Scroll : KeyMagenta);
+        if (name == "Picture4") {
+            for (int y = 0; y < 30; ++y) {
+                for (int x = 0; x < 115; ++x) {
+                    strip.setPixel(x, 180 + y, Wood);
+                    strip.setPixel(x, 240 + y, Ore);
+                }
+            }
+        }
+        return name == "BoxScrollRes" || name == "Picture3" || name == "Picture4" ? strip : QImage();
+    };
+    state_.Wood = 5000;
+    BlacksmithFrm smith(state_, host_);
+    smith.show();
+    emit smith.Activated();
+    Click(smith, "BowBtn");
+    auto* scroll = smith.findChild<PictureBox*>("ScrollPic");
+    ASSERT_NE(scroll, nullptr);
+    const QImage& picture = scroll->Picture();
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.pixel(5, 390) & 0xFFFFFF, Scroll) << "the scroll shows its picture, not black";
+    struct Cost {
+        const char* label;
+        QRgb plate;
+        const char* caption;
+    };
+    for (const Cost& cost : {Cost{"WoodCostLbl", Wood, "500"}, Cost{"OreCostLbl", Ore, "0"}}) {
+        SCOPED_TRACE(cost.label);
+        EXPECT_EQ(Caption(smith, cost.label), cost.caption);
+        const QRect box = Control(smith, cost.label).geometry();
+        ASSERT_TRUE(picture.rect().contains(box));
+        // The plate round the cost: under the box, and from the plate's icon on its left to past its end.
+        for (const QPoint at :
+             {box.topLeft(), box.bottomRight(), box.center(), box.topLeft() - QPoint(20, 0)})
+            EXPECT_EQ(picture.pixel(at) & 0xFFFFFF, cost.plate) << at.x() << "," << at.y();
+        const auto onPlate = [&](int x) {
+            return x >= 0 && x < picture.width() &&
+                   (picture.pixel(x, box.center().y()) & 0xFFFFFF) == cost.plate;
+        };
+        int first = box.left();
+        int last = box.right();
+        while (onPlate(first - 1)) --first;
+        while (onPlate(last + 1)) ++last;
+        EXPECT_EQ(last - first + 1, 115) << "the plate lies whole on the scroll";
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "AniPushButton.h"
 #include "Blitting.h"
 #include "CheckControls.h"
+#include "ControlEvents.h"
 #include "GameTimer.h"
 #include "PictureControls.h"
 #include "SoundRoutines.h"
@@ -319,7 +320,8 @@ void MenuFrm::Form_Load() {
 
     for (const MenuOptionRow& row : MenuOptionRows()) {
         auto* box = controls_.Get<GameCheckBox>(row.Name);
-        box->installEventFilter(this);
+        // A box disabled for want of sound shows no hover frame and no hint: its mouse goes to its page.
+        ControlEvents::Watch(*box, *this);
         box->setChecked(row.OptionsPage); // the design: the options page's boxes checked, the others clear
         connect(box, &QAbstractButton::pressed, this, [this] {
             SoundChannels* channels = host_.Dialogs().Channels();

@@ -19,6 +19,7 @@
 #include "support/RecordingMenuHost.h"
 
 #include <QApplication>
+#include <QEnterEvent>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -141,6 +142,17 @@ TEST_F(MenuFrmTest, WithoutSoundTheMusicBoxIsOffAndOkStoresFullVolume) {
     EXPECT_FALSE(menu.findChild<GameCheckBox*>("MusicOption")->isChecked());
     for (const char* button : {"MusicUp", "MusicDown", "SoundsUp", "SoundsDown"})
         EXPECT_FALSE(Shown(menu, button));
+    // The pointer entering the disabled box shows no frame behind it and no hint, as it does over a live box.
+    Click(menu, "OptionsLbl");
+    for (const auto& [box, hovers] : {std::pair{"MusicOption", false}, std::pair{"AutoSaveOption", true}}) {
+        SCOPED_TRACE(box);
+        auto* control = menu.findChild<QWidget*>(box);
+        const QPointF at = control->rect().center();
+        QEnterEvent enter(at, at, control->mapToGlobal(at));
+        QApplication::sendEvent(control, &enter);
+        EXPECT_EQ(Shown(menu, "OptionSelect"), hovers);
+        EXPECT_EQ(menu.findChild<QLabel*>("HelperLbl")->text().isEmpty(), !hovers);
+    }
     Click(menu, "Okanibtn");
     const std::vector<uint8_t> bytes = Bytes("Advanced.vx");
     ASSERT_EQ(bytes.size(), GameOptionsSize);

@@ -4,6 +4,7 @@
 // withheld building, map activation and rival lord 2's assassin at work.
 
 #include "ScratchStage/ScratchStage.h"
+#include "StageStartState.h"
 
 #include "common/CodecTestSupport.h"
 #include "core/SaveRecord.h"
@@ -36,27 +37,7 @@ std::vector<RegisteredStage> TestedStages() {
     return stages;
 }
 
-// A stage's new start in a scratch game folder: the load flag clear, the options on.
-struct NewStart {
-    ScratchFolder folder;
-    GameState state;
-    std::unique_ptr<Scenario> scenario;
-    FakeScenarioView view;
-
-    NewStart(const RegisteredStage& stage, uint8_t difficulty, uint32_t seed)
-        : scenario(stage.MakeScenario()), view(scenario->Data()) {
-        folder.Put("LGame.vx", ToBytes("0\r\n"));
-        state.AppPath = folder.Folder();
-        state.Difficulty = difficulty;
-        state.Random.Seed(seed);
-        state.GameOptions.ShowSelectors = Bool16::True();
-        state.GameOptions.ShowStatusIcons = Bool16::True();
-        scenario->SetUpNewStage(state, view);
-    }
-    [[nodiscard]] std::vector<uint8_t> FirstSave(std::string_view extension) const {
-        return folder.Get("Save Game/FirstSave" + std::string(extension));
-    }
-};
+using test::RegisteredStageStart;
 
 TEST(StageRegistry, EveryStageSetsUpAndWritesItsFirstSaveUnderItsOwnNumberAndExtension) {
     for (const RegisteredStage& stage : TestedStages()) {
@@ -64,7 +45,7 @@ TEST(StageRegistry, EveryStageSetsUpAndWritesItsFirstSaveUnderItsOwnNumberAndExt
         for (const uint8_t difficulty : {1, 2, 3}) {
             SCOPED_TRACE("stage " + std::to_string(listing.Number) + ", difficulty " +
                          std::to_string(difficulty));
-            NewStart start(stage, difficulty, 4242);
+            RegisteredStageStart start(stage, difficulty, 4242);
             EXPECT_EQ(start.state.SaveExtension, listing.SaveExtension);
             EXPECT_EQ(start.scenario->MapData().SaveExtension, listing.SaveExtension);
             const std::vector<uint8_t> bytes = start.FirstSave(listing.SaveExtension);
@@ -75,7 +56,7 @@ TEST(StageRegistry, EveryStageSetsUpAndWritesItsFirstSaveUnderItsOwnNumberAndExt
             EXPECT_EQ(saved->TurnNumber, 1);
             // The first army stands on a waypoint of the stage's map.
             EXPECT_TRUE(start.scenario->Graph().HasWaypoint(saved->ArmyWaypoint1));
-            EXPECT_TRUE(start.view.Called("ShowObjectives"));
+            EXPECT_TRUE(start.view->Called("ShowObjectives"));
         }
     }
 }
@@ -122,7 +103,7 @@ TEST(StageRegistry, EveryStageNumberIsListedOnceWithItsOwnProgram) {
 
 TEST(ScratchStage, ItsSetUpStepAddsItsGiftToTheDrawnGold) {
     for (const uint8_t difficulty : {1, 2, 3}) {
-        NewStart start(ScratchStageEntry(), difficulty, 99);
+        RegisteredStageStart start(ScratchStageEntry(), difficulty, 99);
         // The same draw through the shared step alone.
         VbRandom random;
         random.Seed(99);

@@ -12,6 +12,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace thornmere::test {
 
@@ -44,6 +47,9 @@ struct RegisteredStageStart {
         state.GameOptions.ShowSelectors = Bool16::True();
         state.GameOptions.ShowStatusIcons = Bool16::True();
         scenario->SetUpNewStage(state, *view);
+    }
+    [[nodiscard]] std::vector<uint8_t> FirstSave(std::string_view extension) const {
+        return folder.Get("Save Game/FirstSave" + std::string(extension));
     }
 };
 

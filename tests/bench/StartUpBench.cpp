@@ -172,9 +172,9 @@ Program StageProgram(std::string_view file, std::string_view firstSave, std::str
                      std::string_view interactive, std::string_view memory) {
     return {file,
             {"first-save", "map-interactive"},
-            {{first, "first-save", kLoadingTimerMs, 3},
-             {interactive, "map-interactive", kLoadingTimerMs, 4},
-             {memory, "", 0, 3}},
+            {{first, "first-save", kLoadingTimerMs, 2},
+             {interactive, "map-interactive", kLoadingTimerMs, 3},
+             {memory, "", 0, 2.5}},
             firstSave};
 }
 
@@ -189,10 +189,10 @@ std::vector<Program> Programs() {
                      "stage15pack launch -> interactive map", "stage15pack peak memory on the map"),
         {"lobbypack.vx",
          {"title-shown"},
-         {{"lobbypack launch -> title shown", "title-shown", 0, 3}, {"lobbypack peak memory", "", 0, 0}}},
+         {{"lobbypack launch -> title shown", "title-shown", 0, 2}, {"lobbypack peak memory", "", 0, 0}}},
         {"tunerpanel",
          {"window-shown"},
-         {{"tunerpanel launch -> window shown", "window-shown", 0, 3}, {"tunerpanel peak memory", "", 0, 0}}},
+         {{"tunerpanel launch -> window shown", "window-shown", 0, 2}, {"tunerpanel peak memory", "", 0, 0}}},
     };
 }
 
@@ -227,7 +227,7 @@ void PrintFigure(const Figure& figure, const std::vector<Pair>& pairs) {
                 std::string(figure.label).c_str(), value.median, unit, value.low, value.high, measure.c_str(),
                 ratio.median, ratio.low, ratio.high);
     if (figure.goal > 0)
-        std::printf("  goal <= %.0f: %s", figure.goal, ratio.median <= figure.goal ? "met" : "NOT MET");
+        std::printf("  goal <= %g: %s", figure.goal, ratio.median <= figure.goal ? "met" : "NOT MET");
     std::printf("\n");
 }
 

@@ -7,6 +7,7 @@
 #include "ClipWriter.h"
 #include "MediaBackend.h"
 #include "SoundChannel.h"
+#include "WaveWriter.h"
 #include "platform/system/QtTestApp.h"
 
 #include <QFile>
@@ -53,6 +54,32 @@ TEST(MediaModuleTest, TheGameFoldersModuleLoadsAndPlaysAClip) {
     ASSERT_TRUE(test::WaitUntil([&ended] { return ended > 0; }, 10000));
     clip->Unwatch();
     EXPECT_GE(frames, 2);
+}
+
+// A channel's sound through the module, whether or not the machine has an audio output: a click plays, stops,
+// and plays again from its beginning.
+TEST(MediaModuleTest, AClickPlaysThroughTheGameFoldersModule) {
+    std::string error;
+    media::Engine* engine = LoadMediaEngine(fs::path(THORNMERE_GAME_DIR) / kMediaModuleFileName, error);
+    ASSERT_NE(engine, nullptr) << error;
+    QTemporaryDir dir;
+    const std::vector<uint8_t> bytes = demo::EncodeSineWave(440, 1000);
+    QFile wave(dir.path() + "/click02.wav");
+    ASSERT_TRUE(wave.open(QIODevice::WriteOnly));
+    wave.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+    wave.close();
+
+    const std::unique_ptr<media::SoundOutput> click = engine->MakeSound(1);
+    click->SetGain(0.5F);
+    click->SetSource(wave.fileName());
+    click->Play();
+    EXPECT_TRUE(click->IsPlaying());
+    click->Stop();
+    EXPECT_FALSE(click->IsPlaying());
+    click->Play();
+    EXPECT_TRUE(click->IsPlaying());
+    click->SetSource(QString());
+    EXPECT_FALSE(click->IsPlaying());
 }
 
 TEST(MediaModuleTest, AFileThatIsNoModuleGivesNoEngine) {

@@ -27,3 +27,20 @@ if ((failed)); then
     exit 1
 fi
 echo "includes follow the layers: ${layers[*]}"
+
+# Qt Multimedia and GStreamer belong to the media module (platform/media/), which the programs load at run
+# time: a program source that includes them would link them again and load them before main.
+cd ..
+media='^[[:space:]]*#[[:space:]]*include[[:space:]]*<(Q(Media|Audio|Video|Sound|Camera|ImageCapture)[A-Za-z]*|QtMultimedia[A-Za-z/]*|gst/[^>]*)>'
+while IFS=: read -r file line text; do
+    echo "$file:$line: includes a media library's header outside platform/media/: $text"
+    failed=1
+done < <(grep -rnE "$media" --include='*.h' --include='*.cpp' platform common MainScreen MainMenu Optimisation tools \
+    | grep -v '^platform/media/' || true)
+while IFS=: read -r file line text; do
+    echo "$file:$line: links Qt Multimedia outside the media module: $text"
+    failed=1
+done < <(grep -rn 'Qt6::Multimedia' --include=CMakeLists.txt platform common MainScreen MainMenu Optimisation tools \
+    | grep -v '^platform/CMakeLists.txt:.*thornmere_media' || true)
+if ((failed)); then exit 1; fi
+echo "only the media module includes and links the media libraries"

@@ -1,13 +1,16 @@
 #include "core/ClipView.h"
 
+#include "ClipPlayer.h"
+
 #include <QPainter>
-#include <QVideoFrame>
 
 namespace thornmere {
 
-ClipView::ClipView(QWidget* parent) : QWidget(parent), sink_(this) {
-    connect(&sink_, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& frame) {
-        frame_ = frame.toImage();
+ClipView::ClipView(QWidget* parent) : QWidget(parent) {}
+
+void ClipView::ShowClipsOf(ClipPlayer& player) {
+    player.SetVideoOutput(this, [this](const QImage& frame) {
+        frame_ = frame;
         update();
     });
 }

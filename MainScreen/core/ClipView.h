@@ -3,19 +3,21 @@
 // the first picture comes.
 //
 //     auto* anim = new ClipView(dialog);   // objectName `WeatherAnim`, `WeaponAnim` ...
-//     player.SetVideoOutput(anim->Sink());
+//     anim->ShowClipsOf(player);
 
 #include <QImage>
-#include <QVideoSink>
 #include <QWidget>
 
 namespace thornmere {
+
+class ClipPlayer;
 
 class ClipView : public QWidget {
     Q_OBJECT
   public:
     explicit ClipView(QWidget* parent);
-    [[nodiscard]] QVideoSink* Sink() { return &sink_; }
+    // The player's pictures go here from now on.
+    void ShowClipsOf(ClipPlayer& player);
     // Forgets the last picture (black again).
     void ClearPicture();
     // Whether a picture came since the last clearing.
@@ -25,7 +27,6 @@ class ClipView : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    QVideoSink sink_;
     QImage frame_;
 };
 

@@ -12,8 +12,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
-#include <QVideoFrame>
-#include <QVideoSink>
 
 #include <functional>
 
@@ -44,13 +42,13 @@ constexpr QRectF kClipTwips(456, 660, 3240, 2400);
 class ClipView : public QWidget {
   public:
     ClipView(QWidget* parent, std::function<void()> clicked)
-        : QWidget(parent), sink_(this), clicked_(std::move(clicked)) {
-        connect(&sink_, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& frame) {
-            frame_ = frame.toImage();
+        : QWidget(parent), clicked_(std::move(clicked)) {}
+    void ShowClipsOf(ClipPlayer& player) {
+        player.SetVideoOutput(this, [this](const QImage& frame) {
+            frame_ = frame;
             update();
         });
     }
-    [[nodiscard]] QVideoSink* Sink() { return &sink_; }
 
   protected:
     void paintEvent(QPaintEvent* /*event*/) override {
@@ -66,7 +64,6 @@ class ClipView : public QWidget {
     }
 
   private:
-    QVideoSink sink_;
     std::function<void()> clicked_;
     QImage frame_;
 };
@@ -90,7 +87,7 @@ MovieFrm::MovieFrm(GameState& state, QWidget* parent) : GameWindow(parent), stat
     };
     PlaceControl(*view, QRectF(pixels(kClipTwips.left()), pixels(kClipTwips.top()),
                                pixels(kClipTwips.width()), pixels(kClipTwips.height())));
-    clip_.SetVideoOutput(view->Sink());
+    view->ShowClipsOf(clip_);
     connect(&clip_, &ClipPlayer::Finished, this, &MovieFrm::MoveOn);
     GameCursor::Program().SetShape(GameCursor::Shape::Busy);
     connect(this, &GameWindow::Activated, this, &MovieFrm::Form_Activate);

@@ -69,7 +69,7 @@ void WeatherFrm::Form_Load() {
                  QRectF(TwipsToPixels(kWeatherAnimTwips.left()), TwipsToPixels(kWeatherAnimTwips.top()),
                         TwipsToPixels(kWeatherAnimTwips.width()), TwipsToPixels(kWeatherAnimTwips.height())));
     anim->hide();
-    clip_.SetVideoOutput(anim->Sink());
+    anim->ShowClipsOf(clip_);
     weatherAnim_ = anim;
 }
 

@@ -146,7 +146,7 @@ ClipView* AddClipView(QWidget& box, const char* name, ClipPlayer& clip) {
     SetControlKind(*anim, ControlKind::MediaPlayer);
     anim->setGeometry(QRect(QPoint(0, 0), box.size()));
     anim->hide();
-    clip.SetVideoOutput(anim->Sink());
+    anim->ShowClipsOf(clip);
     // A clip that ends without a single picture (a missing or unplayable file) gives the place back to the
     // still picture.
     QObject::connect(&clip, &ClipPlayer::Finished, anim, [anim] {

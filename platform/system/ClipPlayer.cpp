@@ -1,13 +1,11 @@
 #include "ClipPlayer.h"
 
 #include "MediaBackend.h"
+#include "MediaModule.h"
 #include "SoundChannel.h"
 
-#include <QAudioOutput>
 #include <QFileInfo>
-#include <QMediaPlayer>
 #include <QTimer>
-#include <QUrl>
 
 namespace thornmere {
 
@@ -15,9 +13,17 @@ ClipPlayer::ClipPlayer(QObject* parent) : QObject(parent) {}
 
 ClipPlayer::~ClipPlayer() = default;
 
-void ClipPlayer::SetVideoOutput(QObject* output) {
-    videoOutput_ = output;
-    if (player_) player_->setVideoOutput(output);
+std::function<void(const QImage&)> ClipPlayer::Frames() const {
+    if (!receiver_) return {};
+    return [receiver = receiver_, show = show_](const QImage& frame) {
+        if (receiver) show(frame);
+    };
+}
+
+void ClipPlayer::SetVideoOutput(QObject* receiver, std::function<void(const QImage&)> show) {
+    receiver_ = show ? receiver : nullptr;
+    show_ = std::move(show);
+    if (player_) player_->SetFrames(Frames());
 }
 
 void ClipPlayer::Play(const QString& file) {
@@ -31,37 +37,23 @@ void ClipPlayer::Play(const QString& file) {
     }
     if (!player_) {
         const bool audio = SoundDeviceCount() > 0; // before the player: the count may still be being taken
-        player_ = new QMediaPlayer(this);
-        if (videoOutput_) player_->setVideoOutput(videoOutput_);
-        if (audio) {
-            output_ = new QAudioOutput(player_);
-            player_->setAudioOutput(output_);
-        }
+        player_ = MediaEngine()->MakeClip(audio, Frames());
     }
-    if (!player_->isAvailable()) {
+    if (!player_->IsAvailable()) {
         FinishSoon(generation);
         return;
     }
-    // The connections of one Play carry its generation, so a late signal of an earlier clip ends nothing.
-    connect(player_, &QMediaPlayer::mediaStatusChanged, this,
-            [this, generation](QMediaPlayer::MediaStatus s) {
-                if (s == QMediaPlayer::EndOfMedia || s == QMediaPlayer::InvalidMedia) Finish(generation);
-            });
-    connect(player_, &QMediaPlayer::errorOccurred, this,
-            [this, generation](QMediaPlayer::Error error, const QString&) {
-                if (error != QMediaPlayer::NoError) Finish(generation);
-            });
-    player_->setSource(QUrl::fromLocalFile(info.absoluteFilePath()));
-    player_->play();
+    // The watch of one Play carries its generation, so a late signal of an earlier clip ends nothing.
+    player_->Watch([this, generation] { Finish(generation); });
+    player_->Play(info.absoluteFilePath());
 }
 
 void ClipPlayer::Stop() {
     ++generation_;
     playing_ = false;
     if (!player_) return;
-    disconnect(player_, nullptr, this, nullptr);
-    player_->stop();
-    player_->setSource(QUrl());
+    player_->Unwatch();
+    player_->Stop();
 }
 
 void ClipPlayer::FinishSoon(unsigned generation) {
@@ -71,7 +63,7 @@ void ClipPlayer::FinishSoon(unsigned generation) {
 void ClipPlayer::Finish(unsigned generation) {
     if (generation != generation_ || !playing_) return;
     playing_ = false;
-    if (player_) disconnect(player_, nullptr, this, nullptr);
+    if (player_) player_->Unwatch();
     emit Finished();
 }
 

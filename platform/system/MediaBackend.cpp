@@ -1,31 +1,21 @@
 #include "MediaBackend.h"
 
-#include <array>
-#include <gst/gst.h>
+#include "MediaModule.h"
+
+#include <cstdio>
 
 namespace thornmere {
 
 namespace {
 
-// What the player, its video output and its audio output make as soon as they exist: without the decoder bin
-// the player's constructor fails, without the converters its outputs link nothing.
-constexpr std::array kPlayerElements = {
-    "uridecodebin", "input-selector", "queue",        "identity", "fakesink",      "typefind",
-    "videoconvert", "videoscale",     "audioconvert", "volume",   "audioresample", "autoaudiosink",
-};
-
 std::vector<std::string> FindMissingElements() {
-    std::vector<std::string> missing;
-    if (!gst_init_check(nullptr, nullptr, nullptr)) {
-        missing.emplace_back("gstreamer");
-        return missing;
-    }
-    for (const char* name : kPlayerElements) {
-        GstElementFactory* factory = gst_element_factory_find(name);
-        if (factory == nullptr)
-            missing.emplace_back(name);
-        else
-            gst_object_unref(factory);
+    media::Engine* engine = MediaEngine();
+    if (engine == nullptr) return {kMediaModuleFileName};
+    std::vector<std::string> missing = engine->MissingElements();
+    if (!missing.empty()) {
+        std::string names;
+        for (const std::string& name : missing) names += " " + name;
+        std::fprintf(stderr, "thornmere: no sound and no clips, the media backend lacks:%s\n", names.c_str());
     }
     return missing;
 }

@@ -1,13 +1,9 @@
 #include "SoundChannel.h"
 
 #include "MediaBackend.h"
+#include "MediaModule.h"
 
-#include <QAudioDevice>
-#include <QAudioOutput>
-#include <QMediaDevices>
-#include <QMediaPlayer>
 #include <QThread>
-#include <QUrl>
 #include <cmath>
 #include <future>
 
@@ -17,8 +13,10 @@ namespace {
 
 constexpr int SilentVolume = -10000;
 
+// Without the media module the machine has no audio output for the game.
 int CountAudioOutputs() {
-    return static_cast<int>(QMediaDevices::audioOutputs().size());
+    media::Engine* engine = MediaEngine();
+    return engine != nullptr ? engine->AudioOutputCount() : 0;
 }
 
 std::shared_future<int>& SoundDeviceProbe() {
@@ -29,7 +27,8 @@ std::shared_future<int>& SoundDeviceProbe() {
 } // namespace
 
 int SoundDeviceCount() {
-    // Nothing of the media library is touched while the probe sets it up; afterwards asking is cheap.
+    // Nothing of the media module is touched while the probe loads and sets it up; afterwards asking is
+    // cheap.
     if (SoundDeviceProbe().valid()) SoundDeviceProbe().wait();
     return CountAudioOutputs();
 }
@@ -38,6 +37,10 @@ void StartSoundDeviceProbe() {
     if (SoundDeviceProbe().valid()) return;
     // Qt takes the first thread that asks for its thread data as the program's main thread: this one.
     (void)QThread::currentThread();
+    // The module is loaded here, where the dynamic loader loaded the media libraries when the programs linked
+    // them: loaded on the probe's thread it would hold the loader's lock while the application object loads
+    // its platform plugin, and the first screen asks for the count a few milliseconds after main anyway.
+    (void)MediaEngine();
     SoundDeviceProbe() = std::async(std::launch::async, CountAudioOutputs).share();
 }
 
@@ -56,12 +59,9 @@ bool SoundChannel::EnsurePlayer() {
     if (playerChecked_) return player_ != nullptr;
     playerChecked_ = true;
     if (SoundDeviceCount() == 0 || !MediaBackendCanPlay()) return false;
-    player_ = new QMediaPlayer(this);
-    output_ = new QAudioOutput(player_);
-    player_->setAudioOutput(output_);
-    player_->setLoops(playCount_ == 0 ? QMediaPlayer::Infinite : playCount_);
-    output_->setVolume(static_cast<float>(GainOfVolume(volume_)));
-    if (!fileName_.isEmpty()) player_->setSource(QUrl::fromLocalFile(fileName_));
+    player_ = MediaEngine()->MakeSound(playCount_);
+    player_->SetGain(static_cast<float>(GainOfVolume(volume_)));
+    if (!fileName_.isEmpty()) player_->SetSource(fileName_);
     return true;
 }
 
@@ -69,31 +69,31 @@ void SoundChannel::SetFileName(const QString& file) {
     fileName_ = file;
     if (!EnsurePlayer()) return;
     // The same file again still stops the channel, so the next Play starts it afresh.
-    player_->stop();
-    player_->setSource(QUrl::fromLocalFile(file));
+    player_->Stop();
+    player_->SetSource(file);
 }
 
 void SoundChannel::Play() {
     if (fileName_.isEmpty() || !EnsurePlayer()) return;
-    player_->play();
+    player_->Play();
 }
 
 void SoundChannel::Stop() {
-    if (player_) player_->stop();
+    if (player_) player_->Stop();
 }
 
 void SoundChannel::Pause() {
     // Only a playing channel pauses: a halted one stays as it was, so its next Play starts it afresh.
-    if (IsPlaying()) player_->pause();
+    if (IsPlaying()) player_->Pause();
 }
 
 void SoundChannel::SetVolume(int hundredthsOfDecibel) {
     volume_ = hundredthsOfDecibel;
-    if (output_) output_->setVolume(static_cast<float>(GainOfVolume(volume_)));
+    if (player_) player_->SetGain(static_cast<float>(GainOfVolume(volume_)));
 }
 
 bool SoundChannel::IsPlaying() const {
-    return player_ && player_->playbackState() == QMediaPlayer::PlayingState;
+    return player_ && player_->IsPlaying();
 }
 
 } // namespace thornmere

@@ -8,17 +8,21 @@
 #include <QObject>
 #include <QString>
 
-class QAudioOutput;
-class QMediaPlayer;
+#include <memory>
+
+namespace thornmere::media {
+class SoundOutput;
+}
 
 namespace thornmere {
 
-// The number of audio output devices; 0 means the game has no sound. Waits for the probe when one runs.
+// The number of audio output devices; 0 means the game has no sound (so too without the media module). Waits
+// for the probe when one runs.
 int SoundDeviceCount();
 
-// Starts counting the audio outputs on a thread of its own. Asking the sound server takes tens of
-// milliseconds, which the program spends making its application object instead, so the start-up finds the
-// count ready. For a program's main, before its application object; SoundDeviceCount waits for the count.
+// Loads the media module, then counts the audio outputs on a thread of its own. Asking the sound server takes
+// tens of milliseconds, which the program spends making its application object instead, so the start-up finds
+// the count ready. For a program's main, before its application object; SoundDeviceCount waits for the count.
 void StartSoundDeviceProbe();
 
 // The linear gain of a volume in hundredths of a decibel: 10^(v/2000), full at 0 and above, exactly 0 at
@@ -60,8 +64,7 @@ class SoundChannel : public QObject {
     int volume_ = 0;
     QString fileName_;
     bool playerChecked_ = false;
-    QMediaPlayer* player_ = nullptr;
-    QAudioOutput* output_ = nullptr;
+    std::unique_ptr<media::SoundOutput> player_;
 };
 
 } // namespace thornmere

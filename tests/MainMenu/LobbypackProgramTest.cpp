@@ -37,7 +37,8 @@ class LobbypackProgramTest : public ::testing::Test {
         root_ = ::thornmere::test::ScratchPath("lobby_program");
         fs::remove_all(root_);
         ASSERT_TRUE(demo::MakeDemoFolder(root_).empty());
-        for (const char* program : {THORNMERE_SPLASH, THORNMERE_OPENINGPACK, THORNMERE_LOBBYPACK})
+        for (const char* program :
+             {THORNMERE_SPLASH, THORNMERE_OPENINGPACK, THORNMERE_LOBBYPACK, THORNMERE_MEDIA_MODULE})
             fs::copy_file(program, root_ / fs::path(program).filename(),
                           fs::copy_options::overwrite_existing);
     }

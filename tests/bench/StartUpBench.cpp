@@ -295,6 +295,10 @@ int main(int argc, char** argv) {
         ready = ready && !ec;
     }
     for (const fs::path& into : {folder, longFolder}) {
+        // The media module the programs load from beside themselves, as in every game folder.
+        fs::copy_file(built / THORNMERE_BENCH_MEDIA_MODULE, into / THORNMERE_BENCH_MEDIA_MODULE,
+                      fs::copy_options::overwrite_existing, ec);
+        ready = ready && !ec;
         for (const LongTextProgram& program : kLongTextPrograms) {
             fs::copy_file(built / program.file, into / program.file, fs::copy_options::overwrite_existing,
                           ec);

@@ -56,6 +56,7 @@ TEST_P(LongTextStartTest, ShowsItsWindow) {
               static_cast<std::size_t>(TextEntryCapacity));
     const fs::path program = root_ / fs::path(row.built).filename();
     fs::copy_file(row.built, program);
+    fs::copy_file(THORNMERE_MEDIA_MODULE, root_ / fs::path(THORNMERE_MEDIA_MODULE).filename());
 
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

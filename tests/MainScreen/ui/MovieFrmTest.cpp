@@ -1,7 +1,8 @@
 // The event clip window with clip stand-ins (files that are no clips, or none, end at once): the order of the
 // clips, moving on at a click, Escape or a clip's end, and a window that always closes. Then with the demo
 // folder's real clips: played one after another to their ends, and, on a machine without any media backend
-// (NoMediaBackendTest, run by CTest with an empty GStreamer registry), ended at once.
+// (NoMediaBackendTest, run by CTest with an empty GStreamer registry, and again from a folder without the
+// media module), ended at once.
 
 #include "dialogs/MovieFrm.h"
 
@@ -143,7 +144,8 @@ TEST_F(MovieFrmPlaybackTest, RealClipsPlayToTheirEndsOneAfterAnother) {
 using NoMediaBackendTest = MovieFrmTest;
 
 TEST_F(NoMediaBackendTest, TheClipWindowShowsEachTextAndClosesWithoutPlaying) {
-    ASSERT_FALSE(MediaBackendCanPlay()) << "this case runs only with an empty GStreamer registry";
+    ASSERT_FALSE(MediaBackendCanPlay())
+        << "this case runs only with an empty GStreamer registry or no module";
     WriteRealClips(64); // four seconds each, were they played
     state_.PendingMovie = {2, 1, 1};
     MovieFrm window(state_);

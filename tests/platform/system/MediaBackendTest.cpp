@@ -1,6 +1,6 @@
 // The media backend: the check made before any player exists, real demo clips that play to their end, and the
 // same paths on a machine without any GStreamer plugin (NoMediaBackendTest runs only there: CTest gives it an
-// empty plugin folder and a registry of its own).
+// empty plugin folder and a registry of its own, and runs it again from a folder without the media module).
 
 #include "MediaBackend.h"
 #include "ClipPlayer.h"
@@ -11,8 +11,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QVideoFrame>
-#include <QVideoSink>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -44,15 +42,14 @@ TEST(MediaBackendTest, ThisMachineHasEveryElementThePlayerNeeds) {
 class ClipPlaybackTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        player_.SetVideoOutput(&sink_);
-        QObject::connect(&player_, &ClipPlayer::Finished, [this] { ++finished_; });
-        QObject::connect(&sink_, &QVideoSink::videoFrameChanged, [this](const QVideoFrame& frame) {
-            if (frame.isValid()) ++frames_;
+        player_.SetVideoOutput(&window_, [this](const QImage& frame) {
+            if (!frame.isNull()) ++frames_;
         });
+        QObject::connect(&player_, &ClipPlayer::Finished, [this] { ++finished_; });
     }
 
     QTemporaryDir dir_;
-    QVideoSink sink_;
+    QObject window_;
     ClipPlayer player_;
     int finished_ = 0;
     int frames_ = 0;
@@ -81,7 +78,8 @@ TEST_F(ClipPlaybackTest, ADemoClipShowsItsFramesForItsLengthAndEndsOnce) {
 }
 
 TEST(NoMediaBackendTest, ClipsEndAtOnceAndSoundsStaySilent) {
-    ASSERT_FALSE(MediaBackendCanPlay()) << "this case runs only with an empty GStreamer registry";
+    ASSERT_FALSE(MediaBackendCanPlay())
+        << "this case runs only with an empty GStreamer registry or no module";
     EXPECT_FALSE(MissingMediaElements().empty());
 
     QTemporaryDir dir;

@@ -1,0 +1,119 @@
+// The programs and their media module: none links a media library (they load the module from beside their
+// program file at run time), and a stage started without the module beside it plays as a machine without
+// sound does and says so once, where with it it says nothing.
+
+#include "StartUpTrace.h"
+#include "platform/system/QtTestApp.h"
+#include "support/ScratchGameFolder.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+namespace thornmere {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kStartBoundMs = 120000; // far above a sanitized start
+
+// The shared libraries a program file names (readelf's NEEDED entries).
+std::set<std::string> NeededLibraries(const char* program) {
+    QProcess readelf;
+    readelf.start("readelf", {"-d", program});
+    if (!readelf.waitForFinished(30000) || readelf.exitCode() != 0) return {};
+    std::set<std::string> needed;
+    for (const QByteArray& line : readelf.readAllStandardOutput().split('\n')) {
+        if (!line.contains("(NEEDED)")) continue;
+        const qsizetype open = line.indexOf('[');
+        const qsizetype close = line.indexOf(']');
+        if (open >= 0 && close > open) needed.insert(line.mid(open + 1, close - open - 1).toStdString());
+    }
+    return needed;
+}
+
+// The programs that play sounds and clips need no library that the settings editor, which plays nothing,
+// does not need too.
+TEST(ProgramMediaTest, NoProgramLinksAMediaLibrary) {
+    const std::set<std::string> editor = NeededLibraries(THORNMERE_TUNERPANEL);
+    ASSERT_TRUE(editor.contains("libQt6Widgets.so.6"));
+    for (const char* program : {THORNMERE_LOBBYPACK, THORNMERE_STAGE1PACK, THORNMERE_STAGE13PACK,
+                                THORNMERE_STAGE17PACK, THORNMERE_TRAININGPACK}) {
+        const std::set<std::string> needed = NeededLibraries(program);
+        EXPECT_FALSE(needed.empty()) << program;
+        for (const std::string& library : needed) {
+            EXPECT_TRUE(editor.contains(library)) << program << " needs " << library;
+            for (const char* media : {"Multimedia", "gst", "pulse", "sndfile"})
+                EXPECT_EQ(library.find(media), std::string::npos) << program << " needs " << library;
+        }
+    }
+}
+
+struct ModuleRow {
+    const char* name;
+    bool module; // the module beside the program
+};
+
+void PrintTo(const ModuleRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class StageMediaModuleTest : public ::testing::TestWithParam<ModuleRow> {
+  protected:
+    void SetUp() override {
+        root_ = test::ScratchGameFolderPath("stage_media_module");
+        ASSERT_TRUE(test::MakeScratchGameFolder(root_, {.camp = 13, .levelinfo = 13}));
+    }
+    void TearDown() override { fs::remove_all(root_); }
+
+    fs::path root_;
+};
+
+TEST_P(StageMediaModuleTest, TheStageReachesItsMapAndTellsAMissingModuleOnce) {
+    const ModuleRow& row = GetParam();
+    const fs::path program = root_ / fs::path(THORNMERE_STAGE13PACK).filename();
+    fs::copy_file(THORNMERE_STAGE13PACK, program);
+    if (row.module)
+        fs::copy_file(THORNMERE_MEDIA_MODULE, root_ / fs::path(THORNMERE_MEDIA_MODULE).filename());
+
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("THORNMERE_STARTUP_TRACE", "1");
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::SeparateChannels);
+    // Started from another working folder: the module is found beside the program file, not there.
+    process.setWorkingDirectory(QString::fromStdString(fs::temp_directory_path().string()));
+    process.start(QString::fromStdString(program.string()), {});
+    ASSERT_TRUE(process.waitForStarted());
+    const QByteArray shown =
+        QByteArray(kStartUpTracePrefix.data(), kStartUpTracePrefix.size()) + "map-interactive";
+    QByteArray told;
+    const bool interactive = test::WaitUntil(
+        [&] {
+            told += process.readAllStandardError();
+            return told.contains(shown) || process.state() == QProcess::NotRunning;
+        },
+        kStartBoundMs);
+    const bool ended = process.state() == QProcess::NotRunning;
+    process.kill();
+    process.waitForFinished(10000);
+    told += process.readAllStandardError();
+    ASSERT_TRUE(interactive && !ended && told.contains(shown))
+        << (ended ? "ended" : "no interactive map") << "; its error stream:\n"
+        << told.right(2000).toStdString();
+    EXPECT_EQ(told.count("the media module did not load"), row.module ? 0 : 1) << told.toStdString();
+    EXPECT_EQ(told.count("thornmere: no sound"), row.module ? 0 : 1) << told.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(WithAndWithout, StageMediaModuleTest,
+                         ::testing::Values(ModuleRow{"WithTheModule", true}, ModuleRow{"WithoutIt", false}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+} // namespace
+} // namespace thornmere

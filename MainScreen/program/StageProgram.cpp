@@ -17,6 +17,7 @@
 #include "map/Camp1Frm.h"
 #include "map/MapDialogs.h"
 #include "map/MapDialogsBattle.h"
+#include "map/MapStatus.h"
 #include "map/MapViews.h"
 #include "map/TimerFrm.h"
 #include "scenario/Scenario.h"
@@ -49,10 +50,16 @@ bool StageProgram::Start() {
     // The pictures the map's load reads, and the objectives screen's that a new stage opens with over the
     // map, are decoded while the loading screen shows and its timer runs; the picture host's others wait for
     // the windows that ask for them.
-    std::vector<QString> files = Camp1Frm::PictureFiles(
-        state_.AppPath, state_.GraphicsFolder, state_.DisplaySettings.ColorBits, data_.Start.StageNumber);
-    for (QString& file : TipsFrm::PictureFiles(state_)) files.push_back(std::move(file));
-    PrefetchPictures(files);
+    PrefetchPictures(Camp1Frm::PictureFiles(state_.AppPath, state_.GraphicsFolder,
+                                            state_.DisplaySettings.ColorBits, data_.Start.StageNumber));
+    // Of the picture strip and the objectives screen's background only parts are shown: they are decoded one
+    // after the other, each held whole only until its part is cut, beside the map's picture.
+    std::vector<PicturePart> parts =
+        Camp1Frm::PictureParts(state_.AppPath, state_.GraphicsFolder, state_.DisplaySettings.ColorBits);
+    const ScreenSize screen = ScreenSizeFor(state_.DisplaySettings.Resolution);
+    for (PicturePart& part : TipsFrm::PictureParts(state_, QSize(screen.Width, screen.Height)))
+        parts.push_back(std::move(part));
+    PrefetchPictureParts(parts);
     // The program's own pictures of the map's design are drawn during the timer too.
     MapViews::DrawDesignAhead(data_);
     loading_->show();

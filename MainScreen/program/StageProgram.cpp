@@ -25,6 +25,10 @@
 
 #include <QApplication>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace thornmere {
 
 StageProgram::StageProgram(const QString& programFile, Scenario& scenario, TutorialHooks& tutorial,
@@ -130,6 +134,13 @@ void StageProgram::SetUpNewStage() {
 }
 
 int RunStageProgram(int argc, char** argv, Scenario& scenario) {
+#ifdef __GLIBC__
+    // Buffers of a megabyte and more (the pictures, the windows' drawing buffers) get mappings of their own,
+    // given back when freed. glibc would raise that limit to the largest buffer freed so far (the picture
+    // strip's 8 MB), after which a picture decoded on a thread stayed resident in that thread's heap once
+    // freed, and the windows' buffers grew the main heap.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
     StartSoundDeviceProbe();
     QApplication app(argc, argv);
     InstallGameFonts();

@@ -199,6 +199,10 @@ bool LoadingFrm::Unload() {
     const GateDecision gate = RunStageUnlockGate(state_.AppPath, state_.StageNumber);
     if (!gate.Pass) return End(QString::fromStdString(gate.Message));
     hide();
+    // The screen never shows again: its picture and its window's drawing buffer (as large as the screen)
+    // are given back before the map's first screen is drawn.
+    controls_.Get<ImageControl>("Image1")->SetPicture(QImage());
+    destroy();
     return true;
 }
 

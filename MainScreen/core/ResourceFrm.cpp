@@ -86,6 +86,18 @@ std::vector<QString> ResourceFrm::PictureFiles(const GameFolder& appPath, const 
     return files;
 }
 
+std::vector<PicturePart>
+ResourceFrm::PictureParts(const GameFolder& appPath, const std::string& graphicsFolder, uint8_t colorBits,
+                          std::span<const std::pair<std::string_view, QRect>> parts) {
+    std::vector<PicturePart> files;
+    for (const auto& [control, part] : parts) {
+        for (const LoadingRow& entry : LoadingTable)
+            if (entry.control == control)
+                files.push_back({FileOf(appPath, graphicsFolder, colorBits, entry), part});
+    }
+    return files;
+}
+
 void ResourceFrm::Form_Load(const WidenLoadingBar& widenLoadingBar) {
     int row = 0;
     for (const LoadingRow& entry : LoadingTable) {
@@ -120,6 +132,12 @@ QImage ResourceFrm::Picture(std::string_view controlName) const {
 QImage ResourceFrm::PictureNotKept(std::string_view controlName) const {
     if (std::optional<QImage> decoded = DecodeWaiting(controlName)) return *std::move(decoded);
     return Picture(controlName);
+}
+
+QImage ResourceFrm::PartNotKept(std::string_view controlName, const QRect& part) const {
+    if (const auto waiting = undecoded_.find(controlName); waiting != undecoded_.end())
+        return LoadPicturePart(waiting->second.file, waiting->second.label, {}, part);
+    return CutPart(Picture(controlName), part);
 }
 
 bool ResourceFrm::SetPicture(std::string_view controlName, QImage picture) {

@@ -8,6 +8,7 @@
 // memory than the map.
 
 #include "GameFolder.h"
+#include "PicturePrefetch.h"
 #include "Pictures.h"
 
 #include <QImage>
@@ -20,6 +21,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace thornmere {
@@ -41,9 +43,16 @@ class ResourceFrm : public QWidget {
     [[nodiscard]] QImage Picture(std::string_view controlName) const;
     // The same picture, not kept when it was not decoded yet: for a piece cut out of a large picture once.
     [[nodiscard]] QImage PictureNotKept(std::string_view controlName) const;
+    // The part of that picture inside part (CutPart in Pictures.h); a picture not decoded yet is decoded for
+    // its part alone and not kept.
+    [[nodiscard]] QImage PartNotKept(std::string_view controlName, const QRect& part) const;
     // The picture files the host loads from the game folder, in the order it loads them.
     static std::vector<QString> PictureFiles(const GameFolder& appPath, const std::string& graphicsFolder,
                                              uint8_t colorBits);
+    // The parts of the named controls' files that PartNotKept cuts.
+    static std::vector<PicturePart> PictureParts(const GameFolder& appPath, const std::string& graphicsFolder,
+                                                 uint8_t colorBits,
+                                                 std::span<const std::pair<std::string_view, QRect>> parts);
     // The files of the named controls among them ("BoxSmallRes"), in the order given.
     static std::vector<QString> PictureFiles(const GameFolder& appPath, const std::string& graphicsFolder,
                                              uint8_t colorBits, std::span<const std::string_view> controls);

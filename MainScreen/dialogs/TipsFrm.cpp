@@ -194,9 +194,14 @@ QString GraphicsFile(const GameState& state, std::string_view name) {
     return QString::fromStdString(state.AppPath.Path(state.GraphicsFolder + std::string(name)).string());
 }
 
-QImage GraphicsPicture(const GameState& state, std::string_view name) {
-    return LoadPicture(GraphicsFile(state, name),
-                       QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())), QSize(1280, 960));
+// The part of a picture as large as the screen that a window of the given size shows of it where it stands.
+QRect ShownPart(QPoint place, QSize window) {
+    return {-place, window};
+}
+
+// Where the background and the frame stand: the smallest screens show the middle of the picture.
+QPoint PicturePlace(uint8_t resolution) {
+    return resolution <= 1 ? QPoint(-50, -100) : QPoint(0, 0);
 }
 
 // The background is drawn for the three smaller screens; the largest shows the screen without it.
@@ -273,10 +278,10 @@ void TipsFrm::Form_Load(Opening opening) {
     // The frame shows only with the intro: its picture, as large as the screen's, is read when it shows.
     const uint8_t resolution = state_.DisplaySettings.Resolution;
     if (ShowsBackground(state_)) {
-        background->SetPicture(GraphicsPicture(state_, kBackgroundPicture));
-        const QPoint place = resolution <= 1 ? QPoint(-50, -100) : QPoint(0, 0);
+        const QPoint place = PicturePlace(resolution);
         background->move(place);
         frame->move(place);
+        ShowPicturePart("Image2", kBackgroundPicture);
     }
     // A stage without an intro text (the tutorial) offers none to replay as the screen opens.
     if (const ObjectiveRules* objectives = host_.Objectives(); objectives != nullptr && !objectives->Intro)
@@ -308,9 +313,21 @@ void TipsFrm::Form_Load(Opening opening) {
     controls_.Find("TitleLbl")->setFocus();
 }
 
-std::vector<QString> TipsFrm::PictureFiles(const GameState& state) {
+std::vector<PicturePart> TipsFrm::PictureParts(const GameState& state, QSize gameScreen) {
     if (!ShowsBackground(state)) return {};
-    return {GraphicsFile(state, kBackgroundPicture)};
+    return {{GraphicsFile(state, kBackgroundPicture),
+             ShownPart(PicturePlace(state.DisplaySettings.Resolution), gameScreen)}};
+}
+
+void TipsFrm::ShowPicturePart(const char* control, std::string_view file) {
+    // The pictures are as large as the largest screen; of a smaller one only the part the window shows is
+    // kept, in the place where the whole picture would show it.
+    auto* image = controls_.Get<ImageControl>(control);
+    const QRect part = ShownPart(image->pos(), size());
+    image->SetPicture(LoadPicturePart(GraphicsFile(state_, file),
+                                      QString::fromUtf8(file.data(), static_cast<qsizetype>(file.size())),
+                                      QSize(1280, 960), part));
+    image->move(image->pos() + part.topLeft());
 }
 
 void TipsFrm::Form_Activate() {
@@ -342,9 +359,8 @@ void TipsFrm::Label1_GotFocus() {
     }
     intro->show();
     chapter->show();
-    auto* frame = controls_.Get<ImageControl>("Image5");
-    frame->SetPicture(GraphicsPicture(state_, "graphic_objectivesframe.vx"));
-    frame->show();
+    ShowPicturePart("Image5", "graphic_objectivesframe.vx");
+    controls_.Find("Image5")->show();
     controls_.Find("Label1")->hide();
 }
 

@@ -10,8 +10,11 @@
 
 #include "ControlRows.h"
 #include "GameWindow.h"
+#include "PicturePrefetch.h"
 
+#include <QSize>
 #include <QString>
+#include <string_view>
 #include <vector>
 
 namespace thornmere {
@@ -32,8 +35,9 @@ class TipsFrm : public GameWindow {
     static void ShowObjectives(GameState& state, DialogHost& host, Opening opening = Opening::Caller);
     // Continue: the won stage ends and the next program starts.
     static void NextLbl_Click(GameState& state, DialogHost& host);
-    // The picture files every opening of the screen reads, for a start that decodes them ahead.
-    static std::vector<QString> PictureFiles(const GameState& state);
+    // The parts of picture files every opening of the screen reads, for a start that decodes them ahead: the
+    // screen covers the game's screen of the given size and keeps only the part of its background it shows.
+    static std::vector<PicturePart> PictureParts(const GameState& state, QSize gameScreen);
 
     // The screen after its load, as ShowObjectives makes it; public for tests.
     TipsFrm(GameState& state, DialogHost& host, Opening opening, QWidget* parent = nullptr);
@@ -46,6 +50,8 @@ class TipsFrm : public GameWindow {
     void Image4_Click();
     // A caption that looks pressed while its hot area is held.
     void PressCaption(const char* caption, bool down);
+    // Shows the part of a graphics file's picture that the window shows of a picture control where it stands.
+    void ShowPicturePart(const char* control, std::string_view file);
 
     GameState& state_;
     DialogHost& host_;

@@ -41,9 +41,12 @@ constexpr std::string_view kBottomBarPicture = "menubottomres";
 constexpr std::string_view kMapPicture = "mapres";
 // The frame round the field legend's panel in the top bar's picture, in pixels.
 constexpr int kLegendFrame = 4;
-// The picture host's pictures the load reads: the go-to panel's box and the picture strip it takes a piece
-// of.
-constexpr std::array<std::string_view, 2> kHostPicturesOfTheLoad = {"BoxSmallRes", "Picture5"};
+// The picture host's picture the load reads whole: the go-to panel's box.
+constexpr std::array<std::string_view, 1> kHostPicturesOfTheLoad = {"BoxSmallRes"};
+// The piece of the picture strip that the go-to panel shows.
+constexpr QRect kGoToPiece(0, 681, 182, 67);
+constexpr std::array<std::pair<std::string_view, QRect>, 1> kHostPartsOfTheLoad = {
+    {{"Picture5", kGoToPiece}}};
 
 } // namespace
 
@@ -136,6 +139,11 @@ std::vector<QString> Camp1Frm::PictureFiles(const GameFolder& appPath, const std
     return files;
 }
 
+std::vector<PicturePart> Camp1Frm::PictureParts(const GameFolder& appPath, const std::string& graphicsFolder,
+                                                uint8_t colorBits) {
+    return ResourceFrm::PictureParts(appPath, graphicsFolder, colorBits, kHostPartsOfTheLoad);
+}
+
 TutorialPanelView& Camp1Frm::TutorialPanel() {
     if (tutorialPanel_ == nullptr) tutorialPanel_ = new thornmere::TutorialPanel(*this, state_, resources_);
     return *tutorialPanel_;
@@ -177,8 +185,8 @@ void Camp1Frm::SharedLoad() {
     QImage panel =
         resources_ ? resources_->Picture("BoxSmallRes") : PlaceholderPicture("BoxSmallRes", {250, 119});
     if (resources_)
-        TransparentCopy(panel, QRect(16, 42, 182, 67), resources_->PictureNotKept("Picture5"),
-                        QRect(0, 681, 182, 67));
+        TransparentCopy(panel, QRect(16, 42, 182, 67), resources_->PartNotKept("Picture5", kGoToPiece),
+                        QRect(QPoint(), kGoToPiece.size()));
     // The panel takes its picture's size: a picture box keeps its designed size when the form is scaled, and
     // at 96 pixels per inch that size would cut off the panel's buttons.
     goTo.SetAutoSize(true);

@@ -10,6 +10,7 @@
 #include "ControlRows.h"
 #include "GameFolder.h"
 #include "GameWindow.h"
+#include "PicturePrefetch.h"
 #include "VbTypes.h"
 #include "map/MapCommands.h"
 #include "map/MapWindowSteps.h"
@@ -50,10 +51,14 @@ class Camp1Frm : public GameWindow, public MapCommands, public MapWindowSteps, p
 
     // The load and every activation, through the stage's handlers.
     void Form_Load();
-    // The picture files of the game folder the load reads (the bars, the stage's map and the picture host's
-    // pictures it takes).
+    // The picture files of the game folder the load reads whole (the bars, the stage's map and the go-to
+    // panel's box).
     static std::vector<QString> PictureFiles(const GameFolder& appPath, const std::string& graphicsFolder,
                                              uint8_t colorBits, int stage);
+    // The parts of pictures the load cuts and keeps only the part of (the go-to panel's piece of the picture
+    // strip).
+    static std::vector<PicturePart> PictureParts(const GameFolder& appPath, const std::string& graphicsFolder,
+                                                 uint8_t colorBits);
     void Form_Activate();
 
     // Public operations other windows call.

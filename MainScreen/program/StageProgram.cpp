@@ -17,12 +17,17 @@
 #include "map/Camp1Frm.h"
 #include "map/MapDialogs.h"
 #include "map/MapDialogsBattle.h"
+#include "map/MapStatus.h"
 #include "map/MapViews.h"
 #include "map/TimerFrm.h"
 #include "scenario/Scenario.h"
 #include "scenario/StageData.h"
 
 #include <QApplication>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace thornmere {
 
@@ -49,10 +54,16 @@ bool StageProgram::Start() {
     // The pictures the map's load reads, and the objectives screen's that a new stage opens with over the
     // map, are decoded while the loading screen shows and its timer runs; the picture host's others wait for
     // the windows that ask for them.
-    std::vector<QString> files = Camp1Frm::PictureFiles(
-        state_.AppPath, state_.GraphicsFolder, state_.DisplaySettings.ColorBits, data_.Start.StageNumber);
-    for (QString& file : TipsFrm::PictureFiles(state_)) files.push_back(std::move(file));
-    PrefetchPictures(files);
+    PrefetchPictures(Camp1Frm::PictureFiles(state_.AppPath, state_.GraphicsFolder,
+                                            state_.DisplaySettings.ColorBits, data_.Start.StageNumber));
+    // Of the picture strip and the objectives screen's background only parts are shown: they are decoded one
+    // after the other, each held whole only until its part is cut, beside the map's picture.
+    std::vector<PicturePart> parts =
+        Camp1Frm::PictureParts(state_.AppPath, state_.GraphicsFolder, state_.DisplaySettings.ColorBits);
+    const ScreenSize screen = ScreenSizeFor(state_.DisplaySettings.Resolution);
+    for (PicturePart& part : TipsFrm::PictureParts(state_, QSize(screen.Width, screen.Height)))
+        parts.push_back(std::move(part));
+    PrefetchPictureParts(parts);
     // The program's own pictures of the map's design are drawn during the timer too.
     MapViews::DrawDesignAhead(data_);
     loading_->show();
@@ -123,6 +134,13 @@ void StageProgram::SetUpNewStage() {
 }
 
 int RunStageProgram(int argc, char** argv, Scenario& scenario) {
+#ifdef __GLIBC__
+    // Buffers of a megabyte and more (the pictures, the windows' drawing buffers) get mappings of their own,
+    // given back when freed. glibc would raise that limit to the largest buffer freed so far (the picture
+    // strip's 8 MB), after which a picture decoded on a thread stayed resident in that thread's heap once
+    // freed, and the windows' buffers grew the main heap.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
     StartSoundDeviceProbe();
     QApplication app(argc, argv);
     InstallGameFonts();

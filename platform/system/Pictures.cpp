@@ -12,6 +12,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <tuple>
 
 namespace thornmere {
 
@@ -23,24 +24,57 @@ QImage DecodePicture(const QString& file) {
     return reader.read(); // null on any failure
 }
 
-// The pictures being decoded ahead of their first read, by file.
+// A whole picture decoded, or only a part of it: the part that a window shows.
+struct Wanted {
+    QString file;
+    QRect part; // empty for the whole picture
+
+    bool operator<(const Wanted& other) const {
+        if (file != other.file) return file < other.file;
+        return std::tuple(part.x(), part.y(), part.width(), part.height()) <
+               std::tuple(other.part.x(), other.part.y(), other.part.width(), other.part.height());
+    }
+};
+
+// What a decoding gave: whether the file was a picture, and the picture or its part.
+struct Decoded {
+    bool read = false;
+    QImage picture;
+};
+
+Decoded Decode(const Wanted& wanted) {
+    QImage whole = DecodePicture(wanted.file);
+    if (whole.isNull()) return {};
+    if (wanted.part.isEmpty()) return {true, std::move(whole)};
+    return {true, CutPart(whole, wanted.part)}; // the whole picture is given back here
+}
+
+// The pictures being decoded ahead of their first read.
 class Prefetched {
   public:
-    void Start(const QString& file) {
-        auto task = std::make_shared<std::packaged_task<QImage()>>([file] { return DecodePicture(file); });
+    // Each of the chain on the same thread, one after another.
+    void Start(const std::vector<Wanted>& chain) {
+        auto tasks = std::make_shared<std::vector<std::pair<Wanted, std::promise<Decoded>>>>();
         {
             const std::lock_guard lock(mutex_);
-            if (pending_.contains(file)) return;
-            pending_.emplace(file, task->get_future().share());
+            for (const Wanted& wanted : chain) {
+                if (pending_.contains(wanted)) continue;
+                std::promise<Decoded> promise;
+                pending_.emplace(wanted, promise.get_future().share());
+                tasks->emplace_back(wanted, std::move(promise));
+            }
         }
-        QThreadPool::globalInstance()->start([task] { (*task)(); });
+        if (tasks->empty()) return;
+        QThreadPool::globalInstance()->start([tasks] {
+            for (auto& [wanted, promise] : *tasks) promise.set_value(Decode(wanted));
+        });
     }
 
-    std::optional<QImage> Take(const QString& file) {
-        std::shared_future<QImage> picture;
+    std::optional<Decoded> Take(const Wanted& wanted) {
+        std::shared_future<Decoded> picture;
         {
             const std::lock_guard lock(mutex_);
-            const auto it = pending_.find(file);
+            const auto it = pending_.find(wanted);
             if (it == pending_.end()) return std::nullopt;
             picture = std::move(it->second);
             pending_.erase(it);
@@ -49,17 +83,17 @@ class Prefetched {
     }
 
     void Drop() {
-        std::map<QString, std::shared_future<QImage>> dropped;
+        std::map<Wanted, std::shared_future<Decoded>> dropped;
         {
             const std::lock_guard lock(mutex_);
             dropped.swap(pending_);
         }
-        for (auto& [file, picture] : dropped) picture.wait();
+        for (auto& [wanted, picture] : dropped) picture.wait();
     }
 
   private:
     std::mutex mutex_;
-    std::map<QString, std::shared_future<QImage>> pending_;
+    std::map<Wanted, std::shared_future<Decoded>> pending_;
 };
 
 Prefetched& PrefetchedPictures() {
@@ -67,15 +101,31 @@ Prefetched& PrefetchedPictures() {
     return prefetched;
 }
 
+Decoded Read(const Wanted& wanted) {
+    if (std::optional<Decoded> picture = PrefetchedPictures().Take(wanted)) return *std::move(picture);
+    return Decode(wanted);
+}
+
 } // namespace
 
 QImage ReadPicture(const QString& file) {
-    if (std::optional<QImage> picture = PrefetchedPictures().Take(file)) return *std::move(picture);
-    return DecodePicture(file);
+    return Read({file, {}}).picture;
+}
+
+QImage CutPart(const QImage& picture, const QRect& part) {
+    if (!picture.rect().contains(part.topLeft()) || part.isEmpty()) return {};
+    return picture.copy(part & picture.rect());
 }
 
 void PrefetchPictures(const std::vector<QString>& files) {
-    for (const QString& file : files) PrefetchedPictures().Start(file);
+    for (const QString& file : files) PrefetchedPictures().Start({{file, {}}});
+}
+
+void PrefetchPictureParts(const std::vector<PicturePart>& parts) {
+    std::vector<Wanted> chain;
+    for (const PicturePart& part : parts)
+        if (!part.part.isEmpty()) chain.push_back({part.file, part.part});
+    PrefetchedPictures().Start(chain);
 }
 
 void DropPrefetchedPictures() {
@@ -98,6 +148,12 @@ QImage PlaceholderPicture(const QString& name, QSize size) {
 QImage LoadPicture(const QString& file, const QString& label, QSize expectedSize) {
     QImage image = ReadPicture(file);
     return image.isNull() ? PlaceholderPicture(label, expectedSize) : image;
+}
+
+QImage LoadPicturePart(const QString& file, const QString& label, QSize expectedSize, const QRect& part) {
+    if (part.isEmpty()) return {};
+    Decoded decoded = Read({file, part});
+    return decoded.read ? std::move(decoded.picture) : CutPart(PlaceholderPicture(label, expectedSize), part);
 }
 
 std::string_view PictureSetFolder(uint8_t colorBits) {

@@ -8,6 +8,7 @@
 #include "GameFolder.h"
 
 #include <QImage>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <cstdint>
@@ -28,6 +29,16 @@ QImage PlaceholderPicture(const QString& name, QSize size = {});
 
 // The picture of a file, or its placeholder named label.
 QImage LoadPicture(const QString& file, const QString& label, QSize expectedSize = {});
+
+// The part of a picture inside part, cut where part reaches past the picture's right or bottom edge (so that
+// its pixels keep their places relative to part's corner); a null image where part does not begin inside the
+// picture.
+QImage CutPart(const QImage& picture, const QRect& part);
+
+// The part (CutPart) of a file's picture, or of its placeholder named label, that a window shows of it: only
+// the part is kept, the whole picture is given back as soon as the part is cut. An empty part gives a null
+// image.
+QImage LoadPicturePart(const QString& file, const QString& label, QSize expectedSize, const QRect& part);
 
 // The folder of the picture set that a colour depth selects: "\graphics\high\" for 16, "\graphics\low\" else.
 std::string_view PictureSetFolder(uint8_t colorBits);

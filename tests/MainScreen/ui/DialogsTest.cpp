@@ -9,6 +9,7 @@
 #include "ControlEvents.h"
 #include "GameFonts.h"
 #include "PictureControls.h"
+#include "PicturePrefetch.h"
 #include "VarnControls.h"
 #include "WindowPlacement.h"
 #include "core/GameState.h"
@@ -29,7 +30,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string_view>
 #include <unistd.h>
+#include <utility>
 
 namespace thornmere {
 namespace {
@@ -333,6 +336,61 @@ TEST_F(DialogsTest, TheTutorialsGoalIsItsStep30) {
     EXPECT_EQ(host_.Trace, (Strings{"error \\camp.vx", "end"})); // this folder has no progress files
 }
 
+// The screen's background and its intro's frame are as large as the largest screen's picture: of a smaller
+// screen's the window keeps only the part it shows, in the place where the whole picture would show it, and
+// that part is the one a start decodes ahead for the game's screen.
+TEST_F(DialogsTest, TheObjectivesScreenKeepsOnlyThePartOfItsPicturesItShows) {
+    const auto gradient = [](int shift) {
+        QImage image(1280, 960, QImage::Format_RGB32);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixel(x, y, qRgb((x + shift) % 256, y % 256, (x / 256 + y / 256 * 5 + shift) % 256));
+        return image;
+    };
+    const QImage background = gradient(0);
+    const QImage frame = gradient(77);
+    ASSERT_TRUE(background.save(QString::fromStdString((root_ / "graphic_objectives.vx").string()), "PNG"));
+    ASSERT_TRUE(frame.save(QString::fromStdString((root_ / "graphic_objectivesframe.vx").string()), "PNG"));
+    struct Row {
+        uint8_t resolution;
+        QSize screen;
+        QPoint place; // of the whole picture in the window
+    };
+    for (const Row row : {Row{0, {800, 600}, {-50, -100}}, Row{1, {1024, 768}, {-50, -100}},
+                          Row{2, {1280, 960}, {0, 0}}, Row{1, {1280, 1024}, {-50, -100}}}) {
+        SCOPED_TRACE(std::to_string(row.resolution) + " " + std::to_string(row.screen.width()));
+        state_.DisplaySettings.Resolution = row.resolution;
+        const QRect part = QRect(-row.place, row.screen) & background.rect();
+        const std::vector<PicturePart> ahead = TipsFrm::PictureParts(state_, row.screen);
+        ASSERT_EQ(ahead.size(), 1U);
+        EXPECT_TRUE(ahead[0].file.endsWith("graphic_objectives.vx"));
+        EXPECT_EQ(ahead[0].part, QRect(-row.place, row.screen));
+
+        QWidget map;
+        map.setGeometry(QRect(QPoint(0, 0), row.screen));
+        map.show();
+        SetGameScreenWindow(&map);
+        TipsFrm screen(state_, host_, TipsFrm::Opening::ObjectivesButton);
+        screen.show();
+        QCoreApplication::processEvents();
+        for (const auto& [name, picture] : {std::pair{"Image2", background}, std::pair{"Image5", frame}}) {
+            SCOPED_TRACE(name);
+            if (std::string_view(name) == "Image5") {
+                screen.activateWindow();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(&screen));
+                QTest::mouseClick(screen.findChild<QWidget*>("Label1"), Qt::LeftButton);
+                QCoreApplication::processEvents();
+                ASSERT_TRUE(Visible(screen, "Image5"));
+            }
+            auto* image = screen.findChild<ImageControl*>(name);
+            EXPECT_EQ(image->geometry(), QRect(QPoint(0, 0), part.size()));
+            EXPECT_EQ(image->Picture(), picture.copy(part));
+            EXPECT_EQ(image->grab().toImage().convertToFormat(QImage::Format_RGB32), picture.copy(part));
+        }
+        SetGameScreenWindow(nullptr);
+    }
+}
+
 TEST_F(DialogsTest, TheIntroLabelShowsTheStagesIntro) {
     TipsFrm screen(state_, host_, TipsFrm::Opening::Caller);
     screen.show();
@@ -345,8 +403,10 @@ TEST_F(DialogsTest, TheIntroLabelShowsTheStagesIntro) {
     QCoreApplication::processEvents();
     EXPECT_TRUE(Visible(screen, "IntroTextLbl"));
     EXPECT_TRUE(Visible(screen, "Image5"));
-    // The frame's picture is read as it shows (this folder has none: its placeholder has the screen's size).
-    EXPECT_EQ(screen.findChild<ImageControl*>("Image5")->Picture().size(), QSize(1280, 960));
+    // The frame's picture is read as it shows (this folder has none: its placeholder has the size of the
+    // largest screen's picture, of which the window keeps the part it shows, as large as the window).
+    EXPECT_EQ(screen.findChild<ImageControl*>("Image5")->Picture().size(), screen.size());
+    EXPECT_EQ(screen.findChild<ImageControl*>("Image5")->pos(), QPoint(0, 0));
     EXPECT_FALSE(Visible(screen, "TipLbl1"));
     EXPECT_FALSE(Visible(screen, "Label1"));
     Snap(screen, "TipsFrmIntro");

@@ -243,6 +243,12 @@ TEST_F(LoadingFrmTest, TheUnloadLetsOnlyAnOpenedStageStart) {
                   c.passes ? std::vector<QString>{} : std::vector<QString>{"No, no, no... :)"});
         if (c.passes) {
             EXPECT_FALSE(window.isVisible());
+            // The screen never shows again: it keeps neither its picture nor its window's drawing buffer.
+            EXPECT_TRUE(window.findChild<ImageControl*>("Image1")->Picture().isNull());
+            EXPECT_EQ(window.backingStore(), nullptr);
+            EXPECT_EQ(window.windowHandle(), nullptr);
+        } else {
+            EXPECT_FALSE(window.findChild<ImageControl*>("Image1")->Picture().isNull());
         }
     }
 }

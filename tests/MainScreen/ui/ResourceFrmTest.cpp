@@ -127,6 +127,32 @@ TEST_F(ResourceFrmTest, AFolderPictureFirstReachedAnyWayIsTheRightOneFromThenOn)
     }
 }
 
+// A window that shows a part of a folder picture gets that part's pixels, whether the host keeps the picture
+// yet or not; asked for before the picture itself, the part leaves the picture undecoded, so the whole
+// picture is still the file's when a window asks for it later.
+TEST_F(ResourceFrmTest, APartOfAFolderPictureIsItsPixelsThereWhetherThePictureIsKeptOrNot) {
+    WriteSet("/graphics/high", true);
+    QImage strip(40, 30, QImage::Format_RGB32);
+    for (int y = 0; y < strip.height(); ++y)
+        for (int x = 0; x < strip.width(); ++x) strip.setPixel(x, y, qRgb(x * 6, y * 8, 50));
+    ASSERT_TRUE(strip.save(dir_.path() + "/graphics/high/picturesres.vx", "PNG"));
+    const auto host = Create(16, "\\graphics\\high\\");
+    const QRect part(30, 20, 20, 5); // reaches past the right edge
+    const QImage expected = strip.copy(QRect(30, 20, 10, 5));
+    EXPECT_EQ(host->PartNotKept("Picture5", part), expected);
+    QImage changed(8, 8, QImage::Format_RGB32);
+    changed.fill(Qt::green);
+    ASSERT_TRUE(changed.save(dir_.path() + "/graphics/high/picturesres.vx", "PNG"));
+    EXPECT_TRUE(host->PartNotKept("Picture5", part).isNull()) << "not kept: the file is read again";
+    EXPECT_EQ(host->Picture("Picture5").size(), QSize(8, 8));
+    EXPECT_EQ(host->PartNotKept("Picture5", QRect(2, 2, 3, 3)), changed.copy(2, 2, 3, 3)) << "kept";
+    // A missing picture's placeholder, cut the same way.
+    EXPECT_EQ(host->PartNotKept("BoxNormalRes", QRect(0, 0, 5, 5)).size(), QSize(5, 5));
+    QFile::remove(dir_.path() + "/graphics/high/graphic_largebox.vx");
+    EXPECT_EQ(host->PartNotKept("BoxLargeRes", QRect(100, 50, 50, 50)),
+              PlaceholderPicture("graphic_largebox.vx").copy(100, 50, 28, 14));
+}
+
 TEST_F(ResourceFrmTest, NamesTheFilesOfTheControlsAskedForInTheirOrder) {
     const GameFolder folder(dir_.path().toStdString());
     const std::vector<QString> all = ResourceFrm::PictureFiles(folder, "\\graphics\\high\\", 16);

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace thornmere {
 namespace {
 
@@ -56,6 +58,79 @@ TEST_F(PicturesTest, APrefetchedPictureIsReadOnceThenTheFileAgain) {
     EXPECT_EQ(ReadPicture(second).size(), QSize(6, 6));
     EXPECT_TRUE(ReadPicture(missing).isNull());
     EXPECT_EQ(LoadPicture(missing, "none", QSize(30, 20)).size(), QSize(30, 20));
+}
+
+// A picture with a different colour in every pixel, so that a part shows where it was cut.
+QImage Gradient(QSize size) {
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y, qRgb(x * 7 % 256, y * 5 % 256, (x + y) % 256));
+    return image;
+}
+
+// A window keeps only the part of a picture it shows: the pixels are those of the whole picture there, cut at
+// its right and bottom edges, whether the part was decoded ahead or read when asked for, and a missing
+// picture's placeholder is cut the same way.
+TEST_F(PicturesTest, APartIsTheWholePicturesPixelsThereCutAtItsEdges) {
+    const QImage whole = Gradient(QSize(60, 40));
+    const QString file = dir_.path() + "/graphic_whole.vx";
+    ASSERT_TRUE(whole.save(file, "PNG"));
+    const QString missing = dir_.path() + "/graphic_none.vx";
+    struct Row {
+        const char* what;
+        QRect part;
+        QSize expected; // empty: a null image
+    };
+    const Row rows[] = {
+        {"inside", QRect(5, 7, 20, 10), QSize(20, 10)},
+        {"past the right and bottom edges", QRect(50, 30, 30, 30), QSize(10, 10)},
+        {"the whole picture and more", QRect(0, 0, 100, 100), QSize(60, 40)},
+        {"beginning left of the picture", QRect(-1, 0, 10, 10), QSize()},
+        {"beginning below it", QRect(0, 40, 10, 10), QSize()},
+        {"empty", QRect(3, 3, 0, 5), QSize()},
+    };
+    const QImage placeholder = PlaceholderPicture("graphic_none", QSize(60, 40));
+    for (const bool ahead : {false, true}) {
+        for (const Row& row : rows) {
+            SCOPED_TRACE(std::string(row.what) + (ahead ? ", decoded ahead" : ", read when asked"));
+            if (ahead) PrefetchPictureParts({{file, row.part}, {missing, row.part}});
+            const QImage part = LoadPicturePart(file, "graphic_whole", QSize(60, 40), row.part);
+            const QImage standIn = LoadPicturePart(missing, "graphic_none", QSize(60, 40), row.part);
+            if (row.expected.isEmpty()) {
+                EXPECT_TRUE(part.isNull());
+                EXPECT_TRUE(standIn.isNull());
+                continue;
+            }
+            ASSERT_EQ(part.size(), row.expected);
+            ASSERT_EQ(standIn.size(), row.expected);
+            for (int y = 0; y < row.expected.height(); ++y) {
+                for (int x = 0; x < row.expected.width(); ++x) {
+                    const QPoint at = row.part.topLeft() + QPoint(x, y);
+                    ASSERT_EQ(part.pixel(x, y), whole.pixel(at)) << x << "," << y;
+                    ASSERT_EQ(standIn.pixel(x, y), placeholder.pixel(at)) << x << "," << y;
+                }
+            }
+        }
+    }
+    DropPrefetchedPictures();
+}
+
+// A part decoded ahead is handed out only for the same part, and once: the whole picture and another part of
+// it are read from the file meanwhile, and so is the part once handed out.
+TEST_F(PicturesTest, APrefetchedPartIsHandedOutOnceAndOnlyForItsPart) {
+    const QString file = Write("graphics/high/strip.vx", QSize(30, 20), qRgb(200, 0, 0));
+    const QRect part(10, 5, 8, 4);
+    PrefetchPictureParts({{file, part}, {file, QRect(0, 0, 5, 5)}});
+    EXPECT_EQ(ReadPicture(file).size(), QSize(30, 20));
+    EXPECT_EQ(LoadPicturePart(file, "strip", {}, QRect(0, 0, 5, 6)).size(), QSize(5, 6));
+    const QImage early = LoadPicturePart(file, "strip", {}, part);
+    Write("graphics/high/strip.vx", QSize(30, 20), qRgb(0, 200, 0));
+    EXPECT_EQ(early.size(), part.size());
+    EXPECT_EQ(early.pixel(7, 3), qRgb(200, 0, 0));
+    EXPECT_EQ(LoadPicturePart(file, "strip", {}, part).pixel(0, 0), qRgb(0, 200, 0));
+    DropPrefetchedPictures(); // the other part, never asked for
+    EXPECT_EQ(LoadPicturePart(file, "strip", {}, QRect(0, 0, 5, 5)).pixel(0, 0), qRgb(0, 200, 0));
 }
 
 TEST_F(PicturesTest, AMissingOrBrokenPictureGivesALabelledPlaceholder) {

@@ -137,19 +137,39 @@ void VarnLabel::FitCaption() {
         ApplyFitted(lastFit_->fitted);
         return;
     }
-    const auto fitsAt = [&](int step) {
-        fitted.setPointSizeF(ownPoints_ - kStep * step);
-        const QRectF needed = QFontMetricsF(fitted, this).boundingRect(room, flags, fit.text);
+    const auto pointsAt = [&](int step) { return ownPoints_ - kStep * step; };
+    const auto neededAt = [&](int step) {
+        fitted.setPointSizeF(pointsAt(step));
+        return QFontMetricsF(fitted, this).boundingRect(room, flags, fit.text);
+    };
+    const auto fitsIn = [&](const QRectF& needed) {
         return needed.width() <= room.width() && needed.height() <= room.height();
     };
-    // The first size that fits, stepping down from the label's own, else the smallest. A caption too long for
-    // the smallest fits at no size above it either: it goes there at once, not laid out at every size.
+    const auto fitsAt = [&](int step) { return fitsIn(neededAt(step)); };
+    // The largest size from the label's own down by half points that the caption fits at, else the smallest.
+    // Each size measured loads a font of its own, so the sizes are not tried one by one from the top: a
+    // caption's extent grows about as its size does, so the size that would just fill the room is tried
+    // first, then its neighbours until a size that fits lies next to one that does not.
     const int last = static_cast<int>(std::floor((ownPoints_ - kSmallest) / kStep));
-    if (!fitsAt(0) && last > 0 && fitsAt(last)) {
-        int step = 1;
-        while (step < last && !fitsAt(step)) ++step;
-        if (step == last) fitted.setPointSizeF(ownPoints_ - kStep * last);
+    const QRectF atOwn = neededAt(0);
+    int step = 0;
+    if (!fitsIn(atOwn) && last > 0) {
+        const double across = atOwn.width() > 0 ? room.width() / atOwn.width() : 1;
+        const double down = atOwn.height() > 0 ? room.height() / atOwn.height() : 1;
+        const double guess = std::ceil(ownPoints_ * (1 - std::min(across, down)) / kStep - 1e-9);
+        step = static_cast<int>(std::clamp(guess, 1.0, static_cast<double>(last)));
+        if (fitsAt(step)) {
+            while (step > 1 && fitsAt(step - 1)) --step;
+        } else {
+            // A caption too long for the smallest size fits at none above it either: it goes there
+            // unmeasured.
+            while (step < last) {
+                ++step;
+                if (step == last || fitsAt(step)) break;
+            }
+        }
     }
+    fitted.setPointSizeF(pointsAt(step));
     fit.fitted = fitted;
     lastFit_ = std::move(fit);
     ApplyFitted(fitted);

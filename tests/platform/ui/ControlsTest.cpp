@@ -402,6 +402,82 @@ TEST(VarnControls, ALabelTakesTheLargestHalfPointSizeItsCaptionFitsAt) {
     EXPECT_TRUE(met.contains(own) && met.size() > 3 && noneMet) << met.size() << " sizes, " << noneMet;
 }
 
+// The fit does not try every size from the top: whatever the face, the label's own size, its room and its
+// caption (a word, a line the room is too short or too narrow for, words that wrap, lines of their own, more
+// than the smallest size holds), the caption still shows at the largest half-point size that it fits at.
+TEST(VarnControls, ALabelsFitIsTheLargestSizeItsCaptionFitsAtInEveryRoom) {
+    struct Room {
+        int width;
+        int height;
+        bool wrap;
+    };
+    struct Face {
+        const char* family;
+        bool bold;
+    };
+    const Face faces[] = {{"DejaVu Serif", true}, {"ZapfChan Bd BT", false}};
+    const double ownSizes[] = {16, 12, 11, 9, 5.5};
+    const Room rooms[] = {
+        {160, 18, false}, // a line lower than the larger sizes' line
+        {86, 20, true},   {364, 30, false}, {80, 30, true},
+        {590, 60, true},  {120, 90, true},  {40, 12, true}, // too small for most captions at any size
+    };
+    const QStringList captions = {
+        QStringLiteral("Exit"),
+        QStringLiteral("Stage 4"),
+        QStringLiteral("Graphic level of detail"),
+        QStringLiteral("Patch 1.01 already installed in this version of the game"),
+        QStringLiteral("The chapter of the first part\nThe second line\nAnd a third"),
+        QStringLiteral("Arm the keep and the bailey, send the scouts out to the ruins ").repeated(4),
+    };
+    std::set<double> fittedBelowOwn;
+    int atOwn = 0;
+    int atSmallest = 0;
+    for (const Face& face : faces) {
+        for (const double own : ownSizes) {
+            for (const Room& room : rooms) {
+                VarnLabel label;
+                QFont font(QString::fromLatin1(face.family));
+                font.setBold(face.bold);
+                font.setPointSizeF(own);
+                label.setFont(font);
+                label.setWordWrap(room.wrap);
+                label.setGeometry(0, 0, room.width, room.height);
+                label.show();
+                const int flags = Qt::AlignLeft | Qt::AlignTop | (room.wrap ? Qt::TextWordWrap : 0);
+                const auto fitsAt = [&](const QString& caption, double points) {
+                    QFont sized = font;
+                    sized.setPointSizeF(points);
+                    const QRectF contents = label.contentsRect();
+                    const QRectF needed = QFontMetricsF(sized, &label).boundingRect(contents, flags, caption);
+                    return needed.width() <= contents.width() && needed.height() <= contents.height();
+                };
+                for (const QString& caption : captions) {
+                    SCOPED_TRACE(testing::Message()
+                                 << face.family << " " << own << " pt in " << room.width << " x "
+                                 << room.height << (room.wrap ? " wrapped: " : ": ")
+                                 << caption.left(30).toStdString());
+                    label.SetCaption(caption);
+                    double expected = own;
+                    while (expected > 5 && !fitsAt(caption, expected)) expected -= 0.5;
+                    EXPECT_EQ(label.font().pointSizeF(), expected);
+                    if (expected == own)
+                        ++atOwn;
+                    else if (expected == 5)
+                        ++atSmallest;
+                    else
+                        fittedBelowOwn.insert(own - expected);
+                }
+            }
+        }
+    }
+    // The table reaches every way a fit can end: at the label's own size, at the smallest, and at many sizes
+    // between, near the own size and far below it.
+    EXPECT_GT(atOwn, 0);
+    EXPECT_GT(atSmallest, 0);
+    EXPECT_TRUE(fittedBelowOwn.contains(0.5) && fittedBelowOwn.size() > 8) << fittedBelowOwn.size();
+}
+
 // A window may keep a caption in less than its label's box (a count that must end before its neighbour): the
 // caption is fitted into that room from the label's own size every time, so a short count after a long one is
 // as large as before it, a font the window sets is the label's own, and an empty room is the whole box again.

@@ -148,15 +148,16 @@ void VarnLabel::FitCaption() {
     const auto fitsAt = [&](int step) { return fitsIn(neededAt(step)); };
     // The largest size from the label's own down by half points that the caption fits at, else the smallest.
     // Each size measured loads a font of its own, so the sizes are not tried one by one from the top: a
-    // caption's extent grows about as its size does, so the size that would just fill the room is tried
-    // first, then its neighbours until a size that fits lies next to one that does not.
+    // caption's extent grows about as its size does (a little faster: the font's lines are whole pixels), so
+    // the largest size whose extent would fill the room is tried first, then its neighbours until a size that
+    // fits lies next to one that does not.
     const int last = static_cast<int>(std::floor((ownPoints_ - kSmallest) / kStep));
     const QRectF atOwn = neededAt(0);
     int step = 0;
     if (!fitsIn(atOwn) && last > 0) {
         const double across = atOwn.width() > 0 ? room.width() / atOwn.width() : 1;
         const double down = atOwn.height() > 0 ? room.height() / atOwn.height() : 1;
-        const double guess = std::ceil(ownPoints_ * (1 - std::min(across, down)) / kStep - 1e-9);
+        const double guess = std::floor(ownPoints_ * (1 - std::min(across, down)) / kStep);
         step = static_cast<int>(std::clamp(guess, 1.0, static_cast<double>(last)));
         if (fitsAt(step)) {
             while (step > 1 && fitsAt(step - 1)) --step;

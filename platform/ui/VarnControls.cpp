@@ -88,8 +88,53 @@ void VarnLabel::SetCaption(const QString& caption) {
     // An empty caption given to a label never fitted changes nothing it shows.
     if (caption.isEmpty() && caption_.isEmpty() && !lastFit_) return;
     caption_ = caption;
+    // A label that takes the focus would keep its text in a text document, laid out again at every font
+    // and text it gets; while a caption draws alike without one, it is drawn without (see
+    // DrawnAsItsDocument).
+    const Qt::FocusPolicy policy = focusPolicy();
+    setFocusPolicy(Qt::NoFocus);
     setText(VarnLines(caption_).join(QChar(10)));
+    setFocusPolicy(policy);
+    withoutDocument_ = true;
     FitCaption();
+    if (lastFit_) KeepDocumentWhereNeeded();
+}
+
+bool VarnLabel::DrawnAsItsDocument() const {
+    // Measured against the document's drawing: text set at the top left of a label without frame or margin
+    // draws pixel for pixel alike, lines wrapped or not, but for the space between lines of their own in a
+    // face that has some of its own between its lines (the display face; the document spaces them otherwise).
+    // Tabs, other alignments and a disabled label's colours differ.
+    if (alignment() != (Qt::AlignLeft | Qt::AlignTop) || frameWidth() != 0 || margin() != 0 || !isEnabled())
+        return false;
+    const QString shown = text();
+    if (shown.contains(QChar(9))) return false;
+    return !shown.contains(QChar(10)) || QFontMetricsF(font(), this).leading() == 0;
+}
+
+void VarnLabel::KeepDocumentWhereNeeded() {
+    if (!withoutDocument_ || DrawnAsItsDocument()) return;
+    // Set again with the label's own focus policy: the label makes its document as it always did.
+    withoutDocument_ = false;
+    const QString shown = text();
+    QLabel::setText(QString());
+    QLabel::setText(shown);
+}
+
+bool VarnLabel::event(QEvent* event) {
+    // A label drawn without its document makes none when polished: QLabel's own handling of it would.
+    if (event->type() == QEvent::Polish && withoutDocument_)
+        return QFrame::event(event); // NOLINT(bugprone-parent-virtual-call)
+    return QLabel::event(event);
+}
+
+void VarnLabel::focusInEvent(QFocusEvent* event) {
+    // Nor when it takes the focus: its plain text has nothing to select or follow.
+    if (withoutDocument_) {
+        QFrame::focusInEvent(event); // NOLINT(bugprone-parent-virtual-call)
+        return;
+    }
+    QLabel::focusInEvent(event);
 }
 
 void VarnLabel::SetForeColor(uint32_t bgr) {
@@ -209,6 +254,8 @@ void VarnLabel::SetLinesBeside(const std::vector<const QWidget*>& column) {
 
 void VarnLabel::paintEvent(QPaintEvent* event) {
     if (lineBands_.empty()) {
+        // Its window may have aligned, disabled or framed it since it got its caption.
+        KeepDocumentWhereNeeded();
         QLabel::paintEvent(event);
         return;
     }

@@ -294,6 +294,78 @@ TEST(VarnControls, ALabelTakesTheFocusWhenClicked) {
 
 // A caption too long for its label is shown whole in a smaller font; the next caption that fits is shown at
 // the label's own font again, and a font the window sets becomes the label's own.
+// A label draws its caption without the text document Qt keeps for a label that takes the focus where that
+// draws alike: whatever its face, alignment, lines, tabs and state, it shows its caption pixel for pixel as
+// the same label with its document does, also once clicked, disabled or aligned anew after it got its
+// caption.
+TEST(VarnControls, ALabelShowsItsCaptionAsItsTextDocumentWould) {
+    struct Face {
+        const char* family;
+        bool bold;
+        double points;
+    };
+    const Face faces[] = {
+        {"DejaVu Serif", true, 9}, {"ZapfChan Bd BT", false, 11}, {"DejaVu Sans", false, 8}};
+    const QStringList captions = {
+        QStringLiteral("New game"),
+        QStringLiteral("Defeat rival lord 1 and drive the three outlaw bands from the county"),
+        QStringLiteral("The chapter\nThe second line\nAnd a third"),
+        QStringLiteral("Before\n\nAfter an empty line"),
+        QStringLiteral("Tab\there"),
+    };
+    const Qt::Alignment alignments[] = {Qt::AlignLeft | Qt::AlignTop, Qt::AlignHCenter | Qt::AlignVCenter,
+                                        Qt::AlignRight | Qt::AlignBottom};
+    enum class Then { Nothing, Clicked, Disabled, AlignedAnew };
+    const auto drawn = [](QWidget& widget) {
+        QImage image(widget.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        widget.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        return image;
+    };
+    const auto reference = [&drawn](const VarnLabel& label) {
+        // The label as it was drawn before: a focus label with its document.
+        QLabel document;
+        document.setTextFormat(Qt::PlainText);
+        document.setFocusPolicy(Qt::ClickFocus);
+        document.setWordWrap(label.wordWrap());
+        document.setAlignment(label.alignment());
+        document.setFont(label.font());
+        document.setPalette(label.palette());
+        document.setEnabled(label.isEnabled());
+        document.setText(label.text());
+        document.resize(label.size());
+        return drawn(document);
+    };
+    int compared = 0;
+    for (const Face& face : faces) {
+        for (const QString& caption : captions) {
+            for (const Qt::Alignment alignment : alignments) {
+                for (const Then then : {Then::Nothing, Then::Clicked, Then::Disabled, Then::AlignedAnew}) {
+                    SCOPED_TRACE(testing::Message()
+                                 << face.family << " aligned " << alignment << " then "
+                                 << static_cast<int>(then) << ": " << caption.left(20).toStdString());
+                    QWidget window;
+                    auto* label = new VarnLabel(&window);
+                    QFont font(QString::fromLatin1(face.family));
+                    font.setBold(face.bold);
+                    font.setPointSizeF(face.points);
+                    label->setFont(font);
+                    label->setGeometry(0, 0, 150, 90);
+                    label->setAlignment(then == Then::AlignedAnew ? Qt::AlignLeft | Qt::AlignTop : alignment);
+                    label->SetCaption(caption);
+                    window.show();
+                    if (then == Then::Clicked) QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(5, 5));
+                    if (then == Then::Disabled) label->setEnabled(false);
+                    if (then == Then::AlignedAnew) label->setAlignment(alignment);
+                    EXPECT_TRUE(drawn(*label) == reference(*label));
+                    ++compared;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(compared, 180);
+}
+
 TEST(VarnControls, ALabelShowsItsCaptionWholeInTheRoomItHas) {
     VarnLabel label;
     label.setGeometry(0, 0, 80, 30);

@@ -3,8 +3,10 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QHash>
 #include <QStringList>
 #include <algorithm>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -45,7 +47,7 @@ bool Installed(const QString& family) {
     });
 }
 
-std::optional<QString> InstalledFamilyFor(const QString& family) {
+std::optional<QString> LookUpInstalledFamilyFor(const QString& family) {
     if (Installed(family)) return family;
     for (const FontSubstitute& row : SubstituteTable()) {
         if (family.compare(row.family, Qt::CaseInsensitive) != 0) continue;
@@ -53,6 +55,17 @@ std::optional<QString> InstalledFamilyFor(const QString& family) {
             if (Installed(substitute)) return substitute;
     }
     return std::nullopt;
+}
+
+// A window asks for its faces once a control: each answer is kept, since the machine's fonts stay as they are
+// while a program runs and every look-up walks the whole list of installed families.
+std::optional<QString> InstalledFamilyFor(const QString& family) {
+    static std::mutex guard;
+    static QHash<QString, std::optional<QString>> known;
+    const std::lock_guard lock(guard);
+    const auto found = known.constFind(family);
+    if (found != known.constEnd()) return *found;
+    return *known.insert(family, LookUpInstalledFamilyFor(family));
 }
 
 } // namespace

@@ -88,8 +88,53 @@ void VarnLabel::SetCaption(const QString& caption) {
     // An empty caption given to a label never fitted changes nothing it shows.
     if (caption.isEmpty() && caption_.isEmpty() && !lastFit_) return;
     caption_ = caption;
+    // A label that takes the focus would keep its text in a text document, laid out again at every font
+    // and text it gets; while a caption draws alike without one, it is drawn without (see
+    // DrawnAsItsDocument).
+    const Qt::FocusPolicy policy = focusPolicy();
+    setFocusPolicy(Qt::NoFocus);
     setText(VarnLines(caption_).join(QChar(10)));
+    setFocusPolicy(policy);
+    withoutDocument_ = true;
     FitCaption();
+    if (lastFit_) KeepDocumentWhereNeeded();
+}
+
+bool VarnLabel::DrawnAsItsDocument() const {
+    // Measured against the document's drawing: text set at the top left of a label without frame or margin
+    // draws pixel for pixel alike, lines wrapped or not, but for the space between lines of their own in a
+    // face that has some of its own between its lines (the display face; the document spaces them otherwise).
+    // Tabs, other alignments and a disabled label's colours differ.
+    if (alignment() != (Qt::AlignLeft | Qt::AlignTop) || frameWidth() != 0 || margin() != 0 || !isEnabled())
+        return false;
+    const QString shown = text();
+    if (shown.contains(QChar(9))) return false;
+    return !shown.contains(QChar(10)) || QFontMetricsF(font(), this).leading() == 0;
+}
+
+void VarnLabel::KeepDocumentWhereNeeded() {
+    if (!withoutDocument_ || DrawnAsItsDocument()) return;
+    // Set again with the label's own focus policy: the label makes its document as it always did.
+    withoutDocument_ = false;
+    const QString shown = text();
+    QLabel::setText(QString());
+    QLabel::setText(shown);
+}
+
+bool VarnLabel::event(QEvent* event) {
+    // A label drawn without its document makes none when polished: QLabel's own handling of it would.
+    if (event->type() == QEvent::Polish && withoutDocument_)
+        return QFrame::event(event); // NOLINT(bugprone-parent-virtual-call)
+    return QLabel::event(event);
+}
+
+void VarnLabel::focusInEvent(QFocusEvent* event) {
+    // Nor when it takes the focus: its plain text has nothing to select or follow.
+    if (withoutDocument_) {
+        QFrame::focusInEvent(event); // NOLINT(bugprone-parent-virtual-call)
+        return;
+    }
+    QLabel::focusInEvent(event);
 }
 
 void VarnLabel::SetForeColor(uint32_t bgr) {
@@ -137,19 +182,40 @@ void VarnLabel::FitCaption() {
         ApplyFitted(lastFit_->fitted);
         return;
     }
-    const auto fitsAt = [&](int step) {
-        fitted.setPointSizeF(ownPoints_ - kStep * step);
-        const QRectF needed = QFontMetricsF(fitted, this).boundingRect(room, flags, fit.text);
+    const auto pointsAt = [&](int step) { return ownPoints_ - kStep * step; };
+    const auto neededAt = [&](int step) {
+        fitted.setPointSizeF(pointsAt(step));
+        return QFontMetricsF(fitted, this).boundingRect(room, flags, fit.text);
+    };
+    const auto fitsIn = [&](const QRectF& needed) {
         return needed.width() <= room.width() && needed.height() <= room.height();
     };
-    // The first size that fits, stepping down from the label's own, else the smallest. A caption too long for
-    // the smallest fits at no size above it either: it goes there at once, not laid out at every size.
+    const auto fitsAt = [&](int step) { return fitsIn(neededAt(step)); };
+    // The largest size from the label's own down by half points that the caption fits at, else the smallest.
+    // Each size measured loads a font of its own, so the sizes are not tried one by one from the top: a
+    // caption's extent grows about as its size does (a little faster: the font's lines are whole pixels), so
+    // the largest size whose extent would fill the room is tried first, then its neighbours until a size that
+    // fits lies next to one that does not.
     const int last = static_cast<int>(std::floor((ownPoints_ - kSmallest) / kStep));
-    if (!fitsAt(0) && last > 0 && fitsAt(last)) {
-        int step = 1;
-        while (step < last && !fitsAt(step)) ++step;
-        if (step == last) fitted.setPointSizeF(ownPoints_ - kStep * last);
+    const QRectF atOwn = neededAt(0);
+    int step = 0;
+    if (!fitsIn(atOwn) && last > 0) {
+        const double across = atOwn.width() > 0 ? room.width() / atOwn.width() : 1;
+        const double down = atOwn.height() > 0 ? room.height() / atOwn.height() : 1;
+        const double guess = std::floor(ownPoints_ * (1 - std::min(across, down)) / kStep);
+        step = static_cast<int>(std::clamp(guess, 1.0, static_cast<double>(last)));
+        if (fitsAt(step)) {
+            while (step > 1 && fitsAt(step - 1)) --step;
+        } else {
+            // A caption too long for the smallest size fits at none above it either: it goes there
+            // unmeasured.
+            while (step < last) {
+                ++step;
+                if (step == last || fitsAt(step)) break;
+            }
+        }
     }
+    fitted.setPointSizeF(pointsAt(step));
     fit.fitted = fitted;
     lastFit_ = std::move(fit);
     ApplyFitted(fitted);
@@ -188,6 +254,8 @@ void VarnLabel::SetLinesBeside(const std::vector<const QWidget*>& column) {
 
 void VarnLabel::paintEvent(QPaintEvent* event) {
     if (lineBands_.empty()) {
+        // Its window may have aligned, disabled or framed it since it got its caption.
+        KeepDocumentWhereNeeded();
         QLabel::paintEvent(event);
         return;
     }

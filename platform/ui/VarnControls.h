@@ -66,13 +66,19 @@ class VarnLabel : public QLabel, public VarnText {
     void SetFitRoom(QSizeF room);
 
   protected:
+    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
   private:
     void FitCaption();
+    // Whether the label's plain drawing shows its caption as its text document would.
+    [[nodiscard]] bool DrawnAsItsDocument() const;
+    // Gives a caption set without a document one where the plain drawing would differ.
+    void KeepDocumentWhereNeeded();
     void ApplyFitted(const QFont& fitted);
 
     // The last caption measured and the size it was fitted at.
@@ -89,6 +95,7 @@ class VarnLabel : public QLabel, public VarnText {
     QString caption_;
     std::optional<LastFit> lastFit_;
     bool fitting_ = false;
+    bool withoutDocument_ = false; // the caption was set without the text document Qt keeps for a focus label
     double ownPoints_ = 0;         // the font size the window gave, which a caption that fits shows at
     std::vector<QRect> lineBands_; // with SetLinesBeside: the band of each line, in the label's pixels
     QSizeF fitRoom_;               // with SetFitRoom: the room the caption is fitted into

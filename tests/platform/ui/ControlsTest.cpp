@@ -294,6 +294,78 @@ TEST(VarnControls, ALabelTakesTheFocusWhenClicked) {
 
 // A caption too long for its label is shown whole in a smaller font; the next caption that fits is shown at
 // the label's own font again, and a font the window sets becomes the label's own.
+// A label draws its caption without the text document Qt keeps for a label that takes the focus where that
+// draws alike: whatever its face, alignment, lines, tabs and state, it shows its caption pixel for pixel as
+// the same label with its document does, also once clicked, disabled or aligned anew after it got its
+// caption.
+TEST(VarnControls, ALabelShowsItsCaptionAsItsTextDocumentWould) {
+    struct Face {
+        const char* family;
+        bool bold;
+        double points;
+    };
+    const Face faces[] = {
+        {"DejaVu Serif", true, 9}, {"ZapfChan Bd BT", false, 11}, {"DejaVu Sans", false, 8}};
+    const QStringList captions = {
+        QStringLiteral("New game"),
+        QStringLiteral("Defeat rival lord 1 and drive the three outlaw bands from the county"),
+        QStringLiteral("The chapter\nThe second line\nAnd a third"),
+        QStringLiteral("Before\n\nAfter an empty line"),
+        QStringLiteral("Tab\there"),
+    };
+    const Qt::Alignment alignments[] = {Qt::AlignLeft | Qt::AlignTop, Qt::AlignHCenter | Qt::AlignVCenter,
+                                        Qt::AlignRight | Qt::AlignBottom};
+    enum class Then { Nothing, Clicked, Disabled, AlignedAnew };
+    const auto drawn = [](QWidget& widget) {
+        QImage image(widget.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        widget.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        return image;
+    };
+    const auto reference = [&drawn](const VarnLabel& label) {
+        // The label as it was drawn before: a focus label with its document.
+        QLabel document;
+        document.setTextFormat(Qt::PlainText);
+        document.setFocusPolicy(Qt::ClickFocus);
+        document.setWordWrap(label.wordWrap());
+        document.setAlignment(label.alignment());
+        document.setFont(label.font());
+        document.setPalette(label.palette());
+        document.setEnabled(label.isEnabled());
+        document.setText(label.text());
+        document.resize(label.size());
+        return drawn(document);
+    };
+    int compared = 0;
+    for (const Face& face : faces) {
+        for (const QString& caption : captions) {
+            for (const Qt::Alignment alignment : alignments) {
+                for (const Then then : {Then::Nothing, Then::Clicked, Then::Disabled, Then::AlignedAnew}) {
+                    SCOPED_TRACE(testing::Message()
+                                 << face.family << " aligned " << alignment << " then "
+                                 << static_cast<int>(then) << ": " << caption.left(20).toStdString());
+                    QWidget window;
+                    auto* label = new VarnLabel(&window);
+                    QFont font(QString::fromLatin1(face.family));
+                    font.setBold(face.bold);
+                    font.setPointSizeF(face.points);
+                    label->setFont(font);
+                    label->setGeometry(0, 0, 150, 90);
+                    label->setAlignment(then == Then::AlignedAnew ? Qt::AlignLeft | Qt::AlignTop : alignment);
+                    label->SetCaption(caption);
+                    window.show();
+                    if (then == Then::Clicked) QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(5, 5));
+                    if (then == Then::Disabled) label->setEnabled(false);
+                    if (then == Then::AlignedAnew) label->setAlignment(alignment);
+                    EXPECT_TRUE(drawn(*label) == reference(*label));
+                    ++compared;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(compared, 180);
+}
+
 TEST(VarnControls, ALabelShowsItsCaptionWholeInTheRoomItHas) {
     VarnLabel label;
     label.setGeometry(0, 0, 80, 30);
@@ -400,6 +472,82 @@ TEST(VarnControls, ALabelTakesTheLargestHalfPointSizeItsCaptionFitsAt) {
         noneMet = noneMet || !fitsAt(5);
     }
     EXPECT_TRUE(met.contains(own) && met.size() > 3 && noneMet) << met.size() << " sizes, " << noneMet;
+}
+
+// The fit does not try every size from the top: whatever the face, the label's own size, its room and its
+// caption (a word, a line the room is too short or too narrow for, words that wrap, lines of their own, more
+// than the smallest size holds), the caption still shows at the largest half-point size that it fits at.
+TEST(VarnControls, ALabelsFitIsTheLargestSizeItsCaptionFitsAtInEveryRoom) {
+    struct Room {
+        int width;
+        int height;
+        bool wrap;
+    };
+    struct Face {
+        const char* family;
+        bool bold;
+    };
+    const Face faces[] = {{"DejaVu Serif", true}, {"ZapfChan Bd BT", false}};
+    const double ownSizes[] = {16, 12, 11, 9, 5.5};
+    const Room rooms[] = {
+        {160, 18, false}, // a line lower than the larger sizes' line
+        {86, 20, true},   {364, 30, false}, {80, 30, true},
+        {590, 60, true},  {120, 90, true},  {40, 12, true}, // too small for most captions at any size
+    };
+    const QStringList captions = {
+        QStringLiteral("Exit"),
+        QStringLiteral("Stage 4"),
+        QStringLiteral("Graphic level of detail"),
+        QStringLiteral("Patch 1.01 already installed in this version of the game"),
+        QStringLiteral("The chapter of the first part\nThe second line\nAnd a third"),
+        QStringLiteral("Arm the keep and the bailey, send the scouts out to the ruins ").repeated(4),
+    };
+    std::set<double> fittedBelowOwn;
+    int atOwn = 0;
+    int atSmallest = 0;
+    for (const Face& face : faces) {
+        for (const double own : ownSizes) {
+            for (const Room& room : rooms) {
+                VarnLabel label;
+                QFont font(QString::fromLatin1(face.family));
+                font.setBold(face.bold);
+                font.setPointSizeF(own);
+                label.setFont(font);
+                label.setWordWrap(room.wrap);
+                label.setGeometry(0, 0, room.width, room.height);
+                label.show();
+                const int flags = Qt::AlignLeft | Qt::AlignTop | (room.wrap ? Qt::TextWordWrap : 0);
+                const auto fitsAt = [&](const QString& caption, double points) {
+                    QFont sized = font;
+                    sized.setPointSizeF(points);
+                    const QRectF contents = label.contentsRect();
+                    const QRectF needed = QFontMetricsF(sized, &label).boundingRect(contents, flags, caption);
+                    return needed.width() <= contents.width() && needed.height() <= contents.height();
+                };
+                for (const QString& caption : captions) {
+                    SCOPED_TRACE(testing::Message()
+                                 << face.family << " " << own << " pt in " << room.width << " x "
+                                 << room.height << (room.wrap ? " wrapped: " : ": ")
+                                 << caption.left(30).toStdString());
+                    label.SetCaption(caption);
+                    double expected = own;
+                    while (expected > 5 && !fitsAt(caption, expected)) expected -= 0.5;
+                    EXPECT_EQ(label.font().pointSizeF(), expected);
+                    if (expected == own)
+                        ++atOwn;
+                    else if (expected == 5)
+                        ++atSmallest;
+                    else
+                        fittedBelowOwn.insert(own - expected);
+                }
+            }
+        }
+    }
+    // The table reaches every way a fit can end: at the label's own size, at the smallest, and at many sizes
+    // between, near the own size and far below it.
+    EXPECT_GT(atOwn, 0);
+    EXPECT_GT(atSmallest, 0);
+    EXPECT_TRUE(fittedBelowOwn.contains(0.5) && fittedBelowOwn.size() > 8) << fittedBelowOwn.size();
 }
 
 // A window may keep a caption in less than its label's box (a count that must end before its neighbour): the

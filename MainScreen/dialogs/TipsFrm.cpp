@@ -324,9 +324,12 @@ void TipsFrm::ShowPicturePart(const char* control, std::string_view file) {
     // kept, in the place where the whole picture would show it.
     auto* image = controls_.Get<ImageControl>(control);
     const QRect part = ShownPart(image->pos(), size());
-    image->SetPicture(LoadPicturePart(GraphicsFile(state_, file),
-                                      QString::fromUtf8(file.data(), static_cast<qsizetype>(file.size())),
-                                      QSize(1280, 960), part));
+    QImage shown = LoadPicturePart(GraphicsFile(state_, file),
+                                   QString::fromUtf8(file.data(), static_cast<qsizetype>(file.size())),
+                                   QSize(1280, 960), part);
+    // An opaque picture needs no fourth byte a pixel: a quarter less of the screen's largest buffer.
+    if (!shown.hasAlphaChannel()) shown.convertTo(QImage::Format_RGB888);
+    image->SetPicture(shown);
     image->move(image->pos() + part.topLeft());
 }
 

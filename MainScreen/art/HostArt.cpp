@@ -1,5 +1,6 @@
 #include "art/HostArt.h"
 
+#include "UnitArt.h"
 #include "art/HostArtPieces.h"
 
 #include <string>
@@ -24,7 +25,7 @@ template <Pointing P> void GiltArrow(QPainter& p, QSizeF s) {
 }
 
 template <int Weapon> void WeaponIcon(QPainter& p, QSizeF s) {
-    artpieces::Weapon(p, s, Weapon);
+    art::Weapon(p, s, Weapon);
 }
 
 template <bool Lit> void WarButton(QPainter& p, QSizeF s) {

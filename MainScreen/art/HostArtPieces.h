@@ -12,9 +12,6 @@ enum class ArmyAction { Combine, Split, Disband };
 enum class Envoy { Ambassador, Envoy, Spy, Gift };
 enum class Plot { Empty, Spring, Summer, Autumn, Winter, Cattle, Flooded, Hired };
 
-// Weapon icon 0 bow, 1 club, 2 sword, 3 halberd, 4 two-handed sword, 5 mace, 6 pike, 7 cross, 8 engineer's
-// tools, 9 longbow, 10 warlord's banner.
-void Weapon(QPainter& painter, QSizeF size, int weapon);
 void CrossedSwords(QPainter& painter, const QRectF& area);
 void Scales(QPainter& painter, const QRectF& area);
 void ArmyActionGlyph(QPainter& painter, const QRectF& area, ArmyAction action);

@@ -236,6 +236,12 @@ QImage FilledPicture(QColor colour) {
     return picture;
 }
 
+// Whether the mouse event, which a control the pointer is over may have passed on to its holder, lies over
+// the holder's bare surface: over none of its controls.
+bool OnBareSurface(const QWidget& holder, const QMouseEvent& event) {
+    return holder.childAt(event.position().toPoint()) == nullptr;
+}
+
 } // namespace
 
 MenuFrm::MenuFrm(GameState& state, MenuFrmHost& host, QWidget* parent)
@@ -430,13 +436,21 @@ bool MenuFrm::eventFilter(QObject* watched, QEvent* event) {
     const bool page = name == kMainPage.data() || name == kOptionsPage.data() || name == kAdvancedPage.data();
     switch (event->type()) {
     case QEvent::MouseMove:
-        if (page && highlight_)
+        // A move over a control that the control does not take (a check box's, a caption's) goes on to its
+        // page: only a move over the page's bare surface clears the hover.
+        if (page && highlight_ && OnBareSurface(*widget, static_cast<QMouseEvent&>(*event)))
             ClearHover(false);
         else if (!page)
             ItemHover(*widget);
         return false;
     case QEvent::Enter:
         if (!page) ItemHover(*widget);
+        return false;
+    case QEvent::Leave:
+        // Leaving an item ends its hover, so that the next item the pointer enters shows its own, also where
+        // no bare surface lies between them for a move to cross (a check box's caption beside it, or a jump
+        // of the pointer); a tab's bar stays until the pointer crosses the window's bare surface.
+        if (!page && highlight_) ClearHover(false);
         return false;
     case QEvent::MouseButtonPress:
         if (page || qobject_cast<GameCheckBox*>(widget) != nullptr) return false;
@@ -455,7 +469,7 @@ bool MenuFrm::eventFilter(QObject* watched, QEvent* event) {
 
 void MenuFrm::mouseMoveEvent(QMouseEvent* event) {
     GameWindow::mouseMoveEvent(event);
-    if (highlight_) ClearHover(true);
+    if (highlight_ && OnBareSurface(*this, *event)) ClearHover(true);
 }
 
 void MenuFrm::ItemHover(QWidget& item) {

@@ -14,6 +14,10 @@
 
 namespace thornmere::art {
 
+QPen Outline(const QColor& colour, double width) {
+    return {colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin};
+}
+
 QImage Canvas(QSize size, Backdrop backdrop) {
     switch (backdrop) {
     case Backdrop::Clear: {

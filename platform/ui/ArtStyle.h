@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QImage>
 #include <QPainter>
+#include <QPen>
 #include <QRectF>
 #include <QSize>
 
@@ -37,6 +38,9 @@ inline const QColor Wall{206, 186, 150};
 inline const QColor Soot{40, 36, 34};
 inline const QColor Flame{250, 170, 40};
 inline const QColor FlameCore{255, 236, 150};
+
+// The pen of the drawings' outlines: round at its ends and corners.
+QPen Outline(const QColor& colour, double width = 1.5);
 
 // What a picture shows where nothing is drawn.
 enum class Backdrop {

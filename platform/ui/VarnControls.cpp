@@ -247,8 +247,11 @@ void VarnLabel::SetLinesBeside(const std::vector<const QWidget*>& column) {
     const int step = column.size() > 1 ? column[1]->y() - column[0]->y() : height();
     const int pad = std::max(0, (step - column.front()->height()) / 2);
     setGeometry(x(), top - pad, width(), bottom - top + 1 + 2 * pad);
-    for (const QWidget* row : column)
+    linesBeside_.clear();
+    for (const QWidget* row : column) {
         lineBands_.emplace_back(0, row->y() - top, width(), row->height() + 2 * pad);
+        linesBeside_.emplace_back(row);
+    }
     update();
 }
 
@@ -263,8 +266,23 @@ void VarnLabel::paintEvent(QPaintEvent* event) {
     painter.setFont(font());
     painter.setPen(palette().color(QPalette::WindowText));
     const QStringList lines = VarnLines(caption_);
-    for (qsizetype i = 0; i < lines.size() && i < static_cast<qsizetype>(lineBands_.size()); ++i)
-        painter.drawText(lineBands_[static_cast<size_t>(i)], Qt::AlignLeft | Qt::AlignVCenter, lines[i]);
+    for (qsizetype i = 0; i < lines.size() && i < static_cast<qsizetype>(lineBands_.size()); ++i) {
+        const auto at = static_cast<size_t>(i);
+        const auto* named = qobject_cast<const QLabel*>(linesBeside_[at].data());
+        if (named == nullptr || named->parentWidget() != parentWidget() ||
+            (named->alignment() & Qt::AlignBottom)) {
+            painter.drawText(lineBands_[at], Qt::AlignLeft | Qt::AlignVCenter, lines[i]);
+            continue;
+        }
+        // The named label's first line, hanging from the top of its contents or centred in them as the label
+        // aligns it: this line shares its baseline.
+        const QRectF contents = named->contentsRect();
+        const QFontMetricsF theirs(named->font(), named);
+        double lineTop = contents.top() + (contents.height() - theirs.height()) / 2;
+        if (named->alignment() & Qt::AlignTop) lineTop = contents.top();
+        const double baseline = named->y() - y() + lineTop + theirs.ascent();
+        painter.drawText(QPointF(0, std::round(baseline)), lines[i]);
+    }
 }
 
 uint32_t VarnLabel::ForeColor() const {

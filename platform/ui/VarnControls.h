@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QSizeF>
 
 #include <algorithm>
@@ -55,9 +56,11 @@ class VarnLabel : public QLabel, public VarnText {
     // window that sets the label another face or scales it starts from this one, not from a fitted size.
     [[nodiscard]] double OwnPointSize() const { return ownPoints_; }
 
-    // A block label whose lines name the controls of a column (one caption for a column of check boxes):
-    // each line stands beside its control, the first beside the first, whatever the font's own line
-    // spacing. The label keeps its left and width; it takes the column's top and height.
+    // A block label whose lines name the controls of a column (one caption for a column of check boxes or
+    // of values): each line stands beside its control, the first beside the first, whatever the font's own
+    // line spacing: level with the text of a label (on its line's baseline, its text hanging from its top or
+    // centred), centred on any other control. The label keeps its left and width; it takes the column's top
+    // and height.
     void SetLinesBeside(const std::vector<const QWidget*>& column);
 
     // Where a window keeps a caption in less than its label's box (a count that must end before the next one
@@ -98,7 +101,8 @@ class VarnLabel : public QLabel, public VarnText {
     bool withoutDocument_ = false; // the caption was set without the text document Qt keeps for a focus label
     double ownPoints_ = 0;         // the font size the window gave, which a caption that fits shows at
     std::vector<QRect> lineBands_; // with SetLinesBeside: the band of each line, in the label's pixels
-    QSizeF fitRoom_;               // with SetFitRoom: the room the caption is fitted into
+    std::vector<QPointer<const QWidget>> linesBeside_; // and the control each line names
+    QSizeF fitRoom_;                                   // with SetFitRoom: the room the caption is fitted into
 };
 
 class VarnListBox : public QListWidget, public VarnText {

@@ -176,7 +176,7 @@ constexpr LabelledPicture LabelledPictures[] = {
     {"menutopres.vx", "Camp1Frm", "MenuTop"}, {"graphic_realm.vx", "RealmFrm", ""},
     {"graphic_army.vx", "ArmyFrm", ""},       {"graphic_blacksmith.vx", "BlacksmithFrm", ""},
     {"graphic_diplo.vx", "DiploFrm", ""},     {"graphic_diploframe.vx", "DiploFrm", "MainMenuFrm"},
-    {"diplores.vx", "DiploFrm", "Picture2"},
+    {"diplores.vx", "DiploFrm", "Picture2"},  {"graphic_keep.vx", "CastleFrm", ""},
 };
 
 // Where a control can draw in the window's pixels: its rectangle cut by those of the controls that hold it (a

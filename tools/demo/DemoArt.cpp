@@ -1,6 +1,7 @@
 #include "DemoArt.h"
 
 #include "ArtStyle.h"
+#include "UnitArt.h"
 #include "economy/SeasonReport.h"
 
 #include <QColor>
@@ -366,6 +367,7 @@ void DrawMark(QPainter& painter, const QRectF& box, FieldMark mark) {
         }
         break;
     case FieldMark::None:
+    case FieldMark::Unit: // drawn by its label's row, which says which unit
         break;
     case FieldMark::HiredOut:
     case FieldMark::Empty:
@@ -407,6 +409,10 @@ void DrawTextGroundsAndLabels(QPainter& painter, std::string_view file, bool gro
     }
     for (const FieldLabel& label : DemoFieldLabels()) {
         if (label.picture != file) continue;
+        if (label.mark == FieldMark::Unit) {
+            art::UnitMark(painter, QRectF(label.x, label.y, label.width, label.height), label.unit);
+            continue;
+        }
         if (label.text.empty()) {
             DrawMark(painter, QRectF(label.x, label.y, label.width, label.height), label.mark);
             continue;

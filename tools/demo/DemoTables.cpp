@@ -1051,7 +1051,10 @@ constexpr IconPlate IconPlates[] = {
 
 // The castle screen's figures (in pixels, where the window puts them): right of the level's short figures
 // the gold's coin and the word for the men its garrison holds ("600 men"), left of the garrison's men the
-// helm, and over each siege defence's "yes" or "no" the defence's name.
+// helm, over each siege defence's "yes" or "no" the defence's name, and over each of the garrison's unit
+// counts its unit. The counts stand on two staggered rows (from y 579 and 585) closer than a mark is wide,
+// so that the marks take one row above both, each from its count's left edge, in the counts' order from left
+// to right; the nearest two counts (the monk's and the archer's) start 15 pixels apart.
 constexpr FieldLabel CastleLabels[] = {
     {{}, "GoldLbl", 292, 482, 18, 18, FieldMark::Gold},
     {{}, "GarisonLbl", 290, 511, 34, 14, FieldMark::None, "men"},
@@ -1060,6 +1063,20 @@ constexpr FieldLabel CastleLabels[] = {
     {{}, "PikesLbl", 122, 568, 72, 12, FieldMark::None, "Pikes"},
     {{}, "StonesLbl", 203, 568, 72, 12, FieldMark::None, "Stones"},
     {{}, "OilsLbl", 283, 568, 72, 12, FieldMark::None, "Oil"},
+    {{}, "EnginerLbl", 357, 553, 14, 24, FieldMark::Unit, {}, 0},
+    {{}, "MonkLbl", 381, 553, 14, 24, FieldMark::Unit, {}, 1},
+    {{}, "ArcherLbl", 396, 553, 14, 24, FieldMark::Unit, {}, 2},
+    {{}, "ClubManLbl", 421, 553, 14, 24, FieldMark::Unit, {}, 3},
+    {{}, "SwordManLbl", 444, 553, 14, 24, FieldMark::Unit, {}, 4},
+    {{}, "HelebarderLbl", 469, 553, 14, 24, FieldMark::Unit, {}, 5},
+    {{}, "TwoHandLbl", 495, 553, 14, 24, FieldMark::Unit, {}, 6},
+    {{}, "CavalryLbl", 532, 553, 14, 24, FieldMark::Unit, {}, 7},
+    {{}, "HCavalryLbl", 579, 553, 14, 24, FieldMark::Unit, {}, 8},
+    {{}, "ChampionLbl", 626, 553, 14, 24, FieldMark::Unit, {}, 9},
+    {{}, "TemplarLbl", 663, 553, 14, 24, FieldMark::Unit, {}, 10},
+    {{}, "PaladinLbl", 715, 553, 14, 24, FieldMark::Unit, {}, 11},
+    {{}, "LongBowLbl", 689, 553, 14, 24, FieldMark::Unit, {}, 12},
+    {{}, "WarlordLbl", 748, 553, 14, 24, FieldMark::Unit, {}, 13},
 };
 
 // The bar's values start in its cream and an end of turn writes the five watched ones black (or red at a

@@ -98,6 +98,7 @@ enum class FieldMark : uint8_t {
     Turns,     // an hourglass: seasons left
     Soldier,   // one man: the men of the recruiting dialog's chosen unit
     Company,   // three men: all the men counted
+    Unit,      // one unit type's weapon (FieldLabel::unit), as the battle results draw it over its count
     None       // a word alone
 };
 
@@ -110,6 +111,7 @@ struct FieldLabel {
     int height;
     FieldMark mark;
     std::string_view text = {}; // a word before the icon, where the place is wide enough; alone with None
+    int unit = 0;               // with Unit: which, in the order of art::UnitFigure
 };
 
 // A text the programs colour (black, dark blue, red ...) over a background: the maker draws the text's box on

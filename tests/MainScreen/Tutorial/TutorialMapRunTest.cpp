@@ -1,8 +1,10 @@
 // The tutorial's panel on the real map window over the demo game folder, with a fresh tutorial state built
-// here (not the tutorial's set-up): the map opens with the panel pinned open, the introduction, Back, Next
-// and its frame and no arrow; Next leads to the arrow under the top bar; the timers' ticks, driven by hand,
-// bob the arrow and blink the frame; unpinned, the hover reset collapses the panel. With
-// THORNMERE_SCREENSHOTS naming a folder, the map at the introduction and at step 3 is kept there.
+// here (not the tutorial's set-up), the picture host made as the program makes it and the sites drawn from
+// the state as the set-up draws them: the map opens with the panel pinned open, the introduction, Back, Next
+// and its frame and no arrow, the village and the windmill in their pictures; Next leads to the arrow under
+// the top bar; the timers' ticks, driven by hand, bob the arrow and blink the frame; unpinned, the hover
+// reset collapses the panel. With THORNMERE_SCREENSHOTS naming a folder, the map at the introduction and at
+// step 3 is kept there.
 
 #include "Tutorial/TutorialGuide.h"
 #include "Tutorial/TutorialScenario.h"
@@ -10,8 +12,10 @@
 #include "DemoFolder.h"
 #include "GameTimer.h"
 #include "PictureControls.h"
+#include "Pictures.h"
 #include "VarnControls.h"
 #include "core/GameState.h"
+#include "core/ResourceFrm.h"
 #include "map/Camp1Frm.h"
 #include "map/MapDialogs.h"
 #include "map/MapSitesWiring.h"
@@ -30,6 +34,7 @@
 #include <filesystem>
 #include <memory>
 #include <unistd.h>
+#include <utility>
 
 namespace thornmere {
 namespace {
@@ -53,14 +58,24 @@ class TutorialMapRunTest : public ::testing::Test {
         state_.DisplaySettings.Resolution = 2; // 1024 x 768
         state_.DisplaySettings.FadesOff = Bool16::True();
         state_.ScaleForms = scaleForms_ ? Bool16::True() : Bool16::False();
+        // The picture host, as the program makes it: the folder's pictures and the program's own, among them
+        // the sites' pictures the map shows.
+        state_.GraphicsFolder = std::string(PictureSetFolder(state_.DisplaySettings.ColorBits));
+        resources_ = std::make_unique<ResourceFrm>(state_.AppPath, state_.GraphicsFolder,
+                                                   state_.DisplaySettings.ColorBits, [](int) {});
         timers_ = std::make_unique<TimerFrm>(state_);
-        map_ = std::make_unique<Camp1Frm>(state_, scenario_, guide_, dialogs_, *timers_, nullptr);
+        map_ = std::make_unique<Camp1Frm>(state_, scenario_, guide_, dialogs_, *timers_, resources_.get());
         map_->setObjectName("Camp1Frm");
         map_->SetExitProgram([] {});
         guide_.AttachPanel(map_->TutorialPanel());
         map_->Form_Load();
-        dialogs_.Attach(state_, scenario_, guide_, *timers_, nullptr, *map_, 2);
+        dialogs_.Attach(state_, scenario_, guide_, *timers_, resources_.get(), *map_, 2);
         map_->Views().PlaceDesign(scenario_.Data());
+        // The village and the windmill as the tutorial starts them, drawn as the set-up draws what it leaves
+        // to the map: from the state, as a load draws it.
+        state_.VillageState = scenario_.Data().Start.VillageState;
+        state_.WindmillState = scenario_.Data().Start.WindmillState;
+        map_->Views().ShowStateOnMap(state_);
         for (const char* part : {"MapSurface", "MenuTop", "MenuBottom"}) map_->Controls().Find(part)->show();
         map_->Form_Activate();
         QApplication::processEvents();
@@ -69,6 +84,7 @@ class TutorialMapRunTest : public ::testing::Test {
         delete static_cast<QObject*>(&map_->Sites());
         map_.reset();
         timers_.reset();
+        resources_.reset();
         fs::remove_all(root_);
     }
 
@@ -92,6 +108,7 @@ class TutorialMapRunTest : public ::testing::Test {
     TutorialScenario scenario_;
     TutorialGuide guide_{state_};
     MapDialogWindows dialogs_;
+    std::unique_ptr<ResourceFrm> resources_;
     std::unique_ptr<TimerFrm> timers_;
     std::unique_ptr<Camp1Frm> map_;
 };
@@ -136,6 +153,17 @@ TEST_F(TutorialMapRunTest, OpensPinnedOnTheIntroductionAndStep3PointsUnderTheTop
     EXPECT_EQ(Find("BackBtn").pos(), QPoint(70, panel.height() - 80));
     EXPECT_EQ(Find("NextBtn").pos(), QPoint(155, panel.height() - 80));
     EXPECT_EQ(Find("Shape2").geometry(), Find("NextBtn").geometry().adjusted(-3, -3, 3, 3));
+    // The village and the windmill show the pictures the program gives them, neither the design's stand-in
+    // named by the image nor one named by a picture the host lacks.
+    for (const auto& [site, picture] :
+         {std::pair{"VillageImg1", "VillageRes1"}, {"WindmillImg1", "WindMillRes1"}}) {
+        ImageControl* image = map_->Views().Object(site, false);
+        ASSERT_NE(image, nullptr) << site;
+        const QSize size = image->Picture().size();
+        EXPECT_FALSE(image->Picture().isNull()) << site;
+        for (const char* standIn : {site, picture})
+            EXPECT_NE(image->Picture(), PlaceholderPicture(standIn, size)) << site << " shows " << standIn;
+    }
     Keep("tutorial-map.png");
 
     for (int press = 0; press < 3; ++press) QTest::mouseClick(&Find("NextBtn"), Qt::LeftButton);

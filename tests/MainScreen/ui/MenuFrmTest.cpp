@@ -142,15 +142,22 @@ TEST_F(MenuFrmTest, WithoutSoundTheMusicBoxIsOffAndOkStoresFullVolume) {
     EXPECT_FALSE(menu.findChild<GameCheckBox*>("MusicOption")->isChecked());
     for (const char* button : {"MusicUp", "MusicDown", "SoundsUp", "SoundsDown"})
         EXPECT_FALSE(Shown(menu, button));
-    // The pointer entering the disabled box shows no frame behind it and no hint, as it does over a live box.
+    // The pointer on the Options tab, then on each box, with the moves the window system sends (entering,
+    // then moving inside; a move the box does not take goes on to its page): the disabled box shows no frame
+    // behind it and no hint, a live box shows both, also straight from the tab or from another box.
+    QTest::mouseMove(menu.findChild<QWidget*>("OptionsLbl"));
     Click(menu, "OptionsLbl");
-    for (const auto& [box, hovers] : {std::pair{"MusicOption", false}, std::pair{"AutoSaveOption", true}}) {
+    for (const auto& [box, hovers] : {std::pair{"MusicOption", false}, std::pair{"AutoSaveOption", true},
+                                      std::pair{"AnimatedSOption", true}}) {
         SCOPED_TRACE(box);
         auto* control = menu.findChild<QWidget*>(box);
-        const QPointF at = control->rect().center();
-        QEnterEvent enter(at, at, control->mapToGlobal(at));
-        QApplication::sendEvent(control, &enter);
+        QTest::mouseMove(control);
+        QTest::mouseMove(control, control->rect().center() + QPoint(1, 1));
         EXPECT_EQ(Shown(menu, "OptionSelect"), hovers);
+        if (hovers) {
+            EXPECT_EQ(menu.findChild<QWidget*>("OptionSelect")->geometry().center(),
+                      control->geometry().center());
+        }
         EXPECT_EQ(menu.findChild<QLabel*>("HelperLbl")->text().isEmpty(), !hovers);
     }
     Click(menu, "Okanibtn");

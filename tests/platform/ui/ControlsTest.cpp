@@ -730,6 +730,53 @@ TEST(VarnControls, ABlockCaptionPutsEachLineBesideItsControl) {
     }
 }
 
+// The lowest row of ink of a line without descenders, in the columns given, between the rows given; -1 for
+// none.
+int InkBottom(const QImage& shot, int left, int right, int top, int bottom) {
+    int last = -1;
+    for (int y = std::max(0, top); y <= bottom && y < shot.height(); ++y)
+        for (int x = left; x <= right; ++x)
+            if (qGray(shot.pixel(x, y)) >= 128) {
+                last = y;
+                break;
+            }
+    return last;
+}
+
+// A block caption beside a column of value labels stands on the values' own baselines, whether the values
+// hang from their boxes' tops (the map information box's) or sit in their middles: a name and its value end
+// on the same row of pixels.
+TEST(VarnControls, ABlockCaptionStandsLevelWithTheValuesItNames) {
+    for (const Qt::Alignment vertical : {Qt::AlignTop, Qt::AlignVCenter}) {
+        SCOPED_TRACE(static_cast<int>(vertical));
+        QWidget page;
+        page.resize(300, 200);
+        page.setAutoFillBackground(true);
+        page.setPalette(QPalette(Qt::black));
+        std::vector<const QWidget*> column;
+        for (int row = 0; row < 3; ++row) {
+            auto* value = new VarnLabel(&page);
+            value->setGeometry(150, 20 + row * 30, 100, 28);
+            value->setAlignment(Qt::AlignLeft | vertical);
+            value->SetCaption(QString::number(100 * (row + 1)));
+            column.push_back(value);
+        }
+        auto* names = new VarnLabel(&page);
+        names->setGeometry(10, 20, 130, 90);
+        names->SetCaption(QString("Size\r\nTime\r\nHint"));
+        names->SetLinesBeside(column);
+        page.show();
+        const QImage shot = page.grab().toImage();
+        for (int row = 0; row < 3; ++row) {
+            const QWidget& value = *column[static_cast<size_t>(row)];
+            const int valueBottom = InkBottom(shot, 150, 249, value.y(), value.geometry().bottom());
+            const int nameBottom = InkBottom(shot, 10, 139, value.y() - 1, value.geometry().bottom() + 1);
+            ASSERT_GE(valueBottom, 0) << "row " << row;
+            EXPECT_NEAR(nameBottom, valueBottom, 1) << "row " << row;
+        }
+    }
+}
+
 TEST(AniPushButton, ReportsDownUpAndAClickOnlyForALeftPressReleasedOverIt) {
     QImage strip(20, 10, QImage::Format_RGB32);
     strip.fill(Qt::blue);

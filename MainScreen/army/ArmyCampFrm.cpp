@@ -2,7 +2,6 @@
 
 #include "PictureControls.h"
 #include "Pictures.h"
-#include "UnitArt.h"
 #include "VarnControls.h"
 #include "army/ArmyCamps.h"
 #include "army/ArmyDialogHost.h"
@@ -15,7 +14,6 @@
 #include "core/TextWriters.h"
 
 #include <QMouseEvent>
-#include <QPainter>
 
 #include <string>
 
@@ -83,29 +81,6 @@ constexpr DrawnPiece kPieces[] = {
     {"Picture5", 0, 85, 85, 85, 47, 62},     {"Picture5", 0, 681, 182, 66, 267, 124},
 };
 
-// Over each unit count its unit, as the battle results draw theirs over their strip: the count strips the
-// camp copies from the frames sheet (the first one the results and the split copy too, with their counts
-// elsewhere) name none. Each figure stands on its count's left, from inside its strip's frame down to just
-// above the count. The counts are in the order of the records, which starts with the monk; the figures'
-// order starts with the engineer.
-void DrawUnitsOverCounts(GameWindow& window, const WindowControls& controls) {
-    constexpr int kFrame = 8;
-    QPainter painter(&window.Surface().Image());
-    painter.setRenderHint(QPainter::Antialiasing);
-    for (std::size_t i = 0; i < std::size(kCountLabels); ++i) {
-        const QWidget* count = controls.Find(kCountLabels[i]);
-        if (count == nullptr) continue;
-        for (const DrawnPiece& piece : kPieces) {
-            const QRect strip(piece.X, piece.Y, piece.Width, piece.Height);
-            if (piece.Source != "Picture1" || !strip.contains(count->geometry())) continue;
-            const double height = count->y() - 2 - (strip.top() + kFrame);
-            const QRectF cell(count->x() + 1, strip.top() + kFrame, height * 28 / 76, height);
-            art::UnitFigure(painter, cell, static_cast<int>((i + 1) % art::kUnitFigures));
-        }
-    }
-    window.update();
-}
-
 struct ActionRow {
     std::string_view Image;
     std::string_view Picture; // without its 1 or 2
@@ -129,7 +104,6 @@ ArmyCampFrm::ArmyCampFrm(GameState& state, ArmyDialogHost& host, uint8_t siegeMo
         FitNumberLabel(*controls_.Get<VarnLabel>(equipment), "4000", ppi);
     SetDialogBackground(*this, host_, "BoxLargeRes");
     DrawPieces(*this, host_, kPieces);
-    DrawUnitsOverCounts(*this, controls_);
     setMouseTracking(true);
     ShowActionPictures(-1);
     connect(this, &GameWindow::Activated, this, &ArmyCampFrm::Form_Activate);

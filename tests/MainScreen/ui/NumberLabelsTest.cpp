@@ -9,14 +9,11 @@
 #include "battle/ResultsFrm.h"
 #include "map/MapDialogsBattle.h"
 
-#include <QDialog>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QStyle>
 
-#include <algorithm>
 #include <cmath>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -136,44 +133,8 @@ TEST_P(NumberLabels, BattleResults) {
     EXPECT_EQ(CutLabels(results, kResults, GetParam()), std::vector<std::string>{});
 }
 
-constexpr const char* kUnitCounts[] = {
-    "EnginerLbl", "MonkLbl",     "ArcherLbl",   "ClubManLbl", "SwordManLbl", "HelebarderLbl", "TwoHandLbl",
-    "CavalryLbl", "HCavalryLbl", "ChampionLbl", "TemplarLbl", "PaladinLbl",  "LongBowLbl",    "WarlordLbl"};
-
-// Over each of the fourteen unit counts of the window the picture shows a unit, each another: the column of
-// the picture above a count (the label's width, up to `reach` pixels from just above the label) is drawn and
-// differs from every other count's column. On a picture with a clear backdrop drawn is opaque; on the
-// window's own look, other than the column's commonest colour, its ground.
-void ExpectAUnitOverEachCount(QWidget& window, const QImage& shown, QPoint pictureAt, int reach) {
-    const QImage picture = shown.convertToFormat(QImage::Format_ARGB32);
-    const bool clear = picture.pixelColor(0, 0).alpha() == 0;
-    std::vector<QImage> columns;
-    for (const char* count : kUnitCounts) {
-        SCOPED_TRACE(count);
-        auto* label = window.findChild<QWidget*>(count);
-        ASSERT_NE(label, nullptr);
-        const QPoint at = label->mapTo(&window, QPoint(0, 0)) - pictureAt;
-        const int top = std::max(0, at.y() - reach);
-        const QRect column =
-            QRect(at.x(), top, label->width(), std::min(at.y(), picture.height()) - top) & picture.rect();
-        ASSERT_FALSE(column.isEmpty());
-        std::map<QRgb, int> colours;
-        for (int y = column.top(); y <= column.bottom(); ++y)
-            for (int x = column.left(); x <= column.right(); ++x) ++colours[picture.pixel(x, y)];
-        const QRgb ground =
-            std::max_element(colours.begin(), colours.end(), [](const auto& a, const auto& b) {
-                return a.second < b.second;
-            })->first;
-        int drawn = 0;
-        for (const auto& [colour, pixels] : colours)
-            drawn += (clear ? qAlpha(colour) > 128 : colour != ground) ? pixels : 0;
-        EXPECT_GT(drawn * 10, column.width() * column.height()) << "nothing drawn over the count";
-        const QImage image = picture.copy(column);
-        for (const QImage& other : columns) EXPECT_NE(image, other) << "the same picture as another count's";
-        columns.push_back(image);
-    }
-}
-
+// Over each of the fourteen unit counts the dialog's strip shows a unit, each another: the column of the
+// strip above a count is drawn (not left clear) and differs from every other count's column.
 TEST_P(NumberLabels, BattleResultsShowTheUnitOverEachCount) {
     MapBattleHost battles(state, dialogs, *map, *timers, scenario, tutorial, Stage13Data().Map);
     state.SelectedArmy = 1;
@@ -181,22 +142,28 @@ TEST_P(NumberLabels, BattleResultsShowTheUnitOverEachCount) {
     ResultsFrm results(state, dialogs, battles, HandedBattle{}, BattleResultFile{});
     auto* strip = results.findChild<ImageControl*>("Image1");
     ASSERT_NE(strip, nullptr);
-    ExpectAUnitOverEachCount(results, strip->Picture(), strip->mapTo(&results, QPoint(0, 0)),
-                             strip->height());
-}
-
-// The army camp's counts stand in two strips of the frames sheet, which name none: the camp draws the units
-// over them, within the strips' frames.
-TEST_P(NumberLabels, ArmyOverviewShowsTheUnitOverEachCount) {
-    state.SelectedArmy = 1;
-    bool shown = false;
-    WhenShown("ArmyCampFrm", [&](QWidget& camp) {
-        shown = true;
-        ExpectAUnitOverEachCount(camp, camp.grab().toImage(), QPoint(0, 0), 40);
-        static_cast<QDialog&>(camp).done(0);
-    });
-    dialogs.ShowDialog(DialogType::ArmyCampFrm);
-    EXPECT_TRUE(shown);
+    const QImage picture = strip->Picture().convertToFormat(QImage::Format_ARGB32);
+    std::vector<QImage> columns;
+    for (const char* count : {"EnginerLbl", "MonkLbl", "ArcherLbl", "ClubManLbl", "SwordManLbl",
+                              "HelebarderLbl", "TwoHandLbl", "CavalryLbl", "HCavalryLbl", "ChampionLbl",
+                              "TemplarLbl", "PaladinLbl", "LongBowLbl", "WarlordLbl"}) {
+        SCOPED_TRACE(count);
+        auto* label = results.findChild<QWidget*>(count);
+        ASSERT_NE(label, nullptr);
+        // The label's width, up the strip from just above the label.
+        const QPoint at = label->mapTo(&results, QPoint(0, 0)) - strip->mapTo(&results, QPoint(0, 0));
+        const QRect column =
+            QRect(at.x(), 0, label->width(), std::min(at.y(), picture.height())) & picture.rect();
+        ASSERT_FALSE(column.isEmpty());
+        int drawn = 0;
+        for (int y = column.top(); y <= column.bottom(); ++y)
+            for (int x = column.left(); x <= column.right(); ++x)
+                drawn += qAlpha(picture.pixel(x, y)) > 128 ? 1 : 0;
+        EXPECT_GT(drawn * 10, column.width() * column.height()) << "nothing drawn over the count";
+        const QImage image = picture.copy(column);
+        for (const QImage& other : columns) EXPECT_NE(image, other) << "the same picture as another count's";
+        columns.push_back(image);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(AtBothDensities, NumberLabels, ::testing::Values(96, 120));

@@ -4,13 +4,10 @@
 // start-up benchmark gives the times.
 
 #include "DemoFolder.h"
-#include "StartUpTrace.h"
 #include "TextTable.h"
 #include "platform/system/QtTestApp.h"
 #include "support/ScratchGameFolder.h"
-
-#include <QProcess>
-#include <QProcessEnvironment>
+#include "support/TracedStart.h"
 
 #include <gtest/gtest.h>
 
@@ -58,28 +55,10 @@ TEST_P(LongTextStartTest, ShowsItsWindow) {
     fs::copy_file(row.built, program);
     fs::copy_file(THORNMERE_MEDIA_MODULE, root_ / fs::path(THORNMERE_MEDIA_MODULE).filename());
 
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
-    environment.insert("THORNMERE_STARTUP_TRACE", "1");
-    process.setProcessEnvironment(environment);
-    process.setProcessChannelMode(QProcess::SeparateChannels);
-    process.start(QString::fromStdString(program.string()), {});
-    ASSERT_TRUE(process.waitForStarted());
-    const QByteArray shown = QByteArray(kStartUpTracePrefix.data(), kStartUpTracePrefix.size()) + row.mark;
-    QByteArray told;
-    const bool painted = test::WaitUntil(
-        [&] {
-            told += process.readAllStandardError();
-            return told.contains(shown) || process.state() == QProcess::NotRunning;
-        },
-        kStartBoundMs);
-    const bool ended = process.state() == QProcess::NotRunning;
-    process.kill();
-    process.waitForFinished(10000);
-    EXPECT_TRUE(painted && !ended && told.contains(shown))
-        << row.name << (ended ? " ended" : " showed no window") << "; its error stream:\n"
-        << told.right(2000).toStdString();
+    const test::TracedStart start = test::StartUntilMark(program, row.mark, kStartBoundMs);
+    EXPECT_TRUE(start.reached && !start.ended)
+        << row.name << (start.ended ? " ended" : " showed no window") << "; its error stream:\n"
+        << start.told.right(2000).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -2,12 +2,11 @@
 // program file at run time), and a stage started without the module beside it plays as a machine without
 // sound does and says so once, where with it it says nothing.
 
-#include "StartUpTrace.h"
 #include "platform/system/QtTestApp.h"
 #include "support/ScratchGameFolder.h"
+#include "support/TracedStart.h"
 
 #include <QProcess>
-#include <QProcessEnvironment>
 
 #include <gtest/gtest.h>
 
@@ -81,31 +80,12 @@ TEST_P(StageMediaModuleTest, TheStageReachesItsMapAndTellsAMissingModuleOnce) {
     if (row.module)
         fs::copy_file(THORNMERE_MEDIA_MODULE, root_ / fs::path(THORNMERE_MEDIA_MODULE).filename());
 
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
-    environment.insert("THORNMERE_STARTUP_TRACE", "1");
-    process.setProcessEnvironment(environment);
-    process.setProcessChannelMode(QProcess::SeparateChannels);
     // Started from another working folder: the module is found beside the program file, not there.
-    process.setWorkingDirectory(QString::fromStdString(fs::temp_directory_path().string()));
-    process.start(QString::fromStdString(program.string()), {});
-    ASSERT_TRUE(process.waitForStarted());
-    const QByteArray shown =
-        QByteArray(kStartUpTracePrefix.data(), kStartUpTracePrefix.size()) + "map-interactive";
-    QByteArray told;
-    const bool interactive = test::WaitUntil(
-        [&] {
-            told += process.readAllStandardError();
-            return told.contains(shown) || process.state() == QProcess::NotRunning;
-        },
-        kStartBoundMs);
-    const bool ended = process.state() == QProcess::NotRunning;
-    process.kill();
-    process.waitForFinished(10000);
-    told += process.readAllStandardError();
-    ASSERT_TRUE(interactive && !ended && told.contains(shown))
-        << (ended ? "ended" : "no interactive map") << "; its error stream:\n"
+    const test::TracedStart start =
+        test::StartUntilMark(program, "map-interactive", kStartBoundMs, fs::temp_directory_path());
+    const QByteArray& told = start.told;
+    ASSERT_TRUE(start.reached && !start.ended)
+        << (start.ended ? "ended" : "no interactive map") << "; its error stream:\n"
         << told.right(2000).toStdString();
     EXPECT_EQ(told.count("the media module did not load"), row.module ? 0 : 1) << told.toStdString();
     EXPECT_EQ(told.count("thornmere: no sound"), row.module ? 0 : 1) << told.toStdString();

@@ -386,7 +386,8 @@ TEST_F(DialogsTest, TheObjectivesScreenKeepsOnlyThePartOfItsPicturesItShows) {
             EXPECT_EQ(image->geometry(), QRect(QPoint(0, 0), part.size()));
             // Kept at three bytes a pixel: the pictures are opaque.
             EXPECT_EQ(image->Picture().convertToFormat(QImage::Format_RGB32), picture.copy(part));
-            EXPECT_LE(image->Picture().sizeInBytes(), qsizetype((part.width() * 3 + 3) / 4 * 4) * part.height());
+            EXPECT_LE(image->Picture().sizeInBytes(),
+                      qsizetype((part.width() * 3 + 3) / 4 * 4) * part.height());
             EXPECT_EQ(image->grab().toImage().convertToFormat(QImage::Format_RGB32), picture.copy(part));
         }
         SetGameScreenWindow(nullptr);

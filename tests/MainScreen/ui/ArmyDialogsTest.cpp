@@ -38,6 +38,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <unistd.h>
 
 namespace thornmere {
@@ -108,6 +109,16 @@ class ArmyDialogsTest : public ::testing::Test {
         fields.Waypoint = waypoint;
         fields.Marker = MapMarker::Waypoint(waypoint);
         fields.MovesLeft = 2;
+    }
+    // Camp 1 with 199 archers split, its dialog shown and activated.
+    std::unique_ptr<ArmySplitFrm> OpenSplitOfCamp1() {
+        PutCamp(1, 10, 199);
+        state_.SelectedArmy = 1;
+        state_.SplitMode = 1;
+        auto dialog = std::make_unique<ArmySplitFrm>(state_, host_, up_, down_);
+        dialog->show();
+        emit dialog->Activated();
+        return dialog;
     }
 
     fs::path root_;
@@ -211,12 +222,8 @@ TEST_F(ArmyDialogsTest, CombiningRefusesMoreThanFourThousandMen) {
 // The list of the fourteen unit types shows two rows whole, with its scroll bar in front of every other
 // control and no bar across the rows, whatever the longest name.
 TEST_F(ArmyDialogsTest, SplitListShowsTwoRowsAndScrollsByItsOwnBar) {
-    PutCamp(1, 10, 199);
-    state_.SelectedArmy = 1;
-    state_.SplitMode = 1;
-    ArmySplitFrm dialog(state_, host_, up_, down_);
-    dialog.show();
-    emit dialog.Activated();
+    const std::unique_ptr<ArmySplitFrm> split = OpenSplitOfCamp1();
+    ArmySplitFrm& dialog = *split;
     auto* list = dialog.findChild<VarnListBox*>("ArmyLst");
     FillUnitRows(*list);
     list->AppendCode(10);
@@ -233,12 +240,8 @@ TEST_F(ArmyDialogsTest, SplitListShowsTwoRowsAndScrollsByItsOwnBar) {
 }
 
 TEST_F(ArmyDialogsTest, SplitButtonsWaitForATypeAndNoChangesNothing) {
-    PutCamp(1, 10, 199);
-    state_.SelectedArmy = 1;
-    state_.SplitMode = 1;
-    ArmySplitFrm dialog(state_, host_, up_, down_);
-    dialog.show();
-    emit dialog.Activated();
+    const std::unique_ptr<ArmySplitFrm> split = OpenSplitOfCamp1();
+    ArmySplitFrm& dialog = *split;
     EXPECT_EQ(Caption(dialog, "ArmyNameLbl2"), "4/113");
     EXPECT_FALSE(Control(dialog, "UpAniBtn").isEnabled());
     auto* list = dialog.findChild<VarnListBox*>("ArmyLst");

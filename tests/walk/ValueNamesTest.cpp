@@ -165,5 +165,17 @@ TEST_F(ValueNames, TheFiguresInTheFramesOfThePeopleAndTheResultsAreNamed) {
     EXPECT_GT(checked, 0) << "the battle results name none of the plunder";
 }
 
+// The army camp's lower count strip is the camp's alone: over each of its five counts the unit it counts.
+TEST_F(ValueNames, TheCampsLowerCountsAreNamedOverTheirFields) {
+    stage->state.SelectedArmy = 1;
+    stage->state.ArmyExists1 = Bool16::True();
+    int checked = 0;
+    ASSERT_TRUE(Look(DialogType::ArmyCampFrm, [&](QDialog& window) {
+        EXPECT_EQ(MisplacedNames(window, {"framesres.vx", {0, 159, 272, 104}, {30, 330}}, checked),
+                  std::vector<std::string>{});
+    }));
+    EXPECT_EQ(checked, 5) << "not every count of the strip is named";
+}
+
 } // namespace
 } // namespace thornmere

@@ -171,12 +171,20 @@ struct LabelledPicture {
     std::string_view picture;
     std::string_view window;
     std::string_view holder;
+    // The part of the picture shown (all of it), and where the holder shows the part's top left.
+    QRect part{0, 0, 100000, 100000};
+    QPoint to{0, 0};
 };
 constexpr LabelledPicture LabelledPictures[] = {
-    {"menutopres.vx", "Camp1Frm", "MenuTop"}, {"graphic_realm.vx", "RealmFrm", ""},
-    {"graphic_army.vx", "ArmyFrm", ""},       {"graphic_blacksmith.vx", "BlacksmithFrm", ""},
-    {"graphic_diplo.vx", "DiploFrm", ""},     {"graphic_diploframe.vx", "DiploFrm", "MainMenuFrm"},
-    {"diplores.vx", "DiploFrm", "Picture2"},  {"graphic_keep.vx", "CastleFrm", ""},
+    {"menutopres.vx", "Camp1Frm", "MenuTop"},
+    {"graphic_realm.vx", "RealmFrm", ""},
+    {"graphic_army.vx", "ArmyFrm", ""},
+    {"graphic_blacksmith.vx", "BlacksmithFrm", ""},
+    {"graphic_diplo.vx", "DiploFrm", ""},
+    {"graphic_diploframe.vx", "DiploFrm", "MainMenuFrm"},
+    {"diplores.vx", "DiploFrm", "Picture2"},
+    {"graphic_keep.vx", "CastleFrm", ""},
+    {"framesres.vx", "ArmyCampFrm", "", {0, 159, 272, 104}, {30, 330}},
 };
 
 // Where a control can draw in the window's pixels: its rectangle cut by those of the controls that hold it (a
@@ -207,9 +215,10 @@ int CheckValueNames(QWidget& window, Findings& findings) {
         }
         const QPoint origin = holder->mapTo(&window, QPoint(0, 0));
         for (const demo::FieldLabel& label : demo::DemoFieldLabels()) {
-            if (label.picture != shown.picture) continue;
+            const QRect drawn(label.x, label.y, label.width, label.height);
+            if (label.picture != shown.picture || !shown.part.contains(drawn)) continue;
             ++checked;
-            const QRect place = QRect(label.x, label.y, label.width, label.height).translated(origin);
+            const QRect place = drawn.translated(origin + shown.to - shown.part.topLeft());
             // A panel's picture is covered by the panel's own controls; another panel over the whole of it
             // is another page.
             for (QWidget* control : holder->findChildren<QWidget*>()) {
@@ -589,14 +598,16 @@ TEST_F(StageWalk, EveryDialogTheMapOpens) {
 }
 
 // The names and icons the demo draws beside the values of the recruiting dialog, the blacksmith, the
-// diplomacy dialog (with its action panel) and the realm overview all lie where no control covers them.
+// diplomacy dialog (with its action panel), the realm overview and the army camp all lie where no control
+// covers them.
 TEST_F(StageWalk, TheNamesBesideTheValuesLieWhereNoControlCoversThem) {
     struct Row {
         DialogType window;
         int names;
     };
-    for (const auto& [window, names] : {Row{DialogType::ArmyFrm, 11}, Row{DialogType::BlacksmithFrm, 2},
-                                        Row{DialogType::DiploFrm, 5}, Row{DialogType::RealmFrm, 9}}) {
+    for (const auto& [window, names] :
+         {Row{DialogType::ArmyFrm, 11}, Row{DialogType::BlacksmithFrm, 2}, Row{DialogType::DiploFrm, 5},
+          Row{DialogType::RealmFrm, 9}, Row{DialogType::ArmyCampFrm, 5}}) {
         SCOPED_TRACE(DialogName(window));
         Findings findings;
         int checked = 0;

@@ -1019,6 +1019,14 @@ constexpr FieldLabel FieldLabels[] = {
     {"framesres.vx", "PlunderLbl3", 178, 21, 16, 16, FieldMark::Ore},
     {"framesres.vx", "PlunderLbl4", 263, 21, 16, 16, FieldMark::Crops},
     {"framesres.vx", "PlunderLbl5", 348, 21, 16, 16, FieldMark::Cattle},
+    // The army camp's lower count strip (copied to (30, 330), and by no other window): over each of its five
+    // counts (from 10 pixels in, every 52, 68 down, 40 wide) the unit it counts, from the count's left edge
+    // where its number starts.
+    {"framesres.vx", "TemplarLbl", 10, 159 + 32, 20, 34, FieldMark::Unit, {}, 10},
+    {"framesres.vx", "PaladinLbl", 62, 159 + 32, 20, 34, FieldMark::Unit, {}, 11},
+    {"framesres.vx", "LongBowLbl", 114, 159 + 32, 20, 34, FieldMark::Unit, {}, 12},
+    {"framesres.vx", "WarlordLbl", 166, 159 + 32, 20, 34, FieldMark::Unit, {}, 13},
+    {"framesres.vx", "EnginerLbl", 218, 159 + 32, 20, 34, FieldMark::Unit, {}, 0},
 };
 
 // The icons sheet's plates, one every 30 pixels: each row stands for one kind of value in every dialog that

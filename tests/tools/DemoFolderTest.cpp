@@ -299,6 +299,30 @@ double Luminance(QRgb rgb) {
     return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) + 0.0722 * channel(qBlue(rgb));
 }
 
+// A drawn button's caption keeps clear of its rim, so that no letter reads as cut by the button's edge (the
+// recruiting dialog's "Templar", "Champion"): along the caption's rows, the two columns inside each side of
+// the rim hold no ink.
+TEST_F(DemoFolderTest, ButtonCaptionsKeepClearOfTheirRims) {
+    const double ink = Luminance(art::Ink.rgb());
+    const double face = Luminance(art::Gilt.darker(160).rgb());
+    int seen = 0;
+    for (const HotSpot& spot : DemoHotSpots()) {
+        if (spot.look != SpotLook::Button || spot.caption.empty()) continue;
+        SCOPED_TRACE(std::string(spot.picture) + " " + std::string(spot.control));
+        const QImage image = ReadImage(Folder().Path("\\graphics\\high\\" + std::string(spot.picture)));
+        ASSERT_FALSE(image.isNull());
+        ++seen;
+        const int right = spot.x + spot.width - 1;
+        for (int y = spot.y + spot.height / 4; y <= spot.y + spot.height * 3 / 4; ++y) {
+            for (const int x : {spot.x + 1, spot.x + 2, right - 2, right - 1}) {
+                EXPECT_GT(Luminance(image.pixel(x, y)), (ink + face) / 2)
+                    << "ink at (" << x << ", " << y << ")";
+            }
+        }
+    }
+    EXPECT_GT(seen, 14);
+}
+
 // Beside each value field its background draws what the value is: a mark with light and dark in it, not the
 // plain slot a number sits in nor the bar's wood.
 TEST_F(DemoFolderTest, ValueFieldsCarryTheMarkOfWhatTheyHold) {

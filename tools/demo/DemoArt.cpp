@@ -68,13 +68,15 @@ QString QStringOf(std::string_view text) {
 }
 
 // The largest font up to 14 pixels that fits the caption into the rectangle on one line, measured (a wide
-// letter like "W" takes more than an average share); 6 pixels at the least.
+// letter like "W" takes more than an average share); 6 pixels at the least. Three pixels stay clear inside
+// each side and one more for the pressed face's shift, or a letter at the rim reads as cut by it.
 QFont CaptionFont(const QString& caption, const QRect& rect) {
+    constexpr int kClear = 2 * 3 + 1;
     QFont font;
     font.setBold(true);
     for (int pixels = std::clamp(rect.height() - 4, 6, 14); pixels >= 6; --pixels) {
         font.setPixelSize(pixels);
-        if (QFontMetrics(font).horizontalAdvance(caption) <= rect.width() - 2) break;
+        if (QFontMetrics(font).horizontalAdvance(caption) <= rect.width() - kClear) break;
     }
     return font;
 }

@@ -194,7 +194,13 @@ Sign SignOf(std::string_view name) {
     if (HasWord(name, "next")) return Sign::Next;
     if (HasWord(name, "back")) return Sign::Back;
     if (HasWord(name, "ok") || HasWord(name, "envoy")) return Sign::Tick;
+    // "No" as a word of its own: at the start, or a capitalised word inside the name ("TaxNoAniBtn" refuses
+    // the tax), never the letters inside another word ("Snow").
     if (name.size() >= 2 && (name.substr(0, 2) == "No" || name.substr(0, 2) == "no")) return Sign::Cross;
+    for (std::size_t at = name.find("No", 1); at != std::string_view::npos; at = name.find("No", at + 1)) {
+        if (at + 2 < name.size() && std::isupper(static_cast<unsigned char>(name[at + 2])) != 0)
+            return Sign::Cross;
+    }
     // A delete button burns what it deletes.
     if (name.starts_with("Del") && HasWord(name, "btn")) return Sign::Burn;
     return Sign::None;

@@ -1,4 +1,5 @@
 #include "AniPushButton.h"
+#include "ArtStyle.h"
 #include "CheckControls.h"
 #include "ControlArray.h"
 #include "ControlEvents.h"
@@ -774,6 +775,26 @@ TEST(VarnControls, ABlockCaptionStandsLevelWithTheValuesItNames) {
             ASSERT_GE(valueBottom, 0) << "row " << row;
             EXPECT_NEAR(nameBottom, valueBottom, 1) << "row " << row;
         }
+    }
+}
+
+// A button without a stored picture bears the sign its name says, wherever the word stands in the name: the
+// church's refusals of the tax and the stake are crosses like the dialogs' own No.
+TEST(AniPushButton, AButtonDrawnForItsNameBearsTheSignOfItsWord) {
+    const QSize size(23, 23);
+    const QImage cross = art::ButtonFaces("NoAniBtn", size);
+    const QImage tick = art::ButtonFaces("OkAniBtn", size);
+    const QImage plain = art::ButtonFaces("PlainBtn", size);
+    ASSERT_NE(cross, plain);
+    ASSERT_NE(tick, plain);
+    struct Row {
+        std::string_view name;
+        const QImage* face;
+    };
+    for (const auto& [name, face] :
+         {Row{"Noanibtn", &cross}, Row{"TaxNoAniBtn", &cross}, Row{"StakeNoAniBtn", &cross},
+          Row{"CancelAniBtn", &cross}, Row{"TaxOkAniBtn", &tick}, Row{"SnowBtn", &plain}}) {
+        EXPECT_EQ(art::ButtonFaces(name, size), *face) << name;
     }
 }
 

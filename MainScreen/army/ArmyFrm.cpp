@@ -226,6 +226,8 @@ void ArmyFrm::Form_Load() {
     // third column of buttons shows whole.
     GrowContainersWithForm(controls_, Rows, state_);
     Surface().SetPicture(GraphicsPicture(state_, "graphic_army.vx", size()));
+    // The description's box is the design's panel, behind the text it scrolls.
+    ShowDesignPanel(*controls_.Get<PictureBox>("Picture3"));
     auto* panel = controls_.Get<PictureBox>("Picture1");
     // The unit buttons are the panel picture's: a unit the stage does not offer has its place covered by an
     // empty recess, so that nothing of it shows.

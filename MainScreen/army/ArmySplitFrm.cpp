@@ -1,10 +1,12 @@
 #include "army/ArmySplitFrm.h"
 
 #include "GameTimer.h"
+#include "PictureControls.h"
 #include "VarnControls.h"
 #include "army/ArmyDialogHost.h"
 #include "army/ArmyDialogParts.h"
 #include "army/UnitCatalogue.h"
+#include "art/HostArt.h"
 #include "core/DialogParts.h"
 #include "core/GameState.h"
 #include "core/TextWriters.h"
@@ -116,6 +118,7 @@ ArmySplitFrm::ArmySplitFrm(GameState& state, ArmyDialogHost& host, GameTimer& up
     SetDialogBackground(*this, host_, "BoxLargeRes");
     DrawPieces(*this, host_, kPieces);
     setMouseTracking(true);
+    ShowDesignPanel(*controls_.Get<PictureBox>("Picture3"));
     SetEnabled(controls_, "Picture3", false);
     // The fourteen rows scroll by the list's own bar, which lies where the frame behind the scroll bar is:
     // the list stands in front of the frame, and no bar crosses its two rows (a long name is cut at its

@@ -1,5 +1,6 @@
 #include "art/HostArt.h"
 
+#include "PictureControls.h"
 #include "UnitArt.h"
 #include "art/HostArtPieces.h"
 
@@ -213,7 +214,11 @@ constexpr HostArtRow kDesignRows[] = {
      &artpieces::ResultsUnitStrip},
     // The recruiting panel's units are its picture's; one the stage does not offer is covered by this.
     {{"UnitWithheld", 47, 68, Backdrop::Clear, "recruiting: the place of a unit the stage does not offer"},
-     &artpieces::EmptyUnitPlace},
+     &artpieces::SunkenPlace},
+    // A picture box of a dialog's design that frames what it holds (a text, a row of buttons, the track
+    // between a list's scroll buttons), at the box's size: a recess in the dialog's wood.
+    {{"SunkenPanel", 28, 43, Backdrop::Clear, "dialogs: the panel of a picture box that holds controls"},
+     &artpieces::SunkenPlace},
 };
 
 } // namespace
@@ -225,6 +230,10 @@ std::span<const art::StoredPicture> DesignArtTable() {
 
 QImage DesignArt(std::string_view name, QSize size) {
     return art::DrawnRow(kDesignRows, name, "host:", size);
+}
+
+void ShowDesignPanel(PictureBox& box) {
+    box.SetPicture(DesignArt("SunkenPanel", box.size()));
 }
 
 std::span<const art::StoredPicture> HostArtTable() {

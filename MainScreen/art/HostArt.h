@@ -12,6 +12,8 @@
 
 namespace thornmere {
 
+class PictureBox;
+
 // Every picture the host keeps: name, size, key colour and where it shows.
 std::span<const art::StoredPicture> HostArtTable();
 
@@ -23,5 +25,8 @@ QImage HostArt(std::string_view name);
 std::span<const art::StoredPicture> DesignArtTable();
 // Drawn at the given size (the control's), or at its own when none is given.
 QImage DesignArt(std::string_view name, QSize size = {});
+// A picture box of a dialog's design that holds controls on a panel of its own, not on a picture of the game
+// folder's: it shows the sunken panel, at its size.
+void ShowDesignPanel(PictureBox& box);
 
 } // namespace thornmere

@@ -407,7 +407,7 @@ void ResultsUnitStrip(QPainter& p, QSizeF size) {
     p.restore();
 }
 
-void EmptyUnitPlace(QPainter& p, QSizeF size) {
+void SunkenPlace(QPainter& p, QSizeF size) {
     const QRect all(QPoint(0, 0), size.toSize());
     p.fillRect(all, WoodDark);
     // Sunken: dark above and on the left, a faint gilt edge below and on the right.

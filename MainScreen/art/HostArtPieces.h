@@ -34,8 +34,9 @@ void SmithItemButton(QPainter& painter, QSizeF size, int item);
 // whose count stands under it (engineer, monk, archer, clubman, swordsman, halberdier, two-handed swordsman,
 // cavalry, heavy cavalry, champion, templar, paladin, longbowman, warlord), its weapon above the man.
 void ResultsUnitStrip(QPainter& painter, QSizeF size);
-// The place of a unit the recruiting panel does not offer: an empty recess, plain inside.
-void EmptyUnitPlace(QPainter& painter, QSizeF size);
+// An empty recess, plain inside: the place of a unit the recruiting panel does not offer, and the panels of
+// the dialogs' designs behind a text, a row of buttons or a scroll bar.
+void SunkenPlace(QPainter& painter, QSizeF size);
 void WorkSlot(QPainter& painter, QSizeF size, bool worked);
 void Village(QPainter& painter, QSizeF size, bool intact);
 // A windmill; its sails turned by the angle in degrees.

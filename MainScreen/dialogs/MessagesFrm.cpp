@@ -4,6 +4,7 @@
 #include "CheckControls.h"
 #include "PictureControls.h"
 #include "VarnControls.h"
+#include "art/HostArt.h"
 #include "core/DialogFrame.h"
 #include "core/DialogParts.h"
 #include "core/GameState.h"
@@ -86,7 +87,11 @@ MessagesFrm::MessagesFrm(GameState& state, DialogHost& host, QWidget* parent)
     }
     for (const char* box : {"Picture3", "Picture2"})
         controls_.Get<PictureBox>(box)->Surface().SetBackColor(ColorOf(kListGold));
-    for (const char* strip : {"Picture1", "Picture4"}) controls_.Find(strip)->setEnabled(false);
+    for (const char* strip : {"Picture1", "Picture4"}) {
+        // The track between a list's scroll buttons.
+        ShowDesignPanel(*controls_.Get<PictureBox>(strip));
+        controls_.Find(strip)->setEnabled(false);
+    }
 
     DrawingSurface& surface = Surface();
     surface.SetPicture(HostPictureOr(host_, "BoxLargeRes", size()));

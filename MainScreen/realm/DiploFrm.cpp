@@ -188,6 +188,8 @@ void DiploFrm::Form_Load() {
     controls_ = BuildDialog(*this, Rows, state_, kDesign);
     GrowContainersWithForm(controls_, Rows, state_);
     Surface().SetPicture(GraphicsPicture(state_, "graphic_diplo.vx", size()));
+    // The envoys' buttons and the hint line stand on the design's panels.
+    for (const char* panel : {"Picture1", "Picture5"}) ShowDesignPanel(*controls_.Get<PictureBox>(panel));
     const PicturePack pack(state_.AppPath);
     const uint8_t bits = state_.DisplaySettings.ColorBits;
     controls_.Get<PictureBox>("Picture2")->SetPicture(pack.Load(bits, "diplores", QSize(240, 520)));

@@ -9,6 +9,7 @@
 #include "PictureControls.h"
 #include "Pictures.h"
 #include "VarnControls.h"
+#include "art/HostArt.h"
 #include "core/DialogParts.h"
 #include "core/GameState.h"
 #include "core/TextWriters.h"
@@ -293,6 +294,7 @@ void GuardFrm::Form_Load() {
     controls_ = BuildDialog(*this, Rows, state_, kDesign);
     // The page buttons grew with the window; their strip grows with them, so that the third shows whole.
     if (state_.ScaleForms.isTrue()) GrowWithForm(*controls_.Find("Picture1"));
+    ShowDesignPanel(*controls_.Get<PictureBox>("Picture1"));
     SetCaption(controls_, "LevelLbl", QString());
     SetCaption(controls_, "GoldLbl", QStringLiteral("0"));
     SetDialogBackground(*this, host_, "BoxLargeRes");

@@ -120,6 +120,34 @@ std::string ExpectedPlaceholder(QWidget& control) {
     return {};
 }
 
+// Whether a picture box that has no picture shows, anywhere no control stands over it, only the black it has
+// before anything is given to it: a hole where the form's own picture (a frame, a panel) would be. A box the
+// window gives a colour of its own (the messages' parchment) is drawn as meant.
+bool ShowsOnlyBareBlack(PictureBox& box) {
+    QImage own(box.size(), QImage::Format_RGB32);
+    box.render(&own, QPoint(), QRegion(), QWidget::RenderFlags());
+    QRegion bare(box.rect());
+    for (const QWidget* child : box.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child->isVisibleTo(&box)) bare -= child->geometry();
+    // What its holder stacks above it.
+    if (const QWidget* holder = box.parentWidget()) {
+        const QObjectList& siblings = holder->children();
+        for (auto at = siblings.indexOf(&box) + 1; at < siblings.size(); ++at) {
+            const auto* above = qobject_cast<const QWidget*>(siblings[at]);
+            if (above != nullptr && above->isVisibleTo(holder))
+                bare -= QRegion(above->geometry()).translated(-box.pos());
+        }
+    }
+    if (bare.isEmpty()) return false;
+    const QRgb back = box.Surface().BackColor().rgb();
+    if (back != QColor(Qt::black).rgb()) return false;
+    for (const QRect& part : bare)
+        for (int y = part.top(); y <= part.bottom(); ++y)
+            for (int x = part.left(); x <= part.right(); ++x)
+                if (own.pixel(x, y) != back) return false;
+    return true;
+}
+
 // The animated buttons, and the images whose mouse events the window listens to.
 bool TakesClicks(QWidget& control) {
     if (qobject_cast<AniPushButton*>(&control) != nullptr) return true;
@@ -304,7 +332,15 @@ void CheckCaptions(QWidget& window, Findings& findings) {
     // A picture box shows its picture from its top left corner: a picture larger than the box loses what it
     // draws beyond the box, the words of a legend among it.
     for (PictureBox* box : window.findChildren<PictureBox*>()) {
-        if (!box->isVisibleTo(&window) || box->Picture().isNull()) continue;
+        if (!box->isVisibleTo(&window)) continue;
+        if (box->Picture().isNull()) {
+            // The map's margins beside a map narrower than the screen are black by design.
+            const bool margin = box->objectName().endsWith("Margin");
+            if (!margin && ShowsOnlyBareBlack(*box))
+                findings.push_back(title + "." + box->objectName().toStdString() +
+                                   ": a picture box with nothing drawn shows bare black");
+            continue;
+        }
         if (box->Picture().width() > box->width() || box->Picture().height() > box->height())
             findings.push_back(title + "." + box->objectName().toStdString() +
                                ": its picture is cut by its box");

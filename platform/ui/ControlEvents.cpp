@@ -1,5 +1,7 @@
 #include "ControlEvents.h"
 
+#include "GameWindow.h"
+
 #include <QAbstractScrollArea>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -51,6 +53,16 @@ class ControlWatch final : public QObject {
 };
 
 } // namespace
+
+bool OnBareSurface(const QWidget& holder, QPoint at) {
+    // The mouse goes to the control under the pointer, or past a disabled one to its nearest enabled
+    // container.
+    for (const QWidget* under = holder.childAt(at); under != nullptr && under != &holder;
+         under = under->parentWidget()) {
+        if (under->isEnabled()) return false;
+    }
+    return true;
+}
 
 int VbButton(Qt::MouseButton button) {
     switch (button) {
@@ -135,6 +147,8 @@ bool ControlEvents::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::MouseMove: {
         const auto& mouse = static_cast<const QMouseEvent&>(*event);
+        // A window's filter sees the moves its controls pass on before the window itself can drop them.
+        if (watched == control_ && control_->isWindow() && !IsWindowBackgroundMove(*control_, mouse)) break;
         const QPoint at = InControl(watched, mouse);
         emit MouseMove(VbButtons(mouse.buttons()), VbShift(mouse.modifiers()), at.x(), at.y());
         break;

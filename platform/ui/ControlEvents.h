@@ -5,6 +5,9 @@
 // A disabled control, or one inside a disabled container, takes no mouse event at all: none of these events
 // is reported, and the mouse goes on to the container as if the control were not there.
 //
+// A window's own MouseMove (see GameWindow) comes only over its bare surface, never over one of its controls:
+// a move that a control passes on to its window is not the window's.
+//
 // Buttons and shift keys come as the game counts them: button 1 left, 2 right, 4 middle; shift 1, ctrl 2,
 // alt 4. Positions are pixels of the control. Key codes are Qt's.
 
@@ -50,6 +53,11 @@ class ControlEvents : public QObject {
     QWidget* control_;
     bool leftPressed_ = false;
 };
+
+// Whether a point of a window or container, in its own pixels, lies on its bare surface: no control that
+// takes the mouse is under it. A disabled control is not there for the mouse; an enabled container holding it
+// is.
+bool OnBareSurface(const QWidget& holder, QPoint at);
 
 int VbButton(Qt::MouseButton button);
 int VbButtons(Qt::MouseButtons buttons);

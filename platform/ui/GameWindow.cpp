@@ -1,10 +1,13 @@
 #include "GameWindow.h"
 
+#include "ControlEvents.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QList>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QTimer>
@@ -106,8 +109,32 @@ GameWindow* GameWindow::ActiveWindow() {
     return ProgramActivation().active;
 }
 
+bool IsWindowBackgroundMove(const QWidget& window, const QMouseEvent& move) {
+    if (move.buttons() == Qt::NoButton) return OnBareSurface(window, move.position().toPoint());
+    const auto* game = qobject_cast<const GameWindow*>(&window);
+    return game == nullptr || game->pressedOnSurface_;
+}
+
 bool GameWindow::event(QEvent* event) {
     switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        // The first button down decides; a press that a control passed on gives the window no mouse.
+        const auto& mouse = static_cast<const QMouseEvent&>(*event);
+        if (mouse.buttons() == mouse.button())
+            pressedOnSurface_ = OnBareSurface(*this, mouse.position().toPoint());
+        break;
+    }
+    case QEvent::MouseButtonRelease:
+        if (static_cast<const QMouseEvent&>(*event).buttons() == Qt::NoButton) pressedOnSurface_ = false;
+        break;
+    case QEvent::MouseMove:
+        if (!IsWindowBackgroundMove(*this, static_cast<const QMouseEvent&>(*event))) {
+            // Taken, so that it goes no further; the window's own handler never sees it.
+            event->accept();
+            return true;
+        }
+        break;
     case QEvent::Show:
         // A show that the window system reports (a restore from the task bar) is a return, not a showing.
         if (!event->spontaneous()) {

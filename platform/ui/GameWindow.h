@@ -6,6 +6,12 @@
 // player clicks it after another window of the program; never when the player comes back from another
 // application, so a window's refresh on activation runs once per return from a dialog. Deactivated comes to
 // the window that loses the game's activation.
+//
+// The window's own mouse-move (mouseMoveEvent, and the MouseMove of its ControlEvents) is its background's:
+// it comes only while the pointer is over the window's bare surface, never over a control, also where the
+// control passes the move on (a check box, a holder of controls). A control's hover would otherwise be undone
+// at once by the background's, which clears it. While a button is held after a press on the bare surface, the
+// window has the mouse wherever the pointer goes, until the release.
 
 #include "DrawingSurface.h"
 #include "WindowPlacement.h"
@@ -13,6 +19,7 @@
 #include <QDialog>
 
 class QEventLoop;
+class QMouseEvent;
 
 namespace thornmere {
 
@@ -39,6 +46,9 @@ class GameWindow : public QDialog {
     // A hide asked for while a modal showing is still under way waits for its end (see ShowModal).
     void setVisible(bool visible) override;
 
+    // Whether a mouse move that reached the window is its background's (above).
+    friend bool IsWindowBackgroundMove(const QWidget& window, const QMouseEvent& move);
+
   signals:
     void Activated();
     void Deactivated();
@@ -56,6 +66,9 @@ class GameWindow : public QDialog {
     QEventLoop* modalLoop_ = nullptr; // the loop of a modal showing, while it runs
     bool showingModal_ = false;       // ShowModal is showing the window
     bool hideAfterShowing_ = false;   // and the window asked to be hidden meanwhile
+    bool pressedOnSurface_ = false;   // the buttons held were pressed over the bare surface
 };
+
+bool IsWindowBackgroundMove(const QWidget& window, const QMouseEvent& move);
 
 } // namespace thornmere

@@ -1,7 +1,12 @@
 #include "GameWindow.h"
+#include "CheckControls.h"
+#include "ControlEvents.h"
 #include "GameTimer.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -169,6 +174,97 @@ TEST(GameWindow, EscapeDoesNotCloseAGameWindow) {
     Settle();
     QTest::keyClick(&window, Qt::Key_Escape);
     EXPECT_TRUE(window.isVisible());
+}
+
+// A window that counts the moves its own background handler gets, as the game's windows clear their hover
+// there.
+class BackgroundWindow final : public GameWindow {
+  public:
+    int moves = 0;
+
+  protected:
+    void mouseMoveEvent(QMouseEvent* event) override {
+        ++moves;
+        GameWindow::mouseMoveEvent(event);
+    }
+};
+
+// The window's background move comes only over its bare surface, through the window system as a real pointer
+// moves: never over a control, also where the control passes the move on (a check box, a label whose window
+// watches its moves without taking them, a holder of controls and its bare part), but over a disabled
+// control, whose mouse goes on to the window. A drag begun on the bare surface stays the window's over its
+// controls; one begun on a control that passes its press on is never the window's.
+TEST(GameWindow, ItsBackgroundMoveComesOnlyOverItsBareSurface) {
+    BackgroundWindow window;
+    window.setMouseTracking(true);
+    window.resize(300, 200);
+    auto* box = new GameCheckBox(&window);
+    box->setText(QStringLiteral("box"));
+    box->setGeometry(10, 10, 80, 20);
+    box->setMouseTracking(true);
+    auto* label = new QLabel(QStringLiteral("label"), &window);
+    label->setGeometry(10, 40, 80, 20);
+    label->setMouseTracking(true);
+    auto* holder = new QWidget(&window);
+    holder->setGeometry(150, 10, 140, 100);
+    holder->setMouseTracking(true);
+    auto* held = new GameCheckBox(holder);
+    held->setGeometry(10, 10, 60, 20);
+    held->setMouseTracking(true);
+    auto* disabled = new QLabel(QStringLiteral("disabled"), &window);
+    disabled->setGeometry(10, 70, 80, 20);
+    disabled->setMouseTracking(true);
+    disabled->setEnabled(false);
+    QSignalSpy formMoves(ControlEvents::Of(&window), &ControlEvents::MouseMove);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QWindow* handle = window.windowHandle();
+
+    struct Case {
+        const char* where;
+        QPoint at;
+        bool background;
+    };
+    const Case cases[] = {
+        {"bare surface", QPoint(120, 150), true},
+        {"check box", QPoint(30, 20), false},
+        {"label", QPoint(30, 50), false},
+        {"holder's bare part", QPoint(250, 90), false},
+        {"check box in the holder", QPoint(180, 30), false},
+        {"disabled label", QPoint(30, 80), true},
+        {"bare surface again", QPoint(100, 180), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        window.moves = 0;
+        formMoves.clear();
+        // Entering, then moving on inside, as the window system sends it.
+        QTest::mouseMove(handle, c.at);
+        QTest::mouseMove(handle, c.at + QPoint(1, 1));
+        QTest::mouseMove(handle, c.at + QPoint(2, 1));
+        EXPECT_EQ(window.moves > 0, c.background) << window.moves;
+        EXPECT_EQ(formMoves.count(), window.moves);
+    }
+
+    struct Drag {
+        const char* what;
+        QPoint from;
+        QPoint to;
+        bool background;
+    };
+    const Drag drags[] = {
+        {"from the bare surface over the label", QPoint(120, 150), QPoint(30, 50), true},
+        {"from the label over the bare surface", QPoint(30, 50), QPoint(120, 150), false},
+    };
+    for (const Drag& d : drags) {
+        SCOPED_TRACE(d.what);
+        QTest::mouseMove(handle, d.from);
+        QTest::mousePress(handle, Qt::LeftButton, {}, d.from);
+        window.moves = 0;
+        for (int step = 1; step <= 4; ++step) QTest::mouseMove(handle, d.from + (d.to - d.from) * step / 4);
+        EXPECT_EQ(window.moves > 0, d.background) << window.moves;
+        QTest::mouseRelease(handle, Qt::LeftButton, {}, d.to);
+    }
 }
 
 } // namespace

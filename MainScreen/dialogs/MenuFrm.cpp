@@ -236,12 +236,6 @@ QImage FilledPicture(QColor colour) {
     return picture;
 }
 
-// Whether the mouse event, which a control the pointer is over may have passed on to its holder, lies over
-// the holder's bare surface: over none of its controls.
-bool OnBareSurface(const QWidget& holder, const QMouseEvent& event) {
-    return holder.childAt(event.position().toPoint()) == nullptr;
-}
-
 } // namespace
 
 MenuFrm::MenuFrm(GameState& state, MenuFrmHost& host, QWidget* parent)
@@ -437,8 +431,10 @@ bool MenuFrm::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::MouseMove:
         // A move over a control that the control does not take (a check box's, a caption's) goes on to its
-        // page: only a move over the page's bare surface clears the hover.
-        if (page && highlight_ && OnBareSurface(*widget, static_cast<QMouseEvent&>(*event)))
+        // page: only a move over the page's bare surface clears the hover. A page is a holder, not a window,
+        // so it asks this itself.
+        if (page && highlight_ &&
+            OnBareSurface(*widget, static_cast<QMouseEvent&>(*event).position().toPoint()))
             ClearHover(false);
         else if (!page)
             ItemHover(*widget);
@@ -469,7 +465,7 @@ bool MenuFrm::eventFilter(QObject* watched, QEvent* event) {
 
 void MenuFrm::mouseMoveEvent(QMouseEvent* event) {
     GameWindow::mouseMoveEvent(event);
-    if (highlight_ && OnBareSurface(*this, *event)) ClearHover(true);
+    if (highlight_) ClearHover(true);
 }
 
 void MenuFrm::ItemHover(QWidget& item) {

@@ -201,6 +201,39 @@ TEST_F(OptiFrmTest, HoverLightsTheCaptionOfTheButtonBelowTheMouse) {
         EXPECT_EQ(Find<VarnLabel>(caption)->ForeColor(), VbRgb(255, 255, 127)) << caption;
 }
 
+// Under a real pointer a button's caption stays lit while the pointer goes on over the window's controls (a
+// check box passes its moves on to the window) and goes out only over the window's bare surface.
+TEST_F(OptiFrmTest, ALitCaptionGoesOutOnlyOverTheBareWindow) {
+    OptiFrm& window = Open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QPoint bare(-1, -1);
+    for (int y = 5; y < window.height() && bare.x() < 0; y += 5)
+        for (int x = 5; x < window.width() && bare.x() < 0; x += 5)
+            if (window.childAt(x, y) == nullptr) bare = QPoint(x, y);
+    ASSERT_GE(bare.x(), 0) << "no bare surface";
+    const auto lit = [this] { return Find<VarnLabel>("VARN_Label26")->ForeColor() == VbRgb(255, 255, 255); };
+    const auto over = [&window](const char* name) {
+        auto* control = window.findChild<QWidget*>(name);
+        return control->mapTo(&window, control->rect().center());
+    };
+    struct Step {
+        const char* where;
+        QPoint at;
+        bool lit;
+    };
+    const Step path[] = {
+        {"the Defaults button", over("Command2"), true},       {"a check box", over("SoundsChk"), true},
+        {"an option button", over("LevelOptiFull"), true},     {"the bare window", bare, false},
+        {"the Defaults button again", over("Command2"), true},
+    };
+    for (const Step& step : path) {
+        SCOPED_TRACE(step.where);
+        QTest::mouseMove(window.windowHandle(), step.at);
+        QTest::mouseMove(window.windowHandle(), step.at + QPoint(1, 0));
+        EXPECT_EQ(lit(), step.lit);
+    }
+}
+
 // The defaults are only shown; Close drops them, and a file longer than the record is not touched.
 TEST_F(OptiFrmTest, DefaultsThenCloseLeavesTheFileAsItWas) {
     Bytes file(30);

@@ -465,7 +465,9 @@ bool MenuFrm::eventFilter(QObject* watched, QEvent* event) {
 
 void MenuFrm::mouseMoveEvent(QMouseEvent* event) {
     GameWindow::mouseMoveEvent(event);
-    if (highlight_) ClearHover(true);
+    // Also when the hover has ended already: leaving a tab ends its hover but leaves its bar, which only the
+    // window's bare surface puts out.
+    if (highlight_ || controls_.Find("SelectorImg2")->isVisible()) ClearHover(true);
 }
 
 void MenuFrm::ItemHover(QWidget& item) {

@@ -167,6 +167,52 @@ TEST_F(MenuFrmTest, WithoutSoundTheMusicBoxIsOffAndOkStoresFullVolume) {
               (std::vector<uint8_t>{0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x0A, 0x0A}));
 }
 
+// A tab's hover bar goes out once the pointer moves on over the window's bare surface, also when it left the
+// tab for another item or a page first (leaving an item ends that item's hover, never the bar's way out).
+TEST_F(MenuFrmTest, ATabsHoverBarGoesOutOverTheWindowsBareSurface) {
+    MenuFrm menu(state_, host_);
+    Show(menu);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+    QPoint bare(-1, -1);
+    for (int y = menu.height() - 5; y > 0 && bare.x() < 0; y -= 5)
+        for (int x = 5; x < menu.width() && bare.x() < 0; x += 5)
+            if (menu.childAt(x, y) == nullptr) bare = QPoint(x, y);
+    ASSERT_GE(bare.x(), 0) << "no bare surface";
+    const auto centre = [&menu](const char* name) {
+        auto* control = menu.findChild<QWidget*>(name);
+        return control->mapTo(&menu, control->rect().center());
+    };
+    const auto pageBare = [&menu] {
+        auto* page = menu.findChild<QWidget*>("MainMenuFrm");
+        return page->mapTo(&menu, QPoint(page->width() - 20, page->height() - 20));
+    };
+    struct Case {
+        const char* path;
+        std::vector<QPoint> via;
+    };
+    const Case cases[] = {
+        {"straight to the window", {}},
+        {"over the other tab", {centre("MenuLbl")}},
+        {"over a main-page item", {centre("ExitLbl")}},
+        {"over the page's bare surface", {pageBare()}},
+    };
+    auto* bar = menu.findChild<QWidget*>("SelectorImg2");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        QTest::mouseMove(menu.windowHandle(), bare);
+        QTest::mouseMove(menu.windowHandle(), centre("OptionsLbl"));
+        QTest::mouseMove(menu.windowHandle(), centre("OptionsLbl") + QPoint(1, 0));
+        ASSERT_TRUE(bar->isVisible());
+        for (const QPoint at : c.via) {
+            QTest::mouseMove(menu.windowHandle(), at);
+            QTest::mouseMove(menu.windowHandle(), at + QPoint(1, 0));
+        }
+        QTest::mouseMove(menu.windowHandle(), bare + QPoint(1, 0));
+        QTest::mouseMove(menu.windowHandle(), bare + QPoint(2, 0));
+        EXPECT_FALSE(bar->isVisible());
+    }
+}
+
 TEST_F(MenuFrmTest, TheTutorialsMenuOffersNoSavingOrLoading) {
     struct Case {
         uint8_t stage;

@@ -16,6 +16,9 @@
 int main(int argc, char** argv) {
     using namespace thornmere;
     using namespace thornmere::lobby;
+    // fontconfig sets itself up beside the media module's load and the application object, until the font
+    // check of the window's load.
+    StartFontSetUp();
     StartSoundDeviceProbe();
     QApplication application(argc, argv);
     InstallGameFonts();

@@ -14,6 +14,8 @@
 
 int main(int argc, char** argv) {
     using namespace thornmere;
+    // fontconfig sets itself up beside the application object and the window's making, until its first label.
+    StartFontSetUp();
     QApplication application(argc, argv);
 
     // A second instance ends at once, showing and writing nothing.

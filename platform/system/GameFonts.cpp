@@ -1,13 +1,17 @@
 #include "GameFonts.h"
 
+#include "ThreadPlacement.h"
+
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QHash>
 #include <QStringList>
 #include <algorithm>
+#include <dlfcn.h>
 #include <mutex>
 #include <optional>
+#include <thread>
 #include <vector>
 
 namespace thornmere {
@@ -36,8 +40,51 @@ const QStringList& GameFaces() {
     return faces;
 }
 
+// fontconfig's own set-up, from the fontconfig that Qt Gui loads (the programs do not link it themselves);
+// none where Qt draws without it.
+void SetUpFontconfig() {
+    using SetUp = int (*)();
+    if (auto* setUp = reinterpret_cast<SetUp>(dlsym(RTLD_DEFAULT, "FcInit"))) (void)setUp();
+}
+
+// fontconfig takes no lock while it sets itself up: a thread that asks for it meanwhile sets it all up again
+// on its own. So the first look-up waits for the set-up's thread.
+class FontSetUp {
+  public:
+    FontSetUp() = default;
+    FontSetUp(const FontSetUp&) = delete;
+    FontSetUp& operator=(const FontSetUp&) = delete;
+    ~FontSetUp() { Wait(); }
+
+    void Start() {
+        const std::lock_guard lock(guard_);
+        if (started_) return;
+        started_ = true;
+        thread_ = std::thread([starter = CurrentCpu()] {
+            KeepOffCpu(starter);
+            SetUpFontconfig();
+        });
+    }
+
+    void Wait() {
+        const std::lock_guard lock(guard_);
+        if (thread_.joinable()) thread_.join();
+    }
+
+  private:
+    std::mutex guard_;
+    std::thread thread_;
+    bool started_ = false;
+};
+
+FontSetUp& TheFontSetUp() {
+    static FontSetUp setUp;
+    return setUp;
+}
+
 // The database names a family held by several foundries "Family [foundry]"; the family is the part before.
 bool Installed(const QString& family) {
+    TheFontSetUp().Wait();
     const QStringList families = QFontDatabase::families();
     return std::any_of(families.begin(), families.end(), [&](const QString& entry) {
         const qsizetype foundry = entry.indexOf(QLatin1String(" ["));
@@ -69,6 +116,10 @@ std::optional<QString> InstalledFamilyFor(const QString& family) {
 }
 
 } // namespace
+
+void StartFontSetUp() {
+    TheFontSetUp().Start();
+}
 
 void InstallGameFonts() {
     for (const FontSubstitute& row : SubstituteTable())

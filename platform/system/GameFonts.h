@@ -17,6 +17,11 @@ namespace thornmere {
 inline constexpr QLatin1StringView kInterfaceFace{"DejaVu Sans"};
 inline constexpr QLatin1StringView kLabelFace{"DejaVu Serif"};
 
+// Starts fontconfig's reading of its configuration and font caches, the most of a program's first text, on a
+// thread of its own beside the program's start; the first look-up of a face waits for it. Call first thing in
+// main, before anything else uses fontconfig.
+void StartFontSetUp();
+
 // Registers the substitutes with QFont, so that a QFont of a game font name draws with its substitute, and
 // makes the interface face the application's font (its size stays the platform's). Call once after the
 // application object exists, before the first window.

@@ -1,0 +1,83 @@
+#include "ThreadPlacement.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <sched.h>
+#include <thread>
+#include <vector>
+
+namespace thornmere {
+namespace {
+
+std::vector<int> CpusOf(const cpu_set_t& set) {
+    std::vector<int> cpus;
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+        if (CPU_ISSET(cpu, &set)) cpus.push_back(cpu);
+    return cpus;
+}
+
+cpu_set_t SetOf(const std::vector<int>& cpus) {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    for (int cpu : cpus) CPU_SET(cpu, &set);
+    return set;
+}
+
+// The CPUs a new thread may run on after it was given allowed and kept off cpu.
+std::vector<int> AllowedAfter(const std::vector<int>& allowed, int cpu, int* runsOn = nullptr) {
+    std::vector<int> after;
+    std::thread([&] {
+        const cpu_set_t set = SetOf(allowed);
+        ASSERT_EQ(sched_setaffinity(0, sizeof set, &set), 0);
+        KeepOffCpu(cpu);
+        cpu_set_t now;
+        CPU_ZERO(&now);
+        ASSERT_EQ(sched_getaffinity(0, sizeof now, &now), 0);
+        after = CpusOf(now);
+        if (runsOn != nullptr) *runsOn = CurrentCpu();
+    }).join();
+    return after;
+}
+
+TEST(ThreadPlacementTest, AThreadKeepsOffTheCpuOfTheThreadThatStartedItWhenItMayRunElsewhere) {
+    cpu_set_t mine;
+    CPU_ZERO(&mine);
+    ASSERT_EQ(sched_getaffinity(0, sizeof mine, &mine), 0);
+    const std::vector<int> cpus = CpusOf(mine);
+    if (cpus.size() < 2) GTEST_SKIP() << "this machine lets the test run on one CPU only";
+    const int first = cpus[0];
+    const int second = cpus[1];
+    const std::vector<int> others(cpus.begin() + 1, cpus.end());
+
+    const struct {
+        const char* what;
+        std::vector<int> allowed;
+        int cpu;
+        std::vector<int> expected;
+    } cases[] = {
+        {"every CPU but the starter's", cpus, first, others},
+        {"the other of two", {first, second}, second, {first}},
+        {"the only CPU it may use", {first}, first, {first}},
+        {"a CPU it may not use anyway", {second}, first, {second}},
+        {"no CPU named", cpus, -1, cpus},
+        {"a CPU beyond any set", cpus, CPU_SETSIZE, cpus},
+    };
+    for (const auto& row : cases) {
+        int runsOn = -1;
+        EXPECT_EQ(AllowedAfter(row.allowed, row.cpu, &runsOn), row.expected) << row.what;
+        EXPECT_NE(std::find(row.expected.begin(), row.expected.end(), runsOn), row.expected.end())
+            << row.what << ": the thread runs on " << runsOn << " at once";
+    }
+}
+
+TEST(ThreadPlacementTest, TheCurrentCpuIsOneTheThreadMayRunOn) {
+    cpu_set_t mine;
+    CPU_ZERO(&mine);
+    ASSERT_EQ(sched_getaffinity(0, sizeof mine, &mine), 0);
+    const int cpu = CurrentCpu();
+    ASSERT_GE(cpu, 0);
+    EXPECT_TRUE(CPU_ISSET(cpu, &mine));
+}
+
+} // namespace
+} // namespace thornmere

@@ -60,10 +60,7 @@ class FontSetUp {
         const std::lock_guard lock(guard_);
         if (started_) return;
         started_ = true;
-        thread_ = std::thread([starter = CurrentCpu()] {
-            KeepOffCpu(starter);
-            SetUpFontconfig();
-        });
+        thread_ = std::thread(OffCallersCpu(SetUpFontconfig));
     }
 
     void Wait() {

@@ -1,6 +1,7 @@
 #include "Pictures.h"
 
 #include "PicturePrefetch.h"
+#include "ThreadPlacement.h"
 
 #include <QColor>
 #include <QFile>
@@ -65,9 +66,10 @@ class Prefetched {
             }
         }
         if (tasks->empty()) return;
-        QThreadPool::globalInstance()->start([tasks] {
+        // Decoded beside the thread that asked, not in turns with it on its CPU.
+        QThreadPool::globalInstance()->start(OffCallersCpu([tasks] {
             for (auto& [wanted, promise] : *tasks) promise.set_value(Decode(wanted));
-        });
+        }));
     }
 
     std::optional<Decoded> Take(const Wanted& wanted) {

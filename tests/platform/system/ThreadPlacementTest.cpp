@@ -1,6 +1,8 @@
 #include "ThreadPlacement.h"
 
 #include <algorithm>
+#include <functional>
+#include <future>
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <thread>
@@ -68,6 +70,38 @@ TEST(ThreadPlacementTest, AThreadKeepsOffTheCpuOfTheThreadThatStartedItWhenItMay
         EXPECT_NE(std::find(row.expected.begin(), row.expected.end(), runsOn), row.expected.end())
             << row.what << ": the thread runs on " << runsOn << " at once";
     }
+}
+
+// Work handed to another thread keeps off the CPU of the thread that handed it over, wherever it runs.
+TEST(ThreadPlacementTest, WorkHandedToAnotherThreadRunsOffTheCallersCpu) {
+    cpu_set_t mine;
+    CPU_ZERO(&mine);
+    ASSERT_EQ(sched_getaffinity(0, sizeof mine, &mine), 0);
+    const std::vector<int> cpus = CpusOf(mine);
+    if (cpus.size() < 2) GTEST_SKIP() << "this machine lets the test run on one CPU only";
+
+    // A worker that may run anywhere, as a pool's thread, and a caller held on one CPU while it hands over.
+    std::promise<std::function<int()>> handed;
+    std::vector<int> allowed;
+    int runsOn = -1;
+    int result = 0;
+    std::thread worker([&, work = handed.get_future()]() mutable { result = work.get()(); });
+    const cpu_set_t one = SetOf({cpus[0]});
+    ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+    handed.set_value(OffCallersCpu([&] {
+        cpu_set_t now;
+        CPU_ZERO(&now);
+        sched_getaffinity(0, sizeof now, &now);
+        allowed = CpusOf(now);
+        runsOn = CurrentCpu();
+        return 7;
+    }));
+    ASSERT_EQ(sched_setaffinity(0, sizeof mine, &mine), 0);
+    worker.join();
+
+    EXPECT_EQ(result, 7);
+    EXPECT_EQ(allowed, std::vector<int>(cpus.begin() + 1, cpus.end()));
+    EXPECT_NE(runsOn, cpus[0]);
 }
 
 TEST(ThreadPlacementTest, TheCurrentCpuIsOneTheThreadMayRunOn) {

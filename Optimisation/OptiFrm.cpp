@@ -9,6 +9,7 @@
 #include "VarnControls.h"
 #include "VbColor.h"
 
+#include <QImageReader>
 #include <QListWidget>
 #include <QPainter>
 #include <QPainterPath>
@@ -25,6 +26,7 @@ constexpr uint8_t OtherTable = 1;
 constexpr int OtherTableEntries = 30;
 constexpr std::string_view OtherTableFile = "\\localizations\\other.loc";
 constexpr std::string_view TitlePictureFile = "\\graphics\\high\\graphic_caption3.vx";
+constexpr QLatin1StringView TitlePictureName{"graphic_caption3"};
 constexpr int AppliedText = 25;
 constexpr int DefaultsText = 26;
 
@@ -63,7 +65,8 @@ constexpr ControlRow ClickArea(std::string_view name, double left, double top) {
 // Twips at 12 to the pixel. The click areas lie under their captions.
 constexpr ControlRow Rows[] = {
     {.name = "Image2", .kind = ControlKind::Image, .width = FormWidth, .height = FormHeight},
-    {.name = "Image1", .kind = ControlKind::Image, .picture = "graphic_caption3", .visible = false},
+    // Never shown; start-up sizes it by its picture's file (LoadTitlePicture).
+    {.name = "Image1", .kind = ControlKind::Image, .visible = false},
     Text("VARN_Label1", 612, 2208, 2160, 324, 7),
     {.name = "TextBox1",
      .kind = ControlKind::VarnLabel,
@@ -249,11 +252,7 @@ OptiFrm::OptiFrm(GameFolder appPath, const ProcessorInfo& processor, EndWithErro
     SetPlacement(WindowPlacement::CentredOnDesktop);
     SizeWindow(*this, QSizeF(TwipsToPixels(FormWidth), TwipsToPixels(FormHeight)));
 
-    BuildOptions options;
-    options.picture = [this](std::string_view) {
-        return ReadPicture(FileText(appPath_.Path(TitlePictureFile)));
-    };
-    widgets_ = BuildControls(*this, Rows, options);
+    widgets_ = BuildControls(*this, Rows, BuildOptions{});
 
     auto* background = widgets_.Get<ImageControl>("Image2");
     background->setEnabled(false);
@@ -333,9 +332,7 @@ void OptiFrm::Form_Load(const ProcessorInfo& processor) {
     }
     working_ = bytes ? DecodeDisplaySettings(*bytes) : DisplaySettings{};
 
-    // The title picture is kept, never shown.
-    auto* title = widgets_.Find("Image1");
-    title->move((width() - title->width()) / 2, TitleTop);
+    LoadTitlePicture();
 
     const ProcessorCheck check =
         CheckProcessor(QString::fromStdString(processor.name).toStdU16String(), processor.mhz);
@@ -360,6 +357,35 @@ void OptiFrm::Form_Load(const ProcessorInfo& processor) {
             ShowOtherText(*label, row.text.entry);
     }
     update();
+}
+
+void OptiFrm::LoadTitlePicture() {
+    // The title is never shown: its file gives its size now, and its pixels only if it ever shows.
+    auto* title = widgets_.Get<ImageControl>("Image1");
+    const QString file = FileText(appPath_.Path(TitlePictureFile));
+    QImageReader reader(file);
+    reader.setDecideFormatFromContent(true);
+    const QSize size = reader.size();
+    if (size.isValid() && !size.isEmpty()) {
+        title->resize(size);
+        titleFile_ = file;
+        title->installEventFilter(this);
+    } else {
+        title->SetPicture(PlaceholderPicture(TitlePictureName));
+    }
+    title->move((width() - title->width()) / 2, TitleTop);
+}
+
+bool OptiFrm::eventFilter(QObject* watched, QEvent* event) {
+    auto* title = event->type() == QEvent::Show && !titleFile_.isEmpty()
+                      ? widgets_.Get<ImageControl>("Image1")
+                      : nullptr;
+    if (title != nullptr && watched == title) {
+        title->removeEventFilter(this);
+        title->SetPicture(LoadPicture(titleFile_, TitlePictureName, title->size()));
+        titleFile_.clear();
+    }
+    return GameWindow::eventFilter(watched, event);
 }
 
 void OptiFrm::resizeEvent(QResizeEvent* event) {

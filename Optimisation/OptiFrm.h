@@ -30,9 +30,11 @@ class OptiFrm : public GameWindow {
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void Form_Load(const ProcessorInfo& processor);
+    void LoadTitlePicture();
     void Form_Resize();
     void Form_MouseMove();
     void Command1_Click();
@@ -51,6 +53,7 @@ class OptiFrm : public GameWindow {
     OptiControls controls_;
     TextTable otherText_;
     WindowControls widgets_;
+    QString titleFile_; // the title's picture until it is decoded
 };
 
 } // namespace thornmere

@@ -5,6 +5,8 @@
 #include "CheckControls.h"
 #include "DemoFolder.h"
 #include "MessageBoxes.h"
+#include "PictureControls.h"
+#include "Pictures.h"
 #include "VarnControls.h"
 #include "VbColor.h"
 #include "core/StartUp.h"
@@ -22,6 +24,8 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace thornmere {
 namespace {
@@ -295,6 +299,55 @@ TEST_F(OptiFrmTest, ASettingsFileThatCannotBeReadOrWrittenEndsTheProgram) {
     ASSERT_EQ(errors_.size(), 1U);
     EXPECT_TRUE(errors_[0].contains(QStringLiteral("cannot be written"))) << errors_[0].toStdString();
     EXPECT_TRUE(boxes.shown.empty()); // no confirmation in its place
+}
+
+// The title picture is never shown: start-up reads its size from its file after the settings, centres it 25
+// pixels from the top, and its pixels are decoded only if it ever shows. Without a picture it is a
+// placeholder.
+TEST_F(OptiFrmTest, TheHiddenTitleTakesItsPicturesSizeAndIsDecodedOnlyWhenItShows) {
+    QImage picture(180, 40, QImage::Format_RGB32);
+    picture.fill(QColor(10, 120, 200));
+    picture.setPixelColor(3, 5, Qt::yellow);
+    const fs::path file = folder_.Root() / "graphics" / "high" / "graphic_caption3.vx";
+    const QImage placeholder = PlaceholderPicture(QStringLiteral("graphic_caption3"));
+
+    const struct {
+        const char* what;
+        std::optional<std::string> content; // none: no file
+        QImage shown;                       // what the title holds once shown
+        bool decodedAtStart;
+    } cases[] = {
+        {"a picture", "png", picture, false},
+        {"no file", std::nullopt, placeholder, true},
+        {"a file that is no picture", "not a picture", placeholder, true},
+    };
+    for (const auto& row : cases) {
+        fs::remove_all(file.parent_path());
+        if (row.content) {
+            fs::create_directories(file.parent_path());
+            if (*row.content == "png")
+                ASSERT_TRUE(picture.save(QString::fromStdString(file.string()), "PNG"));
+            else
+                std::ofstream(file, std::ios::binary) << *row.content;
+        }
+        OptiFrm& window = Open();
+        auto* title = Find<ImageControl>("Image1");
+        ASSERT_NE(title, nullptr);
+        EXPECT_FALSE(title->isVisible()) << row.what;
+        EXPECT_EQ(title->geometry(),
+                  QRect(QPoint((window.width() - row.shown.width()) / 2, 25), row.shown.size()))
+            << row.what;
+        EXPECT_EQ(!title->Picture().isNull(), row.decodedAtStart) << row.what;
+        title->show();
+        EXPECT_EQ(title->Picture().convertToFormat(QImage::Format_RGB32), row.shown) << row.what;
+        EXPECT_EQ(title->size(), row.shown.size()) << row.what;
+    }
+
+    // The settings come first: a settings file that cannot be read ends the start before the title is read.
+    fs::create_directory(folder_.Root() / "Optim.vx");
+    Open();
+    ASSERT_EQ(errors_.size(), 1U);
+    EXPECT_TRUE(Find<ImageControl>("Image1")->size().isEmpty());
 }
 
 // The whole round: the demo game folder, the player's changes, Apply, and a stage program's start-up reading

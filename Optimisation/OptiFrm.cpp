@@ -253,6 +253,8 @@ OptiFrm::OptiFrm(GameFolder appPath, const ProcessorInfo& processor, EndWithErro
     SizeWindow(*this, QSizeF(TwipsToPixels(FormWidth), TwipsToPixels(FormHeight)));
 
     widgets_ = BuildControls(*this, Rows, BuildOptions{});
+    // The background is drawn before the labels' faces are looked up, while fontconfig still sets itself up.
+    Form_Resize();
 
     auto* background = widgets_.Get<ImageControl>("Image2");
     background->setEnabled(false);
@@ -316,7 +318,6 @@ OptiFrm::OptiFrm(GameFolder appPath, const ProcessorInfo& processor, EndWithErro
         connect(ControlEvents::Of(area), &ControlEvents::Click, this, command.Click);
     }
 
-    Form_Resize();
     Form_Load(processor);
 }
 

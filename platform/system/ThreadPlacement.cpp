@@ -4,18 +4,45 @@
 
 namespace thornmere {
 
+namespace {
+
+// The CPUs the calling thread may use, or none when the system does not say.
+bool AllowedCpus(cpu_set_t& allowed) {
+    CPU_ZERO(&allowed);
+    return sched_getaffinity(0, sizeof allowed, &allowed) == 0;
+}
+
+// Whether the calling thread, allowed as it is, would keep off cpu.
+bool CanKeepOff(const cpu_set_t& allowed, int cpu) {
+    return cpu >= 0 && cpu < CPU_SETSIZE && CPU_ISSET(cpu, &allowed) && CPU_COUNT(&allowed) >= 2;
+}
+
+} // namespace
+
+struct OffCpu::Allowed {
+    cpu_set_t cpus;
+};
+
 int CurrentCpu() {
     return sched_getcpu();
 }
 
 void KeepOffCpu(int cpu) {
-    if (cpu < 0 || cpu >= CPU_SETSIZE) return;
     cpu_set_t allowed;
-    CPU_ZERO(&allowed);
-    if (sched_getaffinity(0, sizeof allowed, &allowed) != 0) return;
-    if (!CPU_ISSET(cpu, &allowed) || CPU_COUNT(&allowed) < 2) return;
+    if (!AllowedCpus(allowed) || !CanKeepOff(allowed, cpu)) return;
     CPU_CLR(cpu, &allowed);
     (void)sched_setaffinity(0, sizeof allowed, &allowed);
+}
+
+OffCpu::OffCpu(int cpu) {
+    auto before = std::make_unique<Allowed>();
+    if (!AllowedCpus(before->cpus) || !CanKeepOff(before->cpus, cpu)) return;
+    KeepOffCpu(cpu);
+    before_ = std::move(before);
+}
+
+OffCpu::~OffCpu() {
+    if (before_) (void)sched_setaffinity(0, sizeof before_->cpus, &before_->cpus);
 }
 
 } // namespace thornmere

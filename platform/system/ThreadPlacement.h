@@ -4,6 +4,7 @@
 // one CPU instead of running side by side: a thread started for the start-up's few milliseconds must move off
 // itself.
 
+#include <memory>
 #include <utility>
 
 namespace thornmere {
@@ -15,10 +16,24 @@ int CurrentCpu();
 // is the only one.
 void KeepOffCpu(int cpu);
 
+// For as long as it lives, the calling thread keeps off cpu (KeepOffCpu); then it may run where it could
+// before, so that a pool's thread does not lose a CPU with every work it is given.
+class OffCpu {
+  public:
+    explicit OffCpu(int cpu);
+    ~OffCpu();
+    OffCpu(const OffCpu&) = delete;
+    OffCpu& operator=(const OffCpu&) = delete;
+
+  private:
+    struct Allowed;
+    std::unique_ptr<Allowed> before_; // none when nothing changed
+};
+
 // work, to be run by another thread (a new one or a pool's) off the CPU that the calling thread runs on now.
 template <class Work> auto OffCallersCpu(Work work) {
     return [work = std::move(work), cpu = CurrentCpu()]() mutable {
-        KeepOffCpu(cpu);
+        const OffCpu off(cpu);
         return work();
     };
 }

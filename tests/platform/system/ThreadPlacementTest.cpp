@@ -72,7 +72,8 @@ TEST(ThreadPlacementTest, AThreadKeepsOffTheCpuOfTheThreadThatStartedItWhenItMay
     }
 }
 
-// Work handed to another thread keeps off the CPU of the thread that handed it over, wherever it runs.
+// Work handed to another thread keeps off the CPU of the thread that handed it over, wherever it runs, and
+// only while it runs.
 TEST(ThreadPlacementTest, WorkHandedToAnotherThreadRunsOffTheCallersCpu) {
     cpu_set_t mine;
     CPU_ZERO(&mine);
@@ -85,7 +86,14 @@ TEST(ThreadPlacementTest, WorkHandedToAnotherThreadRunsOffTheCallersCpu) {
     std::vector<int> allowed;
     int runsOn = -1;
     int result = 0;
-    std::thread worker([&, work = handed.get_future()]() mutable { result = work.get()(); });
+    std::vector<int> afterwards;
+    std::thread worker([&, work = handed.get_future()]() mutable {
+        result = work.get()();
+        cpu_set_t now;
+        CPU_ZERO(&now);
+        sched_getaffinity(0, sizeof now, &now);
+        afterwards = CpusOf(now);
+    });
     const cpu_set_t one = SetOf({cpus[0]});
     ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
     handed.set_value(OffCallersCpu([&] {
@@ -102,6 +110,7 @@ TEST(ThreadPlacementTest, WorkHandedToAnotherThreadRunsOffTheCallersCpu) {
     EXPECT_EQ(result, 7);
     EXPECT_EQ(allowed, std::vector<int>(cpus.begin() + 1, cpus.end()));
     EXPECT_NE(runsOn, cpus[0]);
+    EXPECT_EQ(afterwards, cpus) << "a pool's thread may run anywhere again once its work is done";
 }
 
 TEST(ThreadPlacementTest, TheCurrentCpuIsOneTheThreadMayRunOn) {

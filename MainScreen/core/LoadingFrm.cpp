@@ -123,10 +123,7 @@ bool LoadingFrm::Form_Load() {
     fill->SetBorder(Qt::black, 1);
     fill->SetFill(QColor(0, 0, 128));
     controls_.Get<ShapeControl>("Shape2")->SetBorder(QColor(64, 64, 64), 1);
-    controls_.Get<ImageControl>("Image1")->SetPicture(LoadPicture(
-        PathText(state_.AppPath.Path("\\graphics\\high\\graphic_caption3.vx")), "graphic_caption3"));
     if (state_.ScaleForms.isTrue()) ScaleForm(*this);
-    PlaceLoadingBar();
 
     if (state_.SoundAvailable.isTrue()) {
         if (SoundChannels* channels = host_.Channels()) {
@@ -153,6 +150,11 @@ bool LoadingFrm::Form_Load() {
             QString::fromUtf8(kErrorDisplaySetUp.data(), static_cast<qsizetype>(kErrorDisplaySetUp.size())));
     }
     LoadStartUpTables(state_);
+    // The window's first placing takes its picture, after the start-up's own files: decoded here, once the
+    // loading timer runs, it costs the start nothing.
+    controls_.Get<ImageControl>("Image1")->SetPicture(LoadPicture(
+        PathText(state_.AppPath.Path("\\graphics\\high\\graphic_caption3.vx")), "graphic_caption3"));
+    PlaceLoadingBar();
     WidenLoadingBar(kLoadingBarStep);
     return true;
 }

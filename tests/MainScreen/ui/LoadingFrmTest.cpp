@@ -13,10 +13,13 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/inotify.h>
 #include <unistd.h>
 #include <vector>
 
@@ -40,6 +43,39 @@ std::vector<uint8_t> Loc(const std::vector<std::vector<int16_t>>& entries) {
     }
     return bytes;
 }
+
+// The files opened in the watched folders, in the order the kernel saw them opened.
+class OpenedFiles {
+  public:
+    explicit OpenedFiles(const std::vector<fs::path>& folders)
+        : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        for (const fs::path& folder : folders) ::inotify_add_watch(fd_, folder.c_str(), IN_OPEN);
+    }
+    OpenedFiles(const OpenedFiles&) = delete;
+    OpenedFiles& operator=(const OpenedFiles&) = delete;
+    ~OpenedFiles() { ::close(fd_); }
+    [[nodiscard]] bool Watching() const { return fd_ >= 0; }
+
+    // Each name once, where it was first opened.
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        alignas(inotify_event) std::array<char, 4096> buffer{};
+        ssize_t got = 0;
+        while ((got = ::read(fd_, buffer.data(), buffer.size())) > 0) {
+            for (ssize_t at = 0; at < got;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer.data() + at);
+                const std::string name = event->len > 0 ? std::string(event->name) : std::string();
+                if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end())
+                    names.push_back(name);
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+        return names;
+    }
+
+  private:
+    int fd_;
+};
 
 class LoadingFrmTest : public ::testing::Test {
   protected:
@@ -217,6 +253,38 @@ TEST_F(LoadingFrmTest, TheLoadingTimerHandsOverOnceAndTheBarEndsAsWideAsItsFrame
     EXPECT_EQ(bar.topLeft(), image.topLeft() + QPoint(10, 120));
     EXPECT_EQ(frame.topLeft(), bar.topLeft() - QPoint(1, 1));
     EXPECT_NEAR(image.center().x(), window.width() / 2.0, 1);
+}
+
+// The loading picture is the window's first placing's, read after every file of the start-up (then its
+// decoding runs on the loading timer's time); at either density it stands centred with the bar below it.
+TEST_F(LoadingFrmTest, TheLoadingPictureIsReadAfterTheStartUpsFilesAndPlacedAtEitherDensity) {
+    DisplaySettings settings;
+    settings.ColorBits = 16;
+    WriteSettings(settings);
+    for (const char* table : {"levels", "campaign1", "missions", "campaign"})
+        Write(std::string("localizations/") + table + ".loc", Loc({{'x'}}));
+    for (const int pixelsPerInch : {120, 96}) {
+        SCOPED_TRACE(pixelsPerInch);
+        GameState state;
+        FakeLoadingHost host;
+        host.pixelsPerInch = pixelsPerInch;
+        LoadingFrm window(state, host, ProgramFile());
+        const OpenedFiles opened({root_, root_ / "localizations", root_ / "graphics" / "high"});
+        ASSERT_TRUE(opened.Watching());
+        ASSERT_TRUE(window.Form_Load());
+        EXPECT_EQ(opened.Names(), (std::vector<std::string>{"Optim.vx", "Options.vx", "levels.loc",
+                                                            "campaign1.loc", "captions.loc", "missions.loc",
+                                                            "campaign.loc", "graphic_caption3.vx"}));
+
+        window.show();
+        const QRect image = window.findChild<ImageControl*>("Image1")->geometry();
+        const QRect bar = window.findChild<ShapeControl*>("Shape1")->geometry();
+        EXPECT_EQ(image.size(), QSize(240, 160)) << "the picture at its own size";
+        EXPECT_NEAR(image.center().x(), window.width() / 2.0, 1);
+        EXPECT_NEAR(image.center().y(), window.height() / 2.0, 1);
+        EXPECT_EQ(bar.topLeft(), image.topLeft() + QPoint(10, 120));
+        EXPECT_EQ(bar.size(), QSize(20, 10)) << "10 pixels at either density, grown by the first step";
+    }
 }
 
 TEST_F(LoadingFrmTest, TheUnloadLetsOnlyAnOpenedStageStart) {

@@ -58,11 +58,14 @@ QSize DefaultObjectSize(const std::string& name) {
 }
 
 // The picture the map's design gives the image: the program's own site art where the map keeps one, the
-// first frame of the animation that flips it, else a placeholder that names the image.
-QImage DesignPicture(const std::string& name, QSize size) {
+// first frame of the animation that flips it, else a placeholder that names the image. The placeholder is
+// drawn only if it is ever shown or asked for: most of them (the fields, the villages and windmills) get
+// the state's pictures before the map is first drawn.
+void SetDesignPicture(ImageControl& image, const std::string& name, QSize size) {
     QImage site = MapSiteArt(name, size);
     if (site.isNull()) site = AnimFrm::FirstFrameOf(name);
-    return site.isNull() ? PlaceholderPicture(QString::fromStdString(name), size) : site;
+    if (!site.isNull()) return image.SetPicture(site);
+    image.SetPictureWhenNeeded([name = QString::fromStdString(name), size] { return PlaceholderPicture(name, size); });
 }
 
 } // namespace
@@ -95,7 +98,7 @@ ImageControl& MapViews::Make(const std::string& name, QWidget& parent, bool draw
     image->setObjectName(QString::fromStdString(name));
     image->SetStretch(true);
     const QSize size = DefaultObjectSize(name);
-    if (drawn) image->SetPicture(DesignPicture(name, size));
+    if (drawn) SetDesignPicture(*image, name, size);
     image->resize(size);
     image->setVisible(!StartsHidden(name));
     objects_[name] = image;
@@ -165,8 +168,8 @@ void MapViews::PlaceDesign(const StageData& data) {
                            ImageControl* image = Object(name, true, false);
                            QWidget& parent = start == DesignStart::Held ? Holder() : Surface();
                            if (image->parentWidget() != &parent) image->setParent(&parent);
-                           image->SetPicture(DesignPicture(picture.empty() ? name : std::string(picture),
-                                                           QSize(rect.width, rect.height)));
+                           SetDesignPicture(*image, picture.empty() ? name : std::string(picture),
+                                            QSize(rect.width, rect.height));
                            image->setGeometry(rect.left, rect.top, rect.width, rect.height);
                            // A control-array element that the layout places is of the design (the birds),
                            // shown as designed.

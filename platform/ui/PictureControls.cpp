@@ -48,14 +48,31 @@ ImageControl::ImageControl(QWidget* parent) : QWidget(parent) {
 }
 
 void ImageControl::SetPicture(const QImage& picture) {
+    draw_ = nullptr;
     picture_ = picture;
     if (!stretch_ && !picture_.isNull()) resize(picture_.size());
     update();
 }
 
+void ImageControl::SetPictureWhenNeeded(std::function<QImage()> draw) {
+    if (!stretch_) return SetPicture(draw ? draw() : QImage());
+    picture_ = QImage();
+    draw_ = std::move(draw);
+    update();
+}
+
+const QImage& ImageControl::Picture() const {
+    if (draw_) {
+        const std::function<QImage()> draw = std::move(draw_);
+        draw_ = nullptr;
+        picture_ = draw();
+    }
+    return picture_;
+}
+
 void ImageControl::SetStretch(bool stretch) {
     stretch_ = stretch;
-    if (!stretch_ && !picture_.isNull()) resize(picture_.size());
+    if (!stretch_ && !Picture().isNull()) resize(picture_.size());
     update();
 }
 
@@ -70,6 +87,7 @@ void ImageControl::changeEvent(QEvent* event) {
 }
 
 void ImageControl::paintEvent(QPaintEvent* /*event*/) {
+    (void)Picture();
     if (greyedWhenDisabled_ && !isEnabled()) {
         QImage face = picture_.isNull() ? QImage() : picture_.scaled(stretch_ ? size() : picture_.size());
         if (const auto* box = qobject_cast<const PictureBox*>(parentWidget());

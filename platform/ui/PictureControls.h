@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include <functional>
+
 namespace thornmere {
 
 class PictureBox : public QWidget {
@@ -41,7 +43,11 @@ class ImageControl : public QWidget {
 
     // Without stretching the control takes the picture's size.
     void SetPicture(const QImage& picture);
-    [[nodiscard]] const QImage& Picture() const { return picture_; }
+    // A stretched control's picture drawn only when it is first painted or asked for: a stand-in that a
+    // real picture replaces before that is never drawn. A control that takes its picture's size draws it
+    // at once.
+    void SetPictureWhenNeeded(std::function<QImage()> draw);
+    [[nodiscard]] const QImage& Picture() const;
     void SetStretch(bool stretch);
     // A picture button: disabled, it shows its face greyed, as the forms runtime draws a disabled graphical
     // button. Its face is its picture, or, without one, the part of its picture box's picture it lies on (a
@@ -53,7 +59,8 @@ class ImageControl : public QWidget {
     void changeEvent(QEvent* event) override;
 
   private:
-    QImage picture_;
+    mutable QImage picture_;
+    mutable std::function<QImage()> draw_; // the picture still to be drawn
     bool stretch_ = false;
     bool greyedWhenDisabled_ = false;
 };

@@ -1106,6 +1106,58 @@ TEST(ImageControl, ADisabledPictureButtonShowsItsFaceGreyed) {
     }
 }
 
+// A picture drawn when needed is drawn once, when the control is first painted or its picture is asked for,
+// and then shows as the same picture set at once would; one replaced before that is never drawn; a control
+// that takes its picture's size draws it at once.
+TEST(ImageControl, APictureDrawnWhenNeededIsDrawnOnlyIfShownOrAskedFor) {
+    enum class Then { Painted, Asked, Replaced, ReplacedThenPainted };
+    struct Row {
+        const char* what;
+        bool stretch;
+        Then then;
+        int drawingsBefore; // once it is set
+        int drawingsAfter;
+        QColor shown;
+    };
+    const QColor drawn(Qt::blue);
+    const QColor replaced(Qt::green);
+    for (const Row row :
+         {Row{"painted", true, Then::Painted, 0, 1, drawn}, Row{"asked for", true, Then::Asked, 0, 1, drawn},
+          Row{"replaced", true, Then::Replaced, 0, 0, replaced},
+          Row{"replaced, then painted", true, Then::ReplacedThenPainted, 0, 0, replaced},
+          Row{"at its own size", false, Then::Painted, 1, 1, drawn}}) {
+        SCOPED_TRACE(row.what);
+        QWidget window;
+        window.resize(40, 40);
+        auto* image = new ImageControl(&window);
+        image->SetStretch(row.stretch);
+        image->setGeometry(0, 0, 20, 20);
+        int drawings = 0;
+        image->SetPictureWhenNeeded([&drawings, drawn] {
+            ++drawings;
+            QImage picture(10, 10, QImage::Format_RGB32);
+            picture.fill(drawn);
+            return picture;
+        });
+        EXPECT_EQ(drawings, row.drawingsBefore);
+        if (row.then == Then::Replaced || row.then == Then::ReplacedThenPainted) {
+            QImage other(10, 10, QImage::Format_RGB32);
+            other.fill(replaced);
+            image->SetPicture(other);
+        }
+        if (row.then == Then::Asked || row.then == Then::Replaced) {
+            EXPECT_EQ(QColor(image->Picture().pixel(5, 5)), row.shown);
+        }
+        window.show();
+        const QImage shown = window.grab().toImage();
+        EXPECT_EQ(QColor(shown.pixel(row.stretch ? 15 : 5, row.stretch ? 15 : 5)), row.shown);
+        EXPECT_EQ(image->size(), row.stretch ? QSize(20, 20) : QSize(10, 10));
+        EXPECT_EQ(drawings, row.drawingsAfter);
+        (void)image->Picture();
+        EXPECT_EQ(drawings, row.drawingsAfter) << "never drawn twice";
+    }
+}
+
 class GameCursorTest : public testing::Test {
   protected:
     void TearDown() override { EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr); }

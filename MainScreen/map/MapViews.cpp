@@ -58,14 +58,18 @@ QSize DefaultObjectSize(const std::string& name) {
 }
 
 // The picture the map's design gives the image: the program's own site art where the map keeps one, the
-// first frame of the animation that flips it, else a placeholder that names the image. The placeholder is
-// drawn only if it is ever shown or asked for: most of them (the fields, the villages and windmills) get
-// the state's pictures before the map is first drawn.
-void SetDesignPicture(ImageControl& image, const std::string& name, QSize size) {
+// first frame of the animation that flips it, else a placeholder that names the image.
+QImage DesignPicture(const std::string& name, QSize size) {
     QImage site = MapSiteArt(name, size);
     if (site.isNull()) site = AnimFrm::FirstFrameOf(name);
-    if (!site.isNull()) return image.SetPicture(site);
-    image.SetPictureWhenNeeded([name = QString::fromStdString(name), size] { return PlaceholderPicture(name, size); });
+    return site.isNull() ? PlaceholderPicture(QString::fromStdString(name), size) : site;
+}
+
+// Drawn only if the image is ever painted or its picture asked for: most images the window makes start
+// hidden until the logic shows them, and the stand-ins (the fields, the villages and windmills without art
+// of their own) get the state's pictures before the map is first drawn.
+void SetDesignPicture(ImageControl& image, const std::string& name, QSize size) {
+    image.SetPictureWhenNeeded([name, size] { return DesignPicture(name, size); });
 }
 
 } // namespace

@@ -255,7 +255,7 @@ void TipsFrm::Form_Load(Opening opening) {
     SetPlacement(WindowPlacement::CoverGameScreen);
     resize(GameScreenArea().size());
 
-    const QFont font(ResolveFontFamily(QStringLiteral("Z003")));
+    const QFont font = Face();
     for (const ControlRow& row : Rows) {
         auto* label = controls_.Get<VarnLabel>(row.name);
         if (label == nullptr) continue;
@@ -311,6 +311,10 @@ void TipsFrm::Form_Load(Opening opening) {
     if (opening == Opening::ObjectivesButton) controls_.Find("Label1")->show();
     // The intro label acts when it takes the focus, so it never has it as the screen opens.
     controls_.Find("TitleLbl")->setFocus();
+}
+
+QFont TipsFrm::Face() {
+    return {ResolveFontFamily(QStringLiteral("Z003"))};
 }
 
 std::vector<PicturePart> TipsFrm::PictureParts(const GameState& state, QSize gameScreen) {

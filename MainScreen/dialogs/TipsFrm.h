@@ -12,6 +12,7 @@
 #include "GameWindow.h"
 #include "PicturePrefetch.h"
 
+#include <QFont>
 #include <QSize>
 #include <QString>
 #include <string_view>
@@ -38,6 +39,8 @@ class TipsFrm : public GameWindow {
     // The parts of picture files every opening of the screen reads, for a start that decodes them ahead: the
     // screen covers the game's screen of the given size and keeps only the part of its background it shows.
     static std::vector<PicturePart> PictureParts(const GameState& state, QSize gameScreen);
+    // The screen's face, for a start that opens it ahead: its font file takes milliseconds to read, once.
+    static QFont Face();
 
     // The screen after its load, as ShowObjectives makes it; public for tests.
     TipsFrm(GameState& state, DialogHost& host, Opening opening, QWidget* parent = nullptr);

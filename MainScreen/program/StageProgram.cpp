@@ -24,6 +24,8 @@
 #include "scenario/StageData.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
+#include <QTimer>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -67,6 +69,9 @@ bool StageProgram::Start() {
     // The program's own pictures of the map's design are drawn during the timer too.
     MapViews::DrawDesignAhead(data_);
     loading_->show();
+    // The objectives screen, which a new stage opens with over the map, reads its face's font file (some
+    // milliseconds): opened while the loading timer runs, once the loading screen is up.
+    QTimer::singleShot(0, [] { (void)QFontMetricsF(TipsFrm::Face()).height(); });
     return true;
 }
 

@@ -68,6 +68,23 @@ void AlphaBlend(QImage& destination, const QRect& to, const QImage& source, cons
     });
 }
 
+namespace {
+
+bool IsKey(QRgb pixel) {
+    return (pixel & ColourBits) == KeyMagenta;
+}
+
+// Whether the kBlock pixels from pixels on are all of one kind, key or not: checked as a block, a few
+// instructions a pixel fewer than one at a time (the bars' regions are some 200000 pixels at every start).
+constexpr int kBlock = 16;
+bool BlockIs(const QRgb* pixels, bool key) {
+    int keys = 0;
+    for (int i = 0; i < kBlock; ++i) keys += IsKey(pixels[i]) ? 1 : 0;
+    return keys == (key ? kBlock : 0);
+}
+
+} // namespace
+
 QRegion MakeWindowRegion(const QImage& picture) {
     QRegion region;
     if (picture.isNull()) return region;
@@ -75,16 +92,14 @@ QRegion MakeWindowRegion(const QImage& picture) {
     const int width = readable.width();
     for (int y = 0; y < readable.height(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(readable.constScanLine(y));
-        int runStart = -1;
-        // Column `width` is one past the picture and closes a run that reaches the right edge.
-        for (int x = 0; x <= width; ++x) {
-            const bool transparent = x == width || (row[x] & ColourBits) == KeyMagenta;
-            if (!transparent && runStart < 0) {
-                runStart = x;
-            } else if (transparent && runStart >= 0) {
-                region += QRect(runStart, y, x - runStart, 1);
-                runStart = -1;
-            }
+        // Each run of pixels of one kind, to its end; the runs that are not the key colour are the region's.
+        for (int x = 0; x < width;) {
+            const bool key = IsKey(row[x]);
+            int end = x + 1;
+            while (end + kBlock <= width && BlockIs(row + end, key)) end += kBlock;
+            while (end < width && IsKey(row[end]) == key) ++end;
+            if (!key) region += QRect(x, y, end - x, 1);
+            x = end;
         }
     }
     return region;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -60,6 +62,32 @@ TEST(MakeWindowRegion, TakesEveryPixelThatIsNotMagenta) {
         EXPECT_FALSE(region.contains(QPoint(picture.width(), 0)));
     }
     EXPECT_TRUE(MakeWindowRegion(QImage()).isEmpty());
+}
+
+// Wide rows, whose runs the region finds a block of pixels at a time: runs of every length, starting and
+// ending anywhere in a block or at the edges, the alpha byte ignored, give the region pixel for pixel.
+TEST(MakeWindowRegion, WideRowsGiveTheRegionPixelForPixel) {
+    std::mt19937 random(63);
+    for (const int width : {1, 15, 16, 17, 31, 32, 33, 47, 64, 100, 257}) {
+        SCOPED_TRACE(width);
+        QImage picture(width, 12, QImage::Format_ARGB32);
+        QRegion expected;
+        for (int y = 0; y < picture.height(); ++y) {
+            bool key = (random() & 1) != 0;
+            for (int x = 0; x < width;) {
+                // Short runs and runs of more than a block, by turns.
+                const int length = 1 + static_cast<int>(random() % ((random() & 1) != 0 ? 3 : 40));
+                for (int i = x; i < std::min(width, x + length); ++i) {
+                    const int alpha = static_cast<int>(random() % 256);
+                    picture.setPixel(i, y, key ? qRgba(255, 0, 255, alpha) : qRgba(255, 0, 254, alpha));
+                    if (!key) expected += QRect(i, y, 1, 1);
+                }
+                x += length;
+                key = !key;
+            }
+        }
+        EXPECT_EQ(MakeWindowRegion(picture), expected);
+    }
 }
 
 TEST(TransparentCopy, LeavesOutTheKeyColourAndStretchesToTheDestination) {

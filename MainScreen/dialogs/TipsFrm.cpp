@@ -320,7 +320,7 @@ QFont TipsFrm::Face() {
 std::vector<PicturePart> TipsFrm::PictureParts(const GameState& state, QSize gameScreen) {
     if (!ShowsBackground(state)) return {};
     return {{GraphicsFile(state, kBackgroundPicture),
-             ShownPart(PicturePlace(state.DisplaySettings.Resolution), gameScreen)}};
+             ShownPart(PicturePlace(state.DisplaySettings.Resolution), gameScreen), true}};
 }
 
 void TipsFrm::ShowPicturePart(const char* control, std::string_view file) {
@@ -328,11 +328,10 @@ void TipsFrm::ShowPicturePart(const char* control, std::string_view file) {
     // kept, in the place where the whole picture would show it.
     auto* image = controls_.Get<ImageControl>(control);
     const QRect part = ShownPart(image->pos(), size());
-    QImage shown = LoadPicturePart(GraphicsFile(state_, file),
-                                   QString::fromUtf8(file.data(), static_cast<qsizetype>(file.size())),
-                                   QSize(1280, 960), part);
     // An opaque picture needs no fourth byte a pixel: a quarter less of the screen's largest buffer.
-    if (!shown.hasAlphaChannel()) shown.convertTo(QImage::Format_RGB888);
+    const QImage shown = LoadPicturePart(GraphicsFile(state_, file),
+                                         QString::fromUtf8(file.data(), static_cast<qsizetype>(file.size())),
+                                         QSize(1280, 960), part, true);
     image->SetPicture(shown);
     image->move(image->pos() + part.topLeft());
 }

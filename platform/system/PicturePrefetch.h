@@ -13,15 +13,17 @@ namespace thornmere {
 // ReadPicture (Pictures.h), which waits for it when it is not decoded yet.
 void PrefetchPictures(const std::vector<QString>& files);
 
-// The part of a picture file that a window shows of it (LoadPicturePart in Pictures.h).
+// The part of a picture file that a window shows of it (LoadPicturePart in Pictures.h); compact: an opaque
+// part is kept at three bytes a pixel.
 struct PicturePart {
     QString file;
     QRect part;
+    bool compact = false;
 };
 
 // Starts decoding the parts of picture files, one after another on one thread, so that of these large
 // pictures only one is held whole at a time, and only until its part is cut. Each is handed out once, by
-// LoadPicturePart with the same file and part.
+// LoadPicturePart with the same file, part and compactness.
 void PrefetchPictureParts(const std::vector<PicturePart>& parts);
 
 // Forgets the prefetched pictures that were not read, once those still being decoded are done.

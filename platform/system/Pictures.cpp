@@ -28,14 +28,21 @@ QImage DecodePicture(const QString& file) {
 // A whole picture decoded, or only a part of it: the part that a window shows.
 struct Wanted {
     QString file;
-    QRect part; // empty for the whole picture
+    QRect part;           // empty for the whole picture
+    bool compact = false; // an opaque part at three bytes a pixel
 
     bool operator<(const Wanted& other) const {
         if (file != other.file) return file < other.file;
-        return std::tuple(part.x(), part.y(), part.width(), part.height()) <
-               std::tuple(other.part.x(), other.part.y(), other.part.width(), other.part.height());
+        return std::tuple(part.x(), part.y(), part.width(), part.height(), compact) <
+               std::tuple(other.part.x(), other.part.y(), other.part.width(), other.part.height(),
+                          other.compact);
     }
 };
+
+QImage Compacted(QImage part, bool compact) {
+    if (compact && !part.isNull() && !part.hasAlphaChannel()) part.convertTo(QImage::Format_RGB888);
+    return part;
+}
 
 // What a decoding gave: whether the file was a picture, and the picture or its part.
 struct Decoded {
@@ -47,7 +54,8 @@ Decoded Decode(const Wanted& wanted) {
     QImage whole = DecodePicture(wanted.file);
     if (whole.isNull()) return {};
     if (wanted.part.isEmpty()) return {true, std::move(whole)};
-    return {true, CutPart(whole, wanted.part)}; // the whole picture is given back here
+    return {true,
+            Compacted(CutPart(whole, wanted.part), wanted.compact)}; // the whole picture is given back here
 }
 
 // The pictures being decoded ahead of their first read.
@@ -126,7 +134,7 @@ void PrefetchPictures(const std::vector<QString>& files) {
 void PrefetchPictureParts(const std::vector<PicturePart>& parts) {
     std::vector<Wanted> chain;
     for (const PicturePart& part : parts)
-        if (!part.part.isEmpty()) chain.push_back({part.file, part.part});
+        if (!part.part.isEmpty()) chain.push_back({part.file, part.part, part.compact});
     PrefetchedPictures().Start(chain);
 }
 
@@ -152,10 +160,12 @@ QImage LoadPicture(const QString& file, const QString& label, QSize expectedSize
     return image.isNull() ? PlaceholderPicture(label, expectedSize) : image;
 }
 
-QImage LoadPicturePart(const QString& file, const QString& label, QSize expectedSize, const QRect& part) {
+QImage LoadPicturePart(const QString& file, const QString& label, QSize expectedSize, const QRect& part,
+                       bool compact) {
     if (part.isEmpty()) return {};
-    Decoded decoded = Read({file, part});
-    return decoded.read ? std::move(decoded.picture) : CutPart(PlaceholderPicture(label, expectedSize), part);
+    Decoded decoded = Read({file, part, compact});
+    return decoded.read ? std::move(decoded.picture)
+                        : Compacted(CutPart(PlaceholderPicture(label, expectedSize), part), compact);
 }
 
 std::string_view PictureSetFolder(uint8_t colorBits) {

@@ -37,8 +37,10 @@ QImage CutPart(const QImage& picture, const QRect& part);
 
 // The part (CutPart) of a file's picture, or of its placeholder named label, that a window shows of it: only
 // the part is kept, the whole picture is given back as soon as the part is cut. An empty part gives a null
-// image.
-QImage LoadPicturePart(const QString& file, const QString& label, QSize expectedSize, const QRect& part);
+// image. A compact part without an alpha channel comes at three bytes a pixel (Format_RGB888), converted on
+// the decoding thread when it was decoded ahead.
+QImage LoadPicturePart(const QString& file, const QString& label, QSize expectedSize, const QRect& part,
+                       bool compact = false);
 
 // The folder of the picture set that a colour depth selects: "\graphics\high\" for 16, "\graphics\low\" else.
 std::string_view PictureSetFolder(uint8_t colorBits);

@@ -133,6 +133,45 @@ TEST_F(PicturesTest, APrefetchedPartIsHandedOutOnceAndOnlyForItsPart) {
     EXPECT_EQ(LoadPicturePart(file, "strip", {}, QRect(0, 0, 5, 5)).pixel(0, 0), qRgb(0, 200, 0));
 }
 
+// A compact part of an opaque picture (or of a missing picture's placeholder) comes at three bytes a pixel
+// with the same pixels, decoded ahead or read when asked; one of a picture with an alpha channel keeps its
+// four bytes. A part decoded ahead compact is handed out only to a compact read.
+TEST_F(PicturesTest, ACompactPartOfAnOpaquePictureComesAtThreeBytesAPixel) {
+    const QString opaque = Write("graphics/high/opaque.vx", QSize(30, 20), qRgb(200, 10, 0));
+    const QString clear = dir_.path() + "/graphics/high/clear.vx";
+    QImage withAlpha(30, 20, QImage::Format_ARGB32);
+    withAlpha.fill(qRgba(0, 90, 200, 128));
+    ASSERT_TRUE(withAlpha.save(clear, "PNG"));
+    const QString missing = dir_.path() + "/graphics/high/none.vx";
+    const QRect part(4, 3, 12, 9);
+    struct Row {
+        const char* what;
+        QString file;
+        QImage::Format format;
+    };
+    for (const bool ahead : {false, true}) {
+        for (const Row& row : {Row{"opaque", opaque, QImage::Format_RGB888},
+                               Row{"with an alpha channel", clear, QImage::Format_ARGB32},
+                               Row{"missing", missing, QImage::Format_RGB888}}) {
+            SCOPED_TRACE(std::string(row.what) + (ahead ? ", decoded ahead" : ", read when asked"));
+            if (ahead) PrefetchPictureParts({{row.file, part, true}});
+            const QImage compact = LoadPicturePart(row.file, "none", QSize(30, 20), part, true);
+            const QImage full = LoadPicturePart(row.file, "none", QSize(30, 20), part);
+            EXPECT_EQ(compact.format(), row.format);
+            EXPECT_NE(full.format(), QImage::Format_RGB888);
+            ASSERT_EQ(compact.size(), part.size());
+            for (int y = 0; y < part.height(); ++y)
+                for (int x = 0; x < part.width(); ++x)
+                    ASSERT_EQ(compact.pixel(x, y), full.pixel(x, y)) << x << "," << y;
+        }
+    }
+    PrefetchPictureParts({{opaque, part, true}});
+    EXPECT_NE(LoadPicturePart(opaque, "none", {}, part).format(), QImage::Format_RGB888)
+        << "a part decoded ahead compact is not handed to a read of the whole bytes";
+    EXPECT_EQ(LoadPicturePart(opaque, "none", {}, part, true).format(), QImage::Format_RGB888);
+    DropPrefetchedPictures();
+}
+
 TEST_F(PicturesTest, AMissingOrBrokenPictureGivesALabelledPlaceholder) {
     QFile broken(dir_.path() + "/graphic_broken.vx");
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly));

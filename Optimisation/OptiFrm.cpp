@@ -238,6 +238,19 @@ void ShowList(QListWidget& list, const OptiList& state) {
     list.setEnabled(state.Enabled);
 }
 
+// The size a picture file gives in its header. The game's pictures are PNG, whose reader Qt has built in:
+// asked first, it answers without loading every image plugin to learn which of them reads the file (three
+// libraries and the JPEG one, at the start); a file of another format is then found from its content.
+QSize PictureFileSize(const QString& file) {
+    QImageReader png(file, "png");
+    png.setAutoDetectImageFormat(false);
+    const QSize size = png.size();
+    if (size.isValid()) return size;
+    QImageReader reader(file);
+    reader.setDecideFormatFromContent(true);
+    return reader.size();
+}
+
 QString FileText(const std::filesystem::path& file) {
     return QString::fromStdString(file.string());
 }
@@ -364,9 +377,7 @@ void OptiFrm::LoadTitlePicture() {
     // The title is never shown: its file gives its size now, and its pixels only if it ever shows.
     auto* title = widgets_.Get<ImageControl>("Image1");
     const QString file = FileText(appPath_.Path(TitlePictureFile));
-    QImageReader reader(file);
-    reader.setDecideFormatFromContent(true);
-    const QSize size = reader.size();
+    const QSize size = PictureFileSize(file);
     if (size.isValid() && !size.isEmpty()) {
         title->resize(size);
         titleFile_ = file;

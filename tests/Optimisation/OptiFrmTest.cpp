@@ -25,6 +25,7 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace thornmere {
@@ -318,6 +319,7 @@ TEST_F(OptiFrmTest, TheHiddenTitleTakesItsPicturesSizeAndIsDecodedOnlyWhenItShow
         bool decodedAtStart;
     } cases[] = {
         {"a picture", "png", picture, false},
+        {"a picture of another format", "bmp", picture, false},
         {"no file", std::nullopt, placeholder, true},
         {"a file that is no picture", "not a picture", placeholder, true},
     };
@@ -325,8 +327,8 @@ TEST_F(OptiFrmTest, TheHiddenTitleTakesItsPicturesSizeAndIsDecodedOnlyWhenItShow
         fs::remove_all(file.parent_path());
         if (row.content) {
             fs::create_directories(file.parent_path());
-            if (*row.content == "png")
-                ASSERT_TRUE(picture.save(QString::fromStdString(file.string()), "PNG"));
+            if (*row.content == "png" || *row.content == "bmp")
+                ASSERT_TRUE(picture.save(QString::fromStdString(file.string()), row.content->c_str()));
             else
                 std::ofstream(file, std::ios::binary) << *row.content;
         }
@@ -348,6 +350,34 @@ TEST_F(OptiFrmTest, TheHiddenTitleTakesItsPicturesSizeAndIsDecodedOnlyWhenItShow
     Open();
     ASSERT_EQ(errors_.size(), 1U);
     EXPECT_TRUE(Find<ImageControl>("Image1")->size().isEmpty());
+}
+
+// The game's pictures are PNG: the title's size is read at the start without loading any image plugin. The
+// picture is written byte by byte (a PNG of 3 x 2 pixels), since Qt's writer would load them itself.
+TEST_F(OptiFrmTest, APngTitleIsSizedWithoutLoadingTheImagePlugins) {
+    const fs::path file = folder_.Root() / "graphics" / "high" / "graphic_caption3.vx";
+    fs::create_directories(file.parent_path());
+    constexpr unsigned char png[] = {
+        0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44,
+        0x52, 0x00, 0x00, 0x00, 0x03, 0x00, 0x00, 0x00, 0x02, 0x08, 0x02, 0x00, 0x00, 0x00, 0x12,
+        0x16, 0xf1, 0x4d, 0x00, 0x00, 0x00, 0x10, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9c, 0x63, 0xe0,
+        0xaa, 0x38, 0x01, 0x41, 0x0c, 0x70, 0x16, 0x00, 0x48, 0xf8, 0x07, 0xbd, 0xe0, 0x9c, 0x30,
+        0x6b, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(png), sizeof png);
+    const auto pluginsLoaded = [] {
+        std::set<std::string> plugins;
+        std::ifstream maps("/proc/self/maps");
+        std::string line;
+        while (std::getline(maps, line)) {
+            const std::size_t at = line.find("/imageformats/");
+            if (at != std::string::npos) plugins.insert(line.substr(at));
+        }
+        return plugins;
+    };
+    if (!pluginsLoaded().empty()) GTEST_SKIP() << "an earlier test of this process loaded them";
+    Open();
+    EXPECT_EQ(pluginsLoaded(), std::set<std::string>{});
+    EXPECT_EQ(Find<ImageControl>("Image1")->size(), QSize(3, 2));
 }
 
 // The whole round: the demo game folder, the player's changes, Apply, and a stage program's start-up reading

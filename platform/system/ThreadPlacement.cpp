@@ -12,9 +12,12 @@ bool AllowedCpus(cpu_set_t& allowed) {
     return sched_getaffinity(0, sizeof allowed, &allowed) == 0;
 }
 
-// Whether the calling thread, allowed as it is, would keep off cpu.
-bool CanKeepOff(const cpu_set_t& allowed, int cpu) {
-    return cpu >= 0 && cpu < CPU_SETSIZE && CPU_ISSET(cpu, &allowed) && CPU_COUNT(&allowed) >= 2;
+// Lets the calling thread, allowed as it is, run on all of allowed but cpu; whether that changed anything.
+bool KeepOff(cpu_set_t allowed, int cpu) {
+    if (cpu < 0 || cpu >= CPU_SETSIZE || !CPU_ISSET(cpu, &allowed) || CPU_COUNT(&allowed) < 2) return false;
+    CPU_CLR(cpu, &allowed);
+    (void)sched_setaffinity(0, sizeof allowed, &allowed);
+    return true;
 }
 
 } // namespace
@@ -29,16 +32,12 @@ int CurrentCpu() {
 
 void KeepOffCpu(int cpu) {
     cpu_set_t allowed;
-    if (!AllowedCpus(allowed) || !CanKeepOff(allowed, cpu)) return;
-    CPU_CLR(cpu, &allowed);
-    (void)sched_setaffinity(0, sizeof allowed, &allowed);
+    if (AllowedCpus(allowed)) (void)KeepOff(allowed, cpu);
 }
 
 OffCpu::OffCpu(int cpu) {
     auto before = std::make_unique<Allowed>();
-    if (!AllowedCpus(before->cpus) || !CanKeepOff(before->cpus, cpu)) return;
-    KeepOffCpu(cpu);
-    before_ = std::move(before);
+    if (AllowedCpus(before->cpus) && KeepOff(before->cpus, cpu)) before_ = std::move(before);
 }
 
 OffCpu::~OffCpu() {

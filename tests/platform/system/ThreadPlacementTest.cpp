@@ -18,6 +18,14 @@ std::vector<int> CpusOf(const cpu_set_t& set) {
     return cpus;
 }
 
+// The CPUs the calling thread may run on now.
+std::vector<int> CallersCpus() {
+    cpu_set_t now;
+    CPU_ZERO(&now);
+    EXPECT_EQ(sched_getaffinity(0, sizeof now, &now), 0);
+    return CpusOf(now);
+}
+
 cpu_set_t SetOf(const std::vector<int>& cpus) {
     cpu_set_t set;
     CPU_ZERO(&set);
@@ -32,20 +40,14 @@ std::vector<int> AllowedAfter(const std::vector<int>& allowed, int cpu, int* run
         const cpu_set_t set = SetOf(allowed);
         ASSERT_EQ(sched_setaffinity(0, sizeof set, &set), 0);
         KeepOffCpu(cpu);
-        cpu_set_t now;
-        CPU_ZERO(&now);
-        ASSERT_EQ(sched_getaffinity(0, sizeof now, &now), 0);
-        after = CpusOf(now);
+        after = CallersCpus();
         if (runsOn != nullptr) *runsOn = CurrentCpu();
     }).join();
     return after;
 }
 
 TEST(ThreadPlacementTest, AThreadKeepsOffTheCpuOfTheThreadThatStartedItWhenItMayRunElsewhere) {
-    cpu_set_t mine;
-    CPU_ZERO(&mine);
-    ASSERT_EQ(sched_getaffinity(0, sizeof mine, &mine), 0);
-    const std::vector<int> cpus = CpusOf(mine);
+    const std::vector<int> cpus = CallersCpus();
     if (cpus.size() < 2) GTEST_SKIP() << "this machine lets the test run on one CPU only";
     const int first = cpus[0];
     const int second = cpus[1];
@@ -75,10 +77,7 @@ TEST(ThreadPlacementTest, AThreadKeepsOffTheCpuOfTheThreadThatStartedItWhenItMay
 // Work handed to another thread keeps off the CPU of the thread that handed it over, wherever it runs, and
 // only while it runs.
 TEST(ThreadPlacementTest, WorkHandedToAnotherThreadRunsOffTheCallersCpu) {
-    cpu_set_t mine;
-    CPU_ZERO(&mine);
-    ASSERT_EQ(sched_getaffinity(0, sizeof mine, &mine), 0);
-    const std::vector<int> cpus = CpusOf(mine);
+    const std::vector<int> cpus = CallersCpus();
     if (cpus.size() < 2) GTEST_SKIP() << "this machine lets the test run on one CPU only";
 
     // A worker that may run anywhere, as a pool's thread, and a caller held on one CPU while it hands over.
@@ -89,21 +88,16 @@ TEST(ThreadPlacementTest, WorkHandedToAnotherThreadRunsOffTheCallersCpu) {
     std::vector<int> afterwards;
     std::thread worker([&, work = handed.get_future()]() mutable {
         result = work.get()();
-        cpu_set_t now;
-        CPU_ZERO(&now);
-        sched_getaffinity(0, sizeof now, &now);
-        afterwards = CpusOf(now);
+        afterwards = CallersCpus();
     });
     const cpu_set_t one = SetOf({cpus[0]});
     ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
     handed.set_value(OffCallersCpu([&] {
-        cpu_set_t now;
-        CPU_ZERO(&now);
-        sched_getaffinity(0, sizeof now, &now);
-        allowed = CpusOf(now);
+        allowed = CallersCpus();
         runsOn = CurrentCpu();
         return 7;
     }));
+    const cpu_set_t mine = SetOf(cpus);
     ASSERT_EQ(sched_setaffinity(0, sizeof mine, &mine), 0);
     worker.join();
 
@@ -114,12 +108,10 @@ TEST(ThreadPlacementTest, WorkHandedToAnotherThreadRunsOffTheCallersCpu) {
 }
 
 TEST(ThreadPlacementTest, TheCurrentCpuIsOneTheThreadMayRunOn) {
-    cpu_set_t mine;
-    CPU_ZERO(&mine);
-    ASSERT_EQ(sched_getaffinity(0, sizeof mine, &mine), 0);
+    const std::vector<int> mine = CallersCpus();
     const int cpu = CurrentCpu();
     ASSERT_GE(cpu, 0);
-    EXPECT_TRUE(CPU_ISSET(cpu, &mine));
+    EXPECT_NE(std::find(mine.begin(), mine.end(), cpu), mine.end());
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "economy/RealmDialogHost.h"
 
 #include <array>
+#include <string_view>
 
 namespace thornmere {
 
@@ -55,6 +56,10 @@ constexpr ControlRow Rows[] = {
 };
 
 constexpr QSizeF kDesign{6000, 6000};
+
+// The outcome's captions in the campaign table.
+constexpr int16_t kWonCaption = 48;
+constexpr int16_t kLostCaption = 47;
 
 constexpr DrawnPiece kPieces[] = {
     {"Picture1", 0, 55, 421, 104, 39, 216},  {"Picture1", 0, 0, 448, 55, 23, 330},
@@ -159,6 +164,12 @@ void ResultsFrm::ShowArmyPanel() {
 
 void ResultsFrm::Form_Activate() {
     ShowRowTexts(controls_, Rows, state_);
+    // The title alone would not tell the player how the battle went: the outcome's won or lost caption
+    // follows it, as the victory or defeat sound does.
+    if (auto* title = controls_.Get<VarnLabel>("FrmTitleLbl")) {
+        for (const char16_t code : std::u16string_view(u": ")) title->AppendCode(code);
+        title->AppendCodes(state_.TextTables.Text(4, outcome_.PlayerWon != 0 ? kWonCaption : kLostCaption));
+    }
     update();
 }
 

@@ -522,7 +522,7 @@ TEST_F(DemoFolderTest, TextsOfTheTurnsDialogsAreWrittenOut) {
         {"the message viewer", 4, {148, 149}},
         {"the clip window", 4, {116, 117}},
         {"the battle results", 3, {74, 76}},
-        {"the battle results", 4, {112, 113, 114, 115}},
+        {"the battle results", 4, {47, 48, 112, 113, 114, 115}},
         {"the battle consequences", 1, {90, 94}},
         {"the siege dialog", 3, {80, 81}},
     };

@@ -417,9 +417,11 @@ constexpr KnownTextRow KnownTexts[] = {
     // The tournament offer: its title and the hint beside the prize.
     {Captions, 90, "Tournament"},
     {Captions, 91, "Set the prize with the arrows"},
-    // The battle results: the title and the caption beside the two sides' losses; the siege dialog: the
-    // title and the line over the engineers and the turns the siege still needs.
+    // The battle results: the title, the outcome after it and the caption beside the two sides' losses; the
+    // siege dialog: the title and the line over the engineers and the turns the siege still needs.
     {Captions, 74, "After the battle"},
+    {Campaign1, 47, "Defeat"},
+    {Campaign1, 48, "Victory"},
     {Captions, 76, "Lost: ours above, theirs below"},
     {Captions, 80, "The siege"},
     {Captions, 81, "Engineers at the walls, turns to go"},

@@ -3,7 +3,10 @@
 
 #include "MapRunFixture.h"
 
+#include "VarnControls.h"
+#include "battle/ResultsFrm.h"
 #include "core/DialogParts.h"
+#include "map/MapDialogsBattle.h"
 
 #include <QScreen>
 
@@ -42,6 +45,26 @@ TEST_F(MapDialogsRun, TheObjectivesIconOffersTheIntroReplay) {
         });
         row.open();
         EXPECT_EQ(shown, 1) << row.opener;
+    }
+}
+
+// The results' title says how the battle went, after every activation: the dialog's own title, then the
+// outcome's won or lost caption (a non-zero outcome is a win, as for the victory sound and the morale).
+TEST_F(MapDialogsRun, TheResultsTitleSaysWhetherTheBattleWasWonOrLost) {
+    MapBattleHost battles(state, dialogs, *map, *timers, scenario, tutorial, Stage13Data().Map);
+    state.SelectedArmy = 1;
+    state.ArmyExists1 = Bool16::True();
+    const std::pair<uint8_t, const char*> outcomes[] = {
+        {1, "3/74: 4/48"}, {0, "3/74: 4/47"}, {2, "3/74: 4/48"}};
+    for (const auto& [won, title] : outcomes) {
+        SCOPED_TRACE(static_cast<int>(won));
+        BattleResultFile outcome;
+        outcome.PlayerWon = won;
+        ResultsFrm results(state, dialogs, battles, HandedBattle{}, outcome);
+        results.show();
+        QTest::qWait(10);
+        emit results.Activated(); // a window above it closed
+        EXPECT_EQ(static_cast<VarnLabel&>(Control(results, "FrmTitleLbl")).Caption().toStdString(), title);
     }
 }
 

@@ -54,16 +54,6 @@ class ControlWatch final : public QObject {
 
 } // namespace
 
-bool OnBareSurface(const QWidget& holder, QPoint at) {
-    // The mouse goes to the control under the pointer, or past a disabled one to its nearest enabled
-    // container.
-    for (const QWidget* under = holder.childAt(at); under != nullptr && under != &holder;
-         under = under->parentWidget()) {
-        if (under->isEnabled()) return false;
-    }
-    return true;
-}
-
 int VbButton(Qt::MouseButton button) {
     switch (button) {
     case Qt::LeftButton:

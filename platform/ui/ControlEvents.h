@@ -54,11 +54,6 @@ class ControlEvents : public QObject {
     bool leftPressed_ = false;
 };
 
-// Whether a point of a window or container, in its own pixels, lies on its bare surface: no control that
-// takes the mouse is under it. A disabled control is not there for the mouse; an enabled container holding it
-// is.
-bool OnBareSurface(const QWidget& holder, QPoint at);
-
 int VbButton(Qt::MouseButton button);
 int VbButtons(Qt::MouseButtons buttons);
 int VbShift(Qt::KeyboardModifiers modifiers);

@@ -1,7 +1,5 @@
 #include "GameWindow.h"
 
-#include "ControlEvents.h"
-
 #include <QApplication>
 #include <QEvent>
 #include <QEventLoop>
@@ -107,6 +105,16 @@ void GameWindow::setVisible(bool visible) {
 
 GameWindow* GameWindow::ActiveWindow() {
     return ProgramActivation().active;
+}
+
+bool OnBareSurface(const QWidget& holder, QPoint at) {
+    // The mouse goes to the control under the pointer, or past a disabled one to its nearest enabled
+    // container.
+    for (const QWidget* under = holder.childAt(at); under != nullptr && under != &holder;
+         under = under->parentWidget()) {
+        if (under->isEnabled()) return false;
+    }
+    return true;
 }
 
 bool IsWindowBackgroundMove(const QWidget& window, const QMouseEvent& move) {

@@ -17,6 +17,7 @@
 #include "WindowPlacement.h"
 
 #include <QDialog>
+#include <QPoint>
 
 class QEventLoop;
 class QMouseEvent;
@@ -70,5 +71,10 @@ class GameWindow : public QDialog {
 };
 
 bool IsWindowBackgroundMove(const QWidget& window, const QMouseEvent& move);
+
+// Whether a point of a window or container, in its own pixels, lies on its bare surface: no control that
+// takes the mouse is under it. A disabled control is not there for the mouse; an enabled container holding it
+// is.
+bool OnBareSurface(const QWidget& holder, QPoint at);
 
 } // namespace thornmere

@@ -9,7 +9,7 @@
 #include "VarnControls.h"
 #include "VbColor.h"
 
-#include <QImageReader>
+#include <QEvent>
 #include <QListWidget>
 #include <QPainter>
 #include <QPainterPath>
@@ -236,19 +236,6 @@ void ShowList(QListWidget& list, const OptiList& state) {
     list.setCurrentRow(state.ListIndex);
     if (state.ListIndex < 0) list.clearSelection();
     list.setEnabled(state.Enabled);
-}
-
-// The size a picture file gives in its header. The game's pictures are PNG, whose reader Qt has built in:
-// asked first, it answers without loading every image plugin to learn which of them reads the file (three
-// libraries and the JPEG one, at the start); a file of another format is then found from its content.
-QSize PictureFileSize(const QString& file) {
-    QImageReader png(file, "png");
-    png.setAutoDetectImageFormat(false);
-    const QSize size = png.size();
-    if (size.isValid()) return size;
-    QImageReader reader(file);
-    reader.setDecideFormatFromContent(true);
-    return reader.size();
 }
 
 QString FileText(const std::filesystem::path& file) {

@@ -19,10 +19,33 @@ namespace thornmere {
 
 namespace {
 
+// A reader of a picture file. The game's pictures are PNG, whose reader Qt has built in: asked first, it
+// reads them without loading every image plugin to learn which of them reads the file (three libraries and
+// the JPEG one, on whichever thread reads the first picture). A file of another format is then found from
+// its content, whatever its name says. The file is opened once either way.
+class PictureFile {
+  public:
+    explicit PictureFile(const QString& file) : device_(file) {
+        if (!device_.open(QIODevice::ReadOnly)) return;
+        reader_.emplace(&device_, "png");
+        reader_->setAutoDetectImageFormat(false);
+        if (reader_->canRead()) return;
+        reader_.reset();
+        if (!device_.seek(0)) return;
+        reader_.emplace(&device_);
+        reader_->setDecideFormatFromContent(true);
+    }
+
+    QImage Read() { return reader_ ? reader_->read() : QImage(); } // null on any failure
+    QSize Size() { return reader_ ? reader_->size() : QSize(); }   // invalid when unknown
+
+  private:
+    QFile device_;
+    std::optional<QImageReader> reader_; // none when the file does not open
+};
+
 QImage DecodePicture(const QString& file) {
-    QImageReader reader(file);
-    reader.setDecideFormatFromContent(true);
-    return reader.read(); // null on any failure
+    return PictureFile(file).Read();
 }
 
 // A whole picture decoded, or only a part of it: the part that a window shows.
@@ -120,6 +143,10 @@ Decoded Read(const Wanted& wanted) {
 
 QImage ReadPicture(const QString& file) {
     return Read({file, {}}).picture;
+}
+
+QSize PictureFileSize(const QString& file) {
+    return PictureFile(file).Size();
 }
 
 QImage CutPart(const QImage& picture, const QRect& part) {

@@ -1,7 +1,8 @@
 #pragma once
 // Pictures of the game folder: picture files, the named pictures of the picture packs and the stage maps.
 //
-// The files are read with Qt's image readers by their content, whatever the ".vx" name says. A picture that
+// The files are read with Qt's image readers by their content, whatever the ".vx" name says: as PNG first,
+// the game's own format, and in any other format Qt reads. A picture that
 // is missing or unreadable becomes a placeholder with its name written on it, so a window still shows
 // something and the game goes on.
 
@@ -22,6 +23,10 @@ inline constexpr QSize DefaultPlaceholderSize{128, 64};
 
 // The picture of a file, or a null image when it is missing or not a picture.
 QImage ReadPicture(const QString& file);
+
+// The size a picture file's header gives, without decoding its pixels; invalid when it is missing or not a
+// picture.
+QSize PictureFileSize(const QString& file);
 
 // A visible stand-in for a picture: a dark grey box with a light frame and the name on it (never the key
 // colour magenta). A size that is not valid gives DefaultPlaceholderSize.

@@ -7,6 +7,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <set>
 #include <string>
 
 namespace thornmere {
@@ -28,14 +31,73 @@ class PicturesTest : public ::testing::Test {
     GameFolder folder_{dir_.path().toStdString()};
 };
 
+// The game's pictures are PNG, but a folder may hold others: each is read, and sized from its header, by its
+// content, side by side in one folder and in any order of reading.
 TEST_F(PicturesTest, APictureFileIsReadByItsContentWhateverItsName) {
-    for (const char* format : {"PNG", "BMP"}) {
-        const QString file = Write("graphic_x.vx", QSize(7, 5), qRgb(10, 200, 30), format);
+    struct Row {
+        const char* format;
+        int tolerance; // JPEG keeps a colour only nearly
+    };
+    const Row rows[] = {{"BMP", 0}, {"PNG", 0}, {"JPEG", 6}, {"PNG", 0}};
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        const Row& row = rows[i];
+        const QSize size(7 + static_cast<int>(i), 5);
+        const QString file = Write(QString("graphic_%1.vx").arg(i), size, qRgb(10, 200, 30), row.format);
+        SCOPED_TRACE(row.format);
+        EXPECT_EQ(PictureFileSize(file), size);
         const QImage image = ReadPicture(file);
-        ASSERT_FALSE(image.isNull()) << format;
-        EXPECT_EQ(image.size(), QSize(7, 5)) << format;
-        EXPECT_EQ(image.pixel(3, 2), qRgb(10, 200, 30)) << format;
+        ASSERT_EQ(image.size(), size);
+        const QColor colour = image.pixelColor(3, 2);
+        EXPECT_NEAR(colour.red(), 10, row.tolerance);
+        EXPECT_NEAR(colour.green(), 200, row.tolerance);
+        EXPECT_NEAR(colour.blue(), 30, row.tolerance);
     }
+    EXPECT_FALSE(PictureFileSize(dir_.path() + "/graphic_none.vx").isValid());
+}
+
+// The image plugins mapped into this process.
+std::set<std::string> ImagePluginsLoaded() {
+    std::set<std::string> plugins;
+    std::ifstream maps("/proc/self/maps");
+    std::string line;
+    while (std::getline(maps, line)) {
+        const std::size_t at = line.find("/imageformats/");
+        if (at != std::string::npos) plugins.insert(line.substr(at));
+    }
+    return plugins;
+}
+
+// A PNG picture is sized and read, whole, in parts and decoded ahead, without loading any image plugin (each
+// one is a library, and finding a file's format from its content loads them all). The file is written byte by
+// byte, since Qt's writer would load them itself: 3 x 2 pixels of six colours.
+TEST_F(PicturesTest, APngPictureIsReadWithoutLoadingAnyImagePlugin) {
+    if (!ImagePluginsLoaded().empty()) GTEST_SKIP() << "an earlier test of this process loaded them";
+    constexpr unsigned char png[] = {
+        0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44, 0x52, 0x00,
+        0x00, 0x00, 0x03, 0x00, 0x00, 0x00, 0x02, 0x08, 0x02, 0x00, 0x00, 0x00, 0x12, 0x16, 0xf1, 0x4d, 0x00,
+        0x00, 0x00, 0x1c, 0x49, 0x44, 0x41, 0x54, 0x78, 0xda, 0x63, 0x38, 0xc1, 0x25, 0xc7, 0xf0, 0x9f, 0x81,
+        0x91, 0x89, 0x99, 0x21, 0x2a, 0xea, 0xc4, 0xff, 0xff, 0xff, 0x19, 0x18, 0x18, 0x00, 0x3b, 0x38, 0x06,
+        0x6f, 0x61, 0x1a, 0xfb, 0x2f, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
+    const QString file = dir_.path() + "/graphic_title.vx";
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(reinterpret_cast<const char*>(png), sizeof png);
+    out.close();
+    const QRgb pixels[2][3] = {{qRgb(200, 10, 30), qRgb(0, 255, 0), qRgb(1, 2, 3)},
+                               {qRgb(90, 90, 200), qRgb(255, 255, 255), qRgb(0, 0, 0)}};
+
+    EXPECT_EQ(PictureFileSize(file), QSize(3, 2));
+    const QImage whole = ReadPicture(file);
+    ASSERT_EQ(whole.size(), QSize(3, 2));
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x) EXPECT_EQ(whole.pixel(x, y), pixels[y][x]) << x << "," << y;
+    PrefetchPictures({file});
+    EXPECT_EQ(ReadPicture(file).pixel(0, 1), pixels[1][0]);
+    PrefetchPictureParts({{file, QRect(1, 1, 2, 1), true}});
+    const QImage part = LoadPicturePart(file, "graphic_title", {}, QRect(1, 1, 2, 1), true);
+    ASSERT_EQ(part.size(), QSize(2, 1));
+    EXPECT_EQ(part.pixel(0, 0), pixels[1][1]);
+    EXPECT_EQ(ImagePluginsLoaded(), std::set<std::string>{});
 }
 
 // A prefetched picture is the file as it was when the prefetch began, handed out once: a later read, or a

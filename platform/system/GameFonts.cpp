@@ -41,10 +41,12 @@ const QStringList& GameFaces() {
 }
 
 // fontconfig's own set-up, from the fontconfig that Qt Gui loads (the programs do not link it themselves);
-// none where Qt draws without it.
-void SetUpFontconfig() {
-    using SetUp = int (*)();
-    if (auto* setUp = reinterpret_cast<SetUp>(dlsym(RTLD_DEFAULT, "FcInit"))) (void)setUp();
+// none where Qt draws without it. Looked up by the thread that starts the set-up, before it starts the
+// thread: the look-up takes the dynamic loader's lock, which the starter holds next for the media module's
+// load (8 ms), and the set-up's thread would wait for all of it first.
+using FontconfigSetUp = int (*)();
+FontconfigSetUp FindFontconfigSetUp() {
+    return reinterpret_cast<FontconfigSetUp>(dlsym(RTLD_DEFAULT, "FcInit"));
 }
 
 // fontconfig takes no lock while it sets itself up: a thread that asks for it meanwhile sets it all up again
@@ -60,7 +62,8 @@ class FontSetUp {
         const std::lock_guard lock(guard_);
         if (started_) return;
         started_ = true;
-        thread_ = std::thread(OffCallersCpu(SetUpFontconfig));
+        if (const FontconfigSetUp setUp = FindFontconfigSetUp())
+            thread_ = std::thread(OffCallersCpu([setUp] { (void)setUp(); }));
     }
 
     void Wait() {

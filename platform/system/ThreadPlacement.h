@@ -5,6 +5,7 @@
 // itself.
 
 #include <memory>
+#include <thread>
 #include <utility>
 
 namespace thornmere {
@@ -36,6 +37,19 @@ template <class Work> auto OffCallersCpu(Work work) {
         const OffCpu off(cpu);
         return work();
     };
+}
+
+// Lets thread run on every CPU it may use but cpu, as KeepOffCpu does for the calling thread.
+void KeepThreadOffCpu(std::thread& thread, int cpu);
+
+// A new thread running work off the CPU that the calling thread runs on now, from its first turn on: the
+// caller moves it as it starts it. A thread that moves itself first waits for its turn on the caller's CPU
+// while the caller runs on (about 2 ms at a program's start).
+template <class Work> std::thread ThreadOffCallersCpu(Work work) {
+    const int cpu = CurrentCpu();
+    std::thread thread(std::move(work));
+    KeepThreadOffCpu(thread, cpu);
+    return thread;
 }
 
 } // namespace thornmere

@@ -107,6 +107,35 @@ TEST(ThreadPlacementTest, WorkHandedToAnotherThreadRunsOffTheCallersCpu) {
     EXPECT_EQ(afterwards, cpus) << "a pool's thread may run anywhere again once its work is done";
 }
 
+// A thread started off the caller's CPU is kept off it by the caller, before it does anything itself: it runs
+// elsewhere from its first turn.
+TEST(ThreadPlacementTest, AThreadStartedOffTheCallersCpuIsMovedByTheCaller) {
+    const std::vector<int> cpus = CallersCpus();
+    if (cpus.size() < 2) GTEST_SKIP() << "this machine lets the test run on one CPU only";
+
+    // The caller may run on two CPUs; the new thread, which may run where the caller may, waits until the
+    // caller has started it, so that whatever moved it was the caller.
+    const cpu_set_t two = SetOf({cpus[0], cpus[1]});
+    ASSERT_EQ(sched_setaffinity(0, sizeof two, &two), 0);
+    std::promise<void> started;
+    std::vector<int> allowed;
+    int runsOn = -1;
+    std::thread thread = ThreadOffCallersCpu([&, go = started.get_future()]() mutable {
+        go.wait();
+        allowed = CallersCpus();
+        runsOn = CurrentCpu();
+    });
+    started.set_value();
+    thread.join();
+    const cpu_set_t mine = SetOf(cpus);
+    ASSERT_EQ(sched_setaffinity(0, sizeof mine, &mine), 0);
+
+    // The caller may have moved between the two since; the thread was left the one it was not on.
+    ASSERT_EQ(allowed.size(), 1U);
+    EXPECT_TRUE(allowed[0] == cpus[0] || allowed[0] == cpus[1]) << allowed[0];
+    EXPECT_EQ(runsOn, allowed[0]);
+}
+
 TEST(ThreadPlacementTest, TheCurrentCpuIsOneTheThreadMayRunOn) {
     const std::vector<int> mine = CallersCpus();
     const int cpu = CurrentCpu();

@@ -63,7 +63,7 @@ class FontSetUp {
         if (started_) return;
         started_ = true;
         if (const FontconfigSetUp setUp = FindFontconfigSetUp())
-            thread_ = std::thread(OffCallersCpu([setUp] { (void)setUp(); }));
+            thread_ = ThreadOffCallersCpu([setUp] { (void)setUp(); });
     }
 
     void Wait() {

@@ -4,15 +4,16 @@
 #include "ThreadPlacement.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
-#include <QThreadPool>
 
 #include <future>
 #include <map>
 #include <mutex>
 #include <optional>
+#include <thread>
 #include <tuple>
 
 namespace thornmere {
@@ -97,10 +98,30 @@ class Prefetched {
             }
         }
         if (tasks->empty()) return;
-        // Decoded beside the thread that asked, not in turns with it on its CPU.
-        QThreadPool::globalInstance()->start(OffCallersCpu([tasks] {
+        // Decoded beside the thread that asked, not in turns with it on its CPU: a thread of its own, which
+        // the asking thread moves off its CPU as it starts it (a pool's thread could only move itself once it
+        // got its first turn there).
+        std::thread decoder = ThreadOffCallersCpu([tasks] {
             for (auto& [wanted, promise] : *tasks) promise.set_value(Decode(wanted));
-        }));
+        });
+        const std::lock_guard lock(mutex_);
+        decoders_.push_back(std::move(decoder));
+    }
+
+    Prefetched() = default;
+    Prefetched(const Prefetched&) = delete;
+    Prefetched& operator=(const Prefetched&) = delete;
+    ~Prefetched() { Join(); }
+
+    // Waits for every decoding thread to end; the application object waits so before it goes, since a
+    // picture still being decoded uses Qt.
+    void Join() {
+        std::vector<std::thread> decoders;
+        {
+            const std::lock_guard lock(mutex_);
+            decoders.swap(decoders_);
+        }
+        for (std::thread& decoder : decoders) decoder.join();
     }
 
     std::optional<Decoded> Take(const Wanted& wanted) {
@@ -122,15 +143,22 @@ class Prefetched {
             dropped.swap(pending_);
         }
         for (auto& [wanted, picture] : dropped) picture.wait();
+        Join(); // each is done with its last picture or about to be
     }
 
   private:
     std::mutex mutex_;
     std::map<Wanted, std::shared_future<Decoded>> pending_;
+    std::vector<std::thread> decoders_;
 };
 
 Prefetched& PrefetchedPictures() {
     static Prefetched prefetched;
+    static const bool joinedWithTheApplication = [] {
+        qAddPostRoutine([] { PrefetchedPictures().Join(); });
+        return true;
+    }();
+    (void)joinedWithTheApplication;
     return prefetched;
 }
 

@@ -148,8 +148,12 @@ void VarnLabel::resizeEvent(QResizeEvent* event) {
 
 void VarnLabel::showEvent(QShowEvent* event) {
     QLabel::showEvent(event);
-    // A label shown where no one placed it has no other room than the one it shows in.
-    FitCaption();
+    // A label shown where no one placed it has no other room than the one it shows in. One fitted when drawn
+    // may still get its caption as its window is activated, before its first paint.
+    if (fitWhenDrawn_)
+        fitPending_ = true;
+    else
+        FitCaption();
 }
 
 void VarnLabel::changeEvent(QEvent* event) {
@@ -161,7 +165,26 @@ void VarnLabel::changeEvent(QEvent* event) {
     }
 }
 
+void VarnLabel::FitWhenDrawn() {
+    fitWhenDrawn_ = true;
+}
+
+const QFont& VarnLabel::FittedFont() {
+    if (fitPending_) FitNow();
+    return font();
+}
+
 void VarnLabel::FitCaption() {
+    if (ownPoints_ <= 0 || fitting_) return;
+    if (fitWhenDrawn_ && !isVisible()) {
+        fitPending_ = true;
+        return;
+    }
+    FitNow();
+}
+
+void VarnLabel::FitNow() {
+    fitPending_ = false;
     if (ownPoints_ <= 0 || fitting_) return;
     // Still at the size every new widget has, before its window placed it: a fit there would only load the
     // font at sizes the label never shows.
@@ -256,6 +279,14 @@ void VarnLabel::SetLinesBeside(const std::vector<const QWidget*>& column) {
 }
 
 void VarnLabel::paintEvent(QPaintEvent* event) {
+    if (fitPending_) {
+        // Its fitted font is set for this paint: the label is being drawn already and needs no second paint.
+        const bool updates = updatesEnabled();
+        setAttribute(Qt::WA_UpdatesDisabled);
+        FitNow();
+        if (lastFit_) KeepDocumentWhereNeeded();
+        setAttribute(Qt::WA_UpdatesDisabled, !updates);
+    }
     if (lineBands_.empty()) {
         // Its window may have aligned, disabled or framed it since it got its caption.
         KeepDocumentWhereNeeded();

@@ -68,6 +68,14 @@ class VarnLabel : public QLabel, public VarnText {
     // the whole box again.
     void SetFitRoom(QSizeF room);
 
+    // For a window that writes its labels' captions again before they first show (its design's captions, then
+    // the texts of its activation) and keeps most of them on panels that are not shown at first: its label
+    // fits its caption only once it is painted, or once its fitted font is asked for, not at every caption,
+    // room or font it gets before.
+    void FitWhenDrawn();
+    // The font the caption is shown at, fitted now if it was still to be.
+    const QFont& FittedFont();
+
   protected:
     bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -78,6 +86,7 @@ class VarnLabel : public QLabel, public VarnText {
 
   private:
     void FitCaption();
+    void FitNow();
     // Whether the label's plain drawing shows its caption as its text document would.
     [[nodiscard]] bool DrawnAsItsDocument() const;
     // Gives a caption set without a document one where the plain drawing would differ.
@@ -98,6 +107,8 @@ class VarnLabel : public QLabel, public VarnText {
     QString caption_;
     std::optional<LastFit> lastFit_;
     bool fitting_ = false;
+    bool fitWhenDrawn_ = false;    // see FitWhenDrawn
+    bool fitPending_ = false;      // and a fit is still to be done before the label is drawn
     bool withoutDocument_ = false; // the caption was set without the text document Qt keeps for a focus label
     double ownPoints_ = 0;         // the font size the window gave, which a caption that fits shows at
     std::vector<QRect> lineBands_; // with SetLinesBeside: the band of each line, in the label's pixels

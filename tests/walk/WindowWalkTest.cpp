@@ -263,10 +263,10 @@ int CheckValueNames(QWidget& window, Findings& findings) {
 
 // A caption shown whole in its label: wrapped as the label wraps it, in the label's font on the screen it is
 // on, it needs no more room than the label gives.
-bool CaptionFits(const VarnLabel& label) {
+bool CaptionFits(VarnLabel& label) {
     const QRectF room = label.contentsRect();
     const int flags = static_cast<int>(label.alignment()) | (label.wordWrap() ? Qt::TextWordWrap : 0);
-    const QRectF needed = QFontMetricsF(label.font(), &label).boundingRect(room, flags, label.text());
+    const QRectF needed = QFontMetricsF(label.FittedFont(), &label).boundingRect(room, flags, label.text());
     return needed.width() <= room.width() && needed.height() <= room.height();
 }
 

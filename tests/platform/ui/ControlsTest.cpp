@@ -443,6 +443,70 @@ TEST(VarnControls, ALabelIsFittedOnlyWhereItIsPlacedOrShown) {
     }
 }
 
+// A window that writes its labels' captions twice before they show (the design's, then its own) has them
+// fitted when drawn: nothing is fitted while the label is hidden, and the size it is drawn at, or that is
+// asked for before, is the one a label fitting every caption at once ends at. Its fit at the paint asks no
+// second one.
+TEST(VarnControls, ALabelFittedWhenDrawnFitsOnlyItsLastCaptionAndAtTheSameSize) {
+    struct Case {
+        const char* design;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"The chapter of the first part of the long campaign", "Arm"},
+        {"Arm", "The chapter of the first part"},
+        {"The chapter of the first part", "The chapter of the first part of the long campaign, and more"},
+    };
+    enum class Reached { Asked, Painted };
+    struct Counter : QObject {
+        int fonts = 0;
+        int paints = 0;
+        bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+            if (event->type() == QEvent::FontChange) ++fonts;
+            if (event->type() == QEvent::Paint) ++paints;
+            return false;
+        }
+    };
+    const auto write = [](VarnLabel& label, const Case& c) {
+        QFont font = label.font();
+        font.setPointSizeF(16);
+        label.setFont(font);
+        label.setGeometry(10, 10, 90, 40);
+        label.SetCaption(QString::fromLatin1(c.design));
+        label.SetCaption(QString::fromLatin1(c.written));
+    };
+    for (const Case& c : cases) {
+        for (const Reached reached : {Reached::Asked, Reached::Painted}) {
+            SCOPED_TRACE(std::string(c.written) + (reached == Reached::Asked ? ", asked" : ", painted"));
+            VarnLabel eager;
+            write(eager, c);
+            QWidget window;
+            window.resize(200, 100);
+            auto* label = new VarnLabel(&window);
+            label->FitWhenDrawn();
+            Counter counter;
+            label->installEventFilter(&counter);
+            write(*label, c);
+            EXPECT_EQ(label->font().pointSizeF(), 16);
+            const int fontsBefore = counter.fonts; // the window's own font set above
+            if (reached == Reached::Asked) {
+                EXPECT_EQ(label->FittedFont().pointSizeF(), eager.font().pointSizeF());
+                EXPECT_LE(counter.fonts - fontsBefore, 1) << "fitted more than once";
+            }
+            window.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+            QCoreApplication::processEvents();
+            EXPECT_EQ(label->font().pointSizeF(), eager.font().pointSizeF());
+            EXPECT_EQ(label->OwnPointSize(), 16);
+            EXPECT_LE(counter.fonts - fontsBefore, 1) << "fitted more than once";
+            const int paints = counter.paints;
+            EXPECT_GE(paints, 1);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(counter.paints, paints) << "painted again for its own fit";
+        }
+    }
+}
+
 // Captions from one letter up to far too many: each is shown at the first half-point size from the label's
 // own down that it fits at, and one that fits at none at 5 points.
 TEST(VarnControls, ALabelTakesTheLargestHalfPointSizeItsCaptionFitsAt) {

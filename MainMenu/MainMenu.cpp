@@ -183,6 +183,9 @@ bool MainMenu::Form_Load(const LauncherProbes& probes, std::string_view programN
     for (const ControlRow& row : MainMenuRows()) {
         auto* label = Get<VarnLabel>(row.name);
         if (label == nullptr) continue;
+        // Most captions stand on panels the title does not show, and every one is written again as the window
+        // is activated.
+        label->FitWhenDrawn();
         QFont font = label->font();
         font.setFamily(family);
         font.setPointSizeF(FontSizeOf(row));

@@ -253,7 +253,8 @@ OptiFrm::OptiFrm(GameFolder appPath, const ProcessorInfo& processor, EndWithErro
     SizeWindow(*this, QSizeF(TwipsToPixels(FormWidth), TwipsToPixels(FormHeight)));
 
     widgets_ = BuildControls(*this, Rows, BuildOptions{});
-    // The background is drawn before the labels' faces are looked up, while fontconfig still sets itself up.
+    // The background is drawn, and the window loaded, before the labels' faces are looked up, while
+    // fontconfig still sets itself up.
     Form_Resize();
 
     auto* background = widgets_.Get<ImageControl>("Image2");
@@ -267,14 +268,10 @@ OptiFrm::OptiFrm(GameFolder appPath, const ProcessorInfo& processor, EndWithErro
         // Clicks on a caption belong to the click area below it.
         caption->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
-    for (const ControlRow& row : Rows) {
-        if (row.kind == ControlKind::VarnLabel) widgets_.Find(row.name)->setFont(LabelFont());
-    }
-    auto* note = widgets_.Get<VarnLabel>("VARN_Label5");
-    QFont noteFont(kInterfaceFace);
-    noteFont.setPointSizeF(8);
-    note->setFont(noteFont);
-    note->SetForeColor(VbRgb(0, 0, 0));
+    // The design's captions are written over as the window is loaded, before it shows.
+    for (const ControlRow& row : Rows)
+        if (row.kind == ControlKind::VarnLabel) widgets_.Get<VarnLabel>(row.name)->FitWhenDrawn();
+    widgets_.Get<VarnLabel>("VARN_Label5")->SetForeColor(VbRgb(0, 0, 0));
 
     for (const char* name : {"ResolutionCombo", "ColorBitCombo"}) StyleList(*widgets_.Get<QListWidget>(name));
 
@@ -319,6 +316,17 @@ OptiFrm::OptiFrm(GameFolder appPath, const ProcessorInfo& processor, EndWithErro
     }
 
     Form_Load(processor);
+    SetLabelFaces();
+}
+
+void OptiFrm::SetLabelFaces() {
+    // Once the window is loaded: the first look-up of a face waits for fontconfig's set-up, which the load
+    // runs beside. No label is fitted before it is drawn, so none measured its caption in its design face.
+    for (const ControlRow& row : Rows)
+        if (row.kind == ControlKind::VarnLabel) widgets_.Find(row.name)->setFont(LabelFont());
+    QFont noteFont(kInterfaceFace);
+    noteFont.setPointSizeF(8);
+    widgets_.Get<VarnLabel>("VARN_Label5")->setFont(noteFont);
 }
 
 void OptiFrm::Form_Load(const ProcessorInfo& processor) {

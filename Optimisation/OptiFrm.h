@@ -35,6 +35,7 @@ class OptiFrm : public GameWindow {
   private:
     void Form_Load(const ProcessorInfo& processor);
     void LoadTitlePicture();
+    void SetLabelFaces();
     void Form_Resize();
     void Form_MouseMove();
     void Command1_Click();

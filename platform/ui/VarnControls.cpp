@@ -279,7 +279,9 @@ void VarnLabel::SetLinesBeside(const std::vector<const QWidget*>& column) {
 }
 
 void VarnLabel::paintEvent(QPaintEvent* event) {
-    if (fitPending_) {
+    // An empty caption draws nothing at any size: it is fitted only if its font is asked for, or once it gets
+    // a caption.
+    if (fitPending_ && !text().isEmpty()) {
         // Its fitted font is set for this paint: the label is being drawn already and needs no second paint.
         const bool updates = updatesEnabled();
         setAttribute(Qt::WA_UpdatesDisabled);

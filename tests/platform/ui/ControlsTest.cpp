@@ -505,6 +505,26 @@ TEST(VarnControls, ALabelFittedWhenDrawnFitsOnlyItsLastCaptionAndAtTheSameSize) 
             EXPECT_EQ(counter.paints, paints) << "painted again for its own fit";
         }
     }
+
+    // An emptied caption draws nothing at any size: it is not fitted to be drawn, only when its font is asked
+    // for, and then as a label fitting it at once does (a room lower than a line at the label's own size).
+    VarnLabel eager;
+    eager.setGeometry(10, 10, 290, 12);
+    eager.SetCaption(QStringLiteral("A hint"));
+    eager.Clear();
+    QWidget window;
+    window.resize(400, 100);
+    auto* hint = new VarnLabel(&window);
+    hint->FitWhenDrawn();
+    hint->setGeometry(10, 10, 290, 12);
+    hint->SetCaption(QStringLiteral("A hint"));
+    hint->Clear();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
+    ASSERT_LT(eager.font().pointSizeF(), eager.OwnPointSize());
+    EXPECT_EQ(hint->font().pointSizeF(), hint->OwnPointSize()) << "fitted to draw nothing";
+    EXPECT_EQ(hint->FittedFont().pointSizeF(), eager.font().pointSizeF());
 }
 
 // Captions from one letter up to far too many: each is shown at the first half-point size from the label's

@@ -403,7 +403,11 @@ void OptiFrm::resizeEvent(QResizeEvent* event) {
 void OptiFrm::Form_Resize() {
     auto* background = widgets_.Get<ImageControl>("Image2");
     if (background == nullptr) return; // a resize while the controls are being made
-    background->SetPicture(OptiBackground(size()));
+    // The window's first showing sends the resize it had while hidden: the background drawn then stays.
+    if (backgroundSize_ != size()) {
+        background->SetPicture(OptiBackground(size()));
+        backgroundSize_ = size();
+    }
     background->move(1, 1);
 }
 

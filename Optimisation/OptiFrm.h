@@ -54,7 +54,8 @@ class OptiFrm : public GameWindow {
     OptiControls controls_;
     TextTable otherText_;
     WindowControls widgets_;
-    QString titleFile_; // the title's picture until it is decoded
+    QString titleFile_;    // the title's picture until it is decoded
+    QSize backgroundSize_; // the window's size its background was drawn for
 };
 
 } // namespace thornmere

@@ -416,6 +416,28 @@ TEST_F(OptiFrmTest, ChangesAppliedOnTheDemoFolderReachTheStagePrograms) {
 
 // What the player sees, probed on the pictures of the window and of its message box: the tan lists with the
 // chosen entry marked, the pale yellow processor line, the message box's dark title strip and white title.
+// The background is drawn for the window's size once: the first showing, which sends the window the resize
+// it had while hidden, keeps it; another size draws it anew, and the first size again draws it as before.
+TEST_F(OptiFrmTest, TheBackgroundIsDrawnOncePerSizeOfTheWindow) {
+    window_ = std::make_unique<OptiFrm>(folder_, SampleProcessor, [](const QString&) {});
+    auto* background = Find<ImageControl>("Image2");
+    const QImage drawn = background->Picture();
+    ASSERT_FALSE(drawn.isNull());
+    EXPECT_EQ(drawn.size(), window_->size());
+    window_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+    EXPECT_EQ(background->Picture().cacheKey(), drawn.cacheKey()) << "drawn again for the same size";
+
+    const QSize first = window_->size();
+    window_->resize(first + QSize(40, 30));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(background->Picture().size(), window_->size());
+    window_->resize(first);
+    QCoreApplication::processEvents();
+    EXPECT_NE(background->Picture().cacheKey(), drawn.cacheKey());
+    EXPECT_TRUE(background->Picture() == drawn);
+}
+
 TEST_F(OptiFrmTest, TheWindowAndItsMessageBoxShowWhatTheyMust) {
     WriteOtherTable();
     Open();

@@ -10,6 +10,7 @@
 #include "VarnControls.h"
 #include "VbColor.h"
 #include "core/StartUp.h"
+#include "platform/system/ImagePlugins.h"
 #include "platform/system/QtTestApp.h"
 
 #include <QDir>
@@ -364,19 +365,9 @@ TEST_F(OptiFrmTest, APngTitleIsSizedWithoutLoadingTheImagePlugins) {
         0xaa, 0x38, 0x01, 0x41, 0x0c, 0x70, 0x16, 0x00, 0x48, 0xf8, 0x07, 0xbd, 0xe0, 0x9c, 0x30,
         0x6b, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
     std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(png), sizeof png);
-    const auto pluginsLoaded = [] {
-        std::set<std::string> plugins;
-        std::ifstream maps("/proc/self/maps");
-        std::string line;
-        while (std::getline(maps, line)) {
-            const std::size_t at = line.find("/imageformats/");
-            if (at != std::string::npos) plugins.insert(line.substr(at));
-        }
-        return plugins;
-    };
-    if (!pluginsLoaded().empty()) GTEST_SKIP() << "an earlier test of this process loaded them";
+    if (!test::ImagePluginsLoaded().empty()) GTEST_SKIP() << "an earlier test of this process loaded them";
     Open();
-    EXPECT_EQ(pluginsLoaded(), std::set<std::string>{});
+    EXPECT_EQ(test::ImagePluginsLoaded(), std::set<std::string>{});
     EXPECT_EQ(Find<ImageControl>("Image1")->size(), QSize(3, 2));
 }
 

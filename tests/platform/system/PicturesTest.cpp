@@ -1,5 +1,6 @@
 #include "Pictures.h"
 #include "PicturePrefetch.h"
+#include "platform/system/ImagePlugins.h"
 #include "platform/system/QtTestApp.h"
 
 #include <QDir>
@@ -55,23 +56,11 @@ TEST_F(PicturesTest, APictureFileIsReadByItsContentWhateverItsName) {
     EXPECT_FALSE(PictureFileSize(dir_.path() + "/graphic_none.vx").isValid());
 }
 
-// The image plugins mapped into this process.
-std::set<std::string> ImagePluginsLoaded() {
-    std::set<std::string> plugins;
-    std::ifstream maps("/proc/self/maps");
-    std::string line;
-    while (std::getline(maps, line)) {
-        const std::size_t at = line.find("/imageformats/");
-        if (at != std::string::npos) plugins.insert(line.substr(at));
-    }
-    return plugins;
-}
-
 // A PNG picture is sized and read, whole, in parts and decoded ahead, without loading any image plugin (each
 // one is a library, and finding a file's format from its content loads them all). The file is written byte by
 // byte, since Qt's writer would load them itself: 3 x 2 pixels of six colours.
 TEST_F(PicturesTest, APngPictureIsReadWithoutLoadingAnyImagePlugin) {
-    if (!ImagePluginsLoaded().empty()) GTEST_SKIP() << "an earlier test of this process loaded them";
+    if (!test::ImagePluginsLoaded().empty()) GTEST_SKIP() << "an earlier test of this process loaded them";
     constexpr unsigned char png[] = {
         0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44, 0x52, 0x00,
         0x00, 0x00, 0x03, 0x00, 0x00, 0x00, 0x02, 0x08, 0x02, 0x00, 0x00, 0x00, 0x12, 0x16, 0xf1, 0x4d, 0x00,
@@ -97,7 +86,7 @@ TEST_F(PicturesTest, APngPictureIsReadWithoutLoadingAnyImagePlugin) {
     const QImage part = LoadPicturePart(file, "graphic_title", {}, QRect(1, 1, 2, 1), true);
     ASSERT_EQ(part.size(), QSize(2, 1));
     EXPECT_EQ(part.pixel(0, 0), pixels[1][1]);
-    EXPECT_EQ(ImagePluginsLoaded(), std::set<std::string>{});
+    EXPECT_EQ(test::ImagePluginsLoaded(), std::set<std::string>{});
 }
 
 // A prefetched picture is the file as it was when the prefetch began, handed out once: a later read, or a

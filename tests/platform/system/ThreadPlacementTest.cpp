@@ -1,7 +1,6 @@
 #include "ThreadPlacement.h"
 
 #include <algorithm>
-#include <functional>
 #include <future>
 #include <gtest/gtest.h>
 #include <sched.h>
@@ -33,16 +32,23 @@ cpu_set_t SetOf(const std::vector<int>& cpus) {
     return set;
 }
 
-// The CPUs a new thread may run on after it was given allowed and kept off cpu.
+// The CPUs a new thread may run on after it was given allowed and its starter kept it off cpu.
 std::vector<int> AllowedAfter(const std::vector<int>& allowed, int cpu, int* runsOn = nullptr) {
+    std::promise<void> placed;
+    std::promise<void> moved;
     std::vector<int> after;
-    std::thread([&] {
+    std::thread thread([&, go = moved.get_future()]() mutable {
         const cpu_set_t set = SetOf(allowed);
-        ASSERT_EQ(sched_setaffinity(0, sizeof set, &set), 0);
-        KeepOffCpu(cpu);
+        EXPECT_EQ(sched_setaffinity(0, sizeof set, &set), 0);
+        placed.set_value();
+        go.wait();
         after = CallersCpus();
         if (runsOn != nullptr) *runsOn = CurrentCpu();
-    }).join();
+    });
+    placed.get_future().wait();
+    KeepThreadOffCpu(thread, cpu);
+    moved.set_value();
+    thread.join();
     return after;
 }
 
@@ -72,39 +78,6 @@ TEST(ThreadPlacementTest, AThreadKeepsOffTheCpuOfTheThreadThatStartedItWhenItMay
         EXPECT_NE(std::find(row.expected.begin(), row.expected.end(), runsOn), row.expected.end())
             << row.what << ": the thread runs on " << runsOn << " at once";
     }
-}
-
-// Work handed to another thread keeps off the CPU of the thread that handed it over, wherever it runs, and
-// only while it runs.
-TEST(ThreadPlacementTest, WorkHandedToAnotherThreadRunsOffTheCallersCpu) {
-    const std::vector<int> cpus = CallersCpus();
-    if (cpus.size() < 2) GTEST_SKIP() << "this machine lets the test run on one CPU only";
-
-    // A worker that may run anywhere, as a pool's thread, and a caller held on one CPU while it hands over.
-    std::promise<std::function<int()>> handed;
-    std::vector<int> allowed;
-    int runsOn = -1;
-    int result = 0;
-    std::vector<int> afterwards;
-    std::thread worker([&, work = handed.get_future()]() mutable {
-        result = work.get()();
-        afterwards = CallersCpus();
-    });
-    const cpu_set_t one = SetOf({cpus[0]});
-    ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
-    handed.set_value(OffCallersCpu([&] {
-        allowed = CallersCpus();
-        runsOn = CurrentCpu();
-        return 7;
-    }));
-    const cpu_set_t mine = SetOf(cpus);
-    ASSERT_EQ(sched_setaffinity(0, sizeof mine, &mine), 0);
-    worker.join();
-
-    EXPECT_EQ(result, 7);
-    EXPECT_EQ(allowed, std::vector<int>(cpus.begin() + 1, cpus.end()));
-    EXPECT_NE(runsOn, cpus[0]);
-    EXPECT_EQ(afterwards, cpus) << "a pool's thread may run anywhere again once its work is done";
 }
 
 // A thread started off the caller's CPU is kept off it by the caller, before it does anything itself: it runs

@@ -404,10 +404,7 @@ void OptiFrm::Form_Resize() {
     auto* background = widgets_.Get<ImageControl>("Image2");
     if (background == nullptr) return; // a resize while the controls are being made
     // The window's first showing sends the resize it had while hidden: the background drawn then stays.
-    if (backgroundSize_ != size()) {
-        background->SetPicture(OptiBackground(size()));
-        backgroundSize_ = size();
-    }
+    if (background->Picture().size() != size()) background->SetPicture(OptiBackground(size()));
     background->move(1, 1);
 }
 

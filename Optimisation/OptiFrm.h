@@ -54,8 +54,7 @@ class OptiFrm : public GameWindow {
     OptiControls controls_;
     TextTable otherText_;
     WindowControls widgets_;
-    QString titleFile_;    // the title's picture until it is decoded
-    QSize backgroundSize_; // the window's size its background was drawn for
+    QString titleFile_; // the title's picture until it is decoded
 };
 
 } // namespace thornmere

@@ -125,7 +125,14 @@ class BattleHandOverRunTest : public ::testing::Test {
 };
 
 TEST_F(BattleHandOverRunTest, TheStandInFightsAndTheOutcomeIsApplied) {
-    fs::copy_file(THORNMERE_SKIRMISHPACK, root_ / "skirmishpack.vx", fs::copy_options::overwrite_existing);
+    // The stand-in answers within milliseconds of its start, sooner than this test can read the status the
+    // stage wrote before starting it. So the battle program waits for the test's word before it fights (or
+    // gives up when the folder goes).
+    fs::copy_file(THORNMERE_SKIRMISHPACK, root_ / "skirmish-real.vx", fs::copy_options::overwrite_existing);
+    std::ofstream(root_ / "skirmishpack.vx") << "#!/bin/sh\nhere=$(dirname \"$0\")\nwhile [ -d \"$here\" ] "
+                                                "&& [ ! -e \"$here/go\" ]; do sleep 0.01; done\n"
+                                                "exec \"$here/skirmish-real.vx\" \"$@\"\n";
+    fs::permissions(root_ / "skirmishpack.vx", fs::perms::owner_all);
     Camp1Frm* map = StartStage();
     ASSERT_NE(map, nullptr);
 
@@ -143,6 +150,7 @@ TEST_F(BattleHandOverRunTest, TheStandInFightsAndTheOutcomeIsApplied) {
     GameTimer& poll = dialogs_.Timers()->BattleTimer;
     AttackOutlaws(*map);
     std::vector<int> seen{Status()};
+    std::ofstream(root_ / "go") << "";
     const auto look = [&] {
         const int status = Status();
         if (status != seen.back()) seen.push_back(status);

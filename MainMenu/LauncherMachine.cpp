@@ -23,6 +23,7 @@ LauncherProbes LauncherMachine::Probes() {
             QString::fromUtf8(kTitleFontName.data(), static_cast<qsizetype>(kTitleFontName.size())));
     };
     probes.DisplayReady = [] { return QGuiApplication::primaryScreen() != nullptr; };
+    probes.StartSoundDeviceCount = [] { thornmere::StartSoundDeviceProbeAside(); };
     return probes;
 }
 

@@ -22,8 +22,7 @@ std::string HandOverWriteMessage(HandOverFile file) {
            "\" of the game folder could not be written.";
 }
 
-LauncherStartUp PlanLauncherStartUp(const GameFolder& appPath, const LauncherProbes& probes,
-                                    std::string_view programName) {
+LauncherStartUp PlanLauncherStartUp(const GameFolder& appPath, const LauncherProbes& probes) {
     LauncherStartUp plan;
     if (probes.OtherInstanceRunning && probes.OtherInstanceRunning()) {
         plan.EndSilently = true;
@@ -36,7 +35,6 @@ LauncherStartUp PlanLauncherStartUp(const GameFolder& appPath, const LauncherPro
         plan.EndMessage = std::string(kErrorPixelsPerInch);
         return plan;
     }
-    plan.SoundAvailable = Bool16::From(probes.SoundDeviceCount && probes.SoundDeviceCount() > 0);
     plan.Settings = ReadDisplaySettings(appPath);
     plan.Options = ReadGameOptions(appPath);
     const std::optional<uint8_t> progress = ReadCampaignProgressFile(appPath);
@@ -45,18 +43,27 @@ LauncherStartUp PlanLauncherStartUp(const GameFolder& appPath, const LauncherPro
         return plan;
     }
     plan.CampaignProgress = *progress;
-    if (plan.Settings.SoundsOff.isTrue()) plan.SoundAvailable = Bool16::False();
     plan.GraphicsFolder = plan.Settings.ColorBits == 16 ? "\\graphics\\high\\" : "\\graphics\\low\\";
+    return plan;
+}
+
+Bool16 DecideSoundAvailable(const LauncherProbes& probes, const DisplaySettings& settings) {
+    if (settings.SoundsOff.isTrue()) return Bool16::False();
+    return Bool16::From(probes.SoundDeviceCount && probes.SoundDeviceCount() > 0);
+}
+
+LauncherDisplayCheck CheckLauncherDisplay(const LauncherProbes& probes, std::string_view programName) {
+    LauncherDisplayCheck check;
     if (probes.TitleFontInstalled && !probes.TitleFontInstalled()) {
-        plan.EndMessage = std::string(kErrorTitleFont);
-        return plan;
+        check.EndMessage = std::string(kErrorTitleFont);
+        return check;
     }
     if (probes.DisplayReady && !probes.DisplayReady()) {
-        plan.EndMessage = std::string(kErrorDisplay);
-        return plan;
+        check.EndMessage = std::string(kErrorDisplay);
+        return check;
     }
-    plan.SetDisplayMode = programName != kDeveloperProgramName;
-    return plan;
+    check.SetDisplayMode = programName != kDeveloperProgramName;
+    return check;
 }
 
 CampaignEndCheck CheckCampaignEnd(const GameFolder& appPath) {

@@ -56,29 +56,41 @@ struct LauncherProbes {
     std::function<bool()> TitleFontInstalled;
     // The screen can be drawn on and handed to another program (a screen exists).
     std::function<bool()> DisplayReady;
+    // Starts taking the sound device count beside the start-up, so that SoundDeviceCount need not wait for
+    // all of it; none where the count is at hand.
+    std::function<void()> StartSoundDeviceCount = {};
 };
 
-// The start-up's decisions, in the order the main window carries them out.
+// The start-up's decisions up to the first window, in the order the main window carries them out.
 struct LauncherStartUp {
     bool EndSilently = false;              // another instance runs
     std::optional<std::string> EndMessage; // the message box the program ends with
 
     Bool16 ScaleForms;
-    Bool16 SoundAvailable;
     DisplaySettings Settings;
     GameOptions Options;
     uint8_t CampaignProgress = 0;
     std::string GraphicsFolder;
-    bool SetDisplayMode = false; // 800 x 600, unless the developer's build
 
     [[nodiscard]] bool Ends() const { return EndSilently || EndMessage.has_value(); }
 };
 
 // Decides the start-up from the game folder and the probes: second instance, screen density (before any file
-// is read), display settings, game options, campaign progress (a missing "\camp.vx" ends the program), sound,
-// graphics set, the font check, then the display.
-LauncherStartUp PlanLauncherStartUp(const GameFolder& appPath, const LauncherProbes& probes,
-                                    std::string_view programName);
+// is read), display settings, game options, campaign progress (a missing "\camp.vx" ends the program) and
+// graphics set.
+LauncherStartUp PlanLauncherStartUp(const GameFolder& appPath, const LauncherProbes& probes);
+
+// Whether the program plays sounds: at least one sound device, and the display settings do not switch sounds
+// off. The devices are counted only when the settings let sounds play.
+Bool16 DecideSoundAvailable(const LauncherProbes& probes, const DisplaySettings& settings);
+
+// The start-up's last refusals, once the title screen's picture is in place: the menu's font, then the
+// display; and whether the display mode is set (800 x 600, unless the developer's build).
+struct LauncherDisplayCheck {
+    std::optional<std::string> EndMessage;
+    bool SetDisplayMode = false;
+};
+LauncherDisplayCheck CheckLauncherDisplay(const LauncherProbes& probes, std::string_view programName);
 
 // The message for a hand-over file that could not be read.
 std::string HandOverReadMessage(HandOverFile file);

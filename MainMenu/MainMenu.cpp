@@ -144,27 +144,31 @@ MainMenu::~MainMenu() {
 }
 
 bool MainMenu::Form_Load(const LauncherProbes& probes, std::string_view programName) {
-    const LauncherStartUp plan = PlanLauncherStartUp(state_.AppPath, probes, programName);
+    const LauncherStartUp plan = PlanLauncherStartUp(state_.AppPath, probes);
     if (plan.Ends()) {
         if (plan.EndMessage) system_.ShowMessage(*plan.EndMessage);
         system_.EndLauncher();
         return false;
     }
     state_.ScaleForms = plan.ScaleForms;
-    state_.SoundAvailable = plan.SoundAvailable;
     state_.Settings = plan.Settings;
     state_.Options = plan.Options;
     state_.GraphicsFolder = plan.GraphicsFolder;
-    // The title screen's picture is decoded on a background thread while the window's controls are made.
+    // The title screen's picture is decoded on a background thread while the window's controls are made, and
+    // the sound devices are counted on another; the count is first needed for the music.
     const QString background =
         QFile::decodeName(state_.AppPath.Path(state_.GraphicsFolder + "graphic_mainmenu.vx").c_str());
     PrefetchPictures({background});
+    if (probes.StartSoundDeviceCount) probes.StartSoundDeviceCount();
 
     const bool scale = state_.ScaleForms.isTrue();
     BuildOptions options;
     options.unit = DesignUnit::Pixels;
     options.pixelsPerInch = scale ? 96 : DesignPixelsPerInch;
     options.picture = [](std::string_view name) { return LoadDesignPicture(name); };
+    // Asked before the controls are made: the look-up waits for fontconfig's set-up, and the text boxes lay
+    // out their texts as they are made, which would set fontconfig up a second time meanwhile.
+    const QString family = ResolveFontFamily(FromView(kTitleFontName));
     controls_ = BuildControls(*this, MainMenuRows(), options);
     SizeWindow(*this, QSizeF(DesignToPixels(800, DesignUnit::Pixels, options.pixelsPerInch),
                              DesignToPixels(600, DesignUnit::Pixels, options.pixelsPerInch)));
@@ -179,7 +183,6 @@ bool MainMenu::Form_Load(const LauncherProbes& probes, std::string_view programN
         }
     }
 
-    const QString family = ResolveFontFamily(FromView(kTitleFontName));
     for (const ControlRow& row : MainMenuRows()) {
         auto* label = Get<VarnLabel>(row.name);
         if (label == nullptr) continue;
@@ -201,6 +204,7 @@ bool MainMenu::Form_Load(const LauncherProbes& probes, std::string_view programN
 
     WireTimers();
     ReadCampaignProgress();
+    state_.SoundAvailable = DecideSoundAvailable(probes, state_.Settings);
     if (state_.SoundAvailable.isTrue()) {
         SoundChannels& channels = timers_.Channels;
         channels.MusicChanel01.SetFileName(
@@ -224,7 +228,13 @@ bool MainMenu::Form_Load(const LauncherProbes& probes, std::string_view programN
     auto* strip = Get<PictureBox>("Picture5");
     strip->SetPicture(screen.copy(ExactGeometry(*strip).toRect()));
 
-    if (plan.SetDisplayMode) {
+    const LauncherDisplayCheck display = CheckLauncherDisplay(probes, programName);
+    if (display.EndMessage) {
+        system_.ShowMessage(*display.EndMessage);
+        system_.EndLauncher();
+        return false;
+    }
+    if (display.SetDisplayMode) {
         system_.RequestDisplayMode(800, 600, 16);
         system_.RequestDisplayMode(800, 600, 32);
     }

@@ -5,7 +5,6 @@
 #include "GameFonts.h"
 #include "LauncherMachine.h"
 #include "MainMenu.h"
-#include "SoundChannel.h"
 #include "StartUpTrace.h"
 #include "TimerFrm.h"
 #include "TutorialPanel.h"
@@ -16,10 +15,9 @@
 int main(int argc, char** argv) {
     using namespace thornmere;
     using namespace thornmere::lobby;
-    // fontconfig sets itself up beside the media module's load and the application object, until the font
-    // check of the window's load.
+    // fontconfig sets itself up beside the application object and the start of the window's load, until the
+    // window makes its controls. The sound devices are counted once the load has started its own threads.
     StartFontSetUp();
-    StartSoundDeviceProbe();
     QApplication application(argc, argv);
     InstallGameFonts();
 

@@ -25,6 +25,11 @@ int SoundDeviceCount();
 // the count ready. For a program's main, before its application object; SoundDeviceCount waits for the count.
 void StartSoundDeviceProbe();
 
+// Loads the media module and counts the audio outputs, both on a thread of its own, for a program whose first
+// screen needs the count only once its window is made. Call once the application object exists and the other
+// threads of the start-up are started: a thread started while the module loads waits for the load.
+void StartSoundDeviceProbeAside();
+
 // The linear gain of a volume in hundredths of a decibel: 10^(v/2000), full at 0 and above, exactly 0 at
 // -10000 and below.
 double GainOfVolume(int hundredthsOfDecibel);

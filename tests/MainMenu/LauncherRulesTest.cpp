@@ -42,7 +42,7 @@ LauncherProbes Probes(bool other, int ppi, int sound, bool font, bool display) {
 }
 
 // The start-up's refusals come in their order: a second instance silently, then the density before any
-// file is read, then a missing camp, the font and the display.
+// file is read, then a missing camp, and once the title screen is made the font and the display.
 TEST_F(GameFolderFixture, StartUpRefusalsInTheirOrder) {
     struct Case {
         bool other;
@@ -68,11 +68,13 @@ TEST_F(GameFolderFixture, StartUpRefusalsInTheirOrder) {
             std::filesystem::remove(root_ / "camp.vx");
         else
             Write(HandOverFile::camp, 10);
-        const LauncherStartUp plan =
-            PlanLauncherStartUp(folder(), Probes(c.other, c.ppi, 1, c.font, c.display), "lobbypack");
+        const LauncherProbes probes = Probes(c.other, c.ppi, 1, c.font, c.display);
+        const LauncherStartUp plan = PlanLauncherStartUp(folder(), probes);
         EXPECT_EQ(plan.EndSilently, c.silent);
-        EXPECT_EQ(plan.EndMessage.value_or(""), c.message);
-        EXPECT_EQ(plan.Ends(), c.silent || !c.message.empty());
+        const std::optional<std::string> message =
+            plan.Ends() ? plan.EndMessage : CheckLauncherDisplay(probes, "lobbypack").EndMessage;
+        EXPECT_EQ(message.value_or(""), c.message);
+        EXPECT_EQ(plan.Ends() || message.has_value(), c.silent || !c.message.empty());
     }
 }
 
@@ -85,23 +87,52 @@ TEST_F(GameFolderFixture, StartUpReadsItsSettingsAndDecidesSoundAndDisplay) {
     options.MusicLevel = 4;
     ASSERT_TRUE(WriteGameOptions(folder(), options));
 
-    LauncherStartUp plan = PlanLauncherStartUp(folder(), Probes(false, 96, 2, true, true), "lobbypack");
+    LauncherStartUp plan = PlanLauncherStartUp(folder(), Probes(false, 96, 2, true, true));
     EXPECT_TRUE(plan.ScaleForms.isTrue());
-    EXPECT_FALSE(plan.SoundAvailable.isTrue()); // SoundsOff wins over the device
     EXPECT_EQ(plan.GraphicsFolder, "\\graphics\\high\\");
     EXPECT_EQ(plan.Options.MusicLevel, 4);
     EXPECT_EQ(plan.CampaignProgress, 10);
-    EXPECT_TRUE(plan.SetDisplayMode);
+    EXPECT_TRUE(plan.Settings.SoundsOff.isTrue());
 
     settings.SoundsOff = Bool16::False();
     settings.ColorBits = 32;
     ASSERT_TRUE(WriteDisplaySettings(folder(), settings));
-    plan = PlanLauncherStartUp(folder(), Probes(false, 120, 0, true, true), "MainMenu");
+    plan = PlanLauncherStartUp(folder(), Probes(false, 120, 0, true, true));
     EXPECT_FALSE(plan.ScaleForms.isTrue());
-    EXPECT_FALSE(plan.SoundAvailable.isTrue()); // no device
     EXPECT_EQ(plan.GraphicsFolder, "\\graphics\\low\\");
-    EXPECT_FALSE(plan.SetDisplayMode); // the developer's build; "mainmenu" would not be
-    EXPECT_TRUE(PlanLauncherStartUp(folder(), Probes(false, 120, 1, true, true), "mainmenu").SetDisplayMode);
+
+    // The display mode is set but under the developer's build's name ("mainmenu" is not that name).
+    const std::pair<std::string_view, bool> names[] = {
+        {"lobbypack", true}, {"MainMenu", false}, {"mainmenu", true}};
+    for (const auto& [name, setsMode] : names)
+        EXPECT_EQ(CheckLauncherDisplay(Probes(false, 120, 1, true, true), name).SetDisplayMode, setsMode)
+            << name;
+}
+
+// Sound needs a device and sounds not switched off; with sounds off the devices are not even counted, so that
+// the start-up never waits for the count it would not use.
+TEST(LauncherSound, ADeviceAndSoundsNotSwitchedOff) {
+    struct Case {
+        bool soundsOff;
+        int devices;
+        bool available;
+        int counted;
+    };
+    const Case cases[] = {
+        {false, 2, true, 1}, {false, 0, false, 1}, {true, 2, false, 0}, {true, 0, false, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "sounds off " << c.soundsOff << ", devices " << c.devices);
+        int counted = 0;
+        LauncherProbes probes;
+        probes.SoundDeviceCount = [&] {
+            ++counted;
+            return c.devices;
+        };
+        DisplaySettings settings;
+        settings.SoundsOff = Bool16::From(c.soundsOff);
+        EXPECT_EQ(DecideSoundAvailable(probes, settings).isTrue(), c.available);
+        EXPECT_EQ(counted, c.counted);
+    }
 }
 
 TEST_F(GameFolderFixture, CampaignEndStartsTheCreditsOnce) {

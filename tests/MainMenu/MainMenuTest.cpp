@@ -83,11 +83,32 @@ class MainMenuTest : public ::testing::TestWithParam<int> {
     std::unique_ptr<MainMenu> menu_;
 };
 
-TEST_P(MainMenuTest, RefusalEndsBeforeTheWindowIsBuilt) {
-    menu_ = std::make_unique<MainMenu>(state_, timers_, system_);
-    EXPECT_FALSE(menu_->Form_Load(GoodProbes(144), "lobbypack"));
-    EXPECT_EQ(system_.calls, (std::vector<std::string>{"message Error ID: 001", "end"}));
-    EXPECT_EQ(menu_->Controls().Count(), 0u);
+// A refusal ends the start-up with its message: the density's before the window is built, the font's and the
+// display's once the title screen is made, before the display mode is asked for.
+TEST_P(MainMenuTest, RefusalEndsTheStartUpWhereItComes) {
+    struct Case {
+        const char* refused;
+        std::string message;
+        bool windowBuilt;
+    };
+    const Case cases[] = {{"density", "Error ID: 001", false},
+                          {"font", "Error ID: 002", true},
+                          {"display", "Error ID: 003", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.refused);
+        const std::string refused = c.refused;
+        LauncherProbes probes = GoodProbes(refused == "density" ? 144 : GetParam());
+        if (refused == "font") probes.TitleFontInstalled = [] { return false; };
+        if (refused == "display") probes.DisplayReady = [] { return false; };
+        system_.calls.clear();
+        menu_ = std::make_unique<MainMenu>(state_, timers_, system_);
+        EXPECT_FALSE(menu_->Form_Load(probes, "lobbypack"));
+        EXPECT_EQ(system_.calls, (std::vector<std::string>{"message " + c.message, "end"}));
+        EXPECT_EQ(menu_->Controls().Count() > 0, c.windowBuilt);
+        if (c.windowBuilt) {
+            EXPECT_FALSE(menu_->Controls().Get<PictureBox>("Picture1")->Picture().isNull());
+        }
+    }
 }
 
 TEST_P(MainMenuTest, TitleFadesInThenTheItemsAndCaptionsShow) {

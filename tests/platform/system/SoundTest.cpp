@@ -24,15 +24,25 @@ TEST(SoundChannelTest, VolumeInHundredthsOfDecibelMapsToGain) {
     for (const GainRow& row : rows) EXPECT_DOUBLE_EQ(GainOfVolume(row.volume), row.gain) << row.volume;
 }
 
-// The count taken on the probe's thread is the one the machine gives; asking while the probe still runs waits
-// for it, and starting the probe again changes nothing.
-TEST(SoundChannelTest, TheProbesCountIsTheMachines) {
-    StartSoundDeviceProbe();
+// The count taken on the probe's thread is the one the machine gives, whether the module was loaded by the
+// starter or by the probe; asking while the probe still runs waits for it, and starting a probe again changes
+// nothing. (Each case runs in a process of its own: a program starts one probe.)
+class SoundProbeTest : public ::testing::TestWithParam<bool> {};
+
+TEST_P(SoundProbeTest, TheProbesCountIsTheMachines) {
+    const auto start = GetParam() ? StartSoundDeviceProbeAside : StartSoundDeviceProbe;
+    start();
     const int probed = SoundDeviceCount();
     StartSoundDeviceProbe();
+    StartSoundDeviceProbeAside();
     EXPECT_EQ(SoundDeviceCount(), probed);
     EXPECT_EQ(probed, static_cast<int>(QMediaDevices::audioOutputs().size()));
 }
+
+INSTANTIATE_TEST_SUITE_P(LoadedByStarterOrProbe, SoundProbeTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& param) {
+                             return param.param ? std::string("Aside") : std::string("BeforeTheApplication");
+                         });
 
 TEST(SoundChannelTest, KeepsItsValuesWhateverTheMachine) {
     SoundChannel looping(0);

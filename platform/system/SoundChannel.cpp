@@ -6,8 +6,6 @@
 
 #include <QThread>
 #include <cmath>
-#include <future>
-#include <thread>
 
 namespace thornmere {
 
@@ -21,21 +19,9 @@ int CountAudioOutputs() {
     return engine != nullptr ? engine->AudioOutputCount() : 0;
 }
 
-// The count, once a probe is started; the probe's own thread, when it has one, is joined as the program ends.
-struct Probe {
-    Probe() = default;
-    Probe(const Probe&) = delete;
-    Probe& operator=(const Probe&) = delete;
-    ~Probe() {
-        if (thread.joinable()) thread.join();
-    }
-
-    std::shared_future<int> count;
-    std::thread thread;
-};
-
-Probe& SoundDeviceProbe() {
-    static Probe probe;
+// The count, once a probe is started; its thread is joined as the program ends.
+WorkAside<int>& SoundDeviceProbe() {
+    static WorkAside<int> probe;
     return probe;
 }
 
@@ -44,31 +30,27 @@ Probe& SoundDeviceProbe() {
 int SoundDeviceCount() {
     // Nothing of the media module is touched while the probe loads and sets it up; afterwards asking is
     // cheap.
-    if (SoundDeviceProbe().count.valid()) SoundDeviceProbe().count.wait();
+    if (SoundDeviceProbe().Started()) (void)SoundDeviceProbe().Get();
     return CountAudioOutputs();
 }
 
 void StartSoundDeviceProbe() {
-    Probe& probe = SoundDeviceProbe();
-    if (probe.count.valid()) return;
+    if (SoundDeviceProbe().Started()) return;
     // Qt takes the first thread that asks for its thread data as the program's main thread: this one.
     (void)QThread::currentThread();
     // The module is loaded here, where the dynamic loader loaded the media libraries when the programs linked
     // them: loaded on the probe's thread it would hold the loader's lock while the application object loads
     // its platform plugin, and the first screen asks for the count a few milliseconds after main anyway.
     (void)MediaEngine();
-    probe.count = std::async(std::launch::async, CountAudioOutputs).share();
+    SoundDeviceProbe() = WorkAside<int>(CountAudioOutputs);
 }
 
 void StartSoundDeviceProbeAside() {
-    Probe& probe = SoundDeviceProbe();
-    if (probe.count.valid()) return;
-    std::packaged_task<int()> task([] {
+    if (SoundDeviceProbe().Started()) return;
+    SoundDeviceProbe() = WorkAside<int>([] {
         (void)MediaEngine();
         return CountAudioOutputs();
     });
-    probe.count = task.get_future().share();
-    probe.thread = ThreadOffCallersCpu(std::move(task));
 }
 
 double GainOfVolume(int hundredthsOfDecibel) {

@@ -4,6 +4,7 @@
 // one CPU instead of running side by side: a thread started for the start-up's few milliseconds must be moved
 // off it, and by its starter, since a thread that moves itself first waits for its turn on the starter's CPU.
 
+#include <future>
 #include <thread>
 #include <utility>
 
@@ -24,5 +25,40 @@ template <class Work> std::thread ThreadOffCallersCpu(Work work) {
     KeepThreadOffCpu(thread, cpu);
     return thread;
 }
+
+// A result worked out on a thread of its own, started off the calling thread's CPU as ThreadOffCallersCpu
+// starts it. Asking for the result waits for it; the thread is joined when its owner goes.
+template <class Result> class WorkAside {
+  public:
+    WorkAside() = default;
+    template <class Work> explicit WorkAside(Work work) {
+        std::packaged_task<Result()> task(std::move(work));
+        result_ = task.get_future().share();
+        thread_ = ThreadOffCallersCpu(std::move(task));
+    }
+    WorkAside(WorkAside&&) noexcept = default;
+    WorkAside& operator=(WorkAside&& other) noexcept {
+        Join();
+        result_ = std::move(other.result_);
+        thread_ = std::move(other.thread_);
+        return *this;
+    }
+    WorkAside(const WorkAside&) = delete;
+    WorkAside& operator=(const WorkAside&) = delete;
+    ~WorkAside() { Join(); }
+
+    // False until work was given.
+    [[nodiscard]] bool Started() const { return result_.valid(); }
+    // Waits for the work; only when Started.
+    [[nodiscard]] const Result& Get() const { return result_.get(); }
+
+  private:
+    void Join() {
+        if (thread_.joinable()) thread_.join();
+    }
+
+    std::shared_future<Result> result_;
+    std::thread thread_;
+};
 
 } // namespace thornmere

@@ -1,6 +1,8 @@
 #include "ThreadPlacement.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <future>
 #include <gtest/gtest.h>
 #include <sched.h>
@@ -107,6 +109,32 @@ TEST(ThreadPlacementTest, AThreadStartedOffTheCallersCpuIsMovedByTheCaller) {
     ASSERT_EQ(allowed.size(), 1U);
     EXPECT_TRUE(allowed[0] == cpus[0] || allowed[0] == cpus[1]) << allowed[0];
     EXPECT_EQ(runsOn, allowed[0]);
+}
+
+// Work set aside gives its result to whoever asks, as often as asked, waiting for it; an owner that goes, or
+// that takes other work, first waits for the thread, so that no work outlives what it uses.
+TEST(ThreadPlacementTest, WorkAsideGivesItsResultAndIsWaitedForWhenItsOwnerGoesOrTakesOtherWork) {
+    using namespace std::chrono_literals;
+    std::atomic<int> ended{0};
+    const auto slowly = [&ended](int result) {
+        return [&ended, result] {
+            std::this_thread::sleep_for(30ms);
+            ++ended;
+            return result;
+        };
+    };
+    {
+        WorkAside<int> work;
+        EXPECT_FALSE(work.Started());
+        work = WorkAside<int>(slowly(7));
+        EXPECT_TRUE(work.Started());
+        EXPECT_EQ(work.Get(), 7);
+        EXPECT_EQ(work.Get(), 7);
+        work = WorkAside<int>(slowly(8)); // taken at once, never asked for
+        work = WorkAside<int>(slowly(9));
+        EXPECT_GE(ended.load(), 2); // the second, and perhaps already the third
+    }
+    EXPECT_EQ(ended.load(), 3);
 }
 
 TEST(ThreadPlacementTest, TheCurrentCpuIsOneTheThreadMayRunOn) {

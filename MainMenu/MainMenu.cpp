@@ -166,9 +166,6 @@ bool MainMenu::Form_Load(const LauncherProbes& probes, std::string_view programN
     options.unit = DesignUnit::Pixels;
     options.pixelsPerInch = scale ? 96 : DesignPixelsPerInch;
     options.picture = [](std::string_view name) { return LoadDesignPicture(name); };
-    // Asked before the controls are made: the look-up waits for fontconfig's set-up, and the text boxes lay
-    // out their texts as they are made, which would set fontconfig up a second time meanwhile.
-    const QString family = ResolveFontFamily(FromView(kTitleFontName));
     controls_ = BuildControls(*this, MainMenuRows(), options);
     SizeWindow(*this, QSizeF(DesignToPixels(800, DesignUnit::Pixels, options.pixelsPerInch),
                              DesignToPixels(600, DesignUnit::Pixels, options.pixelsPerInch)));
@@ -183,6 +180,7 @@ bool MainMenu::Form_Load(const LauncherProbes& probes, std::string_view programN
         }
     }
 
+    const QString family = ResolveFontFamily(FromView(kTitleFontName));
     for (const ControlRow& row : MainMenuRows()) {
         auto* label = Get<VarnLabel>(row.name);
         if (label == nullptr) continue;

@@ -121,6 +121,10 @@ void StartFontSetUp() {
     TheFontSetUp().Start();
 }
 
+void WaitForFontSetUp() {
+    TheFontSetUp().Wait();
+}
+
 void InstallGameFonts() {
     for (const FontSubstitute& row : SubstituteTable())
         QFont::insertSubstitutions(row.family, row.substitutes);

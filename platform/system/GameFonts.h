@@ -22,6 +22,11 @@ inline constexpr QLatin1StringView kLabelFace{"DejaVu Serif"};
 // main, before anything else uses fontconfig.
 void StartFontSetUp();
 
+// Waits for the set-up StartFontSetUp started (at once when there is none, or it has ended). For a Qt text
+// laid out without a look-up of this file first: fontconfig set up meanwhile on another thread would set
+// itself up a second time.
+void WaitForFontSetUp();
+
 // Registers the substitutes with QFont, so that a QFont of a game font name draws with its substitute, and
 // makes the interface face the application's font (its size stays the platform's). Call once after the
 // application object exists, before the first window.

@@ -16,6 +16,12 @@ namespace thornmere {
 
 namespace {
 
+// A line edit lays out its text as it is made, so it is made once fontconfig's set-up has ended.
+QWidget* AfterFontSetUp(QWidget* parent) {
+    WaitForFontSetUp();
+    return parent;
+}
+
 void AppendTo(QString& text, std::span<const int16_t> codes) {
     text.reserve(text.size() + static_cast<qsizetype>(codes.size()));
     for (const int16_t code : codes) text.append(QChar(static_cast<char16_t>(code)));
@@ -387,7 +393,7 @@ void VarnListBox::SetBackColor(uint32_t bgr) {
     SetRole(*this, QPalette::Base, bgr);
 }
 
-VarnTextBox::VarnTextBox(QWidget* parent) : QLineEdit(parent) {
+VarnTextBox::VarnTextBox(QWidget* parent) : QLineEdit(AfterFontSetUp(parent)) {
     SetControlKind(*this, ControlKind::VarnTextBox);
     setFont(VarnFont());
 }

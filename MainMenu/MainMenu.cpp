@@ -1,6 +1,7 @@
 #include "MainMenu.h"
 
 #include "AniPushButton.h"
+#include "ArtStyle.h"
 #include "Blitting.h"
 #include "CheckControls.h"
 #include "ControlEvents.h"
@@ -22,6 +23,8 @@
 #include <QKeyEvent>
 #include <algorithm>
 #include <array>
+#include <functional>
+#include <vector>
 
 namespace thornmere::lobby {
 
@@ -154,11 +157,18 @@ bool MainMenu::Form_Load(const LauncherProbes& probes, std::string_view programN
     state_.Settings = plan.Settings;
     state_.Options = plan.Options;
     state_.GraphicsFolder = plan.GraphicsFolder;
-    // The title screen's picture is decoded on a background thread while the window's controls are made, and
-    // the sound devices are counted on another; the count is first needed for the music.
+    // The title screen's picture is decoded on a background thread while the window's controls are made, the
+    // window's own art is drawn on another while fontconfig sets itself up, and the sound devices are counted
+    // on a third (started last: a thread started while the media module loads waits for the load); the count
+    // is first needed for the music.
     const QString background =
         QFile::decodeName(state_.AppPath.Path(state_.GraphicsFolder + "graphic_mainmenu.vx").c_str());
     PrefetchPictures({background});
+    std::vector<std::function<void()>> drawings;
+    for (const ControlRow& row : MainMenuRows())
+        if (!row.picture.empty())
+            drawings.emplace_back([name = row.picture] { (void)LoadDesignPicture(name); });
+    art::DrawAhead(std::move(drawings));
     if (probes.StartSoundDeviceCount) probes.StartSoundDeviceCount();
 
     const bool scale = state_.ScaleForms.isTrue();

@@ -42,8 +42,8 @@ const QStringList& GameFaces() {
 
 // fontconfig's own set-up, from the fontconfig that Qt Gui loads (the programs do not link it themselves);
 // none where Qt draws without it. Looked up by the thread that starts the set-up, before it starts the
-// thread: the look-up takes the dynamic loader's lock, which the starter holds next for the media module's
-// load (8 ms), and the set-up's thread would wait for all of it first.
+// thread: the look-up takes the dynamic loader's lock, which the starter holds next for the libraries it
+// loads (the application object's platform plugin), and the set-up's thread would wait for them first.
 using FontconfigSetUp = int (*)();
 FontconfigSetUp FindFontconfigSetUp() {
     return reinterpret_cast<FontconfigSetUp>(dlsym(RTLD_DEFAULT, "FcInit"));

@@ -1,5 +1,5 @@
 // The programs and their media module: none links a media library (they load the module from beside their
-// program file at run time), and a stage started without the module beside it plays as a machine without
+// program file at run time), and a program started without the module beside it plays as a machine without
 // sound does and says so once, where with it it says nothing.
 
 #include "platform/system/QtTestApp.h"
@@ -53,19 +53,23 @@ TEST(ProgramMediaTest, NoProgramLinksAMediaLibrary) {
     }
 }
 
+// lobbypack loads the module on its sound-device count's thread beside its window's load, the stage
+// programs before their application object: both ways, with and without the module.
 struct ModuleRow {
     const char* name;
-    bool module; // the module beside the program
+    const char* program;
+    const char* mark; // the first screen's
+    bool module;      // the module beside the program
 };
 
 void PrintTo(const ModuleRow& row, std::ostream* out) {
     *out << row.name;
 }
 
-class StageMediaModuleTest : public ::testing::TestWithParam<ModuleRow> {
+class ProgramMediaModuleTest : public ::testing::TestWithParam<ModuleRow> {
   protected:
     void SetUp() override {
-        root_ = test::ScratchGameFolderPath("stage_media_module");
+        root_ = test::ScratchGameFolderPath("program_media_module");
         ASSERT_TRUE(test::MakeScratchGameFolder(root_, {.camp = 13, .levelinfo = 13}));
     }
     void TearDown() override { fs::remove_all(root_); }
@@ -73,27 +77,31 @@ class StageMediaModuleTest : public ::testing::TestWithParam<ModuleRow> {
     fs::path root_;
 };
 
-TEST_P(StageMediaModuleTest, TheStageReachesItsMapAndTellsAMissingModuleOnce) {
+TEST_P(ProgramMediaModuleTest, TheProgramReachesItsFirstScreenAndTellsAMissingModuleOnce) {
     const ModuleRow& row = GetParam();
-    const fs::path program = root_ / fs::path(THORNMERE_STAGE13PACK).filename();
-    fs::copy_file(THORNMERE_STAGE13PACK, program);
+    const fs::path program = root_ / fs::path(row.program).filename();
+    fs::copy_file(row.program, program, fs::copy_options::overwrite_existing);
     if (row.module)
         fs::copy_file(THORNMERE_MEDIA_MODULE, root_ / fs::path(THORNMERE_MEDIA_MODULE).filename());
 
     // Started from another working folder: the module is found beside the program file, not there.
     const test::TracedStart start =
-        test::StartUntilMark(program, "map-interactive", kStartBoundMs, fs::temp_directory_path());
+        test::StartUntilMark(program, row.mark, kStartBoundMs, fs::temp_directory_path());
     const QByteArray& told = start.told;
     ASSERT_TRUE(start.reached && !start.ended)
-        << (start.ended ? "ended" : "no interactive map") << "; its error stream:\n"
+        << (start.ended ? "ended" : "no first screen") << "; its error stream:\n"
         << told.right(2000).toStdString();
     EXPECT_EQ(told.count("the media module did not load"), row.module ? 0 : 1) << told.toStdString();
     EXPECT_EQ(told.count("thornmere: no sound"), row.module ? 0 : 1) << told.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(WithAndWithout, StageMediaModuleTest,
-                         ::testing::Values(ModuleRow{"WithTheModule", true}, ModuleRow{"WithoutIt", false}),
-                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    WithAndWithout, ProgramMediaModuleTest,
+    ::testing::Values(ModuleRow{"Stage13WithTheModule", THORNMERE_STAGE13PACK, "map-interactive", true},
+                      ModuleRow{"Stage13WithoutIt", THORNMERE_STAGE13PACK, "map-interactive", false},
+                      ModuleRow{"LobbypackWithTheModule", THORNMERE_LOBBYPACK, "title-shown", true},
+                      ModuleRow{"LobbypackWithoutIt", THORNMERE_LOBBYPACK, "title-shown", false}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace
 } // namespace thornmere

@@ -42,15 +42,12 @@ void StartSoundDeviceProbe() {
     // them: loaded on the probe's thread it would hold the loader's lock while the application object loads
     // its platform plugin, and the first screen asks for the count a few milliseconds after main anyway.
     (void)MediaEngine();
-    SoundDeviceProbe() = WorkAside<int>(CountAudioOutputs);
+    StartSoundDeviceProbeAside();
 }
 
 void StartSoundDeviceProbeAside() {
-    if (SoundDeviceProbe().Started()) return;
-    SoundDeviceProbe() = WorkAside<int>([] {
-        (void)MediaEngine();
-        return CountAudioOutputs();
-    });
+    // The count loads the module first, when no one has.
+    if (!SoundDeviceProbe().Started()) SoundDeviceProbe() = WorkAside<int>(CountAudioOutputs);
 }
 
 double GainOfVolume(int hundredthsOfDecibel) {

@@ -1,5 +1,7 @@
 #include "ArtStyle.h"
 
+#include "ThreadPlacement.h"
+
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -266,7 +268,7 @@ namespace {
 struct ArtCache {
     std::mutex lock;
     std::map<std::string, std::shared_future<QImage>, std::less<>> pictures;
-    std::vector<std::future<void>> ahead; // the drawings started ahead of their first use
+    std::vector<WorkAside<void>> ahead; // the drawings started ahead of their first use
 };
 
 ArtCache& TheCache() {
@@ -303,19 +305,20 @@ void DrawAhead(std::vector<std::function<void()>> drawings) {
     if (drawings.empty()) return;
     ArtCache& cache = TheCache();
     const std::scoped_lock held(cache.lock);
-    cache.ahead.push_back(std::async(std::launch::async, [drawings = std::move(drawings)] {
+    // Off the asking thread's CPU: a program may draw ahead from its start, beside its own work.
+    cache.ahead.emplace_back([drawings = std::move(drawings)] {
         for (const std::function<void()>& draw : drawings) draw();
-    }));
+    });
 }
 
 void WaitForDrawingsAhead() {
     ArtCache& cache = TheCache();
-    std::vector<std::future<void>> ahead;
+    std::vector<WorkAside<void>> ahead;
     {
         const std::scoped_lock held(cache.lock);
         ahead.swap(cache.ahead);
     }
-    for (std::future<void>& drawing : ahead) drawing.wait();
+    ahead.clear(); // each waited for as it goes
 }
 
 std::vector<StoredPicture> PicturesOf(std::span<const PictureRow> rows) {

@@ -13,7 +13,6 @@
 #include <map>
 #include <mutex>
 #include <optional>
-#include <thread>
 #include <tuple>
 
 namespace thornmere {
@@ -101,7 +100,7 @@ class Prefetched {
         // Decoded beside the thread that asked, not in turns with it on its CPU: a thread of its own, which
         // the asking thread moves off its CPU as it starts it (a pool's thread could only move itself once it
         // got its first turn there).
-        std::thread decoder = ThreadOffCallersCpu([tasks] {
+        WorkAside<void> decoder([tasks] {
             for (auto& [wanted, promise] : *tasks) promise.set_value(Decode(wanted));
         });
         const std::lock_guard lock(mutex_);
@@ -116,12 +115,12 @@ class Prefetched {
     // Waits for every decoding thread to end; the application object waits so before it goes, since a
     // picture still being decoded uses Qt.
     void Join() {
-        std::vector<std::thread> decoders;
+        std::vector<WorkAside<void>> decoders;
         {
             const std::lock_guard lock(mutex_);
             decoders.swap(decoders_);
         }
-        for (std::thread& decoder : decoders) decoder.join();
+        decoders.clear(); // each waited for as it goes
     }
 
     std::optional<Decoded> Take(const Wanted& wanted) {
@@ -149,7 +148,7 @@ class Prefetched {
   private:
     std::mutex mutex_;
     std::map<Wanted, std::shared_future<Decoded>> pending_;
-    std::vector<std::thread> decoders_;
+    std::vector<WorkAside<void>> decoders_;
 };
 
 Prefetched& PrefetchedPictures() {

@@ -13,6 +13,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <thread>
 #include <tuple>
 
 namespace thornmere {
@@ -100,7 +101,7 @@ class Prefetched {
         // Decoded beside the thread that asked, not in turns with it on its CPU: a thread of its own, which
         // the asking thread moves off its CPU as it starts it (a pool's thread could only move itself once it
         // got its first turn there).
-        WorkAside<void> decoder([tasks] {
+        std::thread decoder = ThreadOffCallersCpu([tasks] {
             for (auto& [wanted, promise] : *tasks) promise.set_value(Decode(wanted));
         });
         const std::lock_guard lock(mutex_);
@@ -115,12 +116,12 @@ class Prefetched {
     // Waits for every decoding thread to end; the application object waits so before it goes, since a
     // picture still being decoded uses Qt.
     void Join() {
-        std::vector<WorkAside<void>> decoders;
+        std::vector<std::thread> decoders;
         {
             const std::lock_guard lock(mutex_);
             decoders.swap(decoders_);
         }
-        decoders.clear(); // each waited for as it goes
+        for (std::thread& decoder : decoders) decoder.join();
     }
 
     std::optional<Decoded> Take(const Wanted& wanted) {
@@ -148,7 +149,7 @@ class Prefetched {
   private:
     std::mutex mutex_;
     std::map<Wanted, std::shared_future<Decoded>> pending_;
-    std::vector<WorkAside<void>> decoders_;
+    std::vector<std::thread> decoders_;
 };
 
 Prefetched& PrefetchedPictures() {

@@ -49,8 +49,8 @@ template <class Result> class WorkAside {
 
     // False until work was given.
     [[nodiscard]] bool Started() const { return result_.valid(); }
-    // Waits for the work, and gives its result (none for work that gives none); only when Started.
-    [[nodiscard]] decltype(auto) Get() const { return result_.get(); }
+    // Waits for the work; only when Started.
+    [[nodiscard]] const Result& Get() const { return result_.get(); }
 
   private:
     void Join() {

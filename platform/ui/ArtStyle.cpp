@@ -1,7 +1,5 @@
 #include "ArtStyle.h"
 
-#include "ThreadPlacement.h"
-
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -268,7 +266,7 @@ namespace {
 struct ArtCache {
     std::mutex lock;
     std::map<std::string, std::shared_future<QImage>, std::less<>> pictures;
-    std::vector<WorkAside<void>> ahead; // the drawings started ahead of their first use
+    std::vector<std::future<void>> ahead; // the drawings started ahead of their first use
 };
 
 ArtCache& TheCache() {
@@ -305,20 +303,19 @@ void DrawAhead(std::vector<std::function<void()>> drawings) {
     if (drawings.empty()) return;
     ArtCache& cache = TheCache();
     const std::scoped_lock held(cache.lock);
-    // Off the asking thread's CPU: a program may draw ahead from its start, beside its own work.
-    cache.ahead.emplace_back([drawings = std::move(drawings)] {
+    cache.ahead.push_back(std::async(std::launch::async, [drawings = std::move(drawings)] {
         for (const std::function<void()>& draw : drawings) draw();
-    });
+    }));
 }
 
 void WaitForDrawingsAhead() {
     ArtCache& cache = TheCache();
-    std::vector<WorkAside<void>> ahead;
+    std::vector<std::future<void>> ahead;
     {
         const std::scoped_lock held(cache.lock);
         ahead.swap(cache.ahead);
     }
-    ahead.clear(); // each waited for as it goes
+    for (std::future<void>& drawing : ahead) drawing.wait();
 }
 
 std::vector<StoredPicture> PicturesOf(std::span<const PictureRow> rows) {

@@ -87,9 +87,9 @@ QImage ButtonFaces(std::string_view controlName, QSize size);
 QImage Cached(std::string_view key, const std::function<QImage()>& draw);
 
 // Draws pictures ahead of their first use, on a thread of their own, while the program waits for something
-// else (the stage programs' loading timer, lobbypack's font set-up): each drawing asks for its pictures
-// through Cached, so that a window asking for one later takes it drawn, or waits for its drawing to end. The
-// drawings draw on images only, never on a window.
+// else (the stage programs' loading timer): each drawing asks for its pictures through Cached, so that a
+// window asking for one later takes it drawn, or waits for its drawing to end. The drawings draw on images
+// only, never on a window.
 void DrawAhead(std::vector<std::function<void()>> drawings);
 
 // Waits for the drawings started ahead: before the program's pictures are let go at its end.

@@ -27,7 +27,8 @@ template <class Work> std::thread ThreadOffCallersCpu(Work work) {
 }
 
 // A result worked out on a thread of its own, started off the calling thread's CPU as ThreadOffCallersCpu
-// starts it. Asking for the result waits for it; the thread is joined when its owner goes.
+// starts it. Asking for the result waits for it; the thread is joined when its owner goes. The work, and what
+// it holds, is kept with the result until then: work that holds large data lets it go itself.
 template <class Result> class WorkAside {
   public:
     WorkAside() = default;
